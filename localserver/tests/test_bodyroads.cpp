@@ -93,6 +93,15 @@ private:
             put(std::string("{trailer of ") + unit + "}", record.value("trailerId", nlohmann::json(0)));
             put(std::string("{driver of ") + unit + "}", record.value("driverId", nlohmann::json(0)));
         }
+        // A claim and an accident another trailer holds, and a trailer that
+        // holds neither.
+        for (const char *kind : { "claims", "accidents" }) {
+            const std::int64_t held = firstOf(kind, { { "trailerId", { { "$notnull", true } } } });
+            const nlohmann::json record = read(std::string(kind) + "/" + std::to_string(held));
+            put(std::string("{trailer ") + kind + "}", held);
+            put(std::string("{another trailer of ") + kind + "}",
+                firstOf("trailers", { { "id", { { "$ne", record.value("trailerId", nlohmann::json(0)) } } } }));
+        }
         const std::int64_t maria = firstOf("drivers", { { "lastName", eq("Lopez") } });
         put("{maria}", maria);
         put("{aisha}", firstOf("drivers", { { "lastName", eq("Khan") } }));
@@ -125,6 +134,12 @@ struct NamedRequest
 
 // clang-format off
 const NamedRequest namedRequests[] = {
+    { "CoordinatorMakesOneDriverBothSeatsOfATruck", roadsCoordinator, "PUT", "trucks/{truck 101}",
+        R"({"driverId":{driver of 101},"coDriverId":{driver of 101}})", 400, "trucks/{truck 101}#/driverId,trucks/{truck 101}#/coDriverId" },
+    { "CoordinatorMovesAnotherTrailersClaim", roadsCoordinator, "POST", "trailers/{another trailer of claims}/claims/{trailer claims}",
+        "", 404, "claims/{trailer claims}#/trailerId" },
+    { "CoordinatorMovesAnotherTrailersAccident", roadsCoordinator, "POST", "trailers/{another trailer of accidents}/accidents/{trailer accidents}",
+        "", 404, "accidents/{trailer accidents}#/trailerId" },
     { "DataEntryDispatchesMilesOfHisOwn", roadsDataEntry, "POST", "orders/{assigned}/stops/dispatch",
         R"({"stops":[{"id":{assigned stop}}],"routes":[{"routeId":1,"distance":5000,"tollDistance":4000,"tollCost":9999,"calculatedBy":"hack","coordinates":{assigned route}}]})",
         403, "orders/{assigned}/movements/{assigned leg}#/distance,orders/{assigned}/movements/{assigned leg}#/tollCost,orders/{assigned}#/status" },

@@ -151,6 +151,33 @@ TEST_F(DemoStory, ATruckStartsWhereItsLoadOfThatMorningEnded)
     EXPECT_LT(after.value("emptyMiles", 1e9), 50.0) << after.dump();
 }
 
+// A driver's part of an order's accessorial is described by the charge's
+// name, as his statement prints it; NW-1022's empty run holds what marking
+// it TONU leaves (no pay, no method of its own): Dana's pay for the trip is
+// the Earnings "TONU" charge.
+TEST_F(DemoStory, ADriversExtraPayIsNamedAndATonuRunHoldsNoPayOfItsOwn)
+{
+    const struct
+    {
+        const char *number;
+        const char *description;
+    } parts[] = { { "NW-1023", "Additional Stops" }, { "NW-1022", "TONU" }, { "NW-1010", "Detention" } };
+    for (const auto &part : parts) {
+        SCOPED_TRACE(part.number);
+        const nlohmann::json charges = get(path(order(part.number)) + "/driver-charges/list").json["items"];
+        ASSERT_EQ(charges.size(), 1u);
+        EXPECT_EQ(charges[0]["type"], "Earnings");
+        EXPECT_EQ(charges[0]["description"], part.description);
+    }
+    const nlohmann::json legs = items(path(order("NW-1022")) + "/movements/list");
+    ASSERT_FALSE(legs.empty());
+    for (const auto &leg : legs) {
+        EXPECT_EQ(leg["status"], "Empty") << leg.dump();
+        EXPECT_EQ(leg.value("payUnit", nlohmann::json(0.0)), 0.0) << leg.dump();
+        EXPECT_TRUE(leg.value("driverPayMethod", nlohmann::json()).is_null()) << leg.dump();
+    }
+}
+
 TEST_F(DemoStory, DeliveredOrdersCarryTheirPapersChargesAndHistory)
 {
     const nlohmann::json delivered = order("NW-1010");

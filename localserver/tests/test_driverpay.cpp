@@ -253,40 +253,43 @@ TEST_F(DriverPay, MovementsPayTheDriversRateAMile)
 }
 
 // Dana is paid by the mile, but the legs of her regional runs of these weeks
-// carry a flat rate of their own: a leg's method stands in for hers.
+// carry a flat rate of their own: a leg's method stands in for hers. Her TONU
+// NW-1022 (still unpaid, offered by a run that includes delivered and TONU
+// orders) holds what marking it TONU leaves, no method of its own, and is
+// paid by her miles until one is set on it.
 TEST_F(DriverPay, ALegsOwnMethodStandsInForTheDrivers)
 {
-    // Her delivered NW-1024 and her TONU NW-1022 (still unpaid) are the runs'.
     setting("SettlementsIncludeDelivered", true);
-    const nlohmann::json prepared = prepare(driver("Whitfield"), "movements", true);
-    std::set<std::int64_t> current; // the live orders NW-10xx; the rest are her past loads
+    const std::int64_t dana = driver("Whitfield");
     std::int64_t tonu = 0;
     const Reply orders = get("orders/list", { { "fields", "id,orderNumber" }, { "limit", "1000" } });
-    for (const auto &order : orders.json["items"]) {
-        if (order.value("orderNumber", std::string()).rfind("NW-10", 0) == 0)
-            current.insert(order["id"].get<std::int64_t>());
+    for (const auto &order : orders.json["items"])
         if (order.value("orderNumber", std::string()) == "NW-1022")
             tonu = order["id"].get<std::int64_t>();
-    }
-    int flat = 0, byTheMile = 0;
-    bool tonuOffered = false;
-    for (const auto &movement : prepared["movements"]) {
-        tonuOffered = tonuOffered || movement.value("orderId", std::int64_t(0)) == tonu;
-        if (current.count(movement.value("orderId", std::int64_t(0)))) {
-            ++flat;
-            EXPECT_EQ(movement["driverPayMethod"], "MovementFlat") << movement.dump();
-            EXPECT_DOUBLE_EQ(movement["paycheck"].get<double>(), 150) << movement.dump();
-        } else {
-            ++byTheMile;
-            EXPECT_EQ(movement["driverPayMethod"], "Miles") << movement.dump();
-            EXPECT_DOUBLE_EQ(movement["paycheck"].get<double>(),
-                std::round(0.58 * movement["distance"].get<double>() * 100) / 100)
-                << movement.dump();
-        }
-    }
-    EXPECT_GT(flat, 0) << prepared.dump();
-    EXPECT_GT(byTheMile, 0) << "her past loads, paid by the mile";
-    EXPECT_TRUE(tonuOffered) << "her TONU run of NW-1022, still to be paid";
+    ASSERT_NE(tonu, 0);
+    const auto tonuRow = [&]() -> nlohmann::json {
+        const nlohmann::json prepared = prepare(dana, "movements", true);
+        for (const auto &movement : prepared["movements"])
+            if (movement.value("orderId", std::int64_t(0)) == tonu)
+                return movement;
+        return nullptr;
+    };
+    const nlohmann::json byTheMile = tonuRow();
+    ASSERT_TRUE(byTheMile.is_object()) << "her TONU run of NW-1022, still to be paid";
+    EXPECT_EQ(byTheMile["driverPayMethod"], "Miles") << byTheMile.dump();
+    EXPECT_DOUBLE_EQ(byTheMile["paycheck"].get<double>(),
+        std::round(0.58 * byTheMile["distance"].get<double>() * 100) / 100)
+        << byTheMile.dump();
+
+    // Set on the leg as the run's pay method dialog sets it.
+    const Reply flat = send("POST",
+        "orders/" + std::to_string(tonu) + "/movements/" + byTheMile["movementId"].dump() + "/update-driver-pay-method",
+        { { "payMethod", 5 }, { "payValue", 150 }, { "payValue2", 0 }, { "driverId", dana } });
+    ASSERT_EQ(flat.status, 200) << flat.body;
+    const nlohmann::json own = tonuRow();
+    ASSERT_TRUE(own.is_object());
+    EXPECT_EQ(own["driverPayMethod"], "MovementFlat") << own.dump();
+    EXPECT_DOUBLE_EQ(own["paycheck"].get<double>(), 150) << own.dump();
 }
 
 TEST_F(DriverPay, TheOwnerIsPaidAPercentOfTheGross)

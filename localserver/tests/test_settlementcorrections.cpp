@@ -31,8 +31,10 @@ struct CorrectionCase
 const CorrectionCase correctionCases[] = {
     { "PerMile", "Driver", "Miles", 0.5, 0, false, 151.55, 211.55 },
     { "Percent", "Driver", "Percent", 25, 0, false, 200, 250 },
-    { "GuaranteedMiles", "Driver", "GuaranteedMiles", 0.5, 400, false, 200, 211.55 },
-    { "GuaranteedMilesCoDriven", "Driver", "GuaranteedMiles", 0.5, 400, true, 200, 211.55 },
+    // Guaranteed miles pay each leg as miles do: 400 guaranteed miles take
+    // no part in the paycheck.
+    { "GuaranteedMiles", "Driver", "GuaranteedMiles", 0.5, 400, false, 151.55, 211.55 },
+    { "GuaranteedMilesCoDriven", "Driver", "GuaranteedMiles", 0.5, 400, true, 151.55, 211.55 },
     // The owner is paid 80 percent of the gross of his driver's legs.
     { "Owner", "Owner", "Miles", 0.5, 0, false, 640, 800 },
     { "Carrier", "Carrier", "None", 0, 0, false, 800, 1000 },

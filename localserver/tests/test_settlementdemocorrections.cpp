@@ -158,12 +158,15 @@ TEST_F(SettlementDemoCorrections, ACoDrivenLegIsPaidAtTheCoDriversPay)
     ASSERT_TRUE(row.is_object());
     EXPECT_DOUBLE_EQ(row["paycheck"].get<double>(), leg["paycheck"].get<double>()) << row;
     EXPECT_NE(row["paycheck"].get<double>(), leg["payUnit"].get<double>()) << row;
-    // Guaranteed miles: his rate over the settlement's miles, at least the guaranteed ones.
+    // Guaranteed miles pay each leg as miles do: the paycheck is the sum of
+    // the rows, the guarantee takes no part.
     const nlohmann::json pay = get("drivers/" + std::to_string(tom)).json;
     ASSERT_EQ(pay["payMethod"], "GuaranteedMiles");
-    const double expected = std::round(
-        pay["payValue"].get<double>() * std::max(figure(id, "distanceTotal"), pay["payValue2"].get<double>()) * 100) / 100;
-    EXPECT_DOUBLE_EQ(figure(id, "paycheck"), expected);
+    double expected = 0;
+    const Reply rows = get("settlements/" + std::to_string(id) + "/orders", { { "payToOwnerValue", "0" } });
+    for (const auto &each : rows.json)
+        expected += each["paycheck"].get<double>();
+    EXPECT_NEAR(figure(id, "paycheck"), std::round(expected * 100) / 100, 0.005);
 }
 
 TEST_F(SettlementDemoCorrections, AnOwnersSettlementAndItsDriversFollowALegAdded)

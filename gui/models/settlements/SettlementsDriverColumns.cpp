@@ -66,7 +66,8 @@ ColumnsModel *SettlementsDriverColumns::orders(QObject *parent)
         .add("Distance", QStringLiteral("Distance"), 110, required, settlementsDriverColumnsRight, C::Double,
             3)
         .add("Gross Pay", QStringLiteral("PayUnit"), 110, required, settlementsDriverColumnsRight, C::Money)
-        .add("Pay Method", QStringLiteral("PayMethod"), 150, required)
+        .add("Pay Method", QStringLiteral("PayMethod"), 150, required, settlementsDriverColumnsLeft,
+            C::PayMethod)
         .add("Paycheck", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
             settlementsDriverColumnsRight, C::Money)
         .add("Order Files", settlementsDriverColumnsNone, 150)

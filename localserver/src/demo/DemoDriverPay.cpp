@@ -62,8 +62,10 @@ void demoDriverPayNorthwind(DemoWriter &w)
                 { "driver2PayValue2", 0 } });
     // Dana is paid by the mile, but her regional runs of these weeks were
     // agreed at a flat 150 a movement: each of their legs carries its own
-    // pay method, and its gross pay is that flat rate.
-    for (const char *number : { "NW-1015", "NW-1020", "NW-1022", "NW-1024" }) {
+    // pay method, and its gross pay is that flat rate. Her TONU NW-1022 is
+    // none of them: its empty run holds what marking it TONU leaves, and
+    // her pay for the trip is the order's TONU charge.
+    for (const char *number : { "NW-1015", "NW-1020", "NW-1024" }) {
         const std::int64_t order = w.find("orders", "orderNumber", number);
         if (const std::int64_t leg = legOf(w, order, dana)) {
             w.update(w.scope("movements", "orders", order), leg,
@@ -73,9 +75,9 @@ void demoDriverPayNorthwind(DemoWriter &w)
         }
     }
 
-    // Dana's TONU run of NW-1022 (the empty run to Omaha its TONU left, at
-    // her flat 150 as her other runs) is still to be paid: a run that
-    // includes delivered and TONU orders offers it.
+    // Dana's TONU run of NW-1022 (the empty run to Omaha its TONU left, paid
+    // by her miles) is still to be paid: a run that includes delivered and
+    // TONU orders offers it.
 
     // Aisha's diesel, deducted from Khan Trucking LLC.
     w.add("fuel-card-transactions",

@@ -1,5 +1,6 @@
 #include "demo/DemoOrderStory.h"
 #include "demo/DemoWriter.h"
+#include "orders/OrderChargeTypes.h"
 
 #include <cmath>
 
@@ -75,7 +76,8 @@ void writeCharges(DemoWriter &w, DemoOrderRecords &order)
         const std::int64_t account = extraPayAccount(w, plan);
         const std::int64_t pay = w.add(w.scope("charges", "drivers", driver),
             { { "type", "Earnings" }, { "rate", c.driverPay }, { "driverId", driver },
-                { "orderId", order.id }, { "date", date }, { "description", c.type },
+                { "orderId", order.id }, { "date", date },
+                { "description", OrderChargeTypes::nameOf(c.type) },
                 { "accountId", account ? nlohmann::json(account) : nlohmann::json() } });
         w.update(charges, charge, { { "driverChargeId", pay } });
         order.extraPay += c.driverPay;

@@ -42,10 +42,10 @@ void demoOwnerOperatorPaySettlements(
                 { { "settlementId", id }, { "driverId", aisha }, { "orderId", 100 + 10 * i + leg },
                     { "loadNumber", "LD-" + std::to_string(100 + 10 * i + leg) }, { "status", "Loaded" },
                     { "invoicingCompany", "Northwind Freight Lines" }, { "truck", "T-101" },
-                    { "type", "Loaded" }, { "location", "Chicago, IL" }, { "locationEnd", "Columbus, OH" },
+                    { "type", "General" }, { "location", "Chicago, IL" }, { "locationEnd", "Columbus, OH" },
                     { "startDate", dates[i] }, { "endDate", dates[i] }, { "rate", 2400 + 100 * leg },
                     { "distance", 355.5 + leg }, { "payUnit", 900 + 50 * leg },
-                    { "payMethodName", "Per mile" }, { "paycheck", 900 + 50 * leg },
+                    { "payMethodName", "Total Miles" }, { "paycheck", 900 + 50 * leg },
                     { "secondDriver", leg == 1 } },
                 context);
         }

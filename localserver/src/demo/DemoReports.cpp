@@ -91,7 +91,8 @@ void paidLegs(DemoWriter &w)
         const double distance = DemoWriter::number(*stored, "distance");
         w.add("settlement-movements",
             { { "settlementId", settlement }, { "driverId", maria }, { "orderId", order }, { "movementId", leg },
-                { "loadNumber", DemoWriter::text(trip, "loadNumber") }, { "status", type }, { "type", type },
+                { "loadNumber", DemoWriter::text(trip, "loadNumber") }, { "status", type },
+                { "type", DemoWriter::text(trip, "type") },
                 { "invoicingCompany", "Northwind Freight Lines" }, { "truck", "101" },
                 { "location", DemoWriter::text(*stored, "origin") },
                 { "locationEnd", DemoWriter::text(*stored, "destination") },
@@ -99,7 +100,7 @@ void paidLegs(DemoWriter &w)
                 { "endDate", DemoWriter::text(*stored, "dateTo").substr(0, 10) },
                 { "rate", type == "Loaded" ? DemoWriter::number(trip, "rate") : 0.0 },
                 { "distance", distance }, { "payUnit", DemoWriter::number(*stored, "payUnit") },
-                { "payMethodName", "Per mile" }, { "paycheck", std::round(distance * payRate * 100) / 100 },
+                { "payMethodName", "Total Miles" }, { "paycheck", std::round(distance * payRate * 100) / 100 },
                 { "secondDriver", false } });
     }
 }

@@ -138,13 +138,14 @@ void settle(DemoWriter &w, std::int64_t settlement, std::int64_t driver, const P
         w.add("settlement-movements",
             { { "settlementId", settlement }, { "driverId", driver }, { "orderId", load.order },
                 { "movementId", id }, { "loadNumber", load.loadNumber }, { "status", loaded ? "Loaded" : "Empty" },
-                { "type", loaded ? "Loaded" : "Empty" }, { "invoicingCompany", "Northwind Freight Lines" },
+                { "type", DemoWriter::text(order, "type") },
+                { "invoicingCompany", "Northwind Freight Lines" },
                 { "truck", DemoWriter::text(w.read("trucks", DemoWriter::key(leg, "truckId")), "unitNumber") },
                 { "location", DemoWriter::text(leg, "origin") }, { "locationEnd", DemoWriter::text(leg, "destination") },
                 { "startDate", DemoWriter::text(leg, "dateFrom").substr(0, 10) },
                 { "endDate", DemoWriter::text(leg, "dateTo").substr(0, 10) },
                 { "rate", loaded ? DemoWriter::number(order, "rate") : 0.0 }, { "distance", distance },
-                { "payUnit", gross }, { "payMethodName", percent > 0 ? "Percent" : "Per mile" },
+                { "payUnit", gross }, { "payMethodName", percent > 0 ? "Percent" : "Total Miles" },
                 { "paycheck", paycheck }, { "secondDriver", !asDriver } });
     }
 }

@@ -1,24 +1,15 @@
 #include "orders/OrderChargeKindRules.h"
 
 #include "http/HttpError.h"
+#include "orders/OrderChargeTypes.h"
 #include "orders/OrderJson.h"
 #include "orders/OrderRules.h"
 #include "orders/OrderTotals.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
 
-#include <algorithm>
-#include <array>
-
 namespace localserver {
 namespace {
-
-constexpr std::array<const char *, 31> orderChargeKindTypes { "Other", "Detention", "Lumper", "ReDelivery",
-    "TONU", "AdditionalStops", "AdvanceNotice", "AfterHoursDelivery", "BlindShipment", "Reconsignment",
-    "DriverLoadUnload", "FuelSurcharge", "Layover", "Liftgate", "PalletJack", "Tarps", "Hazmat",
-    "LimitedAccess", "BOLCorrection", "ReclassReweigh", "Tolls", "SortSegregate", "OversizeOverweight",
-    "Overlength", "SpecialEquipment", "Storage", "InsideDelivery", "Residential", "MetroPickupDelivery",
-    "DiversionMiles", "Deadhead" };
 
 double orderChargeKindNumber(const nlohmann::json &value)
 {
@@ -43,8 +34,7 @@ void OrderChargeKindRules::check(KindWrite &write)
     if (named || write.creating() || write.body.contains("rate")) {
         const nlohmann::json &held = write.stored.is_object() ? write.stored : write.body;
         const std::string type = orderjson::textOf(named ? write.body : held, "type");
-        if (std::find(orderChargeKindTypes.begin(), orderChargeKindTypes.end(), type)
-            == orderChargeKindTypes.end())
+        if (!OrderChargeTypes::known(type))
             throw HttpError::badRequest("\"" + type + "\" is no type of accessorial charge.");
         if ((type == "Detention" || type == "Lumper") && orderChargeKindNumber(write.valueOf("rate")) <= 0)
             throw HttpError::badRequest("The rate of " + type + " must be above 0.");

@@ -2,6 +2,7 @@
 
 #include "database/Database.h"
 #include "exports/DocumentPdf.h"
+#include "orders/OrderChargeTypes.h"
 #include "orders/OrderJson.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
@@ -564,7 +565,7 @@ std::string OrderPapers::invoice(const ListScope &orders, const nlohmann::json &
             const double quantity = orderPapersNumber(c, "quantity");
             const double amount = std::round(rate * quantity * 100) / 100;
             total += amount;
-            std::string what = orderPapersWords(orderPapersText(c, "type"));
+            std::string what = OrderChargeTypes::nameOf(orderPapersText(c, "type"));
             if (const std::string d = orderPapersText(c, "description"); !d.empty() && d != what)
                 what += ": " + d;
             lines.rows.push_back({ what, orderPapersText(c, "quantity"), money(rate), money(amount) });

@@ -12,6 +12,7 @@
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/RunOrderFilter.h"
+#include "settlements/SettlementBalance.h"
 #include "settlements/SettlementCount.h"
 #include "settlements/SettlementKindRules.h"
 #include "settlements/SettlementMail.h"
@@ -74,9 +75,11 @@ const char *itemPath(const std::string &type)
 }
 
 // What a paid leg's row of its settlement keeps: the leg as the
-// preparation showed it (its load, truck, places, dates, miles and pay).
+// preparation showed it (its load, truck, places, dates, miles and pay, its
+// order's type).
 nlohmann::json driverPayPostingMovementRow(const nlohmann::json &leg, const nlohmann::json &preparedRow,
-    std::int64_t settlement, std::int64_t driver, bool coDriver, const SettlementCount::DriverPay &pay)
+    std::int64_t settlement, std::int64_t driver, bool coDriver, const SettlementCount::DriverPay &pay,
+    const std::string &orderType)
 {
     const nlohmann::json shown = preparedRow.is_object() ? preparedRow : nlohmann::json::object();
     const SettlementCount::Leg counted = SettlementCount::legOf(leg, !coDriver, pay);
@@ -88,7 +91,7 @@ nlohmann::json driverPayPostingMovementRow(const nlohmann::json &leg, const nloh
     };
     return { { "settlementId", settlement }, { "driverId", driver }, { "orderId", number(leg, "ownerId") },
         { "movementId", number(leg, "id") }, { "loadNumber", text(shown, "loadNumber") },
-        { "status", loaded ? "Loaded" : "Empty" }, { "type", loaded ? "Loaded" : "Empty" },
+        { "status", loaded ? "Loaded" : "Empty" }, { "type", text(shown, "type", orderType) },
         { "invoicingCompany", text(shown, "invoicingCompanyName") },
         { "truck", text(shown, "truckUnitNumber") }, { "location", text(leg, "origin") },
         { "locationEnd", text(leg, "destination") },
@@ -415,8 +418,10 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
             m_store.update(leg.scope, leg.id,
                 { { leg.asDriver ? "driverSettlementId" : "coDriverSettlementId", driverSettlement } },
                 context, MovementKindRules::posting(target.author));
-            nlohmann::json row = driverPayPostingMovementRow(
-                *read(leg.scope, leg.id), prepared[leg.id], driverSettlement, driverId, !leg.asDriver, pay);
+            const auto order = read(scope("orders", tenant), leg.scope.ownerId);
+            nlohmann::json row = driverPayPostingMovementRow(*read(leg.scope, leg.id), prepared[leg.id],
+                driverSettlement, driverId, !leg.asDriver, pay,
+                order ? text(*order, "type", "General") : std::string("General"));
             // A movement read through its order does not name the order.
             if (!number(row, "orderId"))
                 row["orderId"] = leg.scope.ownerId;
@@ -432,22 +437,11 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
                         : nlohmann::json(settlement) } },
                 context, WriteOptions { &target.author, {}, {}, { item.field } });
         }
-        // A negative total is a debt of the payee: a deduction of that much
-        // waits for the next settlement, linked to this one.
-        const auto carryOver = [&](const nlohmann::json &object, std::int64_t settlement, bool owner) {
-            if (!inDebt(object) || !settlement)
-                return;
-            nlohmann::json deduction = carriedDeduction(object, settlement, context.today);
-            deduction["ownerCharge"] = owner;
-            // The carried deduction is the run's, booked whole.
-            const std::int64_t charge
-                = m_store.create(charges, deduction, context, bookingOf(&target.author, *charges.kind, {}));
-            m_store.update(
-                settlements, settlement, { { "negativeDriverChargeId", charge } }, context, posting);
-        };
-        carryOver(driverRecord, driverSettlement, false);
-        if (paired.is_object())
-            carryOver(ownerRecord, ownerSettlement, true);
+        // A negative total is a debt of the payee, carried to the next
+        // settlement as every correction carries it.
+        SettlementBalance::carry(m_store, context, tenant, driverSettlement, target.author);
+        if (ownerSettlement)
+            SettlementBalance::carry(m_store, context, tenant, ownerSettlement, target.author);
         m_store.update(drivers, driverId, { { "settlementApproved", false } }, context, &target.author);
         if (jobId) {
             const auto job = read(jobs, jobId);

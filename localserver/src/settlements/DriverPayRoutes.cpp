@@ -181,10 +181,14 @@ bool DriverPayRoutes::handle(
             return false;
         nlohmann::json prepared = prepare(run, what);
         // The legs' rows carry the leg's own pay of the driver: what their
-        // reader may read of movements.
+        // reader may read of movements, and of the rows the settlement will
+        // keep of them (a leg's paycheck beside its gross tells the rate).
         const RecordKind *legs = m_store.kinds().findOwned(m_store.kinds().get("orders"), "movements");
-        if (what == "movements" && legs && prepared.contains("movements"))
+        const RecordKind *kept = m_store.kinds().find("settlement-movements");
+        if (what == "movements" && legs && kept && prepared.contains("movements")) {
             gate::mask(Caller::current(), m_store.kinds(), *legs, prepared["movements"]);
+            gate::mask(Caller::current(), m_store.kinds(), *kept, prepared["movements"]);
+        }
         sendJson(res, 200, prepared);
         return true;
     }

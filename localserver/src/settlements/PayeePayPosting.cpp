@@ -10,6 +10,7 @@
 #include "settlements/DriverPayValues.h"
 #include "settlements/PayeePayBodies.h"
 #include "settlements/RunOrderFilter.h"
+#include "settlements/SettlementBalance.h"
 #include "settlements/SettlementCount.h"
 #include "settlements/SettlementKindRules.h"
 #include "settlements/SettlementMail.h"
@@ -31,15 +32,6 @@ using namespace driverpay;
 using namespace payeepay;
 
 namespace {
-
-// The deduction a run carries to the payee's next settlement: the run's,
-// booked whole, past the charge's own rights and locks.
-WriteOptions carriedBooking(const ChangeAuthor &author, const RecordKind &charges)
-{
-    WriteOptions options = bookingOf(&author, charges, {});
-    options.skip = { KindRule::Rights, KindRule::Locks };
-    return options;
-}
 
 // A skip mark or an include flag written by a mark request.
 nlohmann::json markValue(bool paid, bool on)
@@ -232,15 +224,7 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
             m_store.update(charges, charge, { { "settlementId", settlement } }, context,
                 CarrierChargeKindRules::posting(target.author));
         // A negative total: the carrier's debt waits for its next settlement.
-        if (inDebt(record)) {
-            nlohmann::json deduction = carriedDeduction(record, settlement, context.today);
-            deduction["carrierId"] = carrierId;
-            const std::int64_t carried
-                = m_store.create(charges, deduction, context, carriedBooking(target.author, *charges.kind));
-            const ListScope settlements = scope("settlements", tenant);
-            m_store.update(settlements, settlement, { { "negativeCarrierChargeId", carried } }, context,
-                SettlementKindRules::posting(target.author, *settlements.kind));
-        }
+        SettlementBalance::carry(m_store, context, tenant, settlement, target.author);
         m_store.update(carriers, carrierId, { { "settlementApproved", false } }, context, &target.author);
     });
     const std::string unsent
@@ -305,14 +289,7 @@ void PayeePayRoutes::postStaff(const RecordTarget &target, const httplib::Reques
             m_store.update(charges, charge, { { "settlementID", settlement } }, context,
                 WriteOptions { &target.author, {}, {}, { "settlementID" } });
         // A negative total: the user's debt waits for the next settlement.
-        if (inDebt(record)) {
-            const std::int64_t carried = m_store.create(charges,
-                carriedDeduction(record, settlement, context.today), context,
-                SettlementKindRules::posting(target.author, *charges.kind));
-            const ListScope settlements = scope("settlements", tenant);
-            m_store.update(settlements, settlement, { { "negativeUserChargeId", carried } }, context,
-                SettlementKindRules::posting(target.author, *settlements.kind));
-        }
+        SettlementBalance::carry(m_store, context, tenant, settlement, target.author);
         m_store.update(users, userId, { { "settlementApproved", false } }, context, &target.author);
     }, refusePaidPeriod);
     const std::string unsent

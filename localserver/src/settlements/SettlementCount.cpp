@@ -4,6 +4,7 @@
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
 #include "settlements/DriverPayValues.h"
+#include "settlements/SettlementBalance.h"
 #include "settlements/SettlementKindRules.h"
 
 #include <algorithm>
@@ -50,9 +51,10 @@ double SettlementCount::cents(double value)
 
 std::string SettlementCount::methodName(const std::string &method)
 {
-    static const std::map<std::string, std::string> names { { "Miles", "Per mile" }, { "Percent", "Percent" },
-        { "FlatSalary", "Flat salary" }, { "LoadedMiles", "Loaded miles" },
-        { "MovementFlat", "Flat per movement" }, { "GuaranteedMiles", "Guaranteed miles" } };
+    // The program's names of the methods, as its pay run names them.
+    static const std::map<std::string, std::string> names { { "Miles", "Total Miles" },
+        { "Percent", "Percent" }, { "FlatSalary", "Flat Salary" }, { "LoadedMiles", "Loaded Miles" },
+        { "MovementFlat", "Movement Flat Rate" }, { "GuaranteedMiles", "Guaranteed Miles" } };
     const auto found = names.find(method);
     return found == names.end() ? std::string() : found->second;
 }
@@ -100,12 +102,12 @@ SettlementCount::Figures SettlementCount::count(
     }
     switch (payee) {
     case Payee::Driver:
+        // Guaranteed miles pay each leg as miles do: the guarantee takes no
+        // part in the paycheck, which is what its rows show.
         if (pay.method == "FlatSalary")
             f.paycheck = fixedPaycheck;
-        else if (pay.method == "GuaranteedMiles" && !items.legs.empty())
-            f.paycheck = cents(pay.value * std::max(f.loaded + f.empty, pay.value2));
         else
-            f.paycheck = legsPay;
+            f.paycheck = cents(legsPay);
         break;
     case Payee::Owner:
         f.paycheck = cents(fixedPaycheck / 100 * f.gross);
@@ -197,7 +199,10 @@ void SettlementCount::recount(RecordStore &store, const ListContext &context, co
             number(*s, "UserID") };
         items.charges = rows(charges, "settlementID", { "type", "rate" });
     }
-    store.update(settlements, id, count(payee, pay, items, fixed).record(payee), context, SettlementKindRules::correcting(author, *settlements.kind));
+    store.update(settlements, id, count(payee, pay, items, fixed).record(payee), context,
+        SettlementKindRules::correcting(author, *settlements.kind));
+    // The balance it carries follows its total, as the post carries it.
+    SettlementBalance::carry(store, context, tenant, id, author);
     if (payee == Payee::Driver && paired)
         if (const auto owner = store.read(settlements, paired, context);
             owner && settlementCountPayeeOf(*owner) == Payee::Owner)

@@ -15,10 +15,10 @@ struct ListContext;
 // How a settlement's figures are counted from the items it pays, the one
 // count the pay run's post and every correction of a stored settlement
 // run:
-// - a driver's paycheck is the sum of his legs' pay, each leg paid by its
-//   own pay method for the driver's role (or the driver's), save a flat
-//   salary (the run's flat pay, kept as posted) and guaranteed miles (the
-//   rate over the legs' miles, at least the guaranteed ones);
+// - a driver's paycheck is the sum of his legs' pay, the pay its rows show,
+//   each leg paid by its own pay method for the driver's role (or the
+//   driver's; guaranteed miles pay a leg as miles do), save a flat salary
+//   (the run's flat pay, kept as posted);
 // - an owner's paycheck is his share (the settlement's percent) of the
 //   gross pay of the driver's legs, which are the paired settlement's;
 // - a carrier's paycheck is the gross pay of its legs; a staff member's is
@@ -75,7 +75,7 @@ public:
     static Leg legOf(const nlohmann::json &leg, bool asDriver, const DriverPay &pay);
 
     // The figures of a settlement of `payee` holding `items`. A driver's
-    // `pay` decides a flat salary and guaranteed miles; `fixedPaycheck` is
+    // `pay` decides a flat salary; `fixedPaycheck` is
     // a flat salary's, a staff member's, and an owner's share in percent
     // for an owner.
     static Figures count(Payee payee, const DriverPay &pay, const Items &items, double fixedPaycheck);
@@ -85,7 +85,7 @@ public:
     static void recount(RecordStore &store, const ListContext &context, const std::string &tenant,
         std::int64_t id, const ChangeAuthor &author);
 
-    // A pay method's name on a settlement's row ("Per mile"); empty for none.
+    // A pay method's name on a settlement's row ("Total Miles"); empty for none.
     static std::string methodName(const std::string &method);
     static double cents(double value);
 };

@@ -179,7 +179,7 @@ SettlementStatement SettlementStatement::ofStored(RecordStore &store, const List
                      "distance", "payUnit", "paycheck" })) {
             const double gross = real(m, "payUnit", 0);
             out.movements.push_back({ { "loadNumber", text(m, "loadNumber") },
-                { "type", text(m, "type", text(m, "status")) }, { "truck", text(m, "truck") },
+                { "type", text(m, "status", text(m, "type")) }, { "truck", text(m, "truck") },
                 { "origin", text(m, "location") }, { "destination", text(m, "locationEnd") },
                 { "startDate", text(m, "startDate") }, { "endDate", text(m, "endDate") },
                 { "distance", real(m, "distance", 0) }, { "payUnit", gross },

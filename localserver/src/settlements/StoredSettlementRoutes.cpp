@@ -410,6 +410,7 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
                 const auto driver = m_store.read(scope("drivers", tenant), items->payee, context);
                 const SettlementCount::Leg leg = SettlementCount::legOf(
                     *found, !asCoDriver, SettlementCount::DriverPay::of(driver.value_or(nlohmann::json::object())));
+                const auto order = m_store.read(scope("orders", tenant), number(*found, "orderId"), context);
                 m_store.create(snapshots,
                     { { "settlementId", id }, { "driverId", items->payee },
                         { "orderId", found->value("orderId", nlohmann::json()) },
@@ -417,7 +418,8 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
                         { "invoicingCompany", text(*found, "invoicingCompany") },
                         { "truck", text(*found, "truckUnitNumber") }, { "location", text(*found, "origin") },
                         { "locationEnd", text(*found, "destination") }, { "status", leg.loaded ? "Loaded" : "Empty" },
-                        { "type", leg.loaded ? "Loaded" : "Empty" }, { "distance", leg.distance },
+                        { "type", order ? text(*order, "type", "General") : std::string("General") },
+                        { "distance", leg.distance },
                         { "payUnit", leg.gross }, { "payMethodName", SettlementCount::methodName(leg.method) },
                         { "paycheck", leg.paycheck }, { "startDate", text(*found, "dateFrom").substr(0, 10) },
                         { "endDate", text(*found, "dateTo").substr(0, 10) }, { "secondDriver", asCoDriver },

@@ -169,7 +169,10 @@ void TrailerRoutes::link(const RecordTarget &target, std::int64_t trailerId, con
     const auto record = recordId ? m_store.read(scope, recordId, context) : std::nullopt;
     if (!record)
         throw HttpError::notFound("No " + kind + " record " + id + ".");
-    if (!on && trailerIdOf(record->value("trailerId", nlohmann::json())) != trailerId)
+    // A record another trailer holds is that trailer's, as a truck's tabs
+    // keep theirs: it is unlinked there first.
+    const std::int64_t holder = trailerIdOf(record->value("trailerId", nlohmann::json()));
+    if (on ? holder && holder != trailerId : holder != trailerId)
         throw HttpError::notFound("The " + kind + " record " + id + " is not on this trailer.");
     gate::requireWrite(Caller::current(), *scope.kind, {}, gate::Action::Edit);
     m_store.transaction([&] {

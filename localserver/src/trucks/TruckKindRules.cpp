@@ -58,6 +58,16 @@ void truckKindCheckAssignments(const KindWrite &write)
     }
 }
 
+// A truck's driver is not its co-driver too.
+void truckKindCheckCrew(const KindWrite &write)
+{
+    if (!write.changes("driverId") && !write.changes("coDriverId"))
+        return;
+    const std::int64_t driver = KindWrite::idOf(write.valueOf("driverId"), 0);
+    if (driver > 0 && driver == KindWrite::idOf(write.valueOf("coDriverId"), 0))
+        throw HttpError::badRequest("The truck's driver cannot be its co-driver too (\"coDriverId\").");
+}
+
 } // namespace
 
 void TruckKindRules::check(KindWrite &write)
@@ -67,6 +77,7 @@ void TruckKindRules::check(KindWrite &write)
     if (write.runs(KindRule::Locks))
         truckKindCheckAssignments(write);
     if (write.runs(KindRule::Values)) {
+        truckKindCheckCrew(write);
         static const std::set<std::string> fuelTypes = { "", "diesel", "gasoline", "propane", "lng", "cng",
             "ethanol", "methanol", "e85", "m85", "a55", "biodiesel", "gasohol", "other" };
         if (const auto it = write.body.find("fuelType"); it != write.body.end() && !it->is_null()
