@@ -3,12 +3,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
 namespace localserver::test {
 
-std::string pdfText(const std::string &pdf)
+namespace {
+
+// What a poppler tool prints of the PDF: `before` and `after` are the
+// command line's parts around the file's path.
+std::string pdfTextOfTool(const std::string &pdf, const std::string &before, const std::string &after)
 {
     // A file of this call's own: test programs run side by side, and a
     // name another one may draw as well reads that one's document.
@@ -25,8 +30,8 @@ std::string pdfText(const std::string &pdf)
     ::close(fd);
     const std::filesystem::path path = name;
     std::string text;
-    const std::string command = "pdftotext -q -layout '" + path.string() + "' - 2>/dev/null";
-    if (FILE *pipe = popen(command.c_str(), "r")) {
+    const std::string line = before + " '" + path.string() + "' " + after + " 2>/dev/null";
+    if (FILE *pipe = popen(line.c_str(), "r")) {
         char buffer[4096];
         std::size_t read = 0;
         while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
@@ -36,6 +41,32 @@ std::string pdfText(const std::string &pdf)
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
     return text;
+}
+
+} // namespace
+
+std::string pdfText(const std::string &pdf)
+{
+    return pdfTextOfTool(pdf, "pdftotext -q -layout", "-");
+}
+
+std::vector<PdfImageSize> pdfImages(const std::string &pdf)
+{
+    // "page num type width height color ..." under two header lines.
+    std::vector<PdfImageSize> images;
+    std::istringstream lines(pdfTextOfTool(pdf, "pdfimages -list", ""));
+    std::string line;
+    for (int n = 0; std::getline(lines, line); ++n) {
+        if (n < 2)
+            continue;
+        std::istringstream cells(line);
+        int page = 0, number = 0;
+        std::string type;
+        PdfImageSize size;
+        if (cells >> page >> number >> type >> size.width >> size.height && type == "image")
+            images.push_back(size);
+    }
+    return images;
 }
 
 std::string flatText(const std::string &text)

@@ -499,11 +499,18 @@ TEST_F(DemoNewUser, StoredSettlementsKeepTheirMilesAndPapers)
         EXPECT_NEAR(numberOf(s, "distanceTotal"), miles, 0.0005) << textOf(s, "name") << " " << id;
         for (const auto &file : rowsOf("settlements/" + id + "/files/list", { { "fields", "id,name" } })) {
             const std::string name = textOf(file, "name");
-            if (name.rfind("BOL ", 0) != 0)
+            // Named as the order's own: "Bill of Lading NW-2117.pdf".
+            if (name.rfind("Bill of Lading ", 0) != 0)
                 continue;
             ++settled;
             EXPECT_EQ(textOf(s, "name"), "Maria Lopez") << name;
-            const std::string load = name.substr(4, name.size() - 8); // "BOL LD-2117.pdf"
+            const std::string number = name.substr(15, name.size() - 19);
+            const nlohmann::json orders = rowsOf("orders/list",
+                { { "fields", "id,loadNumber" },
+                    { "search", nlohmann::json { { "orderNumber", { { "$eq", number } } } }.dump() } });
+            ASSERT_EQ(orders.size(), 1u) << number;
+            const std::string load = textOf(orders[0], "loadNumber");
+            ASSERT_FALSE(load.empty()) << number;
             const Reply bytes = get("settlements/" + id + "/files/" + file["id"].dump() + "/file");
             ASSERT_EQ(bytes.status, 200);
             const std::string text = flatText(pdfText(bytes.body));

@@ -202,6 +202,36 @@ TEST_F(MileageReports, IftaTakesTheFileMilesOfItsUnits)
     EXPECT_GT(byState(*truckOf(binary, unit["101"])).size(), 3u); // the routes' states
 }
 
+// Fuel bought outside the agreement (Nuevo Leon, Alaska) pays no IFTA tax:
+// its rows carry no rate and no tax and the report says why; the member
+// states keep their rates.
+TEST_F(MileageReports, IftaLeavesJurisdictionsOutsideTheAgreementUntaxed)
+{
+    httplib::Params query = allTime;
+    query.emplace("ids", unit["101"]);
+    storeAsService("fuel-card-transactions",
+        { { { "unit", "101" }, { "state", "NL" }, { "type", "Fuel" }, { "quantity", 100 }, { "amount", 390 },
+              { "total", 390 }, { "invoice", "MX-1" }, { "transactionDate", "2026-06-01T12:00:00Z" } },
+            { { "unit", "101" }, { "state", "AK" }, { "type", "Fuel" }, { "quantity", 20 }, { "amount", 80 },
+                { "total", 80 }, { "invoice", "AK-1" }, { "transactionDate", "2026-06-02T12:00:00Z" } } });
+    const nlohmann::json after = run("ifta", query);
+    ASSERT_TRUE(after.is_object()) << after.dump();
+    auto rows = byState(*truckOf(after, unit["101"]));
+    for (const char *outside : { "NL", "AK" }) {
+        ASSERT_TRUE(rows.count(outside)) << outside;
+        EXPECT_EQ(rows[outside]["taxRate"], 0.0) << outside;
+        EXPECT_EQ(rows[outside]["taxSurchargeRate"], 0.0) << outside;
+        EXPECT_EQ(rows[outside]["tax"], 0.0) << outside;
+        EXPECT_EQ(rows[outside]["netTaxableGallons"], 0.0) << outside;
+        EXPECT_TRUE(mentions(after["warnings"], std::string(outside) + " is not an IFTA jurisdiction"))
+            << after["warnings"].dump();
+    }
+    EXPECT_DOUBLE_EQ(rows["NL"]["boughtGallons"].get<double>(), 100);
+    ASSERT_TRUE(rows.count("IL")) << after.dump();
+    EXPECT_GT(rows["IL"]["taxRate"].get<double>(), 0);
+    EXPECT_FALSE(mentions(after["warnings"], "IL is not")) << after["warnings"].dump();
+}
+
 // The demo's own exports, as the test hook hands them out: Samsara's with its
 // own header names, ELD's with unidentified rows.
 TEST_F(MileageReports, TheDemoExportsFeedTheReport)

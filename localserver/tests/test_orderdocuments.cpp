@@ -53,15 +53,21 @@ protected:
             { { "fields", "id" }, { "search", nlohmann::json { { "orderNumber", { { "$eq", number } } } }.dump() } });
         return list.json["items"].empty() ? 0 : list.json["items"][0]["id"].get<std::int64_t>();
     }
-    // The text of the order's stored document of that type.
-    std::string documentText(std::int64_t order, const std::string &type)
+    // The bytes of the order's stored document of that type.
+    std::string document(std::int64_t order, const std::string &type)
     {
         const std::string path = "orders/" + std::to_string(order) + "/files";
         const Reply files = get(path + "/list", { { "fields", "id,type,name" } });
         for (const auto &file : files.json["items"])
             if (file["type"] == type)
-                return pdfText(get(path + "/" + std::to_string(file["id"].get<std::int64_t>()) + "/file").body);
+                return get(path + "/" + std::to_string(file["id"].get<std::int64_t>()) + "/file").body;
         return {};
+    }
+    // The text of the order's stored document of that type.
+    std::string documentText(std::int64_t order, const std::string &type)
+    {
+        const std::string bytes = document(order, type);
+        return bytes.empty() ? std::string() : pdfText(bytes);
     }
 
     std::int64_t order(const nlohmann::json &fields)
@@ -313,6 +319,53 @@ TEST_F(OrderDocuments, OneOrdersPapersNameOneSenderAddress)
         EXPECT_EQ(text.find("1200 W Fulton St"), std::string::npos) << type << ": " << text;
         EXPECT_EQ(text.find("60606"), std::string::npos) << type << ": " << text;
     }
+}
+
+// The invoicing company's logo heads its rate confirmation, bill of lading
+// and invoice: Freight Lines' from the demo (240 by 80 pixels), then the one
+// its preferences upload instead; Northwind Brokerage keeps none and prints
+// none. The demo's own papers of Freight Lines' NW-1005 carry it too.
+TEST_F(OrderDocuments, PapersCarryTheCompanysLogo)
+{
+    const auto idOf = [this](const std::string &path, const std::string &name) -> std::int64_t {
+        const Reply list = get(path + "/list",
+            { { "fields", "id" }, { "search", nlohmann::json { { "name", { { "$eq", name } } } }.dump() } });
+        return list.json["items"].empty() ? 0 : list.json["items"][0]["id"].get<std::int64_t>();
+    };
+    const std::int64_t lines = idOf("companies", "Northwind Freight Lines");
+    const std::int64_t brokerage = idOf("companies", "Northwind Brokerage");
+    const std::int64_t carrier = idOf("carriers", "Red River Carriers");
+    const std::int64_t customer = idOf("customers", "Prairie Grain Co-op");
+    ASSERT_TRUE(lines && brokerage && carrier && customer);
+    const auto logos = [&](std::int64_t company) {
+        const std::int64_t id = order({ { "status", "Invoiced" }, { "invoicingCompanyId", company },
+            { "carrierId", carrier }, { "customerId", customer }, { "rate", 900 } });
+        const std::string path = "orders/" + std::to_string(id);
+        std::vector<std::string> sizes;
+        for (const char *paper : { "rc", "bol", "invoice" })
+            EXPECT_EQ(send("POST", path + "/" + paper + "-generate").status, 200) << paper;
+        for (const char *type : { "RC", "BOL", "Invoice" }) {
+            std::string listed;
+            for (const PdfImageSize &image : pdfImages(document(id, type)))
+                listed += std::to_string(image.width) + "x" + std::to_string(image.height) + " ";
+            sizes.push_back(listed);
+        }
+        return sizes;
+    };
+    EXPECT_EQ(logos(lines), (std::vector<std::string> { "240x80 ", "240x80 ", "240x80 " }));
+    EXPECT_EQ(logos(brokerage), (std::vector<std::string> { "", "", "" }));
+
+    const Reply uploaded = sendForm("POST", "companies/" + std::to_string(lines) + "/config-files/company-logo",
+        { { "file", onePixelPng(), "new-logo.png", "image/png" } });
+    ASSERT_EQ(uploaded.status, 200) << uploaded.body;
+    EXPECT_EQ(logos(lines), (std::vector<std::string> { "1x1 ", "1x1 ", "1x1 " }));
+
+    const std::int64_t demo = demoOrder("NW-1005");
+    ASSERT_NE(demo, 0);
+    ASSERT_EQ(get("orders/" + std::to_string(demo)).json["invoicingCompanyId"], lines);
+    const std::vector<PdfImageSize> seeded = pdfImages(document(demo, "BOL"));
+    ASSERT_EQ(seeded.size(), 1u);
+    EXPECT_EQ(seeded[0].width, 240);
 }
 
 // A BOL address of the preferences is printed whole, not a street of its

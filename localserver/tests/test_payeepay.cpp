@@ -282,7 +282,7 @@ TEST_F(PayeePay, StatementsListWhatTheyPay)
     const Case cases[] = {
         // Red River is paid to its vendor, as its settlements before were.
         { "Carrier", "2", "carrierId", redRiver, "Red River Carriers", "billing@redriver.example.com" },
-        { "Staff", "3", "userId", grace, "Grace Kim", "grace.kim@example.com" },
+        { "Staff", "3", "userId", grace, "Grace Kim", "payroll@kimpayroll.example.com" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.payee);

@@ -30,7 +30,7 @@ protected:
     {
         httplib::Params query { { "fields",
                                     "unitNumber,monday,tuesday,wednesday,nextMonday,id,driverPhone,"
-                                    "lastMovementOrderId,isLastMessageFromChat,postingData,companyId" },
+                                    "lastMovementOrderId,isLastMessageFromChat,lastMessage,postingData,companyId" },
             { "limit", "500" } };
         for (const auto &[key, value] : extra)
             query.emplace(key, value);
@@ -132,10 +132,19 @@ TEST_F(Planning, TrucksListTheirWeekAndFilters)
     const std::int64_t ann = seed("drivers",
         { { { "firstName", "Ann" }, { "lastName", "Lee" }, { "phone", "3125550101" },
             { "groupIds", { groups[0] } } } })[0];
-    // The chat's mark and the load board's posting are the service's own.
+    // The load board's posting is the service's own.
     const std::int64_t truck = storeAsService("trucks",
-        { { { "unitNumber", "PL-1" }, { "driverId", ann }, { "isLastMessageFromChat", true },
+        { { { "unitNumber", "PL-1" }, { "driverId", ann },
             { "postingData", { { { "provider", "dat" }, { "postingId", "X9" } } } } } })[0];
+    // Ann last wrote by chat.
+    const Reply dm = send("POST", "chat/channels",
+        { { "type", "DM" }, { "name", "" },
+            { "members", { { { "driverId", ann } }, { { "userId", admin.userId } } } } });
+    ASSERT_TRUE(dm.status == 200 || dm.status == 201) << dm.body;
+    const Reply wrote
+        = client().post("/test/chat/channels/" + std::to_string(dm.json["id"].get<std::int64_t>()) + "/messages",
+            { { "driverId", ann }, { "body", "At the yard." } });
+    ASSERT_TRUE(wrote.status == 200 || wrote.status == 201) << wrote.body;
     const std::int64_t other = seed("trucks", { { { "unitNumber", "PL-2" } } })[0];
     // A day without orders.
     const Reply now = get("trucks-planning/order-for-truck",
@@ -147,7 +156,14 @@ TEST_F(Planning, TrucksListTheirWeekAndFilters)
     ASSERT_TRUE(row.is_object());
     EXPECT_EQ(row["driverPhone"], "3125550101");
     EXPECT_EQ(row["isLastMessageFromChat"], true);
+    EXPECT_EQ(row["lastMessage"], "At the yard.");
     EXPECT_TRUE(row["calendarItems"].is_array());
+
+    // A later text of hers is the last message then.
+    client().advanceClock(60);
+    ASSERT_EQ(client().post("/test/sms/inbound", { { "driverId", ann }, { "body", "Loaded." } }).status, 201);
+    row = truckRow(truck, {});
+    EXPECT_EQ(row["isLastMessageFromChat"], false);
 
     // Filters: the driver's group keeps the truck, the other group does not.
     EXPECT_TRUE(truckRow(truck, { { "driverGroups", std::to_string(groups[0]) } }).is_object());
@@ -155,6 +171,49 @@ TEST_F(Planning, TrucksListTheirWeekAndFilters)
     EXPECT_TRUE(truckRow(other, { { "driverGroups", std::to_string(groups[0]) } }).is_null());
     // No truck has an Assigned order today here but the seeded ones.
     EXPECT_TRUE(truckRow(truck, { { "truckStatuses", "1" } }).is_null());
+}
+
+// The Phone and Last Message columns: the driver's phone and the newest
+// message of the driver's conversation, by chat or by text, whichever is later;
+// a truck without a driver shows neither.
+TEST_F(Planning, TrucksShowTheirDriversPhoneAndLastMessage)
+{
+    const auto rowOf = [&](const std::string &unit) {
+        const Reply reply = get("trucks-planning/list",
+            { { "fields", "unitNumber,phone,lastMessage,isLastMessageFromChat" }, { "limit", "500" } });
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        for (const auto &item : reply.json["items"])
+            if (item["unitNumber"] == unit)
+                return item;
+        return nlohmann::json();
+    };
+    // Truck 101: Maria Lopez, whose last chat message came after her last text.
+    nlohmann::json maria = rowOf("101");
+    ASSERT_TRUE(maria.is_object());
+    EXPECT_EQ(maria["phone"], "+17735550142");
+    EXPECT_EQ(maria["lastMessage"], "Arrived at the receiver, waiting for a door.");
+    EXPECT_EQ(maria["isLastMessageFromChat"], true);
+
+    // Her text a minute later is the last message now.
+    client().advanceClock(60);
+    const Reply drivers = get("drivers/list", { { "fields", "id,lastName" }, { "limit", "500" } });
+    std::int64_t lopez = 0;
+    for (const auto &d : drivers.json["items"])
+        if (d["lastName"] == "Lopez")
+            lopez = d["id"].get<std::int64_t>();
+    ASSERT_NE(lopez, 0);
+    ASSERT_EQ(client().post("/test/sms/inbound", { { "driverId", lopez }, { "body", "Door 12, unloading." } }).status,
+        201);
+    maria = rowOf("101");
+    EXPECT_EQ(maria["lastMessage"], "Door 12, unloading.");
+    EXPECT_EQ(maria["isLastMessageFromChat"], false);
+
+    // Truck 105 has no driver.
+    const nlohmann::json empty = rowOf("105");
+    ASSERT_TRUE(empty.is_object());
+    EXPECT_TRUE(empty["phone"].is_null());
+    EXPECT_TRUE(empty["lastMessage"].is_null());
+    EXPECT_EQ(empty["isLastMessageFromChat"], false);
 }
 
 TEST_F(Planning, DayColumnsAndCalendarFollowTheWeek)

@@ -477,7 +477,7 @@ TEST_F(QuickBooks, VendorImportKeepsWhatQuickBooksDoesNotHold)
         { "vendorName", "Kim Payroll" },    // empty in QuickBooks
         { "firstName", "Grace" }, { "lastName", "Kim" }, { "state", "IL" }, { "address", "818 S Wabash Ave" },
         { "zip", "60605" }, { "country", "USA" }, { "taxId", "123-45-6789" }, // hidden in QuickBooks
-        { "accountNumber", "4401928371" }, { "routing", "071000013" }, { "email", "grace.kim@example.com" },
+        { "accountNumber", "4401928371" }, { "routing", "071000013" }, { "email", "payroll@kimpayroll.example.com" },
         { "comments", "Payroll by ACH" }, // QuickBooks' new one
     };
     for (const auto &c : cases)

@@ -490,6 +490,37 @@ TEST_F(Reports, DriversOfThePeriod)
 // The trucks with movements in the period and their report: each truck's
 // revenue adds up to the fleet's, and its movements to its own; truck 101
 // carries the colour of its Reefers group.
+// A trailer dropped late yesterday evening, company time (past midnight in
+// UTC, less than a day ago), has stood idle one day: in the location's pool
+// and in the Drop Trailer Report alike.
+TEST_F(Reports, ADropCountsOneIdleFigureInThePoolAndTheReport)
+{
+    const std::int64_t trailer = seed("trailers", { { { "unitNumber", "IDLE-1" } } })[0];
+    const Reply yards = get("locations/list",
+        { { "fields", "id" }, { "limit", "1" }, { "search", R"({"name":{"$eq":"Chicago Cross-Dock"}})" } });
+    ASSERT_EQ(yards.json["items"].size(), 1u) << yards.body;
+    const std::int64_t yard = yards.json["items"][0]["id"].get<std::int64_t>();
+    const std::string yesterday = client().day(-1);
+    // Written without an offset: the company's wall clock.
+    storeAsService("trailer-drops",
+        { { { "trailerId", trailer }, { "locationId", yard }, { "dropDate", yesterday + "T23:30:00" },
+            { "dropUser", "Cora Coordinator" } } });
+
+    nlohmann::json pooled;
+    for (const auto &row : get("locations/" + std::to_string(yard) + "/trailer-pool").json)
+        if (row["trailer"] == "IDLE-1")
+            pooled = row;
+    ASSERT_TRUE(pooled.is_object());
+    EXPECT_EQ(pooled["daysIdle"], 1);
+
+    const nlohmann::json report = run("reports/trailer/drop",
+        { { "dateFrom", yesterday }, { "dateTo", client().day(1) }, { "trailerId", std::to_string(trailer) } },
+        admin);
+    ASSERT_TRUE(report.is_array()) << report.dump();
+    ASSERT_EQ(report.size(), 1u) << report.dump();
+    EXPECT_EQ(report[0]["daysIdle"], 1);
+}
+
 TEST_F(Reports, TrucksOfThePeriod)
 {
     const Reply listed = get("trucks/short-list", { { "dateFrom", "2020-01-01" }, { "dateTo", "2035-01-01" } });

@@ -325,7 +325,7 @@ TEST_F(StaffUsers, SettlementsOfAUser)
         std::to_string(file.body.size()));
 
     EXPECT_EQ(get("settlements/" + id + "/email").json,
-        (nlohmann::json { { "email", "grace.kim@example.com" }, { "name", "Kim Payroll Services" } }));
+        (nlohmann::json { { "email", "payroll@kimpayroll.example.com" }, { "name", "Kim Payroll Services" } }));
     const Reply marked
         = send("POST", "settlements/" + id + "/update-email-sent-date", nlohmann::json::object());
     EXPECT_TRUE(marked.json["emailSentDate"].is_string()) << marked.body;

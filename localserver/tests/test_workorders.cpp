@@ -214,6 +214,37 @@ TEST_F(WorkOrders, MaintenanceWarehouseAndQuickBooks)
     EXPECT_TRUE(get(path(open), { { "extraData", "true" } }).json["extraData"]["qbListId"].is_null());
 }
 
+// The maintenance record a work order books carries the order's total and
+// the truck's odometer as it read on the day of the work: WO-1001 (truck 101
+// in the shop since yesterday morning, read at 412,000 twenty days ago and at
+// 415,250 last night) and the demo's WO-1003 (truck 102, read at 287,950 the
+// day before).
+TEST_F(WorkOrders, MaintenanceCarriesTheTotalAndTheOdometer)
+{
+    nlohmann::json body = get(path(open)).json;
+    const double total = body["subtotal"].get<double>() + body["taxTotal"].get<double>();
+    ASSERT_GT(total, 0);
+    body["createMaintenance"] = true;
+    const Reply saved = send("PUT", path(open), body);
+    ASSERT_EQ(saved.status, 200) << saved.body;
+    const nlohmann::json booked
+        = get("maintenances/" + std::to_string(saved.json["maintenanceId"].get<std::int64_t>())).json;
+    EXPECT_NEAR(booked["amount"].get<double>(), total, 0.005);
+    EXPECT_EQ(booked["odometer"], 412000);
+    EXPECT_EQ(booked["invoiceNumber"], "WO-1001");
+    EXPECT_EQ(booked["truckId"], truck);
+
+    const std::int64_t seeded = idOf("work-orders/list", "invoiceNumber", "WO-1003");
+    ASSERT_NE(seeded, 0);
+    const nlohmann::json order = get(path(seeded)).json;
+    const nlohmann::json maintenance
+        = get("maintenances/" + std::to_string(order["maintenanceId"].get<std::int64_t>())).json;
+    EXPECT_NEAR(maintenance["amount"].get<double>(),
+        order["subtotal"].get<double>() + order["taxTotal"].get<double>(), 0.005);
+    EXPECT_GT(maintenance["amount"].get<double>(), 0);
+    EXPECT_EQ(maintenance["odometer"], 287950);
+}
+
 TEST_F(WorkOrders, TotalsOfAnApprovedOrExportedOrderStay)
 {
     const Credentials shopUser = client().signIn("shop@northwind.example.com");

@@ -272,7 +272,7 @@ struct Server::Parts
         , staffUsers(store, companies, accounts, records)
         , staffPay(store, companies, records)
         , staffCharges(store, companies, accounts, records)
-        , recordTables(store, companies, accounts, clock)
+        , recordTables(store, companies, accounts)
         , transitionOrders(store, companies, accounts)
         , parts(store, companies, accounts)
         , stockOrders(store, companies, accounts)

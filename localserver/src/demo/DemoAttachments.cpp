@@ -305,6 +305,33 @@ std::string DemoAttachments::pngImage(int width, int height)
     return image(width, height, false, 120);
 }
 
+std::string DemoAttachments::logoPng()
+{
+    constexpr int width = 240, height = 80, radius = 16;
+    std::vector<unsigned char> rgba(std::size_t(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            unsigned char *p = &rgba[(std::size_t(y) * width + std::size_t(x)) * 4];
+            // Rounded corners: outside the corner circles is transparent.
+            const int cx = x < radius ? radius : x >= width - radius ? width - radius - 1 : x;
+            const int cy = y < radius ? radius : y >= height - radius ? height - radius - 1 : y;
+            const bool inside = (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius;
+            // A road across the badge, with its dashed centre line.
+            const bool road = y >= 50 && y < 62;
+            const bool dash = y >= 55 && y < 57 && (x / 12) % 2 == 0;
+            const unsigned char navy[] = { 22, 48, 92 }, asphalt[] = { 60, 70, 84 }, amber[] = { 245, 176, 38 };
+            const unsigned char *colour = dash ? amber : road ? asphalt : navy;
+            p[0] = colour[0], p[1] = colour[1], p[2] = colour[2];
+            p[3] = inside ? 255 : 0;
+        }
+    std::string out;
+    const auto append = [](void *context, void *data, int size) {
+        static_cast<std::string *>(context)->append(static_cast<const char *>(data), std::size_t(size));
+    };
+    stbi_write_png_to_func(append, &out, width, height, 4, rgba.data(), width * 4);
+    return out;
+}
+
 std::string DemoAttachments::tiffImage()
 {
     return tiff();

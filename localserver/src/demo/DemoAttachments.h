@@ -26,6 +26,9 @@ public:
         std::int64_t driverId, std::int64_t orderId);
     // The demo's picture bytes, for the other demo sets' documents.
     static std::string pngImage(int width, int height);
+    // Northwind Freight Lines' logo: a navy badge with a road's stripe, its
+    // corners transparent (240 by 80 pixels, RGBA).
+    static std::string logoPng();
     static std::string tiffImage();
     static std::string gifImage(int width, int height);
     // A one-page PDF that says `lines` (plain ASCII, no parentheses).

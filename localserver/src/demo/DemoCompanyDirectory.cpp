@@ -1,5 +1,7 @@
 #include "demo/DemoCompanyDirectory.h"
 
+#include "demo/DemoAttachments.h"
+#include "util/Encoding.h"
 #include "demo/DemoCompanySettings.h"
 #include "demo/DemoTenantSeeder.h"
 
@@ -33,10 +35,8 @@ std::vector<std::int64_t> demoCompanyDirectoryNorthwind(DemoTenantSeeder &s)
     s.addSetting("BolMailingCity", "Milwaukee", companies[1]);
     s.addSetting("BolMailingState", "WI", companies[1]);
     s.addSetting("BolMailingZip", "53202", companies[1]);
-    // Freight Lines prints a logo (a one-pixel PNG).
-    s.addCompanyLogo(companies[0], "northwind-logo.png",
-        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk"
-        "YPhfDwAChwGA60e6kgAAAABJRU5ErkJggg");
+    // Freight Lines prints its logo on its papers.
+    s.addCompanyLogo(companies[0], "northwind-logo.png", encoding::base64Url(DemoAttachments::logoPng()));
     const auto customers = s.addAll("customers",
         nlohmann::json::array({
             { { "name", "O'Brien Hauling" }, { "companyName", "O'Brien Hauling LLC" },

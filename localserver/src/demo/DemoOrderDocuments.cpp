@@ -45,7 +45,7 @@ void writeDocuments(DemoWriter &w, FileStore &files, const DemoOrderRecords &ord
     // The bill of lading was signed at the pickup.
     const std::string pickedUp = DemoWriter::text(stored, "pickupDate").substr(0, 10);
     files.add(scope,
-        { "BOL " + load + ".pdf", "application/pdf", papers.billOfLading(orders, stored, pickedUp) },
+        { "Bill of Lading " + number + ".pdf", "application/pdf", papers.billOfLading(orders, stored, pickedUp) },
         { { "type", "BOL" }, { "approved", number != "NW-1016" } }, filer, w.context());
     if (demoStatusInvoiced(plan.status)) {
         files.add(scope,

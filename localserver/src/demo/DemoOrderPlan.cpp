@@ -392,6 +392,18 @@ std::vector<DemoOrderPlan> demoOrderPlanBlueCanyon()
         o.loadNumber = "HDP-88";
         plans.push_back(o);
     }
+    {
+        // Rosa's next load, picked up this afternoon: the month's business
+        // from its first day on.
+        DemoOrderPlan o { "BC-503", "Assigned", "Mesa Copper Works", 2650, "Copper rod coils", 42000, 0, "F",
+            { pickup("Phoenix Copper Yard", 0, "14:00", "16:00"),
+                delivery("Albuquerque Produce Terminal", 1, "10:00", "14:00") },
+            { leg(0, 1, "701", "Rosa Vega", "8801") }, {} };
+        o.group = "Copper";
+        o.salesRep = blake;
+        o.loadNumber = "MCW-702";
+        plans.push_back(o);
+    }
     return plans;
 }
 

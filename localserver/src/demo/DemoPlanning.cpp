@@ -43,8 +43,6 @@ bool DemoPlanning::seed(RecordStore &store, CompanyContext &companies)
         // Truck 104's DAT posting is the truck demo's.
         update("trucks", first(store, values, "trucks", "unitNumber", "105"),
             { { "planningNotes", "Driver home on Friday; no weekend loads" } });
-        update("trucks", first(store, values, "trucks", "unitNumber", "103"),
-            { { "isLastMessageFromChat", true } });
     });
     db.exec("INSERT INTO meta (key, value) VALUES ('demo-planning', '1')");
     return true;

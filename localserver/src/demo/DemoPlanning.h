@@ -7,7 +7,7 @@ class RecordStore;
 
 // What the planning screen shows of Northwind beside the orders: Northwind
 // Freight Lines posts to DAT, truck 104 is posted there, 105 has planning
-// notes, 103's driver last wrote by chat.
+// notes.
 // Written once, after the other demo sets.
 class DemoPlanning
 {

@@ -88,13 +88,16 @@ void northwindTolls(DemoTenant &t)
 {
     t.add("toll-providers",
         { { "provider", "PrePass" }, { "name", "PrePass Fleet" }, { "login", "tolls@northwind.example.com" },
-            { "password", "PrePass#2026" }, { "accountNumber", "PP-204118" }, { "startDate", "2025-01-06" } });
+            { "password", "PrePass#2026" }, { "accountNumber", "PP-204118" }, { "startDate", "2025-01-06" },
+            { "status", "Connected: 18 tolls imported" }, { "lastConnectionDate", t.at(-1, "21:40:00Z") } });
     t.add("toll-providers",
         { { "provider", "IPass" }, { "name", "I-PASS Chicago" }, { "login", "ipass.northwind" },
-            { "password", "IPass#2026" }, { "clientId", "IP-77310" }, { "startDate", "2025-02-03" } });
+            { "password", "IPass#2026" }, { "clientId", "IP-77310" }, { "startDate", "2025-02-03" },
+            { "status", "Connected: 6 tolls imported" }, { "lastConnectionDate", t.at(-1, "20:05:00Z") } });
     t.add("toll-providers",
         { { "provider", "EZPass" }, { "name", "E-ZPass East" }, { "login", "ezpass.northwind" },
-            { "password", "EzPass#2024" }, { "startDate", "2024-06-03" }, { "active", false } });
+            { "password", "EzPass#2024" }, { "startDate", "2024-06-03" }, { "active", false },
+            { "status", "Account closed" }, { "lastConnectionDate", t.at(-200, "08:00:00Z") } });
 }
 
 } // namespace

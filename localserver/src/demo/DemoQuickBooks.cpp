@@ -114,7 +114,7 @@ void DemoQuickBooks::seedRealms(QboStandIn &qbo)
                           { "TaxIdentifier", "XXX-XX-6789" }, { "Vendor1099", true },
                           { "AcctNum", "4401928371" },
                           { "PrimaryPhone", { { "FreeFormNumber", "(312) 555-0191" } } },
-                          { "PrimaryEmailAddr", { { "Address", "grace.kim@example.com" } } },
+                          { "PrimaryEmailAddr", { { "Address", "payroll@kimpayroll.example.com" } } },
                           { "BillAddr",
                               { { "Line1", "818 S Wabash Ave" }, { "City", "Chicago" },
                                   { "CountrySubDivisionCode", "IL" }, { "PostalCode", "60605" },

@@ -303,7 +303,6 @@ void demoStoredSettlementsNorthwind(DemoWriter &w, FileStore &files)
 
     // Maria's older settlement pays NW-1004's loaded leg (the report
     // records) and the past load of truck 101 before its cutoff.
-    std::string paidLoad;
     if (const std::int64_t settlement = maria ? latestOf(w, maria) : 0) {
         w.update("settlements", settlement,
             { { "invoicingCompanyId", companyId }, { "type", "Driver" },
@@ -318,7 +317,6 @@ void demoStoredSettlementsNorthwind(DemoWriter &w, FileStore &files)
         const PaidLoad load = pastLoadOf(w, "101", days);
         if (load.order)
             settle(w, settlement, maria, load, DemoWriter::number(w.read("drivers", maria), "payValue", 0.62));
-        paidLoad = load.loadNumber;
         // The copy kept from before the lumper refund: the settlement as it
         // stood, its figures those of its lines then.
         sumUp(w, settlement);
@@ -342,7 +340,7 @@ void demoStoredSettlementsNorthwind(DemoWriter &w, FileStore &files)
             const nlohmann::json order = w.read("orders", load.order);
             const std::string pickedUp = DemoWriter::text(order, "pickupDate").substr(0, 10);
             files.add(attached,
-                { "BOL " + paidLoad + ".pdf", "application/pdf",
+                { "Bill of Lading " + DemoWriter::text(order, "orderNumber") + ".pdf", "application/pdf",
                     OrderPapers(w.store(), w.companies()).billOfLading(w.scope("orders"), order, pickedUp) },
                 { { "comments", "Signed bill of lading" } }, 0, w.context());
         }

@@ -108,6 +108,8 @@ void demoTrucksNorthwind(Trucks &t)
 
     tabsOf101(t, t101);
     // Some rows on the others.
+    t.add(t.owned("odometers", t102),
+        { { "date", t.day(-6) + "T16:00:00Z" }, { "odometer", 287950 }, { "comments", "In for an oil change" } });
     t.add(t.owned("odometers", t102), { { "date", t.day(-2) + "T07:30:00Z" }, { "odometer", 288400 } });
     t.add(t.scope("maintenances"),
         { { "truckId", t103 }, { "dateFrom", t.day(-12) + "T08:00:00Z" }, { "invoiceNumber", "M-103-1" },

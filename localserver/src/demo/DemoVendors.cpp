@@ -31,7 +31,7 @@ void demoVendorsNorthwind(Vendors &v)
         { { "vendorName", "Kim Payroll" }, { "type", "Staff" }, { "businessType", "SoleProprietorship" },
             { "firstName", "Grace" }, { "lastName", "Kim" }, { "taxId", "123-45-6789" }, { "f1099", true },
             { "address", "818 S Wabash Ave" }, { "city", "Chicago" }, { "state", "IL" }, { "zip", "60605" },
-            { "country", "USA" }, { "phoneNumber", "+13125550191" }, { "email", "grace.kim@example.com" },
+            { "country", "USA" }, { "phoneNumber", "+13125550191" }, { "email", "payroll@kimpayroll.example.com" },
             { "bankName", "Lakeshore Community Bank" }, { "bankNumber", "071000013" },
             { "originatorIdentifier", "1362841957" }, { "accountNumber", "4401928371" },
             { "routing", "071000013" } });

@@ -4,6 +4,7 @@
 #include "demo/DemoWriter.h"
 #include "records/RecordStore.h"
 #include "shop/PartUsageLog.h"
+#include "shop/WorkOrderTerms.h"
 
 #include <cmath>
 
@@ -126,19 +127,20 @@ bool DemoWorkOrders::seed(RecordStore &store, CompanyContext &companies)
             { { "itemType", 12 }, { "itemId", exported }, { "companyId", freightLines },
                 { "qbListId", "80000020-" + std::to_string(exported) } });
 
-        // Truck 102's, with the maintenance record the service made for it.
+        // Truck 102's, with the maintenance record the service made for it:
+        // the order's total at the truck's odometer of that day.
         const std::string date = north.at(-5, "10:15:00.000Z");
-        const std::int64_t maintenance = north.add("maintenances",
-            { { "dateFrom", date }, { "truckId", truck102 }, { "invoiceNumber", "WO-1003" },
-                { "description", "Oil change" } });
         const std::int64_t withMaintenance = north.add("work-orders",
-            { { "date", date }, { "truckId", truck102 }, { "warehouseId", main },
-                { "maintenanceId", maintenance }, { "comments", "Oil change" },
+            { { "date", date }, { "truckId", truck102 }, { "warehouseId", main }, { "comments", "Oil change" },
                 { "invoiceNumber", "WO-1003" }, { "approved", false }, { "taxable", true }, { "tax", tax },
                 { "margin", 12.5 } });
         Totals maintenanceTotals;
         orders.service(withMaintenance, oilChange, 89, "", { shane }, maintenanceTotals);
         orders.close(withMaintenance, maintenanceTotals, tax);
+        const std::int64_t maintenance = north.add("maintenances",
+            workorder::maintenanceOf(
+                store, north.tenant(), north.context(), north.read("work-orders", withMaintenance)));
+        north.update("work-orders", withMaintenance, { { "maintenanceId", maintenance } });
 
         // A multipoint inspection of truck 102 that no work order names.
         north.add("multipoint-inspections",

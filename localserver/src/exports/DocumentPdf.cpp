@@ -1,5 +1,6 @@
 #include "exports/DocumentPdf.h"
 
+#include "exports/PdfImage.h"
 #include "util/PdfFile.h"
 
 #include <algorithm>
@@ -228,7 +229,7 @@ DocumentPdf::Page &DocumentPdf::page()
 
 void DocumentPdf::need(double height)
 {
-    const bool pageEmpty = page().runs.empty() && page().rules.empty();
+    const bool pageEmpty = page().runs.empty() && page().rules.empty() && page().images.empty();
     if (m_y - height < bottom() && !pageEmpty)
         newPage();
 }
@@ -242,6 +243,17 @@ void DocumentPdf::text(double x, double y, Font font, double size, const std::st
 void DocumentPdf::rule(double x1, double y1, double x2, double y2)
 {
     page().rules.push_back({ x1, y1, x2, y2 });
+}
+
+void DocumentPdf::image(const PdfImage &picture, double maxWidth, double maxHeight)
+{
+    const double scale = std::min({ 1.0, maxWidth / picture.width(), maxHeight / picture.height() });
+    const double width = picture.width() * scale, height = picture.height() * scale;
+    need(height);
+    m_y -= height;
+    page().images.push_back({ m_images.size(), m_size.margin, m_y, width, height });
+    m_images.push_back(picture.object());
+    m_y -= 8;
 }
 
 void DocumentPdf::title(const std::string &value, double size)
@@ -522,7 +534,7 @@ void DocumentPdf::signatures(const std::vector<std::string> &captions)
 std::string DocumentPdf::finish(const std::string &comment)
 {
     // Objects: 1 catalog, 2 page tree, 3 and 4 fonts, then a page and its
-    // content per page.
+    // content per page, then the pictures.
     std::vector<std::string> objects;
     std::string kids;
     for (std::size_t i = 0; i < m_pages.size(); ++i)
@@ -535,8 +547,17 @@ std::string DocumentPdf::finish(const std::string &comment)
         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>");
     const std::string box
         = "[0 0 " + documentPdfNumber(m_size.width) + " " + documentPdfNumber(m_size.height) + "]";
+    const std::size_t firstImage = 5 + 2 * m_pages.size();
+    std::string pictures;
+    for (std::size_t k = 0; k < m_images.size(); ++k)
+        pictures += "/Im" + std::to_string(k) + " " + std::to_string(firstImage + k) + " 0 R ";
+    const std::string xobjects = pictures.empty() ? std::string() : " /XObject << " + pictures + ">>";
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
         std::string content;
+        for (const Placement &p : m_pages[i].images)
+            content += "q " + documentPdfNumber(p.width) + " 0 0 " + documentPdfNumber(p.height) + " "
+                + documentPdfNumber(p.x) + " " + documentPdfNumber(p.y) + " cm /Im" + std::to_string(p.image)
+                + " Do Q\n";
         if (!m_pages[i].rules.empty()) {
             content += "0.55 G 0.5 w\n";
             for (const Rule &r : m_pages[i].rules)
@@ -553,11 +574,13 @@ std::string DocumentPdf::finish(const std::string &comment)
             content += "ET\n";
         }
         objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox " + box
-            + " /Resources << /Font << /F1 3 0 R /F2 4 0 R >> >> /Contents " + std::to_string(6 + 2 * i)
-            + " 0 R >>");
+            + " /Resources << /Font << /F1 3 0 R /F2 4 0 R >>" + xobjects + " >> /Contents "
+            + std::to_string(6 + 2 * i) + " 0 R >>");
         objects.push_back(
             "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream");
     }
+    for (const std::string &picture : m_images)
+        objects.push_back(picture);
     return pdfFile(objects, comment);
 }
 

@@ -6,6 +6,8 @@
 
 namespace localserver {
 
+class PdfImage;
+
 // Writes text documents as PDF: pages of Helvetica and Helvetica-Bold
 // (WinAnsi), laid out top to bottom. Every text wraps inside its box at word
 // ends (a word wider than its box breaks inside), tables size their columns
@@ -69,6 +71,10 @@ public:
     // not fit on this one but would on an empty one.
     void keepTogether(double height);
 
+    // A picture (a company's logo) at the left margin, scaled down, never up,
+    // to fit `maxWidth` by `maxHeight` points.
+    void image(const PdfImage &picture, double maxWidth, double maxHeight);
+
     // Lines to sign on, side by side, each with its caption under it.
     void signatures(const std::vector<std::string> &captions);
 
@@ -89,10 +95,16 @@ private:
     {
         double x1, y1, x2, y2;
     };
+    struct Placement
+    {
+        std::size_t image; // in m_images
+        double x, y, width, height;
+    };
     struct Page
     {
         std::vector<Run> runs;
         std::vector<Rule> rules;
+        std::vector<Placement> images;
     };
 
     // Room for `height` more points on this page, else a new page.
@@ -105,6 +117,7 @@ private:
 
     Size m_size;
     std::vector<Page> m_pages;
+    std::vector<std::string> m_images; // their PDF objects
     double m_y = 0;
 };
 

@@ -2,7 +2,9 @@
 
 #include "database/Database.h"
 #include "exports/DocumentPdf.h"
+#include "exports/PdfImage.h"
 #include "orders/OrderChargeTypes.h"
+#include "preferences/CompanyPictures.h"
 #include "orders/OrderJson.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
@@ -221,6 +223,14 @@ std::string OrderPapers::setting(const std::string &tenantId, const char *name, 
     return statement.step() ? statement.text(0) : std::string();
 }
 
+void OrderPapers::logo(DocumentPdf &pdf, const std::string &tenantId, std::int64_t companyId)
+{
+    // A picture that cannot be read leaves the paper without it.
+    if (const auto picture = CompanyPictures::read(m_store.database(), tenantId, companyId, "company-logo"))
+        if (const auto image = PdfImage::fromFile(picture->bytes))
+            pdf.image(*image, 200, 64);
+}
+
 std::string OrderPapers::wallTime(const std::string &tenantId, const nlohmann::json &utc, bool withTime)
 {
     if (!utc.is_string())
@@ -290,6 +300,7 @@ std::string OrderPapers::rateConfirmation(const ListScope &orders, const nlohman
     auto rc = [&](const char *name) { return setting(tenant, name, companyId); };
 
     DocumentPdf pdf;
+    logo(pdf, tenant, companyId);
     pdf.title("Rate Confirmation");
     pdf.fields({ { "Order", orderPapersText(order, "orderNumber") }, { "Date", today(tenant) },
         { "Load #", orderPapersText(order, "loadNumber") }, { "BOL #", orderPapersText(order, "bol") } });
@@ -406,6 +417,7 @@ std::string OrderPapers::billOfLading(
     }
 
     DocumentPdf pdf;
+    logo(pdf, tenant, companyId);
     pdf.title("Bill of Lading");
     const auto issued = datetime::parseDate(issuedOn);
     const std::string date = issued
@@ -532,6 +544,7 @@ std::string OrderPapers::invoice(const ListScope &orders, const nlohmann::json &
     }
 
     DocumentPdf pdf;
+    logo(pdf, tenant, companyId);
     pdf.title("Invoice " + orderPapersFirst({ orderPapersText(order, "invoiceNumber"), orderPapersText(order, "orderNumber") }));
     std::vector<std::string> from = orderPapersParty(company, orderPapersFirst({ orderPapersText(company, "companyName"), orderPapersText(company, "name") }));
     if (!orderPapersText(company, "email").empty())

@@ -9,6 +9,7 @@
 namespace localserver {
 
 class CompanyContext;
+class DocumentPdf;
 class RecordStore;
 struct ListScope;
 
@@ -26,7 +27,8 @@ struct ListScope;
 //   the order's lines (rate and each charge billed to the customer) and
 //   total, the load and BOL numbers, and where to pay (the notice of
 //   assignment when the order is factored and the company prints it).
-// Each is a PDF; dates and times are the company's wall-clock time.
+// Each is a PDF headed by the invoicing company's logo when it keeps one;
+// dates and times are the company's wall-clock time.
 class OrderPapers
 {
 public:
@@ -59,6 +61,7 @@ private:
     std::vector<Stop> stopsOf(const ListScope &orders, const nlohmann::json &order);
     nlohmann::json record(const std::string &tenantId, const char *kind, const nlohmann::json &id);
     std::string setting(const std::string &tenantId, const char *name, std::int64_t companyId);
+    void logo(DocumentPdf &pdf, const std::string &tenantId, std::int64_t companyId);
     std::string wallTime(const std::string &tenantId, const nlohmann::json &utc, bool withTime = true);
     std::string today(const std::string &tenantId);
 

@@ -1,5 +1,6 @@
 #include "preferences/ConfigFileRoutes.h"
 
+#include "preferences/CompanyPictures.h"
 #include "database/Database.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
@@ -68,19 +69,13 @@ void ConfigFileRoutes::registerOn(Api &api)
 {
     api.get(pattern, [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
         requireCompany(session.tenantId, req.matches[1]);
-        Database &db = m_store.database();
-        auto guard = db.lock();
-        const nlohmann::json files
-            = settingsOf(db, session.tenantId).value("configFiles", nlohmann::json::object());
-        const std::string key = std::string(req.matches[1]) + "/" + std::string(req.matches[2]);
-        const auto file = files.find(key);
-        if (file == files.end() || !file->is_object())
+        const auto picture = CompanyPictures::read(
+            m_store.database(), session.tenantId, std::stoll(req.matches[1]), req.matches[2]);
+        if (!picture)
             throw HttpError::notFound("No " + std::string(req.matches[2]) + " for this company.");
-        const auto bytes = encoding::fromBase64Url(file->value("data", std::string()));
         res.status = 200;
-        res.set_header(
-            "Content-Disposition", "attachment; filename=\"" + file->value("name", std::string()) + "\"");
-        res.set_content(bytes ? *bytes : std::string(), "image/png");
+        res.set_header("Content-Disposition", "attachment; filename=\"" + picture->name + "\"");
+        res.set_content(picture->bytes, "image/png");
     });
     api.post(pattern, [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
         requireCompany(session.tenantId, req.matches[1]);

@@ -29,6 +29,21 @@ constexpr StateRate rates[] = { { "AL", 0.29, 0 }, { "AR", 0.285, 0 }, { "GA", 0
     { "WI", 0.329, 0 } };
 constexpr double defaultRate = 0.25;
 
+// The member jurisdictions of the agreement among the program's states: the
+// 48 contiguous states. Alaska, Hawaii, the District of Columbia, the
+// territories and Mexico's states are outside it and pay no IFTA tax.
+constexpr const char *iftaMembers[] = { "AL", "AZ", "AR", "CA", "CO", "CT", "DE", "FL", "GA", "ID", "IL", "IN",
+    "IA", "KS", "KY", "LA", "ME", "MD", "MA", "MI", "MN", "MS", "MO", "MT", "NE", "NV", "NH", "NJ", "NM", "NY",
+    "NC", "ND", "OH", "OK", "OR", "PA", "RI", "SC", "SD", "TN", "TX", "UT", "VT", "VA", "WA", "WV", "WI", "WY" };
+
+bool iftaReportMember(const std::string &state)
+{
+    for (const char *member : iftaMembers)
+        if (state == member)
+            return true;
+    return false;
+}
+
 StateRate iftaReportRateOf(const std::string &state, const std::optional<std::string> &day)
 {
     StateRate found { "", defaultRate, 0 };
@@ -169,9 +184,15 @@ ReportWork ifta(const ReportScope &scope, const ReportInput &input)
                 = round(bought > 0 && miles > 0 ? miles / bought : truck.mpg >= 1 ? truck.mpg : fallbackMpg, 3);
             nlohmann::json rows = nlohmann::json::array();
             for (const auto &[state, f] : truck.states) {
-                const double taxable = round(f.miles() / mpg, 3);
-                const double net = round(taxable - f.gallons, 3);
-                const StateRate r = iftaReportRateOf(state, period.from);
+                // Miles and fuel outside the agreement count in the truck's
+                // miles per gallon only: no gallons there are taxable.
+                const bool member = iftaReportMember(state);
+                if (!member)
+                    warnings.push_back(state + " is not an IFTA jurisdiction: truck " + truck.unitNumber
+                        + "'s miles and fuel there are left out of the tax.");
+                const double taxable = member ? round(f.miles() / mpg, 3) : 0;
+                const double net = member ? round(taxable - f.gallons, 3) : 0;
+                const StateRate r = member ? iftaReportRateOf(state, period.from) : StateRate { "", 0, 0 };
                 const double tax = round(net * (r.rate + r.surcharge), 2);
                 taxTotal += tax;
                 rows.push_back({ { "state", state }, { "distanceDriven", round(f.miles(), 3) },

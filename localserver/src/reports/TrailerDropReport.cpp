@@ -1,6 +1,7 @@
 #include "jobs/JobQueue.h"
 #include "reports/ReportInput.h"
 #include "http/HttpError.h"
+#include "trailers/TrailerIdleDays.h"
 
 #include <cctype>
 #include <cstdio>
@@ -48,9 +49,7 @@ ReportWork trailerDrops(const ReportScope &scope, const ReportInput &input)
     }
     const ReportScope at = scope;
     return [=](Database &db, JobContext &job) -> std::optional<ReportOutcome> {
-        std::string sql = "SELECT p.\"trailerId\", tl.\"unitNumber\", "
-                          "CAST(julianday(substr(" + std::string(idleUntil) + ", 1, 10)) "
-                          "- julianday(substr(p.\"dropDate\", 1, 10)) AS INTEGER), "
+        std::string sql = "SELECT p.\"trailerId\", tl.\"unitNumber\", " + std::string(idleUntil) + ", "
                           "p.\"dropDate\", l.name, l.city, l.state, tl.type, tr.\"unitNumber\", "
                           "NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), ''), "
                           "p.coordinator, p.\"orderId\", p.\"dropUser\" "
@@ -99,7 +98,9 @@ ReportWork trailerDrops(const ReportScope &scope, const ReportInput &input)
                 s.bind(int(10 + i), upper);
             }
             while (s.step()) {
-                const std::int64_t days = s.isNull(2) ? 0 : s.integer(2);
+                const std::int64_t days = s.isNull(2) || s.isNull(3)
+                    ? 0
+                    : trailers::idleDays(s.text(3), s.text(2), at.timeZone).value_or(0);
                 idle += days;
                 outcome.rows.push_back({ { "ID", trailerDropReportKeyOrNull(s, 0) },
                     { "trailerUnitNumber", trailerDropReportTextOrNull(s, 1) }, { "daysIdle", days },

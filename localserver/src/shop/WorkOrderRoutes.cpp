@@ -147,20 +147,15 @@ void WorkOrderRoutes::makeMaintenance(
         return;
     if (stored && idOf(stored->value("maintenanceId", nlohmann::json())))
         return;
-    nlohmann::json record = { { "dateFrom", values["date"] }, { "invoiceNumber", values["invoiceNumber"] },
-        { "description", values["comments"] } };
-    if (!values["truckId"].is_null())
-        record["truckId"] = values["truckId"];
-    else if (!values["trailerId"].is_null())
-        record["trailerId"] = values["trailerId"];
-    else
+    const auto context = m_companies.of(session.tenantId).list();
+    nlohmann::json record = workorder::maintenanceOf(m_store, session.tenantId, context, values);
+    if (record.is_null())
         throw HttpError::badRequest("A maintenance record needs a truck or a trailer.");
     // The record is the user's, as the maintenance page would make it: with
     // its add right, its author and its change log.
     const ListScope maintenances = scope(session, "maintenances");
     gate::requireWrite(Caller::current(), *maintenances.kind, {}, gate::Action::Add);
-    values["maintenanceId"]
-        = m_store.create(maintenances, record, m_companies.of(session.tenantId).list(), &writer);
+    values["maintenanceId"] = m_store.create(maintenances, record, context, &writer);
 }
 
 void WorkOrderRoutes::registerOn(Api &api)

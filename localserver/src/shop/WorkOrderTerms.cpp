@@ -68,6 +68,39 @@ std::size_t lineCount(
         + queryRows(store, workOrderScope(store, tenantId, "work-order-services"), request, context).size();
 }
 
+nlohmann::json maintenanceOf(
+    RecordStore &store, const std::string &tenantId, const ListContext &context, const nlohmann::json &order)
+{
+    const nlohmann::json truck = order.value("truckId", nlohmann::json());
+    const nlohmann::json trailer = order.value("trailerId", nlohmann::json());
+    if (!orderjson::idOf(truck) && !orderjson::idOf(trailer))
+        return nullptr;
+    const nlohmann::json date = order.value("date", nlohmann::json());
+    nlohmann::json record = { { "dateFrom", date }, { "invoiceNumber", order.value("invoiceNumber", nlohmann::json()) },
+        { "description", order.value("comments", nlohmann::json()) },
+        { "amount", money(numberOf(order, "subtotal") + numberOf(order, "taxTotal")) } };
+    if (!orderjson::idOf(truck)) {
+        record["trailerId"] = trailer;
+        return record;
+    }
+    record["truckId"] = truck;
+    // The truck's last reading on or before the day of the work.
+    const RecordKind &trucks = store.kinds().get("trucks");
+    if (const RecordKind *odometers = store.kinds().findOwned(trucks, "odometers")) {
+        ListRequest request;
+        request.fields = { "odometer" };
+        if (date.is_string())
+            request.search = { { "date", { { "$lte", date } } } };
+        request.sort = { { "date", true }, { "id", true } };
+        request.limit = 1;
+        const auto rows
+            = queryRows(store, { odometers, tenantId, "trucks", orderjson::idOf(truck) }, request, context);
+        if (!rows.empty())
+            record["odometer"] = rows.front().value("odometer", nlohmann::json());
+    }
+    return record;
+}
+
 double money(double value)
 {
     return std::round(value * 100) / 100;

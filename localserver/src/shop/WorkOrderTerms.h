@@ -33,6 +33,13 @@ nlohmann::json orderOf(const KindWrite &write);
 std::size_t lineCount(
     RecordStore &store, const std::string &tenantId, const ListContext &context, std::int64_t orderId);
 
+// The maintenance record a work order books for its unit (its header values
+// as stored): its date, invoice number and description, the truck (else the
+// trailer), the order's total and the truck's odometer at the order's date.
+// Null when the order names no unit.
+nlohmann::json maintenanceOf(
+    RecordStore &store, const std::string &tenantId, const ListContext &context, const nlohmann::json &order);
+
 // Money rounded to cents, half away from zero.
 double money(double value);
 // A number of a record or body (0 when absent or not a number).

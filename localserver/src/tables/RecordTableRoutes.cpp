@@ -7,6 +7,8 @@
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "records/CompanyContext.h"
+#include "trailers/TrailerIdleDays.h"
 #include "auth/AccountStore.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
@@ -113,8 +115,8 @@ void RecordTableRoutes::sendTrailerPool(
     request.fields = { "trailerId", "locationId", "truckId", "driverId", "orderId", "dropDate", "dropUser",
         "coordinator", "trailerUnitNumber", "trailerType", "truckUnitNumber", "driverName", "releasedAt" };
     request.sort = { { "dropDate", true }, { "id", true } };
-    const std::int64_t nowMs = m_clock.nowSeconds() * 1000;
-    constexpr std::int64_t dayMs = 24 * 60 * 60 * 1000;
+    const std::string zone = m_companies.timeZone(session.tenantId);
+    const std::string today = m_companies.of(session.tenantId).today;
     // Newest first: a trailer's first row is where it stands now.
     std::set<std::int64_t> placed;
     std::vector<nlohmann::json> pool;
@@ -130,13 +132,10 @@ void RecordTableRoutes::sendTrailerPool(
         if (released.is_string() ? !released.get<std::string>().empty() : !released.is_null())
             continue;
         const nlohmann::json date = drop.value("dropDate", nlohmann::json());
-        const auto droppedMs = date.is_string() ? datetime::parseDateTime(date.get<std::string>(), 0)
-                                                : std::optional<std::int64_t>();
+        const auto idle = date.is_string() ? trailers::idleDays(date.get<std::string>(), today, zone)
+                                           : std::optional<std::int64_t>();
         pool.push_back({ { "trailer", drop["trailerUnitNumber"] }, { "truck", drop["truckUnitNumber"] },
-            { "dropDate", date },
-            { "daysIdle",
-                droppedMs ? nlohmann::json(std::max<std::int64_t>(0, (nowMs - *droppedMs) / dayMs))
-                          : nlohmann::json() },
+            { "dropDate", date }, { "daysIdle", idle ? nlohmann::json(*idle) : nlohmann::json() },
             { "driver", drop["driverName"] }, { "coordinator", drop["coordinator"] },
             { "dropUser", drop["dropUser"] }, { "orderId", drop["orderId"] },
             { "trailerType", drop["trailerType"] }, { "trailerId", trailer }, { "truckId", drop["truckId"] },

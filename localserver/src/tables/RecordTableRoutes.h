@@ -24,11 +24,10 @@ class AccountStore;
 class RecordTableRoutes
 {
 public:
-    RecordTableRoutes(RecordStore &store, CompanyContext &companies, AccountStore &accounts, const Clock &clock)
+    RecordTableRoutes(RecordStore &store, CompanyContext &companies, AccountStore &accounts)
         : m_store(store)
         , m_companies(companies)
         , m_accounts(accounts)
-        , m_clock(clock)
     { }
 
     void registerOn(Api &api); // before the record paths
@@ -44,7 +43,6 @@ private:
     RecordStore &m_store;
     CompanyContext &m_companies;
     AccountStore &m_accounts;
-    const Clock &m_clock;
 };
 
 } // namespace localserver

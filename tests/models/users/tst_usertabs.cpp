@@ -317,7 +317,7 @@ private Q_SLOTS:
         QVERIFY(viewed.wait(10000));
         QCOMPARE(urls.first().at(2).toUInt(), uint(viewed.first().at(0).toByteArray().size()));
         QCOMPARE(contacts.count(), 1);
-        QCOMPARE(contacts.first().at(0).toString(), "grace.kim@example.com");
+        QCOMPARE(contacts.first().at(0).toString(), "payroll@kimpayroll.example.com");
         // Her pay goes to her vendor, Kim Payroll Services.
         QCOMPARE(contacts.first().at(1).toString(), "Kim Payroll Services");
 

@@ -146,7 +146,7 @@ OrderTabsTestCase {
         const tab = openFiles(String(order.id));
         tryVerify(() => tab.table.count > 0, 10000);
         const model = tab.editModel.filesModel;
-        const name = "BOL " + (order.loadNumber || order.orderNumber) + ".pdf";
+        const name = "Bill of Lading " + order.orderNumber + ".pdf";
         let row = -1;
         for (let r = 0; r < tab.table.count; ++r) {
             if (tab.table.columnTextById(tab.table.columnIndex("name"), model.rowId(r)) === name)
@@ -194,7 +194,8 @@ OrderTabsTestCase {
             tryVerify(() => TestServer.requestCount("orders/" + order.id + "/bol-generate", "POST") === before + 1, 10000);
             tryVerify(() => tab.editModel.generateBOLEnabled, 10000, "the bill of lading made");
         }
-        const name = data.generate ? "Bill of Lading " + order.orderNumber + ".pdf" : "BOL " + (order.loadNumber || order.orderNumber) + ".pdf";
+        // The demo's bills of lading are named as a generated one.
+        const name = "Bill of Lading " + order.orderNumber + ".pdf";
         const named = () => {
             for (let r = 0; r < tab.table.count; ++r) {
                 if (tab.table.columnTextById(tab.table.columnIndex("name"), model.rowId(r)) === name)

@@ -35,9 +35,6 @@ void addPlanningFields(std::vector<RecordKind> &kinds)
         }
     }
     if (RecordKind *trucks = planningFieldsKindAt(kinds, "trucks")) {
-        if (!planningFieldsDescribes(*trucks, "isLastMessageFromChat"))
-            trucks->fields.push_back(
-                withDefault(field("isLastMessageFromChat", FieldType::Bool, "Last message by chat"), false));
         if (!planningFieldsDescribes(*trucks, "driverPhone"))
             trucks->computed.push_back({ "driverPhone", FieldType::Text,
                 "SELECT d.\"phone\" FROM \"rec_drivers\" d WHERE d.id = {driverId} AND d.tenant_id = "

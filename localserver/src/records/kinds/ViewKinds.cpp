@@ -92,6 +92,25 @@ std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds)
     // planning screen fills it from the truck's orders).
     RecordKind planning = viewOf(kinds, "trucks", "trucks-planning");
     planning.computed.push_back({ "calendarItems", FieldType::Json, "json('[]')", "Calendar" });
+    // The driver's phone, and the newest message of the driver's
+    // conversation: the direct chat with the driver or the text messages
+    // (the Phone and Last Message columns open the one it came by).
+    planning.computed.push_back({ "phone", FieldType::Text,
+        "SELECT d.\"phone\" FROM \"rec_drivers\" d WHERE d.id = {driverId} AND d.tenant_id = {tenant_id}",
+        "Phone" });
+    const auto newest = [](const std::string &column) {
+        return "SELECT x." + column
+            + " FROM (SELECT m.body AS body, 1 AS chat, strftime('%Y-%m-%dT%H:%M:%fZ', m.createdDate / 1000.0, "
+              "'unixepoch') AS at, m.id AS seq FROM chat_messages m JOIN chat_channels c ON c.id = m.channel "
+              "AND c.type = 'DM' AND c.tenant = {tenant_id} WHERE EXISTS (SELECT 1 FROM chat_members cm WHERE "
+              "cm.channel = c.id AND cm.driverId = {driverId}) "
+              "UNION ALL SELECT t.\"body\", 0, t.\"dateCreated\", t.id FROM \"rec_text_messages\" t WHERE "
+              "t.tenant_id = {tenant_id} AND t.\"driverId\" = {driverId} AND t.\"dateCreated\" IS NOT NULL) x "
+              "ORDER BY x.at DESC, x.chat DESC, x.seq DESC LIMIT 1";
+    };
+    planning.computed.push_back({ "lastMessage", FieldType::Text, newest("body"), "Last Message" });
+    planning.computed.push_back({ "isLastMessageFromChat", FieldType::Bool,
+        "COALESCE((" + newest("chat") + "), 0)", "Last message by chat" });
     // The trucks near a zip code ("nearbyDate" names the day; the last known
     // place stands for it).
     planning.nearbyFilters = { { "", "nearbyZip", "nearbyRadius", "", "latitude", "longitude" } };
