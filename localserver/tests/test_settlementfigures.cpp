@@ -142,13 +142,28 @@ TEST_F(SettlementFigures, AGuaranteedMilesPaycheckIsTheSumOfItsRows)
     ASSERT_FALSE(run.json["movements"].empty());
     EXPECT_NEAR(run.json["total"]["driver"]["movements"].get<double>(), settlementFiguresCents(legs), 0.005);
 
+    // The leg goes to Tom's next settlement, posted as the pay run posts it
+    // with nothing included: his stored one's cutoff lies before every leg
+    // the run offers, and a stored settlement takes none after its cutoff.
     const nlohmann::json leg = run.json["movements"][0];
-    const std::string item = path(id) + "/movements/" + leg["movementId"].dump();
+    ASSERT_EQ(send("POST", "settlements/approve",
+                  { { "ids", { settlementFiguresId(tom, "driverId") } }, { "settlementType", 0 } })
+                  .status,
+        200);
+    const Reply next = send("POST", "settlements?sendImmediately=0",
+        { { "date", before.value("date", nlohmann::json("")).get<std::string>().substr(0, 10) },
+            { "cutoffDate", "2099-12-31" }, { "invoicingCompanyId", settlementFiguresId(tom, "invoicingCompanyId") },
+            { "driverId", settlementFiguresId(tom, "driverId") }, { "vendorId", 0 }, { "type", "Driver" } });
+    ASSERT_EQ(next.status, 200) << next.body;
+    const std::int64_t nextId = next.json.value("id", std::int64_t(0));
+    ASSERT_NE(nextId, 0) << next.body;
+    const nlohmann::json nextBefore = settlement(nextId);
+    const std::string item = path(nextId) + "/movements/" + leg["movementId"].dump();
     ASSERT_EQ(send("POST", item).status, 200);
     double sum = 0;
     bool added = false;
     const nlohmann::json order = get("orders/" + leg["orderId"].dump()).json;
-    for (const auto &row : rows(id)) {
+    for (const auto &row : rows(nextId)) {
         sum += settlementFiguresNumber(row, "paycheck");
         EXPECT_TRUE(programsNames.count(row.value("payMethodName", ""))) << row.dump();
         EXPECT_TRUE(row.value("type", "") != "Loaded" && row.value("type", "") != "Empty") << row.dump();
@@ -159,12 +174,17 @@ TEST_F(SettlementFigures, AGuaranteedMilesPaycheckIsTheSumOfItsRows)
         }
     }
     EXPECT_TRUE(added);
-    EXPECT_NEAR(settlement(id)["paycheck"].get<double>(), settlementFiguresCents(sum), 0.005);
+    EXPECT_NEAR(settlement(nextId)["paycheck"].get<double>(), settlementFiguresCents(sum), 0.005);
     ASSERT_EQ(send("DELETE", item).status, 200);
-    const nlohmann::json after = settlement(id);
+    const nlohmann::json after = settlement(nextId);
     for (const char *figure : { "paycheck", "total", "distanceTotal" })
-        EXPECT_NEAR(settlementFiguresNumber(after, figure), settlementFiguresNumber(before, figure), 0.0005)
+        EXPECT_NEAR(settlementFiguresNumber(after, figure), settlementFiguresNumber(nextBefore, figure), 0.0005)
             << figure;
+    // The stored settlement keeps the count of its own rows.
+    double stored = 0;
+    for (const auto &row : rows(id))
+        stored += settlementFiguresNumber(row, "paycheck");
+    EXPECT_NEAR(settlementFiguresNumber(before, "paycheck"), settlementFiguresCents(stored), 0.005);
 }
 
 // A correction that lifts a settlement in debt to 0 or above withdraws the
@@ -213,7 +233,7 @@ TEST_F(SettlementFigures, ACorrectionCarriesTheBalanceAsThePostDoes)
     const std::vector<std::int64_t> deduction = seed(charges0,
         { { { "type", "Deduction" }, { "rate", settlementFiguresCents(total + 488.25) },
             { "date", driver.value("cutoffDate", nlohmann::json("2027-01-01")) },
-            { "description", "Trailer repair" } } });
+            { "companyId", settlementFiguresId(driver, "invoicingCompanyId") }, { "description", "Trailer repair" } } });
     ASSERT_EQ(deduction.size(), 1u);
     const std::string item = path(driverSettlement) + "/charges/" + std::to_string(deduction[0]);
     const Reply attached = send("POST", item);
