@@ -137,14 +137,15 @@ void MilesRoutes::savePreplanning(
     // The planned miles are the order's loaded and empty miles until its
     // dispatch: measured as the legs its dispatch makes are (the empty run
     // after the load ends at no place the order knows).
+    // Route 1 is the load (as the order's miles read it), 0 the empty run
+    // before it, any other an empty run after it.
     for (auto &route : routes) {
-        const std::int64_t phase = route.value("routeId", nlohmann::json()).is_number_integer()
-            ? route["routeId"].get<std::int64_t>()
-            : -1;
-        if (phase < 0 || phase > 2)
-            throw HttpError::badRequest("\"routeId\" must be 0, 1 or 2.");
+        const nlohmann::json id = route.value("routeId", nlohmann::json());
+        if (!id.is_number_integer() || id.get<std::int64_t>() < 0)
+            throw HttpError::badRequest("Every route needs a \"routeId\".");
+        const int phase = id.get<std::int64_t>() <= 1 ? int(id.get<std::int64_t>()) : 2;
         route["distance"] = MeasuredMiles::ofRoute(Caller::current(), m_store, target.scope.tenantId, route,
-            MovementPlaces::ofPhase(int(phase), stops, from, 0), stops, company.list());
+            MovementPlaces::ofPhase(phase, stops, from, 0), stops, company.list());
         MapRoute::checked(route);
     }
     m_store.transaction([&] {
