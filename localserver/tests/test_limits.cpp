@@ -1,13 +1,14 @@
 // What one caller cannot do to the service: bodies nested to exhaust it,
 // streams and slow connections that would hold its workers, lists and bulk
 // writes without end, order numbers that move another company's, forged mail
-// lines. Each case gets a clear refusal and the service answers others
+// lines, bookings of thousands of charges. Each case gets a clear refusal and the service answers others
 // throughout.
 #include "RawSocket.h"
 #include "RecordTest.h"
 #include "StreamReader.h"
 
 #include "auth/CodeMailer.h"
+#include "charges/ChargeBooking.h"
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "events/EventStream.h"
@@ -787,6 +788,53 @@ TEST(DatabaseLock, AStatementUsedWithoutTheLockIsRefused)
         }
     }).join();
     EXPECT_TRUE(refused);
+}
+
+// A recurring charge that started long ago has thousands of dates due: one
+// booking makes at most its limit of charges, and past it books none and
+// says why, for every owner of recurring charges.
+TEST_F(Limits, ABookingOfRecurringChargesPastItsLimitBooksNothing)
+{
+    const auto firstId = [this](const std::string &kind, const nlohmann::json &search) {
+        const Reply list = get(kind + "/list", { { "limit", "1" }, { "search", search.dump() } });
+        return list.json["items"].empty() ? std::string() : list.json["items"][0]["id"].dump();
+    };
+    const nlohmann::json weekly
+        = { { "type", "Deduction" }, { "rate", 10 }, { "dateFrom", "1900-01-01" }, { "recurring", "Weekly" } };
+    struct Owner
+    {
+        std::string path;
+        const char *dayField;
+    };
+    const Owner owners[] = {
+        { "users/" + firstId("users", { { "name", { { "$eq", "Owen Brooks" } } } }), "deductionDay" },
+        { "drivers/" + firstId("drivers", { { "lastName", { { "$eq", "Lopez" } } } }), "deductionDay" },
+        { "trucks/" + firstId("trucks", { { "unitNumber", { { "$eq", "101" } } } }), "recurringChargeDay" },
+    };
+    for (const Owner &owner : owners) {
+        SCOPED_TRACE(owner.path);
+        ASSERT_NE(owner.path.back(), '/') << "the demo names each owner";
+        nlohmann::json body = weekly;
+        body[owner.dayField] = "Monday";
+        const Reply made = send("POST", owner.path + "/recurring-charges", body);
+        ASSERT_EQ(made.status, 201) << made.body.substr(0, 300);
+        const nlohmann::json booked
+            = { { "recurringChargeId", { { "$eq", made.json["id"] } } } };
+        const Reply reply = send("POST", owner.path + "/recurring-charges/create-charges");
+        EXPECT_EQ(reply.status, 413) << reply.body.substr(0, 300);
+        EXPECT_EQ(reply.message(), "A booking of recurring charges makes at most "
+                + std::to_string(ChargeBooking::maxCharges) + " charges; set a later start date.");
+        EXPECT_EQ(get(owner.path + "/charges/list", { { "search", booked.dump() } }).json["total"], 0);
+
+        // From a start date within the limit, it books.
+        ASSERT_EQ(send("PUT", owner.path + "/recurring-charges/" + made.json["id"].dump(),
+                      { { "dateFrom", client().day(-30) } })
+                      .status,
+            200);
+        const Reply within = send("POST", owner.path + "/recurring-charges/create-charges");
+        EXPECT_EQ(within.status, 200) << within.body.substr(0, 300);
+        EXPECT_GT(get(owner.path + "/charges/list", { { "search", booked.dump() } }).json["total"], 0);
+    }
 }
 
 } // namespace

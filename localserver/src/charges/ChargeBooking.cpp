@@ -1,6 +1,7 @@
 #include "charges/ChargeBooking.h"
 
 #include "database/Database.h"
+#include "http/HttpError.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
 
@@ -214,6 +215,13 @@ bool ChargeBooking::hasDue(const std::string &tenantId, const std::string &owner
         > 0;
 }
 
+void ChargeBooking::refuseOverLimit()
+{
+    throw HttpError(413,
+        "A booking of recurring charges makes at most " + std::to_string(maxCharges)
+            + " charges; set a later start date.");
+}
+
 int ChargeBooking::book(const std::string &tenantId, const std::string &ownerKind, std::int64_t ownerId,
     const ListContext &context, const std::string &upTo, bool write)
 {
@@ -385,6 +393,9 @@ int ChargeBooking::book(const std::string &tenantId, const std::string &ownerKin
                     ++created;
                     break;
                 }
+                // Past the limit the transaction books nothing.
+                if (created >= maxCharges)
+                    refuseOverLimit();
                 charge["rate"] = amount;
                 if (ownerKind == "drivers")
                     charge["driverId"] = ownerId;

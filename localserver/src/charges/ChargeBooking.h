@@ -20,6 +20,12 @@ struct ListScope;
 class ChargeBooking
 {
 public:
+    // The most charges one booking makes (a staff user's too): a start date
+    // years back would book thousands in one request. A booking past it
+    // books nothing and answers refuseOverLimit()'s 413.
+    static constexpr int maxCharges = 1000;
+    [[noreturn]] static void refuseOverLimit();
+
     explicit ChargeBooking(RecordStore &store)
         : m_store(store)
     { }

@@ -4,9 +4,11 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "maps/MapRoute.h"
 #include "orders/DispatchPlan.h"
 #include "orders/MeasuredMiles.h"
 #include "orders/MovementKindRules.h"
+#include "orders/MovementPlaces.h"
 #include "orders/OrderKindRules.h"
 #include "orders/OrderLegs.h"
 #include "orders/OrderMiles.h"
@@ -621,14 +623,7 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                     }
                 continue;
             }
-            // The leg's miles are the router's measure of the route's points,
-            // unless its dispatcher may set his own.
-            const double miles = MeasuredMiles::distance(Caller::current(),
-                dispatchValueOf(route, "distance"),
-                MeasuredMiles::ofPoints(
-                    m_legs.store(), tenantId, route.value("coordinates", nlohmann::json()), context));
-            nlohmann::json movement = { { "status", phases[phase] }, { "locked", true }, { "miles", miles },
-                { "distance", miles },
+            nlohmann::json movement = { { "status", phases[phase] }, { "locked", true },
                 { "tollDistance", dispatchNumberOf(route, "tollDistance") },
                 { "tollCost", dispatchNumberOf(route, "tollCost") },
                 { "waypoints", route.value("coordinates", nlohmann::json::array()) },
@@ -655,6 +650,22 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                 if (const std::string text = dispatchPlaceTextOf(record(tenantId, "locations", place));
                     !text.empty())
                     movement[key] = text;
+            // The places the leg runs through: those of the movement that
+            // takes the route, else those of the phase.
+            const nlohmann::json places = MovementPlaces::ofPhase(int(phase), stops, firstLocation, lastLocation);
+            nlohmann::json leg = places;
+            if (slots.id[phase])
+                for (const auto &was : existing)
+                    if (dispatchKeyOf(was, "id") == slots.id[phase])
+                        leg = was;
+            leg.update(movement);
+            // The leg's miles are the router's measure of its own places,
+            // unless its dispatcher may set his own.
+            const double miles
+                = MeasuredMiles::ofRoute(Caller::current(), m_legs.store(), tenantId, route, leg, stops, context);
+            MapRoute::checked(route);
+            movement["miles"] = miles;
+            movement["distance"] = miles;
             if (slots.id[phase]) {
                 keepPlan(slots.id[phase], movement);
                 m_legs.store().update(movementScope, slots.id[phase], movement, context,
@@ -667,12 +678,7 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
             // The stops it runs between, as a planned movement names them:
             // the empty run ends at the first stop, the load runs from the
             // first to the last, the empty run after it leaves the last.
-            const std::int64_t firstStopId = stops.empty() ? 0 : dispatchKeyOf(stops.front(), "id");
-            const std::int64_t lastStopId = stops.empty() ? 0 : dispatchKeyOf(stops.back(), "id");
-            if (phase != 0 && lastStopId)
-                movement["orderStopId"] = phase == 1 ? firstStopId : lastStopId;
-            if (phase != 2 && firstStopId)
-                movement["orderStopEndId"] = phase == 0 ? firstStopId : lastStopId;
+            movement.update(places);
             created[phase] = m_legs.store().create(
                 movementScope, movement, context, MovementKindRules::dispatching(target.author));
             DispatchPlan::made(m_legs.store(), movementScope, created[phase]);

@@ -4,11 +4,14 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "maps/MapRoute.h"
 #include "orders/MeasuredMiles.h"
+#include "orders/MovementPlaces.h"
 #include "orders/MovementKindRules.h"
 #include "orders/OrderMiles.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
 #include "records/RecordStore.h"
 
 #include <httplib.h>
@@ -47,11 +50,14 @@ double milesNumberOf(const nlohmann::json &route, const char *name)
 
 } // namespace
 
-double MilesRoutes::measuredOf(const RecordTarget &target, const nlohmann::json &route, const ListContext &context)
+std::vector<nlohmann::json> MilesRoutes::stopsOf(const RecordTarget &target, std::int64_t orderId,
+    const ListContext &context)
 {
-    milesNumberOf(route, "distance"); // 400 for a distance that is no number
-    return MeasuredMiles::distance(Caller::current(), route.value("distance", nlohmann::json()),
-        MeasuredMiles::ofPoints(m_store, target.scope.tenantId, route.value("coordinates", nlohmann::json()), context));
+    ListRequest byPriority;
+    byPriority.sort = { { "priority", false }, { "id", false } };
+    const RecordKind &orders = m_store.kinds().get("orders");
+    return queryRows(m_store, { m_store.kinds().findOwned(orders, "stops"), target.scope.tenantId, "orders", orderId },
+        byPriority, context);
 }
 
 RecordRoutes::Extension MilesRoutes::extension()
@@ -83,14 +89,18 @@ void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &
     const JsonBody body = JsonBody::parse(req);
     const nlohmann::json &routes = routesOf(body);
     const auto company = m_companies.of(target.scope.tenantId);
+    const auto stops = stopsOf(target, target.scope.ownerId, company.list());
     m_store.transaction([&] {
         for (const auto &route : routes) {
             const std::int64_t id = routeIdOf(route);
-            if (!m_store.exists(target.scope, id))
+            const auto leg = m_store.read(target.scope, id, company.list());
+            if (!leg)
                 throw HttpError::badRequest("Unknown movement " + std::to_string(id));
-            // The leg's miles are the router's measure of the route, unless
-            // its user may set his own.
-            const double miles = measuredOf(target, route, company.list());
+            // The leg's miles are the router's measure of its own places,
+            // unless its user may set his own.
+            const double miles = MeasuredMiles::ofRoute(
+                Caller::current(), m_store, target.scope.tenantId, route, *leg, stops, company.list());
+            MapRoute::checked(route);
             nlohmann::json fields = { { "miles", miles }, { "distance", miles },
                 { "tollDistance", milesNumberOf(route, "tollDistance") },
                 { "tollCost", milesNumberOf(route, "tollCost") },
@@ -99,11 +109,8 @@ void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &
                 { "legs", route.value("legs", nlohmann::json::array()) },
                 { "calculatedBy", route.value("calculatedBy", nlohmann::json()) } };
             const auto start = route.find("startWaypointId");
-            if (start != route.end() && !start->is_null()) {
-                if (!start->is_number_integer())
-                    throw HttpError::badRequest("\"startWaypointId\" must be a waypoint id.");
+            if (start != route.end() && !start->is_null())
                 fields["startWaypointId"] = *start;
-            }
             // The route the map measured is this road's: the leg's miles and
             // its stored points and legs.
             m_store.update(target.scope, id, fields, company.list(),
@@ -123,11 +130,23 @@ void MilesRoutes::savePreplanning(
     const JsonBody body = JsonBody::parse(req);
     nlohmann::json routes = routesOf(body);
     const auto company = m_companies.of(target.scope.tenantId);
+    const auto stops = stopsOf(target, orderId, company.list());
+    const auto order = m_store.read(target.scope, orderId, company.list());
+    const nlohmann::json startPoint = order ? order->value("startPointLocationId", nlohmann::json()) : nullptr;
+    const std::int64_t from = startPoint.is_number_integer() ? startPoint.get<std::int64_t>() : 0;
     // The planned miles are the order's loaded and empty miles until its
-    // dispatch: measured as a leg's are.
+    // dispatch: measured as the legs its dispatch makes are (the empty run
+    // after the load ends at no place the order knows).
+    // Route 1 is the load (as the order's miles read it), 0 the empty run
+    // before it, any other an empty run after it.
     for (auto &route : routes) {
-        routeIdOf(route);
-        route["distance"] = measuredOf(target, route, company.list());
+        const nlohmann::json id = route.value("routeId", nlohmann::json());
+        if (!id.is_number_integer() || id.get<std::int64_t>() < 0)
+            throw HttpError::badRequest("Every route needs a \"routeId\".");
+        const int phase = id.get<std::int64_t>() <= 1 ? int(id.get<std::int64_t>()) : 2;
+        route["distance"] = MeasuredMiles::ofRoute(Caller::current(), m_store, target.scope.tenantId, route,
+            MovementPlaces::ofPhase(phase, stops, from, 0), stops, company.list());
+        MapRoute::checked(route);
     }
     m_store.transaction([&] {
         // The planned route is this road's; its dispatch clears it.

@@ -12,9 +12,11 @@ namespace localserver {
 //        "startWaypointId" and "calculatedBy" go into that movement.
 //   POST orders/<id>/preplanning-miles {"routes": [...]}: kept as the order's
 //        planned routes ("preplanningRoutes").
-// A route's miles are the service's router's measure of its "coordinates"
-// for a user without the right to edit distances (403 for another figure
-// he sends), his own for one with it (MeasuredMiles).
+// A route's miles are the service's router's measure of the leg's own
+// places for a user without the right to edit distances, whatever points he
+// sends (403 for another figure he sends), his own for one with it
+// (MeasuredMiles). Every route holds only the keys of a map route, each in
+// its domain (MapRoute; 400 naming the key otherwise).
 // Both answer {"saved": <number of routes>}.
 class MilesRoutes
 {
@@ -32,7 +34,8 @@ private:
     void saveMiles(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void savePreplanning(const RecordTarget &target, std::int64_t orderId, const httplib::Request &req,
         httplib::Response &res);
-    double measuredOf(const RecordTarget &target, const nlohmann::json &route, const ListContext &context);
+    // The order's stops by priority.
+    std::vector<nlohmann::json> stopsOf(const RecordTarget &target, std::int64_t orderId, const ListContext &context);
 
     RecordStore &m_store;
     CompanyContext &m_companies;

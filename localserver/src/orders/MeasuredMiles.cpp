@@ -4,12 +4,24 @@
 #include "http/HttpError.h"
 #include "maps/RoadMiles.h"
 #include "orders/MovementKindRules.h"
+#include "orders/MovementPlaces.h"
 #include "orders/OrderMiles.h"
 
 #include <cmath>
 #include <vector>
 
 namespace localserver {
+namespace {
+
+// A distance a body sends: 0 for none, 400 for one that is no number of at least 0.
+double givenOf(const nlohmann::json &sent, const std::string &name)
+{
+    if (!sent.is_null() && (!sent.is_number() || !std::isfinite(sent.get<double>()) || sent.get<double>() < 0))
+        throw HttpError::badRequest("\"" + name + "\" must be a number of at least 0.");
+    return sent.is_null() ? 0 : sent.get<double>();
+}
+
+} // namespace
 
 double MeasuredMiles::ofPoints(RecordStore &store, const std::string &tenantId,
     const nlohmann::json &coordinates, const ListContext &context)
@@ -25,6 +37,24 @@ double MeasuredMiles::ofPoints(RecordStore &store, const std::string &tenantId,
     return RoadMiles(OrderMiles::mapSettings(store, tenantId, context)).total(points);
 }
 
+double MeasuredMiles::ofRoute(const Caller &caller, RecordStore &store, const std::string &tenantId,
+    const nlohmann::json &route, const nlohmann::json &leg, const std::vector<nlohmann::json> &stops,
+    const ListContext &context)
+{
+    const nlohmann::json sent = route.is_object() ? route.value("distance", nlohmann::json()) : nlohmann::json();
+    if (caller.everything() || caller.holds(MovementKindRules::editDistanceRight))
+        return distance(caller, sent,
+            sent.is_null() ? ofPoints(store, tenantId, route.value("coordinates", nlohmann::json()), context) : 0);
+    // A leg that ends at no place the service knows (a planned empty run
+    // after the load) has no miles it could measure: none are stored.
+    const std::vector<std::int64_t> places = MovementPlaces::locations(leg, stops);
+    if (places.size() < 2) {
+        givenOf(sent, "distance");
+        return 0;
+    }
+    return distance(caller, sent, OrderMiles::roadMiles(store, tenantId, places, context));
+}
+
 bool MeasuredMiles::same(double a, double b)
 {
     // Each leg is reported to the metre or the thousandth of a mile; a few
@@ -35,9 +65,7 @@ bool MeasuredMiles::same(double a, double b)
 double MeasuredMiles::distance(
     const Caller &caller, const nlohmann::json &sent, double measure, const std::string &name)
 {
-    if (!sent.is_null() && (!sent.is_number() || !std::isfinite(sent.get<double>()) || sent.get<double>() < 0))
-        throw HttpError::badRequest("\"" + name + "\" must be a number of at least 0.");
-    const double given = sent.is_null() ? 0 : sent.get<double>();
+    const double given = givenOf(sent, name);
     if (caller.everything() || caller.holds(MovementKindRules::editDistanceRight))
         return sent.is_null() ? measure : given;
     if (given != 0 && !same(given, measure))

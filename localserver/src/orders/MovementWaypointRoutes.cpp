@@ -3,6 +3,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "orders/MovementPlaces.h"
 #include "orders/OrderLegs.h"
 #include "records/KindRegistry.h"
 
@@ -184,10 +185,6 @@ nlohmann::json MovementWaypointRoutes::addressList(
     const nlohmann::json stored = movement(target, id);
     const std::string &tenantId = target.scope.tenantId;
     const auto stops = m_legs.children(tenantId, "stops", target.scope.ownerId);
-    const std::int64_t first = movementWaypointKeyOf(stored, "orderStopId");
-    const std::int64_t last = movementWaypointKeyOf(stored, "orderStopEndId");
-    const std::int64_t from = movementWaypointKeyOf(stored, "locationId");
-    const std::int64_t to = movementWaypointKeyOf(stored, "locationEndId");
     const RecordKind *locations = m_legs.store().kinds().find("locations");
     // One place of the route: a stop (its id) or a place no stop is (null).
     const auto entry = [&](const nlohmann::json &stopId, std::int64_t locationId) {
@@ -207,30 +204,8 @@ nlohmann::json MovementWaypointRoutes::addressList(
             { "longitude", movementWaypointValueOr(place, "longitude", nullptr) } };
     };
     nlohmann::json list = nlohmann::json::array();
-    // A movement between places that are no stops (a TONU's run to the
-    // last location) runs through no stop.
-    bool inside = first == 0 && (last != 0 || (from == 0 && to == 0));
-    for (const auto &stop : stops) {
-        const std::int64_t stopId = movementWaypointKeyOf(stop, "id");
-        if (first && stopId == first)
-            inside = true;
-        if (!inside)
-            continue;
-        const bool dispatched = movementWaypointValueOr(stop, "status", "Available") != "Available";
-        if (!onlyDispatched || dispatched)
-            list.push_back(entry(stopId, movementWaypointKeyOf(stop, "locationId")));
-        if (last && stopId == last)
-            break;
-    }
-    // Where the movement leaves from and goes to when that is no stop of
-    // it: an empty run's start point, an empty run's destination after the
-    // last stop.
-    if (!onlyDispatched) {
-        if (!first && from && (list.empty() || list.front()["locationId"] != from))
-            list.insert(list.begin(), entry(nullptr, from));
-        if (!last && to && (list.empty() || list.back()["locationId"] != to))
-            list.push_back(entry(nullptr, to));
-    }
+    for (const MovementPlaces::Place &place : MovementPlaces::of(stored, stops, onlyDispatched))
+        list.push_back(entry(place.stopId ? nlohmann::json(place.stopId) : nlohmann::json(), place.locationId));
     return list;
 }
 

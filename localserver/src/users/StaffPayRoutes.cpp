@@ -1,5 +1,6 @@
 #include "users/StaffPayRoutes.h"
 
+#include "charges/ChargeBooking.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
@@ -95,6 +96,9 @@ void StaffPayRoutes::createCharges(const RecordTarget &target, httplib::Response
                         { { "date", { { "$eq", date } } } } }) } };
                 if (m_store.lists().count(charges, existing, context) > 0)
                     continue;
+                // Past the limit the transaction books nothing.
+                if (created >= ChargeBooking::maxCharges)
+                    ChargeBooking::refuseOverLimit();
                 m_store.create(charges,
                     { { "type", r[1] }, { "recurringChargeId", r[0] }, { "date", date }, { "rate", r[4] },
                         { "invoicingCompanyName", r[5] }, { "expenseAccountName", r[6] },
