@@ -3,11 +3,12 @@ import QtTest
 import ferrow.models
 import ferrow.testing
 import ferrow.utils
+import "../common/TableScroll.js" as TableScroll
 
 // The location window against the local service: the zip look-up and the
 // geocoder filling the address and the map, the save waiting for
 // coordinates, place suggestions, the open hours, the rights and the
-// trailer pool.
+// trailer pool, its idle days counted as the Drop Trailer Report counts them.
 LocationsTestCase {
     id: testCase
 
@@ -434,6 +435,53 @@ LocationsTestCase {
             compare(shown[trailer], data.shown[trailer], trailer + ": " + JSON.stringify(shown));
         for (const trailer of data.gone)
             verify(shown[trailer] === undefined, trailer + ": " + JSON.stringify(shown));
+    }
+    // The pool counts a trailer's idle days as the Drop Trailer Report counts
+    // them, in the company's calendar days: reefer 5305, left at the Chicago
+    // Cross-Dock by truck 104 after yesterday's delivery, has stood there a
+    // day whatever the hour.
+    function test_poolCountsIdleDaysAsTheDropTrailerReport() {
+        const chicago = LocationsFixture.list("locations", ["id", "name"]).find(row => row.name === "Chicago Cross-Dock");
+        verify(chicago !== undefined);
+        // What the table shows in the column titled `title` of the row whose
+        // first column reads `unit`, once scrolled to.
+        const shownIn = (table, title, unit) => {
+            const model = table.model;
+            const columns = model.activeColumns();
+            let column = -1;
+            for (let c = 0; c < columns.rowCount(); ++c)
+                if (String(columns.data(columns.index(c, 0), ColumnsModel.TitleRole)) === title)
+                    column = c;
+            verify(column >= 0, "a column " + title);
+            let row = -1;
+            for (let r = 0; r < model.rowCount(); ++r)
+                if (String(model.data(model.index(r, 0))) === unit)
+                    row = r;
+            verify(row >= 0, unit + " listed");
+            TableScroll.toCell(testCase, table.contentTable, column, row, TableView.Contain);
+            table.contentTable.forceLayout();
+            const cell = table.contentTable.itemAtCell(Qt.point(column, row));
+            verify(cell, title + " of " + unit + " laid out");
+            return String(cell.shownText);
+        };
+        const page = open("locations", String(chicago.id));
+        activate(page, "Trailer Pool");
+        tryVerify(() => page.poolTab.made && page.poolTab.table.count > 0, 10000, "pool rows");
+        const pooled = shownIn(page.poolTab.table, "Days Idle", "5305");
+
+        const report = WindowFactory.createWindow("reports/DropTrailerReportPage", {});
+        verify(report, "the report window opens");
+        WindowFactory.showWindow(report);
+        const controller = report.page.controller;
+        const from = new Date();
+        from.setDate(from.getDate() - 14);
+        controller.dateFrom = from;
+        controller.dateTo = new Date();
+        mouseClick(report.page.calculateButton);
+        tryVerify(() => controller.progress < 0 && report.page.reportTableView.rowCount > 0, 15000, "the report's rows");
+        const counted = shownIn(report.page.reportTableView, "Days Idle", "5305");
+        verify(Number(counted) >= 1, "dropped yesterday, counted " + counted);
+        compare(pooled, counted, "the pool's Days Idle of 5305");
     }
     // A released drop was taken away: the pool and its counter leave its
     // trailer out. Fleet Yard D&H holds 5401, while 5402's drop there was

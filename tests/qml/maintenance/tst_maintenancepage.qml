@@ -3,13 +3,15 @@ import QtTest
 import ferrow.enums
 import ferrow.testing
 import ferrow.utils
+import "../common/TableScroll.js" as TableScroll
 
 // The maintenance page in its record window: truck or trailer, the
 // odometer's rules, Add and the tabs, the locks of truck 101's demo
 // maintenance MT-101-7 (a charge to Maria Lopez), charges added and deleted
 // through the page on a maintenance of the test's own, the company and the
 // expense account, the field settings, and the delete question held to its
-// charge through a reload.
+// charge through a reload; the maintenance a work order books, on its
+// truck's Maintenance tab.
 MaintenanceTestCase {
     id: testCase
 
@@ -200,6 +202,68 @@ MaintenanceTestCase {
                 "unit": "5301",
                 "key": "trailerId",
                 "invoice": "MT-5301-1"
+            }];
+    }
+
+    // A maintenance booked from a work order shows on the truck's
+    // Maintenance tab at the order's total and at the truck's last odometer
+    // reading on or before the day of the work: WO-1003, which the demo
+    // booked for truck 102, and WO-1001 (truck 101), booked by checking
+    // "Create Maintenance" and pressing Apply.
+    function test_workOrderMaintenanceOnTheTrucksTab(data) {
+        const order = idOf("work-orders", "invoiceNumber", data.invoice);
+        const orderPage = open("work_orders", order);
+        tryVerify(() => window.page.editModel.total > 0, 10000, "the order's total");
+        const total = Math.round(window.page.editModel.total * 100) / 100;
+        if (data.create) {
+            verify(orderPage.createMaintenanceBox.enabled, "Create Maintenance is offered");
+            verify(!orderPage.createMaintenanceBox.checked);
+            mouseClick(orderPage.createMaintenanceBox);
+            const apply = findChild(window.page, "applyButton");
+            tryVerify(() => apply.enabled, 5000, "Apply saves the check");
+            mouseClick(apply);
+            tryVerify(() => Number(MaintenanceFixture.record("work-orders", order).maintenanceId) > 0, 10000, "the maintenance is booked");
+        }
+        const stored = MaintenanceFixture.record("work-orders", order);
+        const truck = String(stored.truckId);
+        // The reading the odometer showed on the day of the work.
+        const readings = MaintenanceFixture.list("trucks/" + truck + "/odometers", ["date", "odometer"]).filter(row => String(row.date) <= String(stored.date)).sort((a, b) => String(a.date) < String(b.date) ? 1 : -1);
+        verify(readings.length > 0, "the truck has a reading before the work");
+        const owner = open("trucks", truck);
+        activate(owner, "Maintenance");
+        const tab = owner.tabs.maintenance;
+        tryVerify(() => tab.made && tab.table.count > 0, 10000, "the truck's maintenance");
+        const table = tab.table;
+        const invoiceColumn = table.columnIndex("invoiceNumber");
+        let row = -1;
+        tryVerify(() => {
+            for (let r = 0; r < table.model.rowCount(); ++r)
+                if (String(table.model.data(table.model.index(r, invoiceColumn))) === data.invoice)
+                    row = r;
+            return row >= 0;
+        }, 10000, data.invoice + " on the tab");
+        // What the cell shows once scrolled to.
+        const shown = key => {
+            const column = table.columnIndex(key);
+            TableScroll.toCell(testCase, table.contentTable, column, row, TableView.Contain);
+            table.contentTable.forceLayout();
+            const cell = table.contentTable.itemAtCell(Qt.point(column, row));
+            return cell ? String(cell.shownText) : "";
+        };
+        let amount = "";
+        tryVerify(() => Number((amount = shown("amount")).replace(/[^0-9.\-]/g, "")) === total, 5000, "Amount reads " + amount + " for " + total);
+        let odometer = "";
+        tryVerify(() => Number((odometer = shown("odometer")).replace(/[^0-9]/g, "")) === Number(readings[0].odometer), 5000, "Odometer reads " + odometer + " for " + readings[0].odometer);
+    }
+    function test_workOrderMaintenanceOnTheTrucksTab_data() {
+        return [{
+                "tag": "WO-1003, booked by the demo",
+                "invoice": "WO-1003",
+                "create": false
+            }, {
+                "tag": "WO-1001, Create Maintenance and Apply",
+                "invoice": "WO-1001",
+                "create": true
             }];
     }
 

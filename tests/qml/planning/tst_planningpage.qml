@@ -674,6 +674,32 @@ TestCase {
         }
         tryVerify(windowTitled(data.title + ids[data.id]), 10000, data.tag + " opens its record");
     }
+    // Demo truck 101 shows its driver Maria Lopez's phone and the newest
+    // message of her conversation (her chat from the receiver, later than
+    // her last text) in the Phone and Last Message columns, shown as the
+    // trucks list opens.
+    function test_8a_trucksShowTheDriversPhoneAndLastMessage() {
+        const truck = PlanningFixture.list("trucks", ["id", "unitNumber"]).find(row => String(row.unitNumber) === "101");
+        verify(truck !== undefined, "demo truck 101");
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$eq": "101"
+                }
+            });
+        reloadTrucks(truck.id);
+        const table = page.trucksTable;
+        verify(table.columnIndex("phone") >= 0, "Phone is shown");
+        verify(table.columnIndex("lastMessage") >= 0, "Last Message is shown");
+        // +17735550142, as the list writes a phone number.
+        compareShown(table, "phone", truck.id, "+1 773 555 0142");
+        compareShown(table, "lastMessage", truck.id, "Arrived at the receiver, waiting for a door.");
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$starts": "PP-"
+                }
+            });
+        reloadTrucks();
+    }
     // Demo truck 103, whose driver Tom Becker last wrote by chat: its Phone
     // column opens the chat on his direct message.
     function test_8b_phoneOpensTheDriversChat() {
@@ -702,13 +728,24 @@ TestCase {
             });
         reloadTrucks();
     }
-    // Demo truck 101, whose driver Maria Lopez last wrote by text: its Phone
-    // column opens her text conversation.
+    // Demo truck 101, once its driver Maria Lopez has texted after her
+    // chat from the receiver: its Phone column opens her text conversation.
     function test_8c_phoneOpensTheDriversTexts() {
         const model = page.controller.trucksModel;
         const column = truckColumn(14);
         if (column < 0)
             skip("the Phone column is not shown");
+        const maria = PlanningFixture.list("drivers", ["id", "lastName"]).find(row => row.lastName === "Lopez");
+        verify(maria !== undefined);
+        const now = new Date(TestServer.advanceClock(60) * 1000).toISOString();
+        verify(PlanningFixture.addRecord("text-messages", {
+                    "driverId": Number(maria.id),
+                    "direction": "inbound",
+                    "sender": "+17735550142",
+                    "body": "Door 12, unloading now.",
+                    "dateCreated": now,
+                    "dateSent": now
+                }) !== "");
         page.trucksTable.searchFilter = JSON.stringify({
                 "unitNumber": {
                     "$eq": "101"

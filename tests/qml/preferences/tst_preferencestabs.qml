@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import ferrow.testing
 import ferrow.utils
+import "../common/TableScroll.js" as TableScroll
 
 // The preferences window's tabs, as the demo administrator (or the
 // service's staff) uses them: values kept per invoicing company, the
@@ -371,6 +372,51 @@ TestCase {
         tab.deleteDialog.accept();
         tryVerify(() => TestServer.requestCount("toll-providers/" + first, "DELETE") === 1, 10000);
         compare(TestServer.requestLog("toll-providers/*").filter(e => e.method === "DELETE").length, 1);
+    }
+    // The fuel-card and toll accounts show what their last connection
+    // answered and when: the demo's EFS Fleet and PrePass Fleet connected
+    // last night.
+    function test_providersShowTheirStatusAndLastConnection(data) {
+        const page = open();
+        const tab = providerTab(page, data.row, page[data.loader]);
+        const table = tab.table;
+        const model = tab.tableModel;
+        const nameColumn = table.columnIndex("name");
+        let row = -1;
+        for (let r = 0; r < model.rowCount(); ++r)
+            if (String(model.data(model.index(r, nameColumn))) === data.name)
+                row = r;
+        verify(row >= 0, data.name + " listed");
+        // What the cell of `key` shows once scrolled to.
+        const shown = key => {
+            const column = table.columnIndex(key);
+            verify(column >= 0, key + " shown");
+            TableScroll.toCell(testCase, table.contentTable, column, row, TableView.Contain);
+            table.contentTable.forceLayout();
+            const cell = table.contentTable.itemAtCell(Qt.point(column, row));
+            return cell ? String(cell.shownText) : "";
+        };
+        let status = "";
+        tryVerify(() => (status = shown("status")) === data.status, 5000, "Status reads " + status);
+        // The stored time, in the user's date format.
+        let connected = "";
+        tryVerify(() => (connected = shown("lastConnectionDate")) !== "", 5000, "a Last Connection Date");
+        verify(/\d/.test(connected), connected);
+    }
+    function test_providersShowTheirStatusAndLastConnection_data() {
+        return [{
+                "tag": "Fuel Cards",
+                "row": 10,
+                "loader": "fuelCardsLoader",
+                "name": "EFS Fleet",
+                "status": "Connected: 42 transactions imported"
+            }, {
+                "tag": "Tolls",
+                "row": 11,
+                "loader": "tollsLoader",
+                "name": "PrePass Fleet",
+                "status": "Connected: 18 tolls imported"
+            }];
     }
     function test_ediTabReadsProvidersFirst() {
         const page = open();
