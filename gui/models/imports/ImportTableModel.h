@@ -16,7 +16,6 @@
 #include <utility>
 
 class ColumnsModel;
-class ImportPreviewTable;
 class TableModel;
 
 // An import that previews what it is about to send in a table and then sends
@@ -106,23 +105,14 @@ protected:
     // Appends a preview row, its row number set; cells past the columns
     // (links the saved record needs) stay where the subclass put them.
     int appendPreviewRow(QList<QVariant> cells);
-    // Appends a row of the file that is shown but never saved: it cannot
-    // be ticked, and the save's summary names it with `reason`.
-    int appendRefusedRow(QList<QVariant> cells, const QString &reason);
-    // Previews each row of a parse's answer: a row `refusal` finds nothing
-    // against is kept to save; any other is shown refused, its reason in its
-    // last cell, and named by its row of the file (after the header).
-    void previewRows(const HttpResult &result, const std::function<QList<QVariant>(const QVariantMap &)> &cellsOf,
-        const std::function<QString(const QVariantMap &)> &refusal);
+    // Previews each record of a parse's answer and keeps it, whole and as
+    // parsed, to save: every record the service returned is shown and sent.
+    void previewRows(
+        const HttpResult &result, const std::function<QList<QVariant>(const QVariantMap &)> &cellsOf);
 
-    // Starts a parse: a new list to send, no refused rows and a new parse
-    // number; replies of earlier parses are dropped from here on.
+    // Starts a parse: a new list to send and a new parse number; replies of
+    // earlier parses are dropped from here on.
     void beginParse();
-    // The refused rows of the file (appendRefusedRow), as the save's
-    // summary names them.
-    const QStringList &refusedRows() const { return m_refusals; }
-    // Forgets the refused rows, for a preview filled anew.
-    void clearRefusedRows();
     // Posts the file to "<resource>/parse" as the part "file" under the
     // file's own name, with the given fields. False, with "Unable to open
     // file!" reported and processing off, when the file cannot be read.
@@ -154,13 +144,11 @@ protected:
 private:
     ReplyHandler current(ReplyHandler handler);
 
-    ImportPreviewTable *m_table = nullptr;
+    TableModel *m_table = nullptr;
     ColumnsModel *m_columnsWithNumber = nullptr;
     bool m_processing = false;
     int m_chunkSize = defaultChunkSize;
     int m_rowNumberCell = -1;
     qint64 m_nextRowNumber = 0;
     quint64 m_parseNumber = 0;
-    QStringList m_refusals;
-    int m_untickedCount = 0; // rows of the last save neither ticked nor refused
 };

@@ -42,7 +42,7 @@ void ImportTableModel::save()
     prepareSaveRequest();
     if (itemsToSave.isEmpty()) {
         setProcessing(false);
-        Q_EMIT error(refusedRows().isEmpty() ? tr("There is nothing to import.") : errorText());
+        Q_EMIT error(tr("There is nothing to import."));
         return;
     }
     processNextChunk();
@@ -53,13 +53,8 @@ void ImportTableModel::prepareSaveRequest()
     setProcessing(true);
     // A new save runs whole, even after an earlier one was stopped.
     terminateRequested = false;
-    if (checkable()) {
+    if (checkable())
         itemsToSave = dataToSave();
-        // Rows the user left unticked are named too: the summary accounts
-        // for every row of the file.
-        const qsizetype rows = tableModel()->rows().size();
-        m_untickedCount = int(std::max<qsizetype>(0, rows - itemsToSave.size() - refusedRows().size()));
-    }
     chunkCount = int((itemsToSave.size() + m_chunkSize - 1) / m_chunkSize);
     currentChunk = 0;
     bulkResponse.clear();
@@ -125,8 +120,7 @@ void ImportTableModel::processBulkResult(const HttpResult &result)
 
 bool ImportTableModel::saveFailed() const
 {
-    return bulkResponse.errorCount != 0 || bulkResponse.skippedCount != 0 || !bulkResponse.errors.isEmpty()
-        || !refusedRows().isEmpty();
+    return bulkResponse.errorCount != 0 || bulkResponse.skippedCount != 0 || !bulkResponse.errors.isEmpty();
 }
 
 void ImportTableModel::finishSave()
@@ -158,16 +152,6 @@ QString ImportTableModel::errorText() const
         for (const QString &line : bulkResponse.skippedMessages)
             lines.append(line.toHtmlEscaped());
     }
-    if (!refusedRows().isEmpty()) {
-        lines.append(
-            QStringLiteral("<b>%1</b>")
-                .arg(tr("%1 rows of the file were refused and not saved:").arg(refusedRows().size())));
-        for (const QString &line : refusedRows())
-            lines.append(line.toHtmlEscaped());
-    }
-    if (m_untickedCount > 0)
-        lines.append(QStringLiteral("<b>%1</b>")
-                         .arg(tr("%1 rows were not ticked and not saved.").arg(m_untickedCount)));
     if (bulkResponse.errorCount > 0) {
         lines.append(QStringLiteral("<b>%1 unexpected errors:</b>").arg(bulkResponse.errorCount));
         for (const QString &line : bulkResponse.errorMessages)
