@@ -77,6 +77,10 @@ public:
     // The HTML summary of the save: our own markup around the service's
     // texts, which are escaped.
     QString errorText() const;
+    // The service's sentence about a record of the chunk in flight, its
+    // "Record N" counted in the file rather than in the chunk (see
+    // m_sentNumbers); any other text unchanged.
+    QString numberedAsInFile(const QString &message) const;
     // A spreadsheet serial day as a date: 2 is 1900-01-01; the time of day
     // is dropped; below 2, or no number, an invalid date.
     QDate getXLSXDate(double serial) const;
@@ -126,6 +130,9 @@ protected:
     static bool replyHasField(const HttpResult &result, const QString &field);
 
     void prepareSaveRequest();
+    // Numbers the records the save sends as the user finds them (see
+    // m_sentNumbers).
+    void numberSentRecords();
     void processNextChunk();
     // Whether the last save met failed requests, failed or skipped records.
     bool saveFailed() const;
@@ -149,6 +156,13 @@ private:
     bool m_processing = false;
     int m_chunkSize = defaultChunkSize;
     int m_rowNumberCell = -1;
+    // The service numbers the records of each chunk from 1, so past the
+    // first chunk its "Record N" is not the file's. Here, for each record
+    // the save sends, its number counted from 1 in the file: the preview
+    // row it was ticked in, or, for a preview that sends every record as
+    // parsed, its place in the file. Empty when that place is its place in
+    // the list sent.
+    QList<qint64> m_sentNumbers;
     qint64 m_nextRowNumber = 0;
     quint64 m_parseNumber = 0;
 };

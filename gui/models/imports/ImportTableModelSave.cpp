@@ -5,6 +5,8 @@
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -15,10 +17,11 @@ int count(const QVariantMap &reply, const char *name)
     return ok ? value : 0;
 }
 
-void appendTexts(QStringList &to, const QVariant &list)
+void appendTexts(
+    QStringList &to, const QVariant &list, const std::function<QString(const QString &)> &numbered)
 {
     for (const QVariant &text : list.toList())
-        to.append(text.toString());
+        to.append(numbered(text.toString()));
 }
 } // namespace
 
@@ -55,9 +58,44 @@ void ImportTableModel::prepareSaveRequest()
     terminateRequested = false;
     if (checkable())
         itemsToSave = dataToSave();
+    numberSentRecords();
     chunkCount = int((itemsToSave.size() + m_chunkSize - 1) / m_chunkSize);
     currentChunk = 0;
     bulkResponse.clear();
+}
+
+void ImportTableModel::numberSentRecords()
+{
+    m_sentNumbers.clear();
+    if (!checkable() || m_rowNumberCell < 0)
+        return; // every record, as parsed and in the file's order
+    const QList<QList<QVariant>> checked = m_table->checkedItems();
+    if (checked.size() != itemsToSave.size())
+        return;
+    // The preview's rows are numbered on from the last preview's: its first
+    // row is the file's first record.
+    qint64 first = -1;
+    for (const QList<QVariant> &row : m_table->rows()) {
+        const qint64 number = row.value(m_rowNumberCell).toLongLong();
+        if (first < 0 || number < first)
+            first = number;
+    }
+    for (const QList<QVariant> &row : checked)
+        m_sentNumbers.append(row.value(m_rowNumberCell).toLongLong() - first + 1);
+}
+
+QString ImportTableModel::numberedAsInFile(const QString &message) const
+{
+    static const QRegularExpression record(QStringLiteral("^Record (\\d{1,9}): "));
+    const QRegularExpressionMatch match = record.match(message);
+    if (!match.hasMatch())
+        return message;
+    const qint64 inChunk = match.captured(1).toLongLong();
+    const qint64 index = qint64(currentChunk) * m_chunkSize + inChunk - 1;
+    if (inChunk < 1 || inChunk > m_chunkSize || index >= itemsToSave.size())
+        return message;
+    return QStringLiteral("Record %1: ").arg(m_sentNumbers.value(index, index + 1))
+        + message.mid(match.capturedLength());
 }
 
 QVariantList ImportTableModel::getChunks(uint index) const
@@ -84,23 +122,27 @@ void ImportTableModel::processNextChunk()
 void ImportTableModel::processBulkResult(const HttpResult &result)
 {
     if (!result.isSuccess()) {
-        bulkResponse.errors.append(result.errorText);
+        // A chunk refused whole may name the record that refused it.
+        bulkResponse.errors.append(numberedAsInFile(result.errorText));
     } else {
         const QVariantMap reply = result.parser ? result.parser->first() : QVariantMap();
         const int errors = count(reply, "errorCount");
         const int skipped = count(reply, "skippedCount");
         const int updated = count(reply, "updatedCount");
         const int inserted = count(reply, "insertedCount");
+        const auto numbered = [this](const QString &text) { return numberedAsInFile(text); };
         if (errors == 0 && skipped == 0 && updated == 0 && inserted == 0) {
             bulkResponse.errors.append(tr("Duplicate entry."));
         } else {
             if (errors > 0 || skipped > 0) {
                 if (skipped > 0)
                     bulkResponse.skippedCount += skipped;
-                appendTexts(bulkResponse.skippedMessages, reply.value(QStringLiteral("skippedMessages")));
+                appendTexts(
+                    bulkResponse.skippedMessages, reply.value(QStringLiteral("skippedMessages")), numbered);
                 if (errors > 0)
                     bulkResponse.errorCount += errors;
-                appendTexts(bulkResponse.errorMessages, reply.value(QStringLiteral("errorMessages")));
+                appendTexts(
+                    bulkResponse.errorMessages, reply.value(QStringLiteral("errorMessages")), numbered);
             }
             if (updated > 0)
                 bulkResponse.updatedCount += updated;

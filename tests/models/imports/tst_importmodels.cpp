@@ -442,6 +442,44 @@ private Q_SLOTS:
         QCOMPARE(records("drivers", "firstName", "ZED").size(), 0);
     }
 
+    // The service counts the records of each chunk from 1; the summary
+    // names the row the user ticked: Zed, without a last name, is the
+    // file's fourth driver, whichever rows go with him and however many
+    // chunks they take.
+    void theSummaryNamesTheTickedRowOfTheFile_data()
+    {
+        QTest::addColumn<int>("chunkSize");
+        QTest::addColumn<QStringList>("ticked");
+        const QString ingrid = QStringLiteral("S\u00d8RENSEN");
+        const QString oliver = QStringLiteral("HUGHES");
+        const QString konstantina = QStringLiteral("PAPADOPOULOU");
+        const QString zed = QStringLiteral("ZED");
+        QTest::newRow("second of two ticked") << 1000 << QStringList { oliver, zed };
+        QTest::newRow("alone in the fourth chunk") << 1 << QStringList { ingrid, konstantina, oliver, zed };
+        QTest::newRow("first of the second chunk") << 2 << QStringList { konstantina, ingrid, zed };
+    }
+    void theSummaryNamesTheTickedRowOfTheFile()
+    {
+        QFETCH(int, chunkSize);
+        QFETCH(QStringList, ticked);
+        DriversModel model;
+        model.setChunkSize(chunkSize);
+        QCOMPARE(load(model, fixture("drivers-abroad.xlsx")), QString());
+        for (const QString &name : ticked) {
+            const int row = name == QLatin1String("ZED") ? rowWith(model, 0, name) : rowWith(model, 1, name);
+            QVERIFY2(row >= 0, qPrintable(name));
+            model.tableModel()->setChecked(row, true);
+        }
+        const QString outcome = save(model);
+        QVERIFY2(outcome.contains(QStringLiteral(
+                     "<b>1 unexpected errors:</b><br>Record 4: A driver needs a first and a last name.")),
+            qPrintable(outcome));
+        // One request a chunk.
+        QCOMPARE(server().requestLog(QStringLiteral("drivers/bulk")).size(),
+            (ticked.size() + chunkSize - 1) / chunkSize);
+        QCOMPARE(records("drivers", "firstName", "ZED").size(), 0);
+    }
+
     // The demo's own file imports whole: three drivers, active, with what
     // the file gives.
     void theDemosDriversImportWhole()

@@ -131,8 +131,6 @@ private Q_SLOTS:
             sortedBy);
     }
 
-    // Every record import refuses a row without its name or unit number: it
-    // shows why, takes no tick and is not sent.
     // A row without the name its kind needs is shown, ticked and sent like
     // any other; the service's answer names it and the other row is stored.
     void aNamelessRowIsSentAndTheServiceNamesIt_data()

@@ -131,7 +131,7 @@ TestCase {
         const model = window.page.importModel;
         const zed = ImportsFixture.rowOf(model.tableModel, 0, "ZED");
         verify(zed >= 0);
-        // Zed's box, as the window shows it: not enabled, a click ticks nothing.
+        // Zed's box, as the window shows it: a click ticks it.
         let box = null;
         tryVerify(() => {
                 box = null;
@@ -147,7 +147,8 @@ TestCase {
         model.tableModel.setChecked(ImportsFixture.rowOf(model.tableModel, 1, "QUENNELL"), true);
         const outcome = runImport(window);
         compare(outcome[0], "Finished with errors");
-        for (const line of ["1 drivers were imported successfully.", "1 unexpected errors:", "A driver needs a first and a last name."])
+        // Zed is the file's fourth driver, though the second sent.
+        for (const line of ["1 drivers were imported successfully.", "1 unexpected errors:", "Record 4: A driver needs a first and a last name."])
             verify(outcome[1].indexOf(line) >= 0, outcome[1]);
         closeOutcome(window, list, "drivers");
         const nora = storedDriver("OR4451199");
@@ -171,9 +172,8 @@ TestCase {
         const window = newestWindow(made);
         const table = window.page.importModel.tableModel;
         tryVerify(() => ImportsFixture.rowOf(table, 1, "ORTIZ") >= 0, 10000);
-        const why = last => String(table.data(table.index(ImportsFixture.rowOf(table, 1, last), 2), Qt.DisplayRole));
         for (const last of ["BRANDT", "ORTIZ", "MARSH"])
-            compare(why(last), "", last);
+            verify(ImportsFixture.rowOf(table, 1, last) >= 0, last);
         table.checkAll();
         const outcome = runImport(window);
         compare(outcome[0], "Finished");
@@ -216,10 +216,10 @@ TestCase {
         for (const [row, expected] of cases)
             compare([0, 3, 4, 5, 6, 7, 8, 10].map(column => shown(row, column)), expected, expected[0]);
         table.checkAll();
-        verify(!table.isChecked(rows[3]));
+        verify(table.isChecked(rows[3]));
         const outcome = runImport(window);
         compare(outcome[0], "Finished with errors");
-        for (const line of ["3 drivers were imported successfully.", "1 unexpected errors:", "A driver needs a first and a last name."])
+        for (const line of ["3 drivers were imported successfully.", "1 unexpected errors:", "Record 4: A driver needs a first and a last name."])
             verify(outcome[1].indexOf(line) >= 0, outcome[1]);
         closeOutcome(window, list, "drivers");
         const stored = {};
