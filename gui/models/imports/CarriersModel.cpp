@@ -9,7 +9,7 @@ using ImportFieldTable::Save;
 // Cell by cell: column, reply field, cleaning, how the record carries it.
 const ImportFieldTable::Cell carriersModelCells[] = {
     { QT_TRANSLATE_NOOP("CarriersModel", "Name"), 170, 1, SqlTableColumn::None, 2, "name", Read::Text, 100,
-        nullptr, Save::Plain, nullptr, nullptr, true },
+        nullptr, Save::Plain },
     { QT_TRANSLATE_NOOP("CarriersModel", "Address"), 180, 1, SqlTableColumn::None, 2, "address", Read::Text,
         100, nullptr, Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("CarriersModel", "City"), 160, 1, SqlTableColumn::None, 2, "city", Read::Text, 50,
@@ -36,14 +36,10 @@ const ImportFieldTable::Cell carriersModelCells[] = {
         Read::Phone, 0, nullptr, Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("CarriersModel", "SCAC"), 100, 1, SqlTableColumn::None, 2, "scac", Read::Text, 25,
         nullptr, Save::Plain, nullptr },
-    // Why the row is not saved.
-    { QT_TRANSLATE_NOOP("CarriersModel", "Refused because"), 420, 1, SqlTableColumn::None, 2,
-        ImportFieldTable::refusalField, Read::Raw, 0, nullptr, Save::Not, nullptr },
 };
 
 const RecordImportModel::Kind carriersModelKind { carriersModelCells, "CarriersModel", "carriers",
-    QT_TRANSLATE_NOOP("CarriersModel", "We couldn't find any Carrier to import"), false, true, nullptr, true,
-    false, 1 };
+    QT_TRANSLATE_NOOP("CarriersModel", "We couldn't find any Carrier to import"), false, true, nullptr };
 } // namespace
 
 CarriersModel::CarriersModel(QObject *parent)

@@ -10,12 +10,10 @@ using ImportFieldTable::Save;
 const ImportFieldTable::Cell driversModelCells[] = {
     // Both names are required: a driver without one cannot be stored.
     { QT_TRANSLATE_NOOP("DriversModel", "First Name"), 150, 1, SqlTableColumn::None, 2, "firstName",
-        Read::Text, 100, nullptr, Save::Plain, nullptr, nullptr, true },
+        Read::Text, 100, nullptr, Save::Plain },
     { QT_TRANSLATE_NOOP("DriversModel", "Last Name"), 200, 1, SqlTableColumn::None, 2, "lastName",
-        Read::Text, 100, nullptr, Save::Plain, nullptr, nullptr, true },
+        Read::Text, 100, nullptr, Save::Plain },
     // Why the row is not saved, where the user looks first.
-    { QT_TRANSLATE_NOOP("DriversModel", "Refused because"), 420, 1, SqlTableColumn::None, 2,
-        ImportFieldTable::refusalField, Read::Raw, 0, nullptr, Save::Not, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "Type"), 90, 1, SqlTableColumn::DriverType, 2, "type", Read::Choice,
         0, "Company", Save::UnlessEmpty, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "Address"), 200, 1, SqlTableColumn::None, 2, "address", Read::Text,
@@ -94,8 +92,7 @@ const ImportFieldTable::Cell driversModelCells[] = {
 };
 
 const RecordImportModel::Kind driversModelKind { driversModelCells, "DriversModel", "drivers",
-    QT_TRANSLATE_NOOP("DriversModel", "We couldn't find any Driver to import"), true, true, nullptr, true,
-    false, 2 };
+    QT_TRANSLATE_NOOP("DriversModel", "We couldn't find any Driver to import"), true, true, nullptr };
 } // namespace
 
 DriversModel::DriversModel(QObject *parent)

@@ -56,10 +56,4 @@ QList<QVariant> EFSFuelCardsModel::previewRow(const QVariantMap &transaction) co
     return ProviderImportColumns::row(efsFuelCardsModelColumns, transaction);
 }
 
-QString EFSFuelCardsModel::refusal(const QVariantMap &transaction) const
-{
-    return ProviderImportColumns::refusal(
-        efsFuelCardsModelColumns, transaction, ProviderImportColumns::fuelCardRequired, "EFSFuelCardsModel");
-}
-
 #include "moc_EFSFuelCardsModel.cpp"

@@ -15,11 +15,7 @@ void EldProvidersComboBox::fill()
     auto *request = new HttpRequest();
     request->setAutoDelete(true);
     // With this model as context: an answer after the model is gone reaches nobody.
-    const quint64 number = ++m_fillNumber;
-    connect(request, &HttpRequest::finished, this, [this, number](const HttpResult &result) {
-        if (number == m_fillNumber)
-            addProviders(result);
-    });
+    connect(request, &HttpRequest::finished, this, &EldProvidersComboBox::addProviders);
     request->get(QStringLiteral("%1/eld-providers").arg(m_tableName));
 }
 

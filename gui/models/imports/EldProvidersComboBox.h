@@ -16,8 +16,9 @@ public:
     explicit EldProvidersComboBox(QObject *parent = nullptr);
 
     // Starts again from the file entry and asks the service for the
-    // providers; finished() follows the answer, a failed one included. An
-    // answer to an earlier fill() is dropped: the list is the latest one's.
+    // providers. Every answer, a failed one included and one to an earlier
+    // fill() still under way, adds its accounts to the list (an entry
+    // already listed once) and is followed by its own finished().
     Q_INVOKABLE void fill();
 
 Q_SIGNALS:
@@ -28,5 +29,4 @@ private:
     void addProviders(const HttpResult &result);
 
     QString m_tableName;
-    quint64 m_fillNumber = 0;
 };

@@ -26,7 +26,6 @@ const ProviderImportColumns::Column expressCodesModelColumns[] = {
 };
 
 // What a money code cannot go without.
-constexpr const char *expressCodesModelRequired[] = { "code" };
 } // namespace
 
 ExpressCodesModel::ExpressCodesModel(QObject *parent)
@@ -54,12 +53,7 @@ void ExpressCodesModel::readReply(const HttpResult &result)
         return;
     }
     previewRows(
-        result,
-        [&](const QVariantMap &row) { return ProviderImportColumns::row(expressCodesModelColumns, row); },
-        [&](const QVariantMap &row) {
-            return ProviderImportColumns::refusal(
-                expressCodesModelColumns, row, expressCodesModelRequired, "ExpressCodesModel");
-        });
+        result, [&](const QVariantMap &row) { return ProviderImportColumns::row(expressCodesModelColumns, row); });
     Q_EMIT loaded();
     setProcessing(false);
 }

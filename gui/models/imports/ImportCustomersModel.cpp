@@ -9,7 +9,7 @@ using ImportFieldTable::Save;
 // Cell by cell: column, reply field, cleaning, how the record carries it.
 const ImportFieldTable::Cell importCustomersModelCells[] = {
     { QT_TRANSLATE_NOOP("ImportCustomersModel", "Name"), 180, 1, SqlTableColumn::None, 2, "name", Read::Raw,
-        0, nullptr, Save::Plain, nullptr, "name", true },
+        0, nullptr, Save::Plain, nullptr, "name" },
     { QT_TRANSLATE_NOOP("ImportCustomersModel", "Company Name"), 200, 1, SqlTableColumn::None, 2,
         "companyName", Read::Raw },
     { QT_TRANSLATE_NOOP("ImportCustomersModel", "Address"), 180, 1, SqlTableColumn::None, 2, "address",
@@ -30,14 +30,11 @@ const ImportFieldTable::Cell importCustomersModelCells[] = {
         Read::Bool, 0, nullptr, Save::Plain, nullptr, "Active" },
     { QT_TRANSLATE_NOOP("ImportCustomersModel", "Wex Capital REFNO"), 150, 1, SqlTableColumn::None, 2,
         "wexCapitalRefNo", Read::Raw },
-    // Why the row is not saved.
-    { QT_TRANSLATE_NOOP("ImportCustomersModel", "Refused because"), 420, 1, SqlTableColumn::None, 2,
-        ImportFieldTable::refusalField, Read::Raw, 0, nullptr, Save::Not, nullptr },
 };
 
 const RecordImportModel::Kind importCustomersModelKind { importCustomersModelCells, "ImportCustomersModel",
     "customers", QT_TRANSLATE_NOOP("ImportCustomersModel", "We couldn't find any Customers to import"), false,
-    true, "name", true, false, 1 };
+    true, "name" };
 } // namespace
 
 ImportCustomersModel::ImportCustomersModel(QObject *parent)

@@ -23,43 +23,6 @@ int position(std::size_t index, int numberCell)
     return int(index) < numberCell ? int(index) : int(index) + 1;
 }
 
-// Why the value does not hold as the file gave it; empty when it does.
-QString importFieldTableProblem(
-    const Cell &cell, const QVariant &value, const QVariant &read, const char *context)
-{
-    const QString title = QCoreApplication::translate(context, cell.title);
-    const QString given = ImportValues::simplified(value);
-    const auto tr = [](const char *text) { return QCoreApplication::translate("ImportFieldTable", text); };
-    if (given.isEmpty())
-        return cell.required ? tr("%1 is missing").arg(title) : QString();
-    switch (cell.read) {
-    case Read::Text:
-    case Read::TextAsIs:
-        if (cell.length > 0 && given.size() > cell.length)
-            return tr("%1 is longer than %2 characters").arg(title).arg(cell.length);
-        return {};
-    case Read::Date:
-        return read.toDate().isValid() ? QString() : tr("%1 \"%2\" is not a date").arg(title, given);
-    case Read::DateTime:
-        return read.toDateTime().isValid() ? QString() : tr("%1 \"%2\" is not a date").arg(title, given);
-    case Read::Phone:
-        return read.toString().isEmpty() ? tr("%1 \"%2\" is not a phone number").arg(title, given)
-                                         : QString();
-    case Read::Email:
-        if (cell.length > 0 && given.size() > cell.length)
-            return tr("%1 is longer than %2 characters").arg(title).arg(cell.length);
-        return read.toString().isEmpty() ? tr("%1 \"%2\" is not an e-mail address").arg(title, given)
-                                         : QString();
-    default:
-        return {};
-    }
-}
-
-bool importFieldTableTextRead(Read read)
-{
-    return read == Read::Text || read == Read::TextAsIs || read == Read::Email || read == Read::Phone;
-}
-
 QVariant readCell(const Cell &cell, const QVariant &value, bool known)
 {
     using namespace ImportValues;
@@ -132,26 +95,13 @@ QList<bool> knownFields(std::span<const Cell> cells, const HttpResult &result)
     return known;
 }
 
-QList<QVariant> previewRow(std::span<const Cell> cells, const QVariantMap &row, const QList<bool> &known,
-    int numberCell, QStringList *problems, const char *context, bool values)
+QList<QVariant> previewRow(
+    std::span<const Cell> cells, const QVariantMap &row, const QList<bool> &known, int numberCell)
 {
     QList<QVariant> out(qsizetype(cells.size()) + 1);
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const QVariant value = row.value(QLatin1StringView(cells[i].field));
-        out[position(i, numberCell)] = readCell(cells[i], value, known.value(qsizetype(i)));
-        const bool missing = cells[i].required && ImportValues::simplified(value).isEmpty();
-        if (problems && cells[i].title && (values || missing)) {
-            const QString problem
-                = importFieldTableProblem(cells[i], value, out[position(i, numberCell)], context);
-            if (!problem.isEmpty()) {
-                problems->append(problem);
-                // The refused row shows the text the reason speaks of, not
-                // the cleaned value that would have been saved.
-                if (importFieldTableTextRead(cells[i].read))
-                    out[position(i, numberCell)] = ImportValues::simplified(value);
-            }
-        }
-    }
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        out[position(i, numberCell)]
+            = readCell(cells[i], row.value(QLatin1StringView(cells[i].field)), known.value(qsizetype(i)));
     return out;
 }
 

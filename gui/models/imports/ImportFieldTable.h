@@ -62,12 +62,7 @@ struct Cell
     Save save = Save::Plain;
     const char *key = nullptr;
     const char *columnKey = nullptr; // the column's key (a default sort names it)
-    bool required = false;           // a row without it is refused
 };
-
-// The cell that shows why a row is refused (a kind that refuses rows lists
-// it among its shown cells).
-inline constexpr const char *refusalField = "importRefusal";
 
 // The columns of the shown cells, translated in `context`.
 ColumnsModel *columns(std::span<const Cell> cells, const char *context, QObject *parent);
@@ -75,14 +70,10 @@ ColumnsModel *columns(std::span<const Cell> cells, const char *context, QObject 
 QList<bool> knownFields(std::span<const Cell> cells, const HttpResult &result);
 // One preview row from one reply row: the shown cells (all before the
 // hidden ones), a slot for the row number at `numberCell` (the number of
-// shown cells), then the hidden cells. With `problems`, every value that
-// does not hold as the file gave it (a date that is no date, an e-mail
-// address or phone that is none, a text longer than its field, a
-// required value missing) adds its reason there, translated in `context`,
-// instead of being dropped or cut in silence; without `values`, only a
-// required value missing does.
-QList<QVariant> previewRow(std::span<const Cell> cells, const QVariantMap &row, const QList<bool> &known,
-    int numberCell, QStringList *problems = nullptr, const char *context = nullptr, bool values = true);
+// shown cells), then the hidden cells. A value that does not convert takes
+// the empty value of its cell; no row is refused here.
+QList<QVariant> previewRow(
+    std::span<const Cell> cells, const QVariantMap &row, const QList<bool> &known, int numberCell);
 // The saved record of a preview row.
 QVariantMap record(std::span<const Cell> cells, const QList<QVariant> &previewRow, int numberCell);
 

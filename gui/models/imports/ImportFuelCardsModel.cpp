@@ -44,9 +44,7 @@ void ImportFuelCardsModel::checkReply(const HttpResult &result)
         setProcessing(false);
         return;
     }
-    previewRows(
-        result, [&](const QVariantMap &row) { return previewRow(row); },
-        [&](const QVariantMap &row) { return refusal(row); });
+    previewRows(result, [&](const QVariantMap &row) { return previewRow(row); });
     Q_EMIT loaded();
     setProcessing(false);
 }

@@ -22,13 +22,9 @@ public:
 protected:
     // Posts the file with the provider; the reply's rows go to rowHandler.
     void postTransactions(const QString &path);
-    // Builds the preview row of one transaction; its last cell is the
-    // column "Refused because" (ProviderImportColumns).
+    // Builds the preview row of one transaction (ProviderImportColumns):
+    // cells for the eye only, the transaction itself is what is saved.
     virtual QList<QVariant> previewRow(const QVariantMap &transaction) const = 0;
-    // Why a transaction cannot be saved (a row cut short, a date or an
-    // amount that reads as none); empty when it can. Such a row is shown
-    // with the reason in its last cell, cannot be ticked and is not sent.
-    virtual QString refusal(const QVariantMap &transaction) const = 0;
     // The reply of the parse: its transactions into the preview and the
     // list to send, or the failure through error().
     void checkReply(const HttpResult &result);

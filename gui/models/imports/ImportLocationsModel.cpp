@@ -9,7 +9,7 @@ using ImportFieldTable::Save;
 // Cell by cell: column, reply field, cleaning, how the record carries it.
 const ImportFieldTable::Cell importLocationsModelCells[] = {
     { QT_TRANSLATE_NOOP("ImportLocationsModel", "Name"), 170, 1, SqlTableColumn::None, 2, "name", Read::Raw,
-        0, nullptr, Save::Plain, nullptr, "name", true },
+        0, nullptr, Save::Plain, nullptr, "name" },
     { QT_TRANSLATE_NOOP("ImportLocationsModel", "Address"), 180, 1, SqlTableColumn::None, 2, "address",
         Read::Raw },
     { QT_TRANSLATE_NOOP("ImportLocationsModel", "City"), 160, 1, SqlTableColumn::None, 2, "city", Read::Raw },
@@ -18,14 +18,11 @@ const ImportFieldTable::Cell importLocationsModelCells[] = {
     { QT_TRANSLATE_NOOP("ImportLocationsModel", "Zip"), 80, 1, SqlTableColumn::None, 2, "zip", Read::Raw },
     { QT_TRANSLATE_NOOP("ImportLocationsModel", "Country"), 100, 1, SqlTableColumn::None, 2, "country",
         Read::Raw },
-    // Why the row is not saved.
-    { QT_TRANSLATE_NOOP("ImportLocationsModel", "Refused because"), 420, 1, SqlTableColumn::None, 2,
-        ImportFieldTable::refusalField, Read::Raw, 0, nullptr, Save::Not, nullptr },
 };
 
 const RecordImportModel::Kind importLocationsModelKind { importLocationsModelCells, "ImportLocationsModel",
     "locations", QT_TRANSLATE_NOOP("ImportLocationsModel", "We couldn't find any Locations to import"), false,
-    true, "name", true, false, 1 };
+    true, "name" };
 } // namespace
 
 ImportLocationsModel::ImportLocationsModel(QObject *parent)

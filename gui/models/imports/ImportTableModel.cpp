@@ -1,5 +1,4 @@
 #include "ImportTableModel.h"
-#include "ImportPreviewTable.h"
 #include "tools/files/FileWriter.h"
 
 #include "models/tables/ColumnsModel.h"
@@ -23,7 +22,7 @@ constexpr auto rowNumberName = "importRow";
 
 ImportTableModel::ImportTableModel(QObject *parent)
     : ImportModel(QString::fromLatin1(tableViewSource), parent)
-    , m_table(new ImportPreviewTable(this))
+    , m_table(new TableModel(this))
 {
     m_table->setLimitCount(100);
     m_table->setRowIdName(QString::fromLatin1(rowNumberName));
@@ -85,37 +84,12 @@ int ImportTableModel::appendPreviewRow(QList<QVariant> cells)
     return m_table->appendRow(cells);
 }
 
-void ImportTableModel::clearRefusedRows()
+void ImportTableModel::previewRows(
+    const HttpResult &result, const std::function<QList<QVariant>(const QVariantMap &)> &cellsOf)
 {
-    m_refusals.clear();
-    m_table->clearLocks();
-}
-
-int ImportTableModel::appendRefusedRow(QList<QVariant> cells, const QString &reason)
-{
-    const int at = appendPreviewRow(std::move(cells));
-    m_table->lockUnchecked(at);
-    m_refusals.append(reason);
-    return at;
-}
-
-void ImportTableModel::previewRows(const HttpResult &result,
-    const std::function<QList<QVariant>(const QVariantMap &)> &cellsOf,
-    const std::function<QString(const QVariantMap &)> &refusal)
-{
-    int fileRow = 1; // the header
     for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
-        ++fileRow;
-        QList<QVariant> cells = cellsOf(row);
-        const QString why = refusal(row);
-        if (why.isEmpty()) {
-            appendPreviewRow(cells);
-            itemsToSave.append(row);
-        } else {
-            if (!cells.isEmpty())
-                cells.last() = why;
-            appendRefusedRow(cells, tr("Row %1: %2").arg(fileRow).arg(why));
-        }
+        appendPreviewRow(cellsOf(row));
+        itemsToSave.append(row);
     }
 }
 
@@ -125,7 +99,6 @@ void ImportTableModel::beginParse()
 {
     ++m_parseNumber;
     itemsToSave.clear();
-    clearRefusedRows();
 }
 
 ImportTableModel::ReplyHandler ImportTableModel::current(ReplyHandler handler)

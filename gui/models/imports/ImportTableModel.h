@@ -16,7 +16,6 @@
 #include <utility>
 
 class ColumnsModel;
-class ImportPreviewTable;
 class TableModel;
 
 // An import that previews what it is about to send in a table and then sends
@@ -78,6 +77,10 @@ public:
     // The HTML summary of the save: our own markup around the service's
     // texts, which are escaped.
     QString errorText() const;
+    // The service's sentence about a record of the chunk in flight, its
+    // "Record N" counted in the file rather than in the chunk (see
+    // m_sentNumbers); any other text unchanged.
+    QString numberedAsInFile(const QString &message) const;
     // A spreadsheet serial day as a date: 2 is 1900-01-01; the time of day
     // is dropped; below 2, or no number, an invalid date.
     QDate getXLSXDate(double serial) const;
@@ -106,23 +109,14 @@ protected:
     // Appends a preview row, its row number set; cells past the columns
     // (links the saved record needs) stay where the subclass put them.
     int appendPreviewRow(QList<QVariant> cells);
-    // Appends a row of the file that is shown but never saved: it cannot
-    // be ticked, and the save's summary names it with `reason`.
-    int appendRefusedRow(QList<QVariant> cells, const QString &reason);
-    // Previews each row of a parse's answer: a row `refusal` finds nothing
-    // against is kept to save; any other is shown refused, its reason in its
-    // last cell, and named by its row of the file (after the header).
-    void previewRows(const HttpResult &result, const std::function<QList<QVariant>(const QVariantMap &)> &cellsOf,
-        const std::function<QString(const QVariantMap &)> &refusal);
+    // Previews each record of a parse's answer and keeps it, whole and as
+    // parsed, to save: every record the service returned is shown and sent.
+    void previewRows(
+        const HttpResult &result, const std::function<QList<QVariant>(const QVariantMap &)> &cellsOf);
 
-    // Starts a parse: a new list to send, no refused rows and a new parse
-    // number; replies of earlier parses are dropped from here on.
+    // Starts a parse: a new list to send and a new parse number; replies of
+    // earlier parses are dropped from here on.
     void beginParse();
-    // The refused rows of the file (appendRefusedRow), as the save's
-    // summary names them.
-    const QStringList &refusedRows() const { return m_refusals; }
-    // Forgets the refused rows, for a preview filled anew.
-    void clearRefusedRows();
     // Posts the file to "<resource>/parse" as the part "file" under the
     // file's own name, with the given fields. False, with "Unable to open
     // file!" reported and processing off, when the file cannot be read.
@@ -136,6 +130,9 @@ protected:
     static bool replyHasField(const HttpResult &result, const QString &field);
 
     void prepareSaveRequest();
+    // Numbers the records the save sends as the user finds them (see
+    // m_sentNumbers).
+    void numberSentRecords();
     void processNextChunk();
     // Whether the last save met failed requests, failed or skipped records.
     bool saveFailed() const;
@@ -154,13 +151,18 @@ protected:
 private:
     ReplyHandler current(ReplyHandler handler);
 
-    ImportPreviewTable *m_table = nullptr;
+    TableModel *m_table = nullptr;
     ColumnsModel *m_columnsWithNumber = nullptr;
     bool m_processing = false;
     int m_chunkSize = defaultChunkSize;
     int m_rowNumberCell = -1;
+    // The service numbers the records of each chunk from 1, so past the
+    // first chunk its "Record N" is not the file's. Here, for each record
+    // the save sends, its number counted from 1 in the file: the preview
+    // row it was ticked in, or, for a preview that sends every record as
+    // parsed, its place in the file. Empty when that place is its place in
+    // the list sent.
+    QList<qint64> m_sentNumbers;
     qint64 m_nextRowNumber = 0;
     quint64 m_parseNumber = 0;
-    QStringList m_refusals;
-    int m_untickedCount = 0; // rows of the last save neither ticked nor refused
 };

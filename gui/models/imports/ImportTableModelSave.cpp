@@ -5,6 +5,8 @@
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -15,10 +17,11 @@ int count(const QVariantMap &reply, const char *name)
     return ok ? value : 0;
 }
 
-void appendTexts(QStringList &to, const QVariant &list)
+void appendTexts(
+    QStringList &to, const QVariant &list, const std::function<QString(const QString &)> &numbered)
 {
     for (const QVariant &text : list.toList())
-        to.append(text.toString());
+        to.append(numbered(text.toString()));
 }
 } // namespace
 
@@ -42,7 +45,7 @@ void ImportTableModel::save()
     prepareSaveRequest();
     if (itemsToSave.isEmpty()) {
         setProcessing(false);
-        Q_EMIT error(refusedRows().isEmpty() ? tr("There is nothing to import.") : errorText());
+        Q_EMIT error(tr("There is nothing to import."));
         return;
     }
     processNextChunk();
@@ -53,16 +56,46 @@ void ImportTableModel::prepareSaveRequest()
     setProcessing(true);
     // A new save runs whole, even after an earlier one was stopped.
     terminateRequested = false;
-    if (checkable()) {
+    if (checkable())
         itemsToSave = dataToSave();
-        // Rows the user left unticked are named too: the summary accounts
-        // for every row of the file.
-        const qsizetype rows = tableModel()->rows().size();
-        m_untickedCount = int(std::max<qsizetype>(0, rows - itemsToSave.size() - refusedRows().size()));
-    }
+    numberSentRecords();
     chunkCount = int((itemsToSave.size() + m_chunkSize - 1) / m_chunkSize);
     currentChunk = 0;
     bulkResponse.clear();
+}
+
+void ImportTableModel::numberSentRecords()
+{
+    m_sentNumbers.clear();
+    if (!checkable() || m_rowNumberCell < 0)
+        return; // every record, as parsed and in the file's order
+    const QList<QList<QVariant>> checked = m_table->checkedItems();
+    if (checked.size() != itemsToSave.size())
+        return;
+    // The preview's rows are numbered on from the last preview's: its first
+    // row is the file's first record.
+    qint64 first = -1;
+    for (const QList<QVariant> &row : m_table->rows()) {
+        const qint64 number = row.value(m_rowNumberCell).toLongLong();
+        if (first < 0 || number < first)
+            first = number;
+    }
+    for (const QList<QVariant> &row : checked)
+        m_sentNumbers.append(row.value(m_rowNumberCell).toLongLong() - first + 1);
+}
+
+QString ImportTableModel::numberedAsInFile(const QString &message) const
+{
+    static const QRegularExpression record(QStringLiteral("^Record (\\d{1,9}): "));
+    const QRegularExpressionMatch match = record.match(message);
+    if (!match.hasMatch())
+        return message;
+    const qint64 inChunk = match.captured(1).toLongLong();
+    const qint64 index = qint64(currentChunk) * m_chunkSize + inChunk - 1;
+    if (inChunk < 1 || inChunk > m_chunkSize || index >= itemsToSave.size())
+        return message;
+    return QStringLiteral("Record %1: ").arg(m_sentNumbers.value(index, index + 1))
+        + message.mid(match.capturedLength());
 }
 
 QVariantList ImportTableModel::getChunks(uint index) const
@@ -89,23 +122,27 @@ void ImportTableModel::processNextChunk()
 void ImportTableModel::processBulkResult(const HttpResult &result)
 {
     if (!result.isSuccess()) {
-        bulkResponse.errors.append(result.errorText);
+        // A chunk refused whole may name the record that refused it.
+        bulkResponse.errors.append(numberedAsInFile(result.errorText));
     } else {
         const QVariantMap reply = result.parser ? result.parser->first() : QVariantMap();
         const int errors = count(reply, "errorCount");
         const int skipped = count(reply, "skippedCount");
         const int updated = count(reply, "updatedCount");
         const int inserted = count(reply, "insertedCount");
+        const auto numbered = [this](const QString &text) { return numberedAsInFile(text); };
         if (errors == 0 && skipped == 0 && updated == 0 && inserted == 0) {
             bulkResponse.errors.append(tr("Duplicate entry."));
         } else {
             if (errors > 0 || skipped > 0) {
                 if (skipped > 0)
                     bulkResponse.skippedCount += skipped;
-                appendTexts(bulkResponse.skippedMessages, reply.value(QStringLiteral("skippedMessages")));
+                appendTexts(
+                    bulkResponse.skippedMessages, reply.value(QStringLiteral("skippedMessages")), numbered);
                 if (errors > 0)
                     bulkResponse.errorCount += errors;
-                appendTexts(bulkResponse.errorMessages, reply.value(QStringLiteral("errorMessages")));
+                appendTexts(
+                    bulkResponse.errorMessages, reply.value(QStringLiteral("errorMessages")), numbered);
             }
             if (updated > 0)
                 bulkResponse.updatedCount += updated;
@@ -125,8 +162,7 @@ void ImportTableModel::processBulkResult(const HttpResult &result)
 
 bool ImportTableModel::saveFailed() const
 {
-    return bulkResponse.errorCount != 0 || bulkResponse.skippedCount != 0 || !bulkResponse.errors.isEmpty()
-        || !refusedRows().isEmpty();
+    return bulkResponse.errorCount != 0 || bulkResponse.skippedCount != 0 || !bulkResponse.errors.isEmpty();
 }
 
 void ImportTableModel::finishSave()
@@ -158,16 +194,6 @@ QString ImportTableModel::errorText() const
         for (const QString &line : bulkResponse.skippedMessages)
             lines.append(line.toHtmlEscaped());
     }
-    if (!refusedRows().isEmpty()) {
-        lines.append(
-            QStringLiteral("<b>%1</b>")
-                .arg(tr("%1 rows of the file were refused and not saved:").arg(refusedRows().size())));
-        for (const QString &line : refusedRows())
-            lines.append(line.toHtmlEscaped());
-    }
-    if (m_untickedCount > 0)
-        lines.append(QStringLiteral("<b>%1</b>")
-                         .arg(tr("%1 rows were not ticked and not saved.").arg(m_untickedCount)));
     if (bulkResponse.errorCount > 0) {
         lines.append(QStringLiteral("<b>%1 unexpected errors:</b>").arg(bulkResponse.errorCount));
         for (const QString &line : bulkResponse.errorMessages)

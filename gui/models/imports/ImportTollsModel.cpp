@@ -25,7 +25,6 @@ const ProviderImportColumns::Column importTollsModelColumns[] = {
 };
 
 // What a toll cannot go without.
-constexpr const char *importTollsModelRequired[] = { "transponder", "transactionDate" };
 } // namespace
 
 ImportTollsModel::ImportTollsModel(TollProvidersModel::Provider provider, QObject *parent)
@@ -66,11 +65,7 @@ void ImportTollsModel::readReply(const HttpResult &result)
     const auto shown = hasAgency()
         ? std::span(importTollsModelColumns)
         : std::span(importTollsModelColumns).first(std::size(importTollsModelColumns) - 1);
-    previewRows(
-        result, [&](const QVariantMap &row) { return ProviderImportColumns::row(shown, row); },
-        [&](const QVariantMap &row) {
-            return ProviderImportColumns::refusal(shown, row, importTollsModelRequired, "ImportTollsModel");
-        });
+    previewRows(result, [&](const QVariantMap &row) { return ProviderImportColumns::row(shown, row); });
     Q_EMIT loaded();
     setProcessing(false);
 }

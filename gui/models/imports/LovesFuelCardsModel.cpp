@@ -70,9 +70,3 @@ QList<QVariant> LovesFuelCardsModel::previewRow(const QVariantMap &transaction) 
 {
     return ProviderImportColumns::row(lovesFuelCardsModelColumns, transaction);
 }
-
-QString LovesFuelCardsModel::refusal(const QVariantMap &transaction) const
-{
-    return ProviderImportColumns::refusal(
-        lovesFuelCardsModelColumns, transaction, ProviderImportColumns::fuelCardRequired, "ImportTableModel");
-}

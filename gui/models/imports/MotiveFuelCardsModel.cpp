@@ -100,10 +100,4 @@ QList<QVariant> MotiveFuelCardsModel::previewRow(const QVariantMap &transaction)
     return ProviderImportColumns::row(motiveFuelCardsModelColumns, transaction);
 }
 
-QString MotiveFuelCardsModel::refusal(const QVariantMap &transaction) const
-{
-    return ProviderImportColumns::refusal(
-        motiveFuelCardsModelColumns, transaction, ProviderImportColumns::fuelCardRequired, "MotiveFuelCardsModel");
-}
-
 #include "moc_MotiveFuelCardsModel.cpp"

@@ -16,5 +16,4 @@ public:
 
 protected:
     QList<QVariant> previewRow(const QVariantMap &transaction) const override;
-    QString refusal(const QVariantMap &transaction) const override;
 };

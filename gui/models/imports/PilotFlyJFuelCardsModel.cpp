@@ -63,10 +63,4 @@ QList<QVariant> PilotFlyJFuelCardsModel::previewRow(const QVariantMap &transacti
     return ProviderImportColumns::row(pilotFlyJFuelCardsModelColumns, transaction);
 }
 
-QString PilotFlyJFuelCardsModel::refusal(const QVariantMap &transaction) const
-{
-    return ProviderImportColumns::refusal(pilotFlyJFuelCardsModelColumns, transaction,
-        ProviderImportColumns::fuelCardRequired, "PilotFlyJFuelCardsModel");
-}
-
 #include "moc_PilotFlyJFuelCardsModel.cpp"

@@ -40,22 +40,11 @@ struct Column
     const char *key = "";   // the column's key (the sorted date's)
 };
 
-// The columns, their titles translated in `context` where they are, and
-// last the column "Refused because" (refusal()'s cell, after the row's).
+// The columns, their titles translated in `context` where they are.
 ColumnsModel *columns(std::span<const Column> columns, const char *context, QObject *parent);
-// The preview cells of one parsed record, in column order, the refusal's
-// cell empty.
+// The preview cells of one parsed record, in column order. A value that
+// does not convert takes the empty value of its cell's kind; no record is
+// refused here: what the service cannot store, its bulk answer names.
 QList<QVariant> row(std::span<const Column> columns, const QVariantMap &record);
-// Why a parsed record cannot be saved as it stands, empty when it can: the
-// `required` fields (of shown columns) it lacks, and every value of a date
-// or number column that reads as none ("2026-13-45", "12,40 USD"), which the
-// service would refuse.
-QString refusal(std::span<const Column> columns, const QVariantMap &record,
-    std::span<const char *const> required, const char *context);
-
-// What the service cannot store a fuel-card transaction without. Nothing
-// else is required: a purchase at a truck stop abroad, or cut short of its
-// amounts, is saved as parsed.
-inline constexpr const char *fuelCardRequired[] = { "cardNumber", "transactionDate" };
 
 } // namespace ProviderImportColumns

@@ -63,10 +63,4 @@ QList<QVariant> QuikqFuelCardsModel::previewRow(const QVariantMap &transaction) 
     return ProviderImportColumns::row(quikqFuelCardsModelColumns, transaction);
 }
 
-QString QuikqFuelCardsModel::refusal(const QVariantMap &transaction) const
-{
-    return ProviderImportColumns::refusal(
-        quikqFuelCardsModelColumns, transaction, ProviderImportColumns::fuelCardRequired, "QuikqFuelCardsModel");
-}
-
 #include "moc_QuikqFuelCardsModel.cpp"

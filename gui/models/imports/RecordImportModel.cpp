@@ -61,55 +61,20 @@ void RecordImportModel::parseData(const HttpResult &result)
 {
     TableModel *table = tableModel();
     table->clear();
-    clearRefusedRows();
     if (!result.parser)
         return;
     const QList<bool> known = ImportFieldTable::knownFields(m_kind.cells, result);
     const int numberCell = rowNumberCell();
-    const int refusal = refusalCell();
-    int fileRow = 1; // the header
-    for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
-        ++fileRow;
-        QStringList problems;
-        QList<QVariant> cells = ImportFieldTable::previewRow(m_kind.cells, row, known, numberCell,
-            refusal >= 0 ? &problems : nullptr, m_kind.context, m_kind.refusesValues);
-        if (refusal >= 0 && !problems.isEmpty()) {
-            const QString reasons = problems.join(QStringLiteral("; "));
-            QStringList named;
-            for (int i = 0; i < m_kind.nameCells; ++i)
-                named.append(cells.value(i).toString());
-            const QString name = named.join(u' ').simplified();
-            // The cell shows the reasons; the summary names the row too.
-            cells[refusal] = reasons;
-            appendRefusedRow(cells,
-                name.isEmpty() ? tr("Row %1: %2").arg(fileRow).arg(reasons)
-                               : tr("Row %1 (%2): %3").arg(fileRow).arg(name, reasons));
-            continue;
-        }
-        appendPreviewRow(cells);
-    }
-}
-
-int RecordImportModel::refusalCell() const
-{
-    if (!m_kind.refusesRows)
-        return -1;
-    for (std::size_t i = 0; i < m_kind.cells.size(); ++i)
-        if (qstrcmp(m_kind.cells[i].field, ImportFieldTable::refusalField) == 0)
-            return int(i) < rowNumberCell() ? int(i) : int(i) + 1;
-    return -1;
+    for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
+        appendPreviewRow(ImportFieldTable::previewRow(m_kind.cells, row, known, numberCell));
 }
 
 QVariantList RecordImportModel::dataToSave() const
 {
     QVariantList records;
     const int numberCell = rowNumberCell();
-    const int refusal = refusalCell();
-    // A refused row cannot be ticked; the summary names every one.
-    for (const QList<QVariant> &row : tableModel()->checkedItems()) {
-        if (refusal < 0 || row.value(refusal).toString().isEmpty())
-            records.append(ImportFieldTable::record(m_kind.cells, row, numberCell));
-    }
+    for (const QList<QVariant> &row : tableModel()->checkedItems())
+        records.append(ImportFieldTable::record(m_kind.cells, row, numberCell));
     return records;
 }
 

@@ -11,9 +11,9 @@ class ColumnsModel;
 // carriers, customers, locations, vendors, and drivers and trucks of an ELD
 // account): the service parses the workbook (or a provider's list), every
 // record it returns becomes one unticked row of the preview, cleaned as the
-// kind's cell table says, and the ticked rows are saved in bulk. A kind that
-// refuses rows shows why a row does not hold and leaves it out of the save;
-// the service reports duplicates when it saves.
+// kind's cell table says, and the ticked rows are saved in bulk. No row is
+// refused, marked or skipped here: duplicates and records the service
+// cannot store are named in its bulk answer.
 class RecordImportModel : public ImportTableModel
 {
     Q_OBJECT
@@ -28,14 +28,6 @@ public:
         bool fromProvider;             // takes an ELD provider's list too
         bool clearOnFileParse;         // empties the preview when a file parse starts
         const char *sortKey = nullptr; // the column key the preview sorts by, ascending
-        // Rows whose values do not hold are shown with their reasons (in
-        // the cell ImportFieldTable::refusalField) and never saved.
-        bool refusesRows = false;
-        // With refusesRows: false refuses a row only for a required value
-        // it lacks, and cleans every other value as it shows it.
-        bool refusesValues = true;
-        // The leading cells that name a refused row in the summary.
-        int nameCells = 2;
     };
 
     RecordImportModel(const Kind &kind, QObject *parent);
@@ -56,8 +48,6 @@ protected:
     ColumnsModel *previewColumns = nullptr;
 
 private:
-    // The preview cell of the refusal reasons; -1 when the kind refuses no row.
-    int refusalCell() const;
     void finishParse(const HttpResult &result, bool fromFile, uint providerId);
 
     Kind m_kind;

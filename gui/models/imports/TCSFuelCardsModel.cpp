@@ -94,10 +94,4 @@ QList<QVariant> TCSFuelCardsModel::previewRow(const QVariantMap &transaction) co
     return ProviderImportColumns::row(tcsFuelCardsModelColumns, transaction);
 }
 
-QString TCSFuelCardsModel::refusal(const QVariantMap &transaction) const
-{
-    return ProviderImportColumns::refusal(
-        tcsFuelCardsModelColumns, transaction, ProviderImportColumns::fuelCardRequired, "TCSFuelCardsModel");
-}
-
 #include "moc_TCSFuelCardsModel.cpp"

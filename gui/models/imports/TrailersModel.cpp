@@ -35,17 +35,13 @@ const ImportFieldTable::Cell trailersModelCells[] = {
     { QT_TRANSLATE_NOOP("TrailersModel", "Expiration Date"), 100, 132, SqlTableColumn::Date, 2,
         "expirationDate", Read::Date, 0, nullptr, Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("TrailersModel", "Unit Number"), 120, 1, SqlTableColumn::None, 2, "unitNumber",
-        Read::Text, 100, nullptr, Save::Plain, nullptr, nullptr, true },
+        Read::Text, 100, nullptr, Save::Plain },
     { QT_TRANSLATE_NOOP("TrailersModel", "CustomerID"), 90, 1, SqlTableColumn::None, 2, "customerId",
         Read::Text, 0, nullptr, Save::Plain, nullptr },
-    // Why the row is not saved.
-    { QT_TRANSLATE_NOOP("TrailersModel", "Refused because"), 420, 1, SqlTableColumn::None, 2,
-        ImportFieldTable::refusalField, Read::Raw, 0, nullptr, Save::Not, nullptr },
 };
 
 const RecordImportModel::Kind trailersModelKind { trailersModelCells, "TrailersModel", "trailers",
-    QT_TRANSLATE_NOOP("TrailersModel", "We couldn't find any Trailer to import"), false, true, nullptr, true,
-    false, 0 };
+    QT_TRANSLATE_NOOP("TrailersModel", "We couldn't find any Trailer to import"), false, true, nullptr };
 } // namespace
 
 TrailersModel::TrailersModel(QObject *parent)

@@ -17,7 +17,7 @@ const ImportFieldTable::Cell trucksModelCells[] = {
     { QT_TRANSLATE_NOOP("TrucksModel", "OwnerID"), 90, 1, SqlTableColumn::None, 2, "ownerId",
         Read::Identifier, 0, nullptr, Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("TrucksModel", "Unit Number"), 90, 1, SqlTableColumn::None, 2, "unitNumber",
-        Read::Text, 100, nullptr, Save::Plain, nullptr, nullptr, true },
+        Read::Text, 100, nullptr, Save::Plain },
     { QT_TRANSLATE_NOOP("TrucksModel", "Driver"), 200, 1, SqlTableColumn::None, 2, "driverId",
         Read::Identifier, 0, nullptr, Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("TrucksModel", "Assigned Date"), 200, 132, SqlTableColumn::Date, 2, "assignedDate",
@@ -58,17 +58,13 @@ const ImportFieldTable::Cell trucksModelCells[] = {
         Read::DateTime, 0, nullptr, Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("TrucksModel", "CompanyID"), 90, 1, SqlTableColumn::None, 2, "companyId",
         Read::Identifier, 0, nullptr, Save::Plain, nullptr },
-    // Why the row is not saved.
-    { QT_TRANSLATE_NOOP("TrucksModel", "Refused because"), 420, 1, SqlTableColumn::None, 2,
-        ImportFieldTable::refusalField, Read::Raw, 0, nullptr, Save::Not, nullptr },
     { nullptr, 0, 0, SqlTableColumn::None, 0, "eld.eldId", Read::RawOrNull, 0, nullptr, Save::Eld, "eldId" },
     { nullptr, 0, 0, SqlTableColumn::None, 0, "eld.providerId", Read::Identifier, 0, nullptr, Save::Eld,
         "providerId" },
 };
 
 const RecordImportModel::Kind trucksModelKind { trucksModelCells, "TrucksModel", "trucks",
-    QT_TRANSLATE_NOOP("TrucksModel", "We couldn't find any Truck to import"), true, false, nullptr, true,
-    false, 0 };
+    QT_TRANSLATE_NOOP("TrucksModel", "We couldn't find any Truck to import"), true, false, nullptr };
 } // namespace
 
 TrucksModel::TrucksModel(QObject *parent)

@@ -9,7 +9,7 @@ using ImportFieldTable::Save;
 // Cell by cell: column, reply field, cleaning, how the record carries it.
 const ImportFieldTable::Cell vendorsModelCells[] = {
     { QT_TRANSLATE_NOOP("VendorsModel", "Name"), 180, 1, SqlTableColumn::None, 2, "name", Read::Text, 100,
-        nullptr, Save::Plain, nullptr, nullptr, true },
+        nullptr, Save::Plain },
     { QT_TRANSLATE_NOOP("VendorsModel", "Company Name"), 200, 1, SqlTableColumn::None, 2, "vendorName",
         Read::Text, 100 },
     // A key of the vendor types ("Driver", "Staff", "NA"), letters as given.
@@ -31,14 +31,10 @@ const ImportFieldTable::Cell vendorsModelCells[] = {
     { QT_TRANSLATE_NOOP("VendorsModel", "Tax ID"), 180, 1, SqlTableColumn::None, 2, "taxId", Read::Text, 50 },
     { QT_TRANSLATE_NOOP("VendorsModel", "Active"), 150, 2, SqlTableColumn::YesNo, 2, "active", Read::Bool },
     { QT_TRANSLATE_NOOP("VendorsModel", "USDOT"), 180, 1, SqlTableColumn::None, 2, "usdot", Read::Text, 9 },
-    // Why the row is not saved.
-    { QT_TRANSLATE_NOOP("VendorsModel", "Refused because"), 420, 1, SqlTableColumn::None, 2,
-        ImportFieldTable::refusalField, Read::Raw, 0, nullptr, Save::Not, nullptr },
 };
 
 const RecordImportModel::Kind vendorsModelKind { vendorsModelCells, "VendorsModel", "vendors",
-    QT_TRANSLATE_NOOP("VendorsModel", "We couldn't find any Vendor to import"), false, true, nullptr, true,
-    false, 1 };
+    QT_TRANSLATE_NOOP("VendorsModel", "We couldn't find any Vendor to import"), false, true, nullptr };
 } // namespace
 
 VendorsModel::VendorsModel(QObject *parent)

@@ -43,6 +43,7 @@ std::string importBulkText(const nlohmann::json &record, const char *name)
     return it == record.end() || !it->is_string() ? std::string() : it->get<std::string>();
 }
 
+// A finite number, or the text of one.
 std::optional<double> importBulkNumberOf(const nlohmann::json &value)
 {
     if (value.is_number())
@@ -51,50 +52,136 @@ std::optional<double> importBulkNumberOf(const nlohmann::json &value)
         const std::string &s = value.get_ref<const std::string &>();
         double out = 0;
         const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), out);
-        if (error == std::errc() && end == s.data() + s.size() && !s.empty())
+        if (error == std::errc() && end == s.data() + s.size() && !s.empty() && std::isfinite(out))
             return out;
     }
     return std::nullopt;
 }
 
-// A value for a field of the type, or null when it is none.
-nlohmann::json coerce(FieldType type, const nlohmann::json &value)
+// What an import cell holds for a field or column of a kind: its value as
+// the store takes it (null for an empty cell), or why it holds none.
+struct ImportBulkCell
 {
-    if (value.is_null())
-        return nullptr;
-    switch (type) {
-    case FieldType::Integer:
-        if (const auto n = importBulkNumberOf(value))
-            return std::int64_t(*n);
-        return nullptr;
-    case FieldType::Number:
-        if (const auto n = importBulkNumberOf(value))
-            return *n;
-        return nullptr;
-    case FieldType::Bool:
-        if (value.is_boolean())
-            return value;
-        if (value.is_number())
-            return value.get<double>() != 0;
-        if (value.is_string()) {
-            const std::string word = importBulkFolded(value);
-            return !(word.empty() || word == "0" || word == "false" || word == "no" || word == "n");
-        }
-        return nullptr;
-    case FieldType::Date:
-    case FieldType::DateTime:
-        if (value.is_string() && !value.get_ref<const std::string &>().empty())
-            return value;
-        return nullptr;
-    case FieldType::Json:
-        return value;
-    default:
-        if (value.is_string())
-            return value;
-        if (value.is_number() || value.is_boolean())
-            return value.dump();
-        return nullptr;
+    nlohmann::json value;
+    const char *problem = nullptr; // "is not a number"
+};
+
+std::string importBulkTrimmed(const std::string &text)
+{
+    const auto from = text.find_first_not_of(" \t\r\n");
+    if (from == std::string::npos)
+        return {};
+    return text.substr(from, text.find_last_not_of(" \t\r\n") - from + 1);
+}
+
+// A finite number, or its text (blanks around it aside).
+std::optional<double> importBulkFinite(const nlohmann::json &value)
+{
+    if (value.is_number()) {
+        const double n = value.get<double>();
+        return std::isfinite(n) ? std::optional<double>(n) : std::nullopt;
     }
+    if (!value.is_string())
+        return std::nullopt;
+    const std::string text = importBulkTrimmed(value.get_ref<const std::string &>());
+    const auto n = importBulkNumberOf(nlohmann::json(text));
+    return n && std::isfinite(*n) ? n : std::nullopt;
+}
+
+bool importBulkBlank(const nlohmann::json &value)
+{
+    return value.is_null() || (value.is_string() && importBulkTrimmed(value.get_ref<const std::string &>()).empty());
+}
+
+// A cell read by the type of the field it fills. The words a file writes
+// for yes and no are those the parse reads ("yes", "n", "x" ...).
+ImportBulkCell importBulkRead(FieldType type, const nlohmann::json &value)
+{
+    if (importBulkBlank(value) && type != FieldType::Text && type != FieldType::Secret
+        && type != FieldType::Json)
+        return { nullptr };
+    switch (type) {
+    case FieldType::Integer: {
+        if (value.is_number_integer())
+            return { value };
+        const auto n = importBulkFinite(value);
+        if (!n || value.is_boolean())
+            return { nullptr, "is not a whole number" };
+        if (std::floor(*n) != *n || std::fabs(*n) >= 9.0e15)
+            return { nullptr, "is not a whole number" };
+        return { std::int64_t(*n) };
+    }
+    case FieldType::Number:
+        if (const auto n = importBulkFinite(value); n && !value.is_boolean())
+            return { *n };
+        return { nullptr, "is not a number" };
+    case FieldType::Bool: {
+        if (value.is_boolean())
+            return { value };
+        if (value.is_number_integer() && (value.get<std::int64_t>() == 0 || value.get<std::int64_t>() == 1))
+            return { value.get<std::int64_t>() == 1 };
+        const std::string word = value.is_string() ? importBulkFolded(value) : std::string();
+        if (word == "yes" || word == "y" || word == "true" || word == "1" || word == "x")
+            return { true };
+        if (word == "no" || word == "n" || word == "false" || word == "0")
+            return { false };
+        return { nullptr, "is neither yes nor no" };
+    }
+    case FieldType::Date:
+    case FieldType::DateTime: {
+        // Read as the store reads it (a date-time's wall clock in any zone
+        // reads alike); the store puts it in the company's time.
+        const std::string text
+            = value.is_string() ? importBulkTrimmed(value.get_ref<const std::string &>()) : std::string();
+        const bool reads = type == FieldType::Date
+            ? datetime::parseDate(text.substr(0, 10)) && datetime::parseDateTime(text, 0)
+            : datetime::parseDateTime(text, 0).has_value();
+        if (reads)
+            return { text };
+        return { nullptr, type == FieldType::Date ? "is not a date" : "is not a date and time" };
+    }
+    case FieldType::Json:
+        return { value };
+    case FieldType::Text:
+    case FieldType::Secret:
+        if (value.is_string())
+            return { value };
+        if (value.is_number() || value.is_boolean())
+            return { value.dump() };
+        if (value.is_null())
+            return { nullptr };
+        return { nullptr, "is not a text" };
+    }
+    return { nullptr, "is not a value" };
+}
+
+// A cell of a file's column that fills no field of the kind (a provider's
+// own figures), read by the column's type.
+const char *importBulkColumnProblem(ImportColumn::Type type, const nlohmann::json &value)
+{
+    using T = ImportColumn::Type;
+    switch (type) {
+    case T::Number:
+        return importBulkRead(FieldType::Number, value).problem;
+    case T::Bool:
+        return importBulkRead(FieldType::Bool, value).problem;
+    case T::Date:
+        return importBulkRead(FieldType::Date, value).problem;
+    case T::DateTime:
+        return importBulkRead(FieldType::DateTime, value).problem;
+    case T::Text:
+        return importBulkRead(FieldType::Text, value).problem;
+    }
+    return nullptr;
+}
+
+// The sentence of a cell the import cannot read, naming its column.
+std::string importBulkCellRefusal(const std::string &column, const nlohmann::json &value, const char *problem)
+{
+    std::string shown = value.dump();
+    if (shown.size() > 60)
+        shown = shown.substr(0, 57) + "...";
+    return "The column \"" + column + "\" holds " + shown + ", which " + problem + ".";
 }
 
 const char *payMethodName(const std::string &number)
@@ -224,8 +311,11 @@ std::string describe(const std::string &kind, const nlohmann::json &record)
 // The rule of the kind a record breaks, or empty.
 std::string importBulkRefusal(const std::string &kind, const nlohmann::json &record)
 {
-    auto empty
-        = [&](const char *name) { return importBulkFolded(record.value(name, nlohmann::json())).empty(); };
+    // A value of another type is no empty cell: the store names its type.
+    auto empty = [&](const char *name) {
+        const nlohmann::json value = record.value(name, nlohmann::json());
+        return (value.is_null() || value.is_string()) && importBulkFolded(value).empty();
+    };
     if ((kind == "trucks" || kind == "trailers") && empty("unitNumber"))
         return std::string(kind == "trucks" ? "A truck" : "A trailer") + " needs a unit number.";
     // The names of drivers, carriers, customers and vendors are their kinds'
@@ -334,12 +424,18 @@ public:
             const auto it = record.find(name);
             return it != record.end() && it->is_number() ? it->get<double>() : 0.0;
         };
+        // A figure the file gave that is no number stays as given: the
+        // store refuses the row with its sentence.
+        const auto unset = [&](const char *name) {
+            const auto it = record.find(name);
+            return it == record.end() || it->is_null() || (it->is_number() && it->get<double>() == 0);
+        };
         // The record's amount is before the discount and the fees, its total
         // what was paid; a file gives one of them.
-        if (number("total") == 0 && number("amount") != 0)
+        if (unset("total") && number("amount") != 0)
             record["total"]
                 = std::round((number("amount") - number("discount") + number("fees")) * 100) / 100;
-        else if (number("amount") == 0 && number("total") != 0)
+        else if (unset("amount") && number("total") != 0)
             record["amount"]
                 = std::round((number("total") + number("discount") - number("fees")) * 100) / 100;
         if (!record.contains("type") || record["type"].is_null()) {
@@ -478,8 +574,9 @@ std::vector<std::string_view> ImportBulk::sets(const RecordKind &kind)
 }
 
 nlohmann::json ImportBulk::stored(
-    const RecordKind &kind, const nlohmann::json &record, const Options &options)
+    const RecordKind &kind, const nlohmann::json &record, const Options &options, std::string &refusal)
 {
+    refusal.clear();
     nlohmann::json out = nlohmann::json::object();
     if (!record.is_object())
         return out;
@@ -487,23 +584,32 @@ nlohmann::json ImportBulk::stored(
     // each is stored.
     const ImportLayout *layout
         = options.provider.empty() ? nullptr : ImportLayouts::find(kind.path, options.provider);
+    // The columns of the kind's file, by which a cell that fills no field is read.
+    const ImportLayout *columns = layout ? layout : ImportLayouts::find(kind.path);
+    // Every cell the row cannot keep is named, so that one look at the
+    // answer mends the file.
+    const auto refuse
+        = [&](const std::string &sentence) { refusal += (refusal.empty() ? "" : " ") + sentence; };
     for (const auto &[written, value] : record.items()) {
         std::string key = written;
         nlohmann::json given = value;
-        if (layout) {
-            for (const ImportColumn &column : layout->columns)
-                if (column.stored && key == column.field) {
-                    key = column.stored;
+        const ImportColumn *column = nullptr;
+        if (columns)
+            for (const ImportColumn &c : columns->columns)
+                if (written == c.field) {
+                    column = &c;
                     break;
                 }
-        }
+        if (layout && column && column->stored)
+            key = column->stored;
         if (kind.path == "drivers") {
             if (key == "payMethod" || key == "fuelCardDeducted" || key == "deductTolls") {
-                const std::string number = value.is_string() ? value.get<std::string>() : value.dump();
-                const char *name = key == "payMethod" ? payMethodName(number) : deductName(number);
-                if (!name)
-                    continue;
-                given = name;
+                // A file numbers the pay methods; a number that names none
+                // meets the field's list as the plain write does.
+                const std::string number
+                    = value.is_string() ? importBulkTrimmed(value.get<std::string>()) : value.dump();
+                if (const char *name = key == "payMethod" ? payMethodName(number) : deductName(number))
+                    given = name;
             } else if (key == "mvrDate") {
                 key = "lastMVRDate";
             }
@@ -521,9 +627,27 @@ nlohmann::json ImportBulk::stored(
         }
         const AliasSpec *alias = kind.alias(key);
         const FieldSpec *field = kind.field(alias ? alias->field : key);
-        if (!field || field->internal || key == "id")
+        if (!field || field->internal || key == "id") {
+            // A provider's own figure is kept in its record of the purchase:
+            // it too must read as its column says.
+            if (column)
+                if (const char *problem = importBulkColumnProblem(column->type, value))
+                    refuse(importBulkCellRefusal(written, value, problem));
             continue;
-        nlohmann::json coerced = coerce(field->type, given);
+        }
+        const ImportBulkCell cell = importBulkRead(field->type, given);
+        if (cell.problem && written != field->name) {
+            // A column of the file's own name: its name is the user's.
+            refuse(importBulkCellRefusal(written, value, cell.problem));
+            continue;
+        }
+        if (cell.problem) {
+            // The row then meets the plain write's check of the field, which
+            // refuses the value with the field's own sentence.
+            out[field->name] = given;
+            continue;
+        }
+        nlohmann::json coerced = cell.value;
         // An id of 0 names no record.
         if (field->type == FieldType::Integer && coerced == 0 && field->name.ends_with("Id"))
             coerced = nullptr;
@@ -584,7 +708,13 @@ nlohmann::json ImportBulk::save(
     const bool updates = kind.path == "trucks" || kind.path == "trailers";
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::string row = "Record " + std::to_string(i + 1) + ": ";
-        nlohmann::json record = stored(kind, records[i], options);
+        std::string unreadable;
+        nlohmann::json record = stored(kind, records[i], options, unreadable);
+        if (!unreadable.empty()) {
+            ++errors;
+            errorMessages.push_back(row + unreadable);
+            continue;
+        }
         if (records[i].is_object())
             holders.link(kind, record, records[i]);
         purchases.complete(record);

@@ -19,7 +19,8 @@ namespace localserver {
 // document type of the same name, a fuel-card transaction of the same card,
 // date, invoice and amount, a toll of the same transponder, date, plaza and
 // amount, a money code of the same code); one the kind's rules refuse
-// counts as an error with that rule's message. A provider's fuel-card
+// counts as an error with that rule's message, and so does a row with a cell
+// that its column cannot read (see stored()). A provider's fuel-card
 // purchase is also kept whole as the provider's record of it, which the
 // transaction names. A fuel-card purchase or toll
 // goes on the truck and driver its card or transponder is on, a money code
@@ -45,9 +46,18 @@ public:
         const ChangeAuthor *author);
 
     // The record as the kind stores it: the import's names and enumerations
-    // turned into the kind's, values of the wrong type dropped, other keys
-    // left out.
-    static nlohmann::json stored(const RecordKind &kind, const nlohmann::json &record, const Options &options);
+    // turned into the kind's, each cell read by its field's type (a number's
+    // text as the number, "yes" as true), other keys left out. A cell that
+    // its field cannot read ("12abc" for a year, "maybe" for a yes or no, an
+    // object for a text) is kept as given, so that the row meets the plain
+    // write's check of the field and is refused with its sentence, never
+    // stored as null, 0 or true. A cell that reads as none of its type in a
+    // column of the file's own name (a provider's "amountPaid", a driver's
+    // "mvrDate", a provider's own figures that fill no field) makes
+    // `refusal` the sentence that names the column; the row is then not
+    // stored either.
+    static nlohmann::json stored(
+        const RecordKind &kind, const nlohmann::json &record, const Options &options, std::string &refusal);
     // The service's fields an import row of the kind sets itself (the
     // provider, the total, the ELD account's link, and readsItself()),
     // which it may store on this road alone.

@@ -64,7 +64,7 @@ const std::vector<ImportLayout> &layouts()
                 { "Location Date", "locationDate", T::DateTime, "" },
                 { "CompanyID", "companyId", T::Number, "" } } },
         { "trailers", "",
-            { { "Type", "type", T::Text, "DryVan" }, { "Make", "make", T::Text, "Wabash" },
+            { { "Type", "type", T::Text, "DV" }, { "Make", "make", T::Text, "Wabash" },
                 { "Year", "year", T::Text, "2021" }, { "OwnerID", "ownerId", T::Text, "" },
                 { "Weight", "weight", T::Number, "15000" }, { "Tag", "tag", T::Text, "TRL900" },
                 { "State", "state", T::Text, "OR" }, { "Vin Number", "vinNumber", T::Text, "1JJV532D8ML123456" },
@@ -245,6 +245,15 @@ const ImportLayout *ImportLayouts::find(std::string_view kind, std::string_view 
             if (layout.kind == kind && layout.provider == provider)
                 return &layout;
     return nullptr;
+}
+
+std::vector<const ImportLayout *> ImportLayouts::all()
+{
+    std::vector<const ImportLayout *> out;
+    for (const auto *list : { &layouts(), &providerImportLayouts() })
+        for (const ImportLayout &layout : *list)
+            out.push_back(&layout);
+    return out;
 }
 
 bool ImportLayouts::isImportKind(std::string_view kind)

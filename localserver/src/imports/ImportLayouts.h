@@ -56,6 +56,8 @@ class ImportLayouts
 public:
     // The layout of a kind (and provider); null when there is none.
     static const ImportLayout *find(std::string_view kind, std::string_view provider = {});
+    // Every layout: each kind's, and each provider's of the kinds that have them.
+    static std::vector<const ImportLayout *> all();
     // The kinds whose files the service parses.
     static bool isImportKind(std::string_view kind);
 

@@ -23,8 +23,6 @@ Item {
     property string cellColor: ""
     // The row check box, while the cell shows one (hasCheckBox).
     property Item checkBox: null
-    // The row may not be ticked (an import's refused row).
-    property bool checkLocked: false
     property bool checked: false
     required property int column
     required property int columnType
@@ -108,13 +106,11 @@ Item {
             cellColor = "";
             rowColor = "";
             checked = false;
-            checkLocked = false;
             return;
         }
         cellColor = model.columnColor(row, column) || "";
         rowColor = model.rowColor(row) || "";
         checked = hasCheckBox ? model.isChecked(row) : false;
-        checkLocked = hasCheckBox && typeof model.canCheck === "function" && !model.canCheck(row);
     }
     function textOf(value) {
         if (value === undefined || value === null || value === "" || value === 0 || value === false)
@@ -124,8 +120,6 @@ Item {
     // A click on the row check box; with Shift, the rows from the last
     // checked one take the new state in one call.
     function toggleCheck(modifiers) {
-        if (checkLocked)
-            return;
         const value = !checked;
         const range = control.selection.getCheckedRange(row, modifiers);
         checked = value;

@@ -39,7 +39,6 @@ QtObject {
             required property var cell
 
             checked: cell.checked
-            enabled: !cell.checkLocked
             objectName: "rowCheck"
             padding: 0
             x: 5

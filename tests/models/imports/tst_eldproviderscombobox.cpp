@@ -78,6 +78,8 @@ private Q_SLOTS:
         QCOMPARE(rows(model), QStringList { "From a file|fromFile" });
     }
 
+    // Two fills before either answer: each answer adds its accounts (each
+    // listed once) and ends with its own finished().
     void twoFillsListEachProviderOnce()
     {
         EldProvidersComboBox model;
@@ -85,19 +87,19 @@ private Q_SLOTS:
         QSignalSpy finished(&model, &EldProvidersComboBox::finished);
         model.fill();
         model.fill();
-        // The answer to the latest fill lists; the earlier one is dropped.
-        QVERIFY(finished.wait(10000));
-        QTRY_COMPARE_WITH_TIMEOUT(session->server().requestCount("trucks/eld-providers", "GET"), 2, 10000);
-        QCOMPARE(finished.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 10000);
+        QCOMPARE(session->server().requestCount("trucks/eld-providers", "GET"), 2);
         const QStringList listed = rows(model);
         QCOMPARE(listed.filter(QStringLiteral("From a file|")).size(), 1);
         QCOMPARE(listed.filter(QStringLiteral("ELD: Demo ELD|")).size(), 1);
         QCOMPARE(listed.filter(QStringLiteral("Samsara: Samsara|")).size(), 1);
+        QCOMPARE(listed.first(), QStringLiteral("From a file|fromFile"));
     }
 
     // Opened for drivers, then for trucks before the drivers' answer came:
-    // the drivers' answer (here one of its own) adds nothing and ends nothing.
-    void anAnswerToAnEarlierFillIsDropped()
+    // the earlier answer (here one of its own) is listed too, after the
+    // file entry, and each answer signals finished() once.
+    void anAnswerToAnEarlierFillIsListedToo()
     {
         EldProvidersComboBox model;
         model.setProperty("tableName", "drivers");
@@ -112,9 +114,11 @@ private Q_SLOTS:
         model.setProperty("tableName", "trucks");
         model.fill();
         QVERIFY(finished.wait(10000));
-        QCOMPARE(finished.count(), 1);
+        // The drivers' answer came first and is listed alone.
+        QCOMPARE(rows(model), (QStringList { "From a file|fromFile", "Stale: Drivers|77" }));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 10000);
         const QStringList listed = rows(model);
-        QVERIFY2(listed.filter(QStringLiteral("Stale")).isEmpty(), qPrintable(listed.join(',')));
+        QCOMPARE(listed.filter(QStringLiteral("Stale: Drivers|77")).size(), 1);
         QVERIFY2(listed.filter(QStringLiteral("ELD: Demo ELD|")).size() == 1, qPrintable(listed.join(',')));
     }
 

@@ -365,29 +365,26 @@ private Q_SLOTS:
         QVERIFY(nora >= 0 && felix >= 0 && greta >= 0);
         // Blanks folded, upper-cased, cut to the field.
         QCOMPARE(cell(model, nora, 0), QVariant(QStringLiteral("NORA JEAN")));
-        QCOMPARE(cell(model, nora, 5), QVariant(QStringLiteral("PORTLAND")));
-        QCOMPARE(cell(model, nora, 6), QVariant(QStringLiteral("OR")));
-        QCOMPARE(cell(model, nora, 8), QVariant(QStringLiteral("9720112345")));
-        QCOMPARE(cell(model, nora, 13), QVariant(QStringLiteral("+15035550142")));
-        QCOMPARE(cell(model, nora, 27), QVariant(QStringLiteral("nora.quennell@example.com")));
-        QCOMPARE(cell(model, nora, 28), QVariant(QStringLiteral("123 45 6789")));
-        QCOMPARE(cell(model, nora, 36), QVariant(QStringLiteral("W2")));
-        QCOMPARE(cell(model, nora, 19), QVariant(QDate(2024, 1, 1)));
+        QCOMPARE(cell(model, nora, 4), QVariant(QStringLiteral("PORTLAND")));
+        QCOMPARE(cell(model, nora, 5), QVariant(QStringLiteral("OR")));
+        QCOMPARE(cell(model, nora, 7), QVariant(QStringLiteral("9720112345")));
+        QCOMPARE(cell(model, nora, 12), QVariant(QStringLiteral("+15035550142")));
+        QCOMPARE(cell(model, nora, 26), QVariant(QStringLiteral("nora.quennell@example.com")));
+        QCOMPARE(cell(model, nora, 27), QVariant(QStringLiteral("123 45 6789")));
+        QCOMPARE(cell(model, nora, 35), QVariant(QStringLiteral("W2")));
+        QCOMPARE(cell(model, nora, 18), QVariant(QDate(2024, 1, 1)));
         // No Type, Gender or PayMethod column: the defaults.
-        QCOMPARE(cell(model, nora, 3), QVariant(QStringLiteral("Company")));
-        QCOMPARE(cell(model, nora, 11), QVariant(QStringLiteral("Male")));
-        QCOMPARE(cell(model, nora, 23).toLongLong(), 1);
+        QCOMPARE(cell(model, nora, 2), QVariant(QStringLiteral("Company")));
+        QCOMPARE(cell(model, nora, 10), QVariant(QStringLiteral("Male")));
+        QCOMPARE(cell(model, nora, 22).toLongLong(), 1);
         // The pay method is shown by its name.
-        QCOMPARE(model.tableModel()->index(nora, 23).data(Qt::DisplayRole).toString(),
+        QCOMPARE(model.tableModel()->index(nora, 22).data(Qt::DisplayRole).toString(),
             QStringLiteral("Total Miles"));
-        QCOMPARE(cell(model, felix, 10), QVariant(qint64(7)));
+        QCOMPARE(cell(model, felix, 9), QVariant(qint64(7)));
         // A phone of three digits and an e-mail address that is none are left empty.
-        QCOMPARE(cell(model, felix, 13), QVariant(QString()));
-        QCOMPARE(cell(model, felix, 27), QVariant(QString()));
-        QCOMPARE(cell(model, greta, 27), QVariant(QString()));
-        for (const int row : { nora, felix, greta })
-            QCOMPARE(cell(model, row, 2).toString(), QString());
-
+        QCOMPARE(cell(model, felix, 12), QVariant(QString()));
+        QCOMPARE(cell(model, felix, 26), QVariant(QString()));
+        QCOMPARE(cell(model, greta, 26), QVariant(QString()));
         model.tableModel()->checkAll();
         QVERIFY(model.valuesChecked());
         QCOMPARE(save(model), QStringLiteral("drivers"));
@@ -406,48 +403,80 @@ private Q_SLOTS:
     }
 
     // The broken file: values that do not hold are cleaned (no date, no
-    // e-mail address, the ZIP cut), and only the row without a last name is
-    // refused, with its reason; the closing message counts both.
-    void brokenDriversAreRefusedRowByRow()
+    // e-mail address, the ZIP cut), no row is refused or marked here: the
+    // ticked rows go, and the service's answer names the one without a last
+    // name while it stores the other.
+    void brokenDriversAreSentAndTheServiceNamesTheRowItCannotStore()
     {
         DriversModel model;
         QCOMPARE(load(model, fixture("drivers-broken.xlsx")), QString());
         QCOMPARE(model.tableModel()->rowCount(), 4);
-        const int refused = 2;
         const int nora = rowWith(model, 1, QStringLiteral("QUENNELL"));
         const int felix = rowWith(model, 1, QStringLiteral("OSTRANDER"));
         const int greta = rowWith(model, 1, QStringLiteral("LINDQVIST"));
         const int zed = rowWith(model, 0, QStringLiteral("ZED"));
         QVERIFY(nora >= 0 && felix >= 0 && greta >= 0 && zed >= 0);
-        for (const int row : { nora, felix, greta })
-            QCOMPARE(cell(model, row, refused).toString(), QString());
-        QCOMPARE(cell(model, felix, 12), QVariant(QDate()));
-        QCOMPARE(cell(model, felix, 27), QVariant(QString()));
-        QCOMPARE(cell(model, greta, 8), QVariant(QStringLiteral("9720112345")));
-        QCOMPARE(cell(model, greta, 19), QVariant(QDate()));
-        QCOMPARE(cell(model, zed, refused).toString(), QStringLiteral("Last Name is missing"));
+        QCOMPARE(cell(model, felix, 11), QVariant(QDate()));
+        QCOMPARE(cell(model, felix, 26), QVariant(QString()));
+        QCOMPARE(cell(model, greta, 7), QVariant(QStringLiteral("9720112345")));
+        QCOMPARE(cell(model, greta, 18), QVariant(QDate()));
 
-        // Ticking Zed does not stick; the summary names him, ticked or not,
-        // and counts the drivers left unticked.
         model.tableModel()->setChecked(zed, true);
-        QVERIFY(!model.tableModel()->isChecked(zed));
+        QVERIFY(model.tableModel()->isChecked(zed));
         model.tableModel()->setChecked(nora, true);
         const QString outcome = save(model);
-        QVERIFY2(outcome.contains("1 drivers were imported successfully.")
-                && outcome.contains("1 rows of the file were refused and not saved:")
-                && outcome.contains("Row 5 (ZED): Last Name is missing")
-                && outcome.contains("2 rows were not ticked and not saved.") && !outcome.contains("All drivers"),
+        QVERIFY2(outcome.startsWith("error:") && outcome.contains("1 drivers were imported successfully.")
+                && outcome.contains("1 unexpected errors:")
+                && outcome.contains("A driver needs a first and a last name."),
             qPrintable(outcome));
         const QVariantList sent
             = server().requestLog(QStringLiteral("drivers/bulk")).last().toMap().value("body").toList();
-        QCOMPARE(sent.size(), 1);
-        const QVariantMap saved = sent.first().toMap();
+        QCOMPARE(sent.size(), 2);
+        const QVariantList stored = records("drivers", "licenseNumber", "OR4451199");
+        QCOMPARE(stored.size(), 1);
+        const QVariantMap saved = stored.first().toMap();
         QCOMPARE(saved.value("firstName").toString(), QStringLiteral("NORA JEAN"));
         QCOMPARE(saved.value("gender").toString(), QStringLiteral("Female"));
         QCOMPARE(saved.value("zip").toString(), QStringLiteral("97201-1234"));
         QCOMPARE(saved.value("active"), QVariant(true));
-        QCOMPARE(saved.value("licenseNumber").toString(), QStringLiteral("OR4451199"));
-        QCOMPARE(records("drivers", "licenseNumber", "OR4451199").size(), 1);
+        QCOMPARE(records("drivers", "firstName", "ZED").size(), 0);
+    }
+
+    // The service counts the records of each chunk from 1; the summary
+    // names the row the user ticked: Zed, without a last name, is the
+    // file's fourth driver, whichever rows go with him and however many
+    // chunks they take.
+    void theSummaryNamesTheTickedRowOfTheFile_data()
+    {
+        QTest::addColumn<int>("chunkSize");
+        QTest::addColumn<QStringList>("ticked");
+        const QString ingrid = QStringLiteral("S\u00d8RENSEN");
+        const QString oliver = QStringLiteral("HUGHES");
+        const QString konstantina = QStringLiteral("PAPADOPOULOU");
+        const QString zed = QStringLiteral("ZED");
+        QTest::newRow("second of two ticked") << 1000 << QStringList { oliver, zed };
+        QTest::newRow("alone in the fourth chunk") << 1 << QStringList { ingrid, konstantina, oliver, zed };
+        QTest::newRow("first of the second chunk") << 2 << QStringList { konstantina, ingrid, zed };
+    }
+    void theSummaryNamesTheTickedRowOfTheFile()
+    {
+        QFETCH(int, chunkSize);
+        QFETCH(QStringList, ticked);
+        DriversModel model;
+        model.setChunkSize(chunkSize);
+        QCOMPARE(load(model, fixture("drivers-abroad.xlsx")), QString());
+        for (const QString &name : ticked) {
+            const int row = name == QLatin1String("ZED") ? rowWith(model, 0, name) : rowWith(model, 1, name);
+            QVERIFY2(row >= 0, qPrintable(name));
+            model.tableModel()->setChecked(row, true);
+        }
+        const QString outcome = save(model);
+        QVERIFY2(outcome.contains(QStringLiteral(
+                     "<b>1 unexpected errors:</b><br>Record 4: A driver needs a first and a last name.")),
+            qPrintable(outcome));
+        // One request a chunk.
+        QCOMPARE(server().requestLog(QStringLiteral("drivers/bulk")).size(),
+            (ticked.size() + chunkSize - 1) / chunkSize);
         QCOMPARE(records("drivers", "firstName", "ZED").size(), 0);
     }
 
@@ -458,8 +487,6 @@ private Q_SLOTS:
         DriversModel model;
         QCOMPARE(load(model, fixture("drivers.xlsx")), QString());
         QCOMPARE(model.tableModel()->rowCount(), 3);
-        for (int row = 0; row < 3; ++row)
-            QCOMPARE(cell(model, row, 2).toString(), QString());
         model.tableModel()->checkAll();
         QCOMPARE(save(model), QStringLiteral("drivers"));
         const QVariantList nora = records("drivers", "licenseNumber", "OR4451180");
@@ -476,8 +503,8 @@ private Q_SLOTS:
         QCOMPARE(records("drivers", "licenseNumber", "OR9023340").size(), 1);
     }
 
-    // A fuel row cut short is kept as the file has it: shown without a
-    // refusal and saved.
+    // A fuel row cut short is kept as the file has it: shown, sent and
+    // saved.
     void aCutShortFuelRowIsSavedAsItStands()
     {
         EFSFuelCardsModel model;
@@ -485,7 +512,7 @@ private Q_SLOTS:
         QCOMPARE(model.tableModel()->rowCount(), 2);
         const int cut = rowWith(model, 2, QStringLiteral("880202"));
         QVERIFY(cut >= 0);
-        QCOMPARE(cell(model, cut, 16).toString(), QString());
+        QCOMPARE(model.rowsToSave().size(), 2);
         const QString outcome = save(model);
         QCOMPARE(outcome, QStringLiteral("fuel transactions")); // the success of every row
         QCOMPARE(records("fuel-card-transactions", "invoice", "880201").size(), 1);
@@ -515,9 +542,9 @@ private Q_SLOTS:
         const int maria = rowWith(model, 1, QStringLiteral("LOPEZ"));
         QVERIFY(maria >= 0);
         // The ELD link rides in cells no column shows, after the row number.
-        QCOMPARE(cell(model, maria, 39).toLongLong(), 5001);
-        QCOMPARE(cell(model, maria, 40).toUInt(), demoEld);
-        QCOMPARE(cell(model, maria, 13), QVariant(QStringLiteral("+17735550142")));
+        QCOMPARE(cell(model, maria, 38).toLongLong(), 5001);
+        QCOMPARE(cell(model, maria, 39).toUInt(), demoEld);
+        QCOMPARE(cell(model, maria, 12), QVariant(QStringLiteral("+17735550142")));
         model.tableModel()->setChecked(maria, true);
         QCOMPARE(save(model), QStringLiteral("drivers"));
         QCOMPARE(model.bulkResult().updatedCount, 1);

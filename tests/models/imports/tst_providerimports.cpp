@@ -159,9 +159,8 @@ private Q_SLOTS:
         QCoreApplication::removeTranslator(&marking);
         QVERIFY(model);
         QCOMPARE(QString::fromLatin1(model->metaObject()->className()), className);
-        // The provider's columns, then why a row is refused.
-        QCOMPARE(shownColumns(*model), columns + 1);
-        QCOMPARE(title(*model, columns), QStringLiteral("T:Refused because"));
+        // The provider's columns, and no other.
+        QCOMPARE(shownColumns(*model), columns);
         QVERIFY(!model->checkable());
         for (int column = 0; column < columns; ++column) {
             const QString shown = title(*model, column);
@@ -389,57 +388,47 @@ private Q_SLOTS:
         QCOMPARE(cell(*pilot, 1, 2).toDateTime().date(), QDate(2026, 12, 5));
     }
 
-    // A broken copy of a provider's file: a row the service cannot store (a
-    // day the calendar lacks, a row holding only a name, an amount that is no
-    // number) is shown with its reason, is not sent and is named in the
-    // closing message; the good row and the row cut short of its amounts are
-    // saved as the file has them.
-    void brokenTransactionFilesAreRefusedRowByRow_data()
+    // A broken copy of a provider's file: every row is shown and sent as
+    // parsed, none marked; the service stores the good row and the row cut
+    // short of its amounts, and its answer names each row it cannot store
+    // (a day the calendar lacks, a row holding only a name, an amount that
+    // is no number), which the closing message shows.
+    void brokenTransactionFilesKeepEveryRow_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QStringList>("reasons"); // by file row, from row 3
-        QTest::newRow("EFS")
-            << "efs_fuel_cards"
-            << "efs-transactions-broken.csv"
-            << QStringList { "Row 3: Transaction Date \"2026-13-45\" is not a date",
-                   "Row 4: the row is cut short: no Card #, Transaction Date",
-                   "Row 6: Amount \"342,00\" is not a number" };
+        QTest::addColumn<QStringList>("refusals"); // by record sent, after "Record N: "
+        QTest::newRow("EFS") << "efs_fuel_cards"
+                             << "efs-transactions-broken.csv"
+                             << QStringList { "Record 2: The field \"transactionDate\"",
+                                    "Record 3: A fuel-card transaction needs a card number and a date.",
+                                    "Record 5: The field \"amount\"" };
         QTest::newRow("TCS") << "tcs_fuel_cards"
                              << "tcs-transactions-broken.csv"
-                             << QStringList { "Row 3: Transaction Date \"13/45/2026 09:12\" is not a date",
-                                    "Row 4: the row is cut short: no Card Number, Transaction Date",
-                                    "Row 6: Fuel Amount \"not a number\" is not a number" };
+                             << QStringList { "Record 2: The field \"transactionDate\"",
+                                    "Record 3: A fuel-card transaction needs a card number and a date.",
+                                    "Record 5: The column \"fuelAmount\"" };
     }
-    void brokenTransactionFilesAreRefusedRowByRow()
+    void brokenTransactionFilesKeepEveryRow()
     {
         QFETCH(QString, name);
         QFETCH(QString, file);
-        QFETCH(QStringList, reasons);
+        QFETCH(QStringList, refusals);
         const auto model = make(name);
         QCOMPARE(load(*model, fixture(file)), QString());
         QCOMPARE(model->tableModel()->rowCount(), 5);
-        QCOMPARE(model->rowsToSave().size(), 2);
-        // Each refused row shows its reason in the last column.
-        const int why = shownColumns(*model) - 1;
-        QStringList shown;
-        for (int row = 0; row < 5; ++row) {
-            if (!cell(*model, row, why).toString().isEmpty())
-                shown.append(cell(*model, row, why).toString());
-        }
-        QCOMPARE(shown.size(), 3);
-        for (const QString &reason : reasons)
-            QVERIFY2(shown.contains(reason.section(QStringLiteral(": "), 1)), qPrintable(shown.join('|')));
+        QCOMPARE(model->rowsToSave().size(), 5);
+        for (int row = 0; row < 5; ++row)
+            QCOMPARE(model->tableModel()->rowColor(row), TableModel().rowColor(row));
         const QString outcome = save(*model);
-        QVERIFY2(outcome.startsWith("error:")
-                && outcome.contains("2 fuel transactions were imported successfully.")
-                && outcome.contains("3 rows of the file were refused and not saved:"),
+        QVERIFY2(outcome.startsWith("error:") && outcome.contains("2 fuel transactions were imported successfully.")
+                && outcome.contains("3 unexpected errors:"),
             qPrintable(outcome));
-        for (const QString &reason : reasons)
-            QVERIFY2(outcome.contains(reason.toHtmlEscaped()), qPrintable(reason + " in " + outcome));
+        for (const QString &refusal : refusals)
+            QVERIFY2(outcome.contains(refusal.toHtmlEscaped()), qPrintable(refusal + " in " + outcome));
         const QVariantList bulk = server().requestLog("fuel-card-transactions/bulk");
         QCOMPARE(bulk.size(), 1);
-        QCOMPARE(bulk.first().toMap().value("body").toList().size(), 2);
+        QCOMPARE(bulk.first().toMap().value("body").toList().size(), 5);
     }
 
     void theFileKindDecidesWhatIsSent_data()

@@ -131,45 +131,36 @@ private Q_SLOTS:
             sortedBy);
     }
 
-    // Every record import refuses a row without its name or unit number: it
-    // shows why, takes no tick and is not sent.
-    void aNamelessRowIsRefused_data()
+    // A row without the name its kind needs is shown, ticked and sent like
+    // any other; the service's answer names it and the other row is stored.
+    void aNamelessRowIsSentAndTheServiceNamesIt_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("trucks") << "trucks"
-                                << "Unit Number is missing";
-        QTest::newRow("trailers") << "trailers"
-                                  << "Unit Number is missing";
-        QTest::newRow("carriers") << "carriers"
-                                  << "Name is missing";
-        QTest::newRow("customers") << "customers"
-                                   << "Name is missing";
-        QTest::newRow("locations") << "locations"
-                                   << "Name is missing";
-        QTest::newRow("vendors") << "vendors"
-                                 << "Name is missing";
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("trucks") << "trucks" << "A truck needs a unit number.";
+        QTest::newRow("trailers") << "trailers" << "A trailer needs a unit number.";
+        QTest::newRow("carriers") << "carriers" << "name";
+        QTest::newRow("customers") << "customers" << "The customer's name is required.";
+        QTest::newRow("locations") << "locations" << "A location needs a name.";
+        QTest::newRow("vendors") << "vendors" << "name";
     }
-    void aNamelessRowIsRefused()
+    void aNamelessRowIsSentAndTheServiceNamesIt()
     {
         QFETCH(QString, name);
-        QFETCH(QString, reason);
+        QFETCH(QString, refusal);
         std::unique_ptr<ImportTableModel> model(qobject_cast<ImportTableModel *>(ImportFactory::model(name)));
         QVERIFY(model);
         QCOMPARE(load(*model, fixture("nameless-rows.xlsx")), QString());
         TableModel *table = model->tableModel();
         QCOMPARE(table->rowCount(), 2);
-        // "Refused because" is the last shown column, before the row number.
-        const int why = table->columns()->rowCount() - 2;
-        QCOMPARE(table->columns()->index(why, 0).data(ColumnsModel::TitleRole).toString(),
-            QStringLiteral("Refused because"));
-        QStringList reasons;
-        for (int row = 0; row < 2; ++row)
-            reasons.append(cell(*model, row, why).toString());
-        reasons.sort();
-        QCOMPARE(reasons, (QStringList { QString(), reason }));
         table->checkAll();
-        QCOMPARE(model->dataToSave().size(), 1);
+        QCOMPARE(model->dataToSave().size(), 2);
+        const QString outcome = save(*model);
+        QVERIFY2(outcome.contains(QStringLiteral("were imported successfully.")) || outcome.contains("updated"),
+            qPrintable(outcome));
+        QVERIFY2(outcome.contains(QStringLiteral("1 unexpected errors:")), qPrintable(outcome));
+        QVERIFY2(outcome.contains(refusal.toHtmlEscaped()), qPrintable(refusal + " in " + outcome));
+        QCOMPARE(lastBulk(name).value("body").toList().size(), 2);
     }
 
     // Sorted by name, texts as the file holds them, "No" and "n" inactive;

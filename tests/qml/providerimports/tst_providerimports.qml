@@ -157,6 +157,36 @@ TestCase {
         for (const invoice of [7000001, 7000000 + rows])
             compare(ImportsFixture.find("fuel-card-transactions", "invoice", String(invoice)).length, 1, "invoice " + invoice);
     }
+    // Past the first chunk of 1,000, the service's answer names the file's
+    // rows: the purchases of a day the calendar lacks are rows 7 and 1,203,
+    // not 7 and 203 of the second chunk.
+    function test_rowsPastTheFirstChunkAreNamedAsTheFilesRows() {
+        const rows = 1500;
+        const broken = [7, 1203];
+        const lines = ["Card #,Tran Date,Invoice,Unit,Driver Name,Location Name,City,State/ Prov,Fees,Item,Unit Price,Qty,Amt,Retail PPU,Disc Amt,Retail Amt"];
+        for (let i = 1; i <= rows; ++i) {
+            const day = broken.indexOf(i) >= 0 ? "2026-13-45" : "2026-11-" + String(1 + i % 28).padStart(2, "0");
+            lines.push("7083-0500-1001," + day + "," + (7600000 + i) + ",101,MARIA LOPEZ,Harbor Fuel,Salem,OR,1.50,ULSD,3.899,100,389.90,4.099,1.00,389.90");
+        }
+        const window = importEfs(ImportsFixture.writeFile("efs-two-chunks.csv", lines.join("\r\n") + "\r\n"));
+        const model = window.page.importModel;
+        const outcome = window.page.messageDialog;
+        tryVerify(() => !model.processing && (model.tableModel.count === rows || outcome.opened), 60000);
+        verify(!outcome.opened, brief(outcome.detailedText));
+        const importButton = findChild(window.page, "importButton");
+        tryVerify(() => importButton.enabled);
+        importButton.clicked();
+        tryVerify(() => outcome.opened, 120000);
+        compare(outcome.title, "Finished with errors");
+        const summary = outcome.detailedText;
+        const date = "The field &quot;transactionDate&quot; must be";
+        for (const line of [(rows - 2) + " fuel transactions were imported successfully.", "<b>2 unexpected errors:</b><br>Record 7: " + date, "<br>Record 1203: " + date])
+            verify(summary.indexOf(line) >= 0, brief(summary));
+        verify(summary.indexOf("Record 203:") < 0, brief(summary));
+        outcome.accept();
+        for (const [invoice, stored] of [[7601203, 0], [7601204, 1], [7600007, 0], [7601500, 1]])
+            compare(ImportsFixture.find("fuel-card-transactions", "invoice", String(invoice)).length, stored, "invoice " + invoice);
+    }
     // A file past the service's own limit of 100,000 rows is refused with a
     // sentence that names the limit.
     function test_aFilePastTheLimitIsNamed() {
@@ -214,16 +244,10 @@ TestCase {
         // The preview as shown: its first row and a converted cell.
         for (const [column, text] of data.firstRow)
             compare(cell(model, 0, column), text, "column " + column);
-        // The last column says why a row is refused, as the window shows it.
+        // No row is marked: every one is shown in the table's own colours.
         const table = model.tableModel;
-        const why = table.columns().rowCount() - 2;
-        compare(String(table.headerName(why)), "Refused because");
-        let refused = 0;
-        for (let i = 0; i < table.rowCount(); ++i) {
-            if (cell(model, i, why) !== "" && cell(model, i, why) !== "undefined")
-                ++refused;
-        }
-        compare(refused, data.refused || 0);
+        for (let i = 0; i < table.rowCount(); ++i)
+            compare(String(table.rowColor(i) || ""), String(table.rowColor(i % 2) || ""), "row " + i);
         const importButton = findChild(window.page, "importButton");
         tryVerify(() => importButton.enabled);
         const listed = TestServer.requestCount(data.path + "/list", "GET");
@@ -364,7 +388,6 @@ TestCase {
                     "file": "tcs-transactions-states.csv",
                     "rows": 3,
                     "firstRow": [],
-                    "refused": 0,
                     "outcome": "Finished",
                     "summary": ["All fuel transactions were imported successfully."],
                     "field": "locationName",
@@ -409,8 +432,7 @@ TestCase {
                     "firstRow": [],
                     // A row cut short of its amounts is kept as the file
                     // has it; what the service cannot store is refused.
-                    "refused": 3,
-                    "summary": ["2 fuel transactions were imported successfully.", "3 rows of the file were refused and not saved:", "Row 3: Transaction Date &quot;2026-13-45&quot; is not a date", "Row 4: the row is cut short: no Card #, Transaction Date", "Row 6: Amount &quot;342,00&quot; is not a number"],
+                    "summary": ["2 fuel transactions were imported successfully.", "3 unexpected errors:", "Record 2: The field &quot;transactionDate&quot;", "Record 3: A fuel-card transaction needs a card number and a date.", "Record 5: The field &quot;amount&quot;"],
                     "field": "invoice",
                     "value": "880301",
                     "stored": {
@@ -424,8 +446,7 @@ TestCase {
                     "file": "tcs-transactions-broken.csv",
                     "rows": 5,
                     "firstRow": [],
-                    "refused": 3,
-                    "summary": ["2 fuel transactions were imported successfully.", "3 rows of the file were refused and not saved:", "Row 3: Transaction Date &quot;13/45/2026 09:12&quot; is not a date", "Row 4: the row is cut short: no Card Number, Transaction Date", "Row 6: Fuel Amount &quot;not a number&quot; is not a number"],
+                    "summary": ["2 fuel transactions were imported successfully.", "3 unexpected errors:", "Record 2: The field &quot;transactionDate&quot;", "Record 3: A fuel-card transaction needs a card number and a date.", "Record 5: The column &quot;fuelAmount&quot; holds &quot;not a number&quot;, which is not a number."],
                     "field": "locationName",
                     "value": "Pilot Hammond",
                     "stored": {

@@ -32,8 +32,9 @@ TestCase {
         window.destroy();
         list.destroy();
     }
-    // The broken EFS copy: its refused rows tinted, the table scrolled to
-    // the column that says why (beside the file named, "-efs-broken").
+    // The broken EFS copy, every row shown in the table's own colours, and
+    // the closing message after Import, naming the rows the service did not
+    // store (beside the file named, "-efs-broken" and "-efs-broken-outcome").
     function test_efsBrokenPreview() {
         const path = ImportsFixture.screenshotPath();
         if (path === "")
@@ -54,11 +55,16 @@ TestCase {
         tryVerify(() => WindowFactory.windowsList.length > made, 5000);
         const window = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
         tryVerify(() => window.page.importModel.tableModel.rowCount() === 5 && !window.page.importModel.processing, 15000);
-        const grid = findChild(window.page, "previewTable").contentTable;
-        tryVerify(() => grid.contentWidth > grid.width);
-        grid.contentX = grid.contentWidth - grid.width;
         waitForRendering(window.contentItem, 5000);
-        grabImage(window.contentItem).save(path.replace(/\.png$/, "") + "-efs-broken.png");
+        const base = path.replace(/\.png$/, "");
+        grabImage(window.contentItem).save(base + "-efs-broken.png");
+        const importButton = findChild(window.page, "importButton");
+        tryVerify(() => importButton.enabled);
+        importButton.clicked();
+        tryVerify(() => window.page.messageDialog.opened, 15000);
+        waitForRendering(window.contentItem, 5000);
+        grabImage(window.contentItem).save(base + "-efs-broken-outcome.png");
+        window.page.messageDialog.accept();
         window.destroy();
         list.destroy();
     }

@@ -112,8 +112,9 @@ TestCase {
         }
         return null;
     }
-    // The broken copy: the row without a last name is refused, its box
-    // cannot be ticked, and the closing message names it.
+    // The broken copy: the row without a last name is shown like any other,
+    // its box ticks, and the service's answer, in the closing message,
+    // names it.
     function test_brokenDriversWorkbook() {
         const list = listWindow("drivers");
         mouseClick(findChild(list.page, "importButton"));
@@ -130,7 +131,7 @@ TestCase {
         const model = window.page.importModel;
         const zed = ImportsFixture.rowOf(model.tableModel, 0, "ZED");
         verify(zed >= 0);
-        // Zed's box, as the window shows it: not enabled, a click ticks nothing.
+        // Zed's box, as the window shows it: a click ticks it.
         let box = null;
         tryVerify(() => {
                 box = null;
@@ -140,13 +141,14 @@ TestCase {
                 }
                 return box !== null;
             }, 5000);
-        verify(!box.enabled);
+        verify(box.enabled);
         mouseClick(box);
-        verify(!model.tableModel.isChecked(zed));
+        verify(model.tableModel.isChecked(zed));
         model.tableModel.setChecked(ImportsFixture.rowOf(model.tableModel, 1, "QUENNELL"), true);
         const outcome = runImport(window);
         compare(outcome[0], "Finished with errors");
-        for (const line of ["1 drivers were imported successfully.", "1 rows of the file were refused and not saved:", "Row 5 (ZED): Last Name is missing"])
+        // Zed is the file's fourth driver, though the second sent.
+        for (const line of ["1 drivers were imported successfully.", "1 unexpected errors:", "Record 4: A driver needs a first and a last name."])
             verify(outcome[1].indexOf(line) >= 0, outcome[1]);
         closeOutcome(window, list, "drivers");
         const nora = storedDriver("OR4451199");
@@ -170,9 +172,8 @@ TestCase {
         const window = newestWindow(made);
         const table = window.page.importModel.tableModel;
         tryVerify(() => ImportsFixture.rowOf(table, 1, "ORTIZ") >= 0, 10000);
-        const why = last => String(table.data(table.index(ImportsFixture.rowOf(table, 1, last), 2), Qt.DisplayRole));
         for (const last of ["BRANDT", "ORTIZ", "MARSH"])
-            compare(why(last), "", last);
+            verify(ImportsFixture.rowOf(table, 1, last) >= 0, last);
         table.checkAll();
         const outcome = runImport(window);
         compare(outcome[0], "Finished");
@@ -185,7 +186,8 @@ TestCase {
     // Drivers who live abroad, from a file without Active or Gender columns:
     // every driver with a name imports with the address as the file gives
     // it, names upper-cased and cut to their fields, inactive and male;
-    // only the driver without a last name is refused, with the reason.
+    // the driver without a last name is shown and sent like the others, and
+    // the service's answer names him.
     function test_driversWhoLiveAbroad() {
         const list = listWindow("drivers");
         mouseClick(findChild(list.page, "importButton"));
@@ -206,18 +208,18 @@ TestCase {
         for (const row of rows)
             verify(row >= 0, rows);
         const longName = "KONSTANTINA-".repeat(10).substring(0, 100);
-        // What the preview shows: name, refusal, address, city, state, country, zip, active, gender.
-        const cases = [[rows[0], ["INGRID MARIE", "", "VESTERBROGADE 12", "KØBENHAVN", "HO", "DENMARK", "DK-1620", "No", "Male"]],
-            [rows[1], [longName, "", "ODOS ERMOU 5", "ATHENS", "AT", "GREECE", "105 63", "No", "Male"]],
-            [rows[2], ["OLIVER", "", "10 DOWNING ST", "LONDON", "", "UNITED KINGDOM", "SW1A 2AA", "No", "Male"]],
-            [rows[3], ["ZED", "Last Name is missing", "", "", "", "", "", "No", "Male"]]];
+        // What the preview shows: name, address, city, state, country, zip, active, gender.
+        const cases = [[rows[0], ["INGRID MARIE", "VESTERBROGADE 12", "KØBENHAVN", "HO", "DENMARK", "DK-1620", "No", "Male"]],
+            [rows[1], [longName, "ODOS ERMOU 5", "ATHENS", "AT", "GREECE", "105 63", "No", "Male"]],
+            [rows[2], ["OLIVER", "10 DOWNING ST", "LONDON", "", "UNITED KINGDOM", "SW1A 2AA", "No", "Male"]],
+            [rows[3], ["ZED", "", "", "", "", "", "No", "Male"]]];
         for (const [row, expected] of cases)
-            compare([0, 2, 4, 5, 6, 7, 8, 9, 11].map(column => shown(row, column)), expected, expected[0]);
+            compare([0, 3, 4, 5, 6, 7, 8, 10].map(column => shown(row, column)), expected, expected[0]);
         table.checkAll();
-        verify(!table.isChecked(rows[3]));
+        verify(table.isChecked(rows[3]));
         const outcome = runImport(window);
         compare(outcome[0], "Finished with errors");
-        for (const line of ["3 drivers were imported successfully.", "1 rows of the file were refused and not saved:", "Row 5 (ZED): Last Name is missing"])
+        for (const line of ["3 drivers were imported successfully.", "1 unexpected errors:", "Record 4: A driver needs a first and a last name."])
             verify(outcome[1].indexOf(line) >= 0, outcome[1]);
         closeOutcome(window, list, "drivers");
         const stored = {};
@@ -294,8 +296,6 @@ TestCase {
         const window = newestWindow(made);
         const model = window.page.importModel;
         compare(model.tableModel.rowCount(), 3);
-        for (let row = 0; row < 3; ++row)
-            compare(String(model.tableModel.data(model.tableModel.index(row, 2), Qt.DisplayRole)), "", "nothing refused");
         // The preview's own export proposes a name of its own (the save
         // dialog adds the type's suffix), not the folder's.
         const pager = findChild(window.page, "previewTable").pager;

@@ -6,8 +6,10 @@ import ferrow.utils
 // Pictures for a person to look at, taken only when FERROW_SCREENSHOT_DIR
 // names a folder (run under Xvfb, where the Imagine style draws its images;
 // the command is in docs/screenshots.md): the vendor preview with ticked rows,
-// the broken drivers file's preview with its refused rows, and the import
-// source choice of the drivers list.
+// the broken drivers file's preview (every row shown and ticked), a trucks
+// file with a truck that has no unit number, before and after Import (the
+// closing message names its row), and the import source choice of the
+// drivers list.
 TestCase {
     id: testCase
 
@@ -51,8 +53,8 @@ TestCase {
         picture(preview, "vendor-import-preview");
 
         const drivers = listWindow("drivers");
-        // The broken drivers file: the refused rows with their reasons
-        // beside the names.
+        // The broken drivers file: every row shown, Zed's without a last
+        // name ticked like the others.
         const driversUpload = drivers.page.importer.fileDialog;
         driversUpload.open();
         tryVerify(() => driversUpload.opened);
@@ -62,8 +64,31 @@ TestCase {
         tryVerify(() => WindowFactory.windowsList.length > made, 5000);
         const refused = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
         tryVerify(() => refused.page.importModel.tableModel.rowCount() === 4 && !refused.page.importModel.processing, 10000);
-        picture(refused, "drivers-import-refused");
+        refused.page.importModel.tableModel.checkAll();
+        picture(refused, "drivers-import-broken");
         refused.close();
+
+        // Trucks, one without a unit number: shown and sent, and named by
+        // the service in the closing message.
+        const trucks = listWindow("trucks");
+        const trucksUpload = trucks.page.importer.fileDialog;
+        trucksUpload.open();
+        tryVerify(() => trucksUpload.opened);
+        trucksUpload.fileName = ImportsFixture.importFixture("nameless-rows.xlsx");
+        made = WindowFactory.windowsList.length;
+        trucksUpload.accept();
+        tryVerify(() => WindowFactory.windowsList.length > made, 5000);
+        const truckImport = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        tryVerify(() => truckImport.page.importModel.tableModel.rowCount() === 2 && !truckImport.page.importModel.processing, 10000);
+        truckImport.page.importModel.tableModel.checkAll();
+        picture(truckImport, "trucks-import-nameless");
+        const importButton = findChild(truckImport.page, "importButton");
+        tryVerify(() => importButton.enabled);
+        importButton.clicked();
+        tryVerify(() => truckImport.page.messageDialog.opened, 15000);
+        picture(truckImport, "trucks-import-outcome");
+        truckImport.page.messageDialog.accept();
+        truckImport.close();
 
         const dialog = drivers.page.importer.templateDialog;
         dialog.open();
