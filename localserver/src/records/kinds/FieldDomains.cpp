@@ -2,7 +2,9 @@
 #include "records/kinds/Kinds.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <string>
 
 namespace localserver {
 namespace {
@@ -77,6 +79,88 @@ const DomainObject jsonObjects[] = {
     { { "service-providers", "additionalData" }, {} },
 };
 
+template<class Table> bool fieldDomainsListed(const Table &table, const RecordKind &kind, const FieldSpec &field)
+{
+    return std::any_of(std::begin(table), std::end(table), [&](const DomainField &at) {
+        return (!at.kind || kind.path == at.kind) && field.name == at.field;
+    });
+}
+
+// JSON objects whose items are numbers, by key (a leg's miles by state, as
+// the router answered them).
+constexpr DomainField numberObjects[] = {
+    { "movements", "milesPerState" },
+};
+
+// Fields its page marks mandatory that a new record may still leave out (an
+// order the service makes from a tender, a toll the pass's statement
+// brings): once written, they hold a value.
+constexpr DomainField mandatoryFields[] = {
+    { "orders", "rate" },
+    { "orders", "customerId" },
+    { "tolls", "transponder" },
+    { "tolls", "transactionDate" },
+};
+
+// Addresses and phone numbers that their names do not tell.
+constexpr DomainField emailFields[] = {
+    { "email-smtp-providers", "emailFrom" },
+    { "email-smtp-providers", "emailReplyTo" },
+};
+
+// The ceiling of a number by what it counts, from its name: miles and what
+// a truck's meters read, a port, a whole count or an id, else money (an
+// amount, a rate, a weight or size, a count of things).
+struct DomainCeiling
+{
+    std::initializer_list<const char *> parts; // any of them in the name, case aside
+    double ceiling;
+};
+
+const DomainCeiling ceilings[] = {
+    { { "miles", "mileage", "distance", "odometer", "enginehours", "nextoilchange", "nextpm" }, 1e7 },
+    { { "margin", "percent" }, 1e3 },
+    { { "port" }, 65535 },
+};
+
+constexpr double moneyCeiling = 1e9;       // 999,999,999 and cents
+constexpr double idCeiling = 9007199254740991; // the largest whole number a JSON double holds
+
+std::string fieldDomainsLower(const std::string &text)
+{
+    std::string lower;
+    for (char c : text)
+        lower += char(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+double fieldDomainsCeiling(const FieldSpec &field)
+{
+    const std::string name = fieldDomainsLower(field.name);
+    const bool endsId = name.size() > 2 && name.compare(name.size() - 2, 2, "id") == 0;
+    if (field.type == FieldType::Integer && (!field.names.empty() || endsId))
+        return idCeiling;
+    for (const DomainCeiling &ceiling : ceilings)
+        for (const char *part : ceiling.parts)
+            if (name.find(part) != std::string::npos)
+                return ceiling.ceiling;
+    return moneyCeiling;
+}
+
+FieldDomain::Form fieldDomainsForm(const RecordKind &kind, const FieldSpec &field)
+{
+    const std::string name = fieldDomainsLower(field.name);
+    const auto ends = [&](const char *part) {
+        const std::size_t size = std::strlen(part);
+        return name.size() >= size && name.compare(name.size() - size, size, part) == 0;
+    };
+    if (ends("email") || fieldDomainsListed(emailFields, kind, field))
+        return FieldDomain::Form::Email;
+    if (ends("phone") || ends("phonenumber") || ends("fax") || ends("faxnumber"))
+        return FieldDomain::Form::Phone;
+    return FieldDomain::Form::Any;
+}
+
 // Key names of the fixed lists a page picks from, as the page sends them.
 struct DomainChoices
 {
@@ -99,21 +183,16 @@ const DomainChoices choices[] = {
         { "Empty", "None", "TransactionAmount", "FuelProviderDiscount", "PerGallon" } },
 };
 
-template<class Table> bool fieldDomainsListed(const Table &table, const RecordKind &kind, const FieldSpec &field)
-{
-    return std::any_of(std::begin(table), std::end(table), [&](const DomainField &at) {
-        return (!at.kind || kind.path == at.kind) && field.name == at.field;
-    });
-}
-
 void declareDomain(const RecordKind &kind, FieldSpec &field)
 {
     FieldDomain &domain = field.domain;
+    domain.mandatory = field.required || fieldDomainsListed(mandatoryFields, kind, field);
     const bool namesRecords = !field.names.empty() && field.names != outsideIds;
     switch (field.type) {
     case FieldType::Text:
         domain.maxBytes = fielddomain::textCap(field);
         domain.idText = namesRecords;
+        domain.form = fieldDomainsForm(kind, field);
         for (const DomainChoices &list : choices)
             if (kind.path == list.at.kind && field.name == list.at.field)
                 domain.choices.assign(list.keys.begin(), list.keys.end());
@@ -133,6 +212,10 @@ void declareDomain(const RecordKind &kind, FieldSpec &field)
                 domain.shape = FieldDomain::Shape::Object;
                 domain.keys.assign(object.keys.begin(), object.keys.end());
             }
+        if (fieldDomainsListed(numberObjects, kind, field)) {
+            domain.shape = FieldDomain::Shape::MilesByState;
+            domain.ceiling = 1e7; // miles
+        }
         break;
     case FieldType::Integer:
     case FieldType::Number:
@@ -140,6 +223,7 @@ void declareDomain(const RecordKind &kind, FieldSpec &field)
         // recounts) may take any value its rules give it.
         if (!field.writable)
             break;
+        domain.ceiling = fieldDomainsCeiling(field);
         if (!fieldDomainsListed(signedNumbers, kind, field))
             domain.min = 0;
         // An order's charge's rate is a discount or credit too (only
