@@ -516,7 +516,7 @@ TEST_P(FieldDomains, RefusesEveryValueOfTheCatalogueOnEveryDoor)
             for (const DomainCase &c : cases) {
                 // A field its page marks mandatory that a new record may
                 // leave out (an order from a tender) is mandatory once held.
-                if (creating && !field.required && std::string(c.group) == "mandatory")
+                if ((creating || was.is_null()) && !field.required && std::string(c.group) == "mandatory")
                     continue;
                 nlohmann::json item = nlohmann::json::object();
                 if (creating) {
