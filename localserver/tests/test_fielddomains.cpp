@@ -730,6 +730,11 @@ TEST(FieldDomainRequests, ValuesOfNoTypeNoCeilingNoFormAreRefusedAsTheirUsers)
         { "a fuel-card transaction dated by an object", domainAdmin, "PUT",
             "fuel-card-transactions/{fuel-card-transactions}", { { "transactionDate", { { "probe", { 1 } } } } },
             400, "fuel-card-transactions/{fuel-card-transactions}", "transactionDate" },
+        { "an express code's amount of 1e308", domainAdmin, "PUT", "express-codes/{express-codes}",
+            { { "amount", 1e308 } }, 400, "express-codes/{express-codes}", "amount" },
+        { "planned miles of 1e308", domainAdmin, "POST", order + "/preplanning-miles",
+            { { "routes", { { { "routeId", 1 }, { "distance", 1e308 } } } } }, 400, order, "preplanningRoutes",
+            "distance" },
         { "a job's parameters through its save", domainAdmin, "PUT", "scheduled-jobs/{scheduled-jobs}",
             { { "jobParams", { { "ids", { 1 } }, { "door", 1 } } } }, 400, "scheduled-jobs/{scheduled-jobs}",
             "jobParams" },
@@ -853,6 +858,22 @@ TEST_F(FieldDomainsTaken, TheValuesUsersNeedAreStored)
     const Reply again = send("PUT", truck, { { "locationDate", "1900-01-01T01:30:00+01:00" } });
     EXPECT_EQ(again.status, 200) << again.body;
     EXPECT_EQ(get(truck).json["locationDate"], "1900-01-01T00:30:00.000Z");
+}
+
+// The actions that write numbers take them within their ceilings: TONU's
+// rates are money.
+TEST_F(FieldDomainsTaken, TonuRatesLieWithinTheCeilingOfMoney)
+{
+    const std::string order = "orders/"
+        + std::to_string(storeAsService("orders", { { { "orderNumber", "DOMAIN-TONU" }, { "status", "Unassigned" } } })[0]);
+    for (const char *rate : { "customerRate", "driverRate", "coDriverRate" }) {
+        SCOPED_TRACE(rate);
+        const Reply refused = send("POST", order + "/mark-tonu", { { rate, 1e308 } });
+        EXPECT_EQ(refused.status, 400) << refused.body;
+        EXPECT_NE(refused.message().find(std::string("\"") + rate + "\""), std::string::npos) << refused.message();
+        EXPECT_EQ(get(order).json["status"], "Unassigned");
+    }
+    EXPECT_EQ(get(order + "/charges/list").json.value("total", -1), 0);
 }
 
 // The demo's records save unchanged through their pages: every value a

@@ -35,8 +35,11 @@ bool MeasuredMiles::same(double a, double b)
 double MeasuredMiles::distance(
     const Caller &caller, const nlohmann::json &sent, double measure, const std::string &name)
 {
-    if (!sent.is_null() && (!sent.is_number() || !std::isfinite(sent.get<double>()) || sent.get<double>() < 0))
-        throw HttpError::badRequest("\"" + name + "\" must be a number of at least 0.");
+    // Miles within the ceiling of every field of miles.
+    if (!sent.is_null()
+        && (!sent.is_number() || !std::isfinite(sent.get<double>()) || sent.get<double>() < 0
+            || sent.get<double>() > 1e7))
+        throw HttpError::badRequest("\"" + name + "\" must be a number of miles from 0 to 10000000.");
     const double given = sent.is_null() ? 0 : sent.get<double>();
     if (caller.everything() || caller.holds(MovementKindRules::editDistanceRight))
         return sent.is_null() ? measure : given;
