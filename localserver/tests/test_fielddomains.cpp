@@ -106,6 +106,7 @@ std::optional<DomainValue> domainOutsideValue(const FieldSpec &field, const std:
         case FieldDomain::Shape::List:
             return DomainValue { "garbage" };
         case FieldDomain::Shape::Object:
+        case FieldDomain::Shape::MilesByState:
             return DomainValue { nlohmann::json::array({ 1 }) };
         case FieldDomain::Shape::Any:
             return std::nullopt;
@@ -362,6 +363,203 @@ TEST_P(FieldDomains, RefusesAValueOutsideEachWritableFieldsDomainOnEveryDoor)
     }
 }
 
+// The catalogue of values no page sends, by what the field is: blank and
+// null where its page marks it mandatory, numbers past every ceiling and
+// texts that are none, a list or an object where one value goes and one
+// value where a list goes, a key of no list, an address and a phone number
+// that are none, date-times just outside the window written in another
+// zone than UTC, 1.5 MB where less is taken.
+struct DomainCase
+{
+    const char *group;
+    nlohmann::json value;
+};
+
+std::vector<DomainCase> domainCatalogue(const FieldSpec &field)
+{
+    const FieldDomain &domain = field.domain;
+    const bool text = field.type == FieldType::Text || field.type == FieldType::Secret;
+    std::vector<DomainCase> cases;
+    if (domain.mandatory) {
+        cases.push_back({ "mandatory", "" });
+        cases.push_back({ "mandatory", nullptr });
+        if (text)
+            cases.push_back({ "mandatory", " \t " });
+    }
+    if (field.type != FieldType::Json) {
+        cases.push_back({ "a list or an object where one value goes", nlohmann::json::array({ 1 }) });
+        cases.push_back({ "a list or an object where one value goes", { { "a", 1 } } });
+    }
+    switch (field.type) {
+    case FieldType::Integer:
+    case FieldType::Number:
+        for (const nlohmann::json &huge : { nlohmann::json(1e308), nlohmann::json(-1e308) })
+            cases.push_back({ "a number past its ceiling", huge });
+        for (const char *none : { "NaN", "12abc", "   " })
+            cases.push_back({ "a text that is no number", none });
+        break;
+    case FieldType::Bool:
+        cases.push_back({ "a text that is no flag", "12abc" });
+        break;
+    case FieldType::Date:
+        cases.push_back({ "a text that is no date", "12abc" });
+        cases.push_back({ "a date outside the window", "1899-12-31" });
+        cases.push_back({ "a date outside the window", "2101-01-01" });
+        break;
+    case FieldType::DateTime:
+        cases.push_back({ "a text that is no date", "12abc" });
+        // Within the window as written, outside it as the instant stored.
+        cases.push_back({ "a date-time outside the window in another zone", "1900-01-01T00:30:00+01:00" });
+        cases.push_back({ "a date-time outside the window in another zone", "2100-12-31T23:30:00-01:00" });
+        break;
+    case FieldType::Text:
+        if (!domain.choices.empty())
+            cases.push_back({ "a key of no list", "NoSuchKeyZ" });
+        if (domain.form == FieldDomain::Form::Email)
+            cases.push_back({ "an e-mail address that is none", "not an e-mail" });
+        if (domain.form == FieldDomain::Form::Phone)
+            cases.push_back({ "a phone number that is none", "call me maybe" });
+        [[fallthrough]];
+    case FieldType::Secret:
+        if (domain.maxBytes && domain.maxBytes < 1500000)
+            cases.push_back({ "1.5 MB where less is taken", std::string(1500000, 'x') });
+        break;
+    case FieldType::Json:
+        switch (domain.shape) {
+        case FieldDomain::Shape::List:
+        case FieldDomain::Shape::IdList:
+            cases.push_back({ "one value where a list or an object goes", "garbage" });
+            cases.push_back({ "one value where a list or an object goes", 5 });
+            break;
+        case FieldDomain::Shape::MilesByState:
+            cases.push_back({ "a number past its ceiling", { { "IL", 1e308 } } });
+            cases.push_back({ "a number past its ceiling",
+                nlohmann::json::array({ { { "state", "IL" }, { "distance", -1e308 } } }) });
+            [[fallthrough]];
+        case FieldDomain::Shape::Object:
+            cases.push_back({ "one value where a list or an object goes", "garbage" });
+            break;
+        case FieldDomain::Shape::Any:
+            break;
+        }
+        break;
+    }
+    return cases;
+}
+
+// Whether a refusal names the field: by its name in quotes, or in the
+// words of its label, as a kind's own rule says it ("A driver needs a
+// first and a last name.").
+bool domainNames(const std::string &sentence, const FieldSpec &field)
+{
+    const auto lower = [](std::string text) {
+        for (char &c : text)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const std::string said = lower(sentence);
+    const std::string label = lower(field.label.empty() ? field.name : field.label);
+    return sentence.find("\"" + field.name + "\"") != std::string::npos
+        || (!label.empty() && said.find(label) != std::string::npos);
+}
+
+// The doors of the catalogue: every door that changes or makes the kind's
+// records as its page or table sends them (the import save is its own).
+std::vector<std::string> domainCatalogueDoors(const RecordDispatch &table, const DomainKind &kind, const RecordKind *&found)
+{
+    std::vector<std::string> doors;
+    for (const DomainDoor door : domainDoorsOf(table, kind, found))
+        if (door == DomainDoor::Change)
+            doors.push_back("PUT");
+        else if (door == DomainDoor::Create)
+            doors.push_back("POST");
+        else if (door == DomainDoor::BulkAnswer)
+            doors.push_back("bulk");
+    const std::string base = kind.owner.empty() ? kind.kind : kind.owner + "/:id/" + kind.kind;
+    for (const RecordDispatch::Entry &entry : table.entries())
+        if (entry.kind && entry.kind->path == kind.kind && entry.ownerKind == kind.owner
+            && entry.shape.method == "PATCH" && entry.shape.shape == base + "/:id"
+            && entry.shape.rights.rule != ShapeRights::Rule::Service) {
+            doors.push_back("PATCH");
+            break;
+        }
+    return doors;
+}
+
+TEST_P(FieldDomains, RefusesEveryValueOfTheCatalogueOnEveryDoor)
+{
+    const DomainKind &kind = GetParam();
+    const RecordKind *described = nullptr;
+    const std::vector<std::string> doors = domainCatalogueDoors(world.table(), kind, described);
+    if (!described || doors.empty())
+        GTEST_SKIP() << kind.name() << " has no write door";
+    const auto first = firstRecord(kind, described->singleton);
+    const std::string collection = first.first;
+    const std::int64_t id = first.second;
+    if (collection.empty())
+        GTEST_SKIP() << kind.name() << ": no " << kind.owner << " record to write under";
+    const std::string record = described->singleton ? collection : collection + "/" + std::to_string(id);
+    const bool changes = id && as(domainAdmin, "PUT", record, nlohmann::json::object()).status == 200;
+    int token = 0;
+    for (const FieldSpec &field : described->fields) {
+        if (!field.writable || field.internal || field.sentBack)
+            continue;
+        const std::vector<DomainCase> cases = domainCatalogue(field);
+        if (cases.empty())
+            continue;
+        nlohmann::json was = changes ? raw(collection, id).value(field.name, nlohmann::json()) : nlohmann::json();
+        std::int64_t total = count(collection);
+        for (const std::string &door : doors) {
+            const bool creating = door == "POST";
+            if (!creating && !changes)
+                continue;
+            for (const DomainCase &c : cases) {
+                // A field its page marks mandatory that a new record may
+                // leave out (an order from a tender) is mandatory once held.
+                if ((creating || was.is_null()) && !field.required && std::string(c.group) == "mandatory")
+                    continue;
+                nlohmann::json item = nlohmann::json::object();
+                if (creating) {
+                    ++token;
+                    for (const FieldSpec &other : described->fields)
+                        if (other.required && other.writable && !other.internal)
+                            item[other.name] = domainInsideValue(other, token);
+                } else if (door == "bulk" && !described->singleton)
+                    item["id"] = id;
+                item[field.name] = c.value;
+                const Reply reply = door == "bulk"
+                    ? as(domainAdmin, "POST", collection + "/bulk?answer=records", nlohmann::json::array({ item }))
+                    : as(domainAdmin, door, creating ? collection : record, item);
+                std::string sentence = reply.status >= 300 ? reply.message() : std::string();
+                if (reply.status == 200 && reply.json.is_object() && reply.json.value("errorCount", 0) > 0)
+                    sentence = reply.json.value("errorMessages", nlohmann::json::array()).dump();
+                const std::string what = std::string("[") + c.group + "] " + kind.name() + " \"" + field.name
+                    + "\" = " + c.value.dump().substr(0, 40) + " through " + door;
+                EXPECT_LT(reply.status, 500) << what << ": " << reply.body.substr(0, 200);
+                EXPECT_FALSE(sentence.empty()) << what << " is answered " << reply.status << ": "
+                                               << reply.body.substr(0, 200);
+                // A new record or a bulk item may be refused for the rest of
+                // what it holds (a file goes as a form, users one at a time);
+                // a change of one field is refused for that field.
+                if ((reply.status == 400 || reply.status == 413) && !sentence.empty()
+                    && (door == "PUT" || door == "PATCH")) {
+                    EXPECT_TRUE(domainNames(sentence, field))
+                        << what << " is refused without naming the field: " << sentence.substr(0, 200);
+                }
+                if (creating) {
+                    const std::int64_t now = count(collection);
+                    EXPECT_EQ(now, total) << what << " stores a record";
+                    total = now;
+                } else {
+                    const nlohmann::json after = raw(collection, id).value(field.name, nlohmann::json());
+                    EXPECT_EQ(after, was) << what << " stores " << after.dump().substr(0, 60);
+                    was = after;
+                }
+            }
+        }
+    }
+}
+
 std::string domainTestName(const ::testing::TestParamInfo<DomainKind> &info)
 {
     std::string name;
@@ -478,6 +676,204 @@ TEST(FieldDomainRequests, EachIsRefusedAsItsUserAndStoresNothing)
             << r.field << " is stored";
         EXPECT_EQ(after.json.value("id", nlohmann::json()), before.json.value("id", nlohmann::json()));
     }
+}
+
+// The requests found storing what no page sends (or answering a 2xx that
+// stored nothing), each refused as its user with a sentence naming the
+// field, the record as it was.
+TEST(FieldDomainRequests, ValuesOfNoTypeNoCeilingNoFormAreRefusedAsTheirUsers)
+{
+    DomainWorld &world = DomainWorld::get();
+    const std::string order = "orders/{orders:orderNumber=NW-1001}";
+    const std::string leg = order + "/movements/{" + order + "/movements}";
+    const std::string truck = "trucks/{trucks:unitNumber=101}";
+    const std::string staff = "users/{users:email=dataentry@northwind.example.com}";
+    const nlohmann::json charge = { { "type", "Other" }, { "date", "2027-01-02" }, { "rate", 1e308 },
+        { "quantity", 10 }, { "customerCharge", true } };
+    std::vector<DomainRequest> requests = {
+        { "a truck's MPG of 1e308", domainCoordinator, "PUT", truck, { { "mpG", 1e308 } }, 400, truck, "mpG" },
+        { "an order's charge of rate 1e308", domainCoordinator, "POST", order + "/charges", charge, 400,
+            order + "/charges/list?limit=1&fields=id", "total", "rate" },
+        { "a leg's gross pay of 1e308", domainAdmin, "POST", leg + "/update-pay-unit", { { "payUnit", 1e308 } },
+            400, leg, "payUnit" },
+        { "a truck without its unit number", domainAdmin, "PUT", truck, { { "unitNumber", "" } }, 400, truck,
+            "unitNumber" },
+        { "a truck's unit number of blanks", domainAdmin, "PUT", truck, { { "unitNumber", "  " } }, 400, truck,
+            "unitNumber" },
+        { "an order without its rate", domainAdmin, "PUT", order, { { "rate", nullptr } }, 400, order, "rate" },
+        { "an order without its customer", domainAdmin, "PUT", order, { { "customerId", nullptr } }, 400, order,
+            "customerId" },
+        { "a toll without its transponder", domainAdmin, "PUT", "tolls/{tolls}", { { "transponder", nullptr } },
+            400, "tolls/{tolls}", "transponder" },
+        { "a toll without its date", domainAdmin, "PUT", "tolls/{tolls}", { { "transactionDate", nullptr } }, 400,
+            "tolls/{tolls}", "transactionDate" },
+        { "a customer's e-mail that is none", domainCoordinator, "PUT", "customers/{customers:name=Heartland Foods}",
+            { { "email", "not an e-mail" } }, 400, "customers/{customers:name=Heartland Foods}", "email" },
+        { "a customer's phone that is none", domainCoordinator, "PUT", "customers/{customers:name=Heartland Foods}",
+            { { "phoneNumber", "call me maybe" } }, 400, "customers/{customers:name=Heartland Foods}",
+            "phoneNumber" },
+        { "a staff user's login that is no address", domainAdmin, "PUT", staff, { { "email", "not an e-mail" } },
+            400, staff, "email" },
+        { "a staff user's login of 1.5 MB", domainAdmin, "PUT", staff,
+            { { "email", std::string(1500000, 'a') + "@example.com" } }, 400, staff, "email" },
+        { "a staff user's rights of 1.5 MB", domainAdmin, "PUT", staff, { { "rights", std::string(1500000, 'f') } },
+            413, staff, "rights" },
+        { "a leg's miles by state that are none", domainAdmin, "PUT", leg, { { "milesPerState", "garbage" } }, 400,
+            leg, "milesPerState" },
+        { "a leg's drawing of 1.5 MB", domainAdmin, "PUT", leg, { { "polyline", std::string(1500000, 'p') } }, 413,
+            leg, "polyline" },
+        { "a MacroPoint order tracked for -5 hours", domainAdmin, "PUT", order + "/macropoint",
+            { { "macropointOrder", { { "trackingDuration", -5 } } } }, 400, order, "macropoint",
+            "macropointOrder.trackingDuration" },
+        { "a truck's location dated 1899 in UTC", domainAdmin, "PUT", truck,
+            { { "locationDate", "1900-01-01T00:30:00+01:00" } }, 400, truck, "locationDate" },
+        { "a fuel-card transaction dated by an object", domainAdmin, "PUT",
+            "fuel-card-transactions/{fuel-card-transactions}", { { "transactionDate", { { "probe", { 1 } } } } },
+            400, "fuel-card-transactions/{fuel-card-transactions}", "transactionDate" },
+        { "an express code's amount of 1e308", domainAdmin, "PUT", "express-codes/{express-codes}",
+            { { "amount", 1e308 } }, 400, "express-codes/{express-codes}", "amount" },
+        { "planned miles of 1e308", domainAdmin, "POST", order + "/preplanning-miles",
+            { { "routes", { { { "routeId", 1 }, { "distance", 1e308 } } } } }, 400, order, "preplanningRoutes",
+            "distance" },
+        { "a job's parameters through its save", domainAdmin, "PUT", "scheduled-jobs/{scheduled-jobs}",
+            { { "jobParams", { { "ids", { 1 } }, { "door", 1 } } } }, 400, "scheduled-jobs/{scheduled-jobs}",
+            "jobParams" },
+    };
+    // An order's status of every type but its key's, on every door that saves an order.
+    for (const nlohmann::json &status : { nlohmann::json(1.5), nlohmann::json(true), nlohmann::json::array({ 1 }),
+             nlohmann::json { { "a", 1 } } }) {
+        requests.push_back({ "an order's status of no key", domainAdmin, "PUT", order, { { "status", status } },
+            400, order, "status" });
+        requests.push_back({ "an order's status of no key", domainAdmin, "PATCH", order, { { "status", status } },
+            400, order, "status" });
+        requests.push_back({ "an order's status of no key through the bulk door", domainAdmin, "POST",
+            "orders/bulk?answer=records",
+            nlohmann::json::array({ { { "id", "{orders:orderNumber=NW-1001}" }, { "status", status } } }), 400,
+            order, "status" });
+    }
+    for (const DomainRequest &r : requests) {
+        SCOPED_TRACE(r.request);
+        std::string body = r.body.dump();
+        for (std::size_t at = body.find("\"{"); at != std::string::npos; at = body.find("\"{")) {
+            const std::size_t end = body.find("}\"", at);
+            body.replace(at, end + 2 - at, domainFilled(world, body.substr(at + 1, end - at)));
+        }
+        const std::string record = domainFilled(world, r.record);
+        const Reply before = world.send(domainAdmin, "GET", record);
+        ASSERT_EQ(before.status, 200) << record << ": " << before.body.substr(0, 200);
+        const Reply reply = world.send(r.login, r.method, domainFilled(world, r.path), body);
+        EXPECT_EQ(reply.status, r.status) << reply.body.substr(0, 300);
+        EXPECT_NE(reply.message().find(std::string("\"") + (r.named ? r.named : r.field) + "\""), std::string::npos)
+            << reply.message();
+        const Reply after = world.send(domainAdmin, "GET", record);
+        EXPECT_EQ(after.json.value(r.field, nlohmann::json()), before.json.value(r.field, nlohmann::json()))
+            << r.field << " is stored";
+    }
+}
+
+// A pay run's approval names drivers of the company that approves: one of
+// another company's is refused, and nothing is approved.
+TEST(FieldDomainRequests, AnotherCompanysDriverIsNotApproved)
+{
+    DomainWorld &world = DomainWorld::get();
+    const std::string other = world.idOf("admin@bluecanyon.example.com", "drivers", nlohmann::json());
+    const Reply before = world.send("admin@bluecanyon.example.com", "GET", "drivers/" + other);
+    const Reply reply = world.send(domainAdmin, "POST", "settlements/approve",
+        nlohmann::json { { "ids", { std::stoll(other) } }, { "settlementType", 0 } }.dump());
+    EXPECT_EQ(reply.status, 400) << reply.body;
+    EXPECT_NE(reply.message().find("\"ids\""), std::string::npos) << reply.message();
+    const Reply after = world.send("admin@bluecanyon.example.com", "GET", "drivers/" + other);
+    EXPECT_EQ(after.json.value("settlementApproved", nlohmann::json()),
+        before.json.value("settlementApproved", nlohmann::json()));
+}
+
+// A body or a list's filter nested past the limit says so, whatever the
+// route would say of a value that is no JSON.
+TEST(FieldDomainRequests, NestingPastTheLimitSaysItsOwnSentence)
+{
+    DomainWorld &world = DomainWorld::get();
+    std::string nested;
+    for (int i = 0; i < 70; ++i)
+        nested += "{\"a\":";
+    nested += "1" + std::string(70, '}');
+    const std::string list = std::string(70, '[') + std::string(70, ']');
+    const std::pair<std::string, std::string> requests[] = {
+        { "PUT", "trucks/{trucks:unitNumber=101}" },
+        { "PUT", "drivers/{drivers:lastName=Lopez}/charges/{drivers/{drivers:lastName=Lopez}/charges}" },
+        { "POST", "trucks" },
+    };
+    for (const auto &request : requests)
+        for (const std::string &body : { nested, list }) {
+            const Reply reply = world.send(domainAdmin, request.first, domainFilled(world, request.second), body);
+            EXPECT_EQ(reply.status, 400) << request.second;
+            EXPECT_EQ(reply.message(), "The request is nested too deeply.") << request.second;
+        }
+    const Reply search = world.send(domainAdmin, "GET",
+        "trucks/list?search=" + httplib::detail::encode_query_param(nested));
+    EXPECT_EQ(search.status, 400);
+    EXPECT_EQ(search.message(), "The request is nested too deeply.");
+}
+
+// What users need stays taken: a discount, a toll's refund, a driver
+// abroad, a birth date of 1950, the same instant written in another zone,
+// phone numbers and address lists as the pages write them.
+class FieldDomainsTaken : public RecordTest
+{ };
+
+TEST_F(FieldDomainsTaken, TheValuesUsersNeedAreStored)
+{
+    const std::string driver = "drivers/"
+        + std::to_string(seed("drivers", { { { "firstName", "Ana" }, { "lastName", "Abroad" } } })[0]);
+    const std::string order = "orders/" + std::to_string(storeAsService("orders", { { { "orderNumber", "DOMAIN-OK" } } })[0]);
+    const std::string customer
+        = "customers/" + std::to_string(seed("customers", { { { "name", "Domain Foods" } } })[0]);
+    struct Case
+    {
+        const char *what;
+        std::string path;
+        nlohmann::json body;
+        const char *field;
+    };
+    const Case cases[] = {
+        { "a discount", order + "/charges", { { "type", "Other" }, { "rate", -25 } }, "rate" },
+        { "a driver abroad", driver, { { "state", "ON" }, { "zip", "M5V 2T6" }, { "country", "CA" } }, "zip" },
+        { "a birth date of 1950", driver, { { "birthDate", "1950-04-12" } }, "birthDate" },
+        { "a phone with an extension", customer, { { "phoneNumber", "+1 (312) 555-0142 x12" } }, "phoneNumber" },
+        { "a list of billing addresses", customer,
+            { { "billingEmail", "ap@domain.example.com, billing@domain.example.com" } }, "billingEmail" },
+        { "a large amount", order, { { "rate", 250000.5 } }, "rate" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool creating = c.path.find("/charges") != std::string::npos;
+        const Reply reply = send(creating ? "POST" : "PUT", c.path, c.body);
+        EXPECT_LT(reply.status, 300) << reply.body.substr(0, 300);
+        EXPECT_EQ(reply.json.value(c.field, nlohmann::json()), c.body[c.field]);
+    }
+    // The same instant written in another zone is the value held.
+    ASSERT_EQ(send("PUT", driver, { { "hireDate", "2026-03-02" } }).status, 200);
+    const std::string truck
+        = "trucks/" + std::to_string(seed("trucks", { { { "unitNumber", "DOMAIN-1" } } })[0]);
+    ASSERT_EQ(send("PUT", truck, { { "locationDate", "1900-01-01T00:30:00Z" } }).status, 200);
+    const Reply again = send("PUT", truck, { { "locationDate", "1900-01-01T01:30:00+01:00" } });
+    EXPECT_EQ(again.status, 200) << again.body;
+    EXPECT_EQ(get(truck).json["locationDate"], "1900-01-01T00:30:00.000Z");
+}
+
+// The actions that write numbers take them within their ceilings: TONU's
+// rates are money.
+TEST_F(FieldDomainsTaken, TonuRatesLieWithinTheCeilingOfMoney)
+{
+    const std::string order = "orders/"
+        + std::to_string(storeAsService("orders", { { { "orderNumber", "DOMAIN-TONU" }, { "status", "Unassigned" } } })[0]);
+    for (const char *rate : { "customerRate", "driverRate", "coDriverRate" }) {
+        SCOPED_TRACE(rate);
+        const Reply refused = send("POST", order + "/mark-tonu", { { rate, 1e308 } });
+        EXPECT_EQ(refused.status, 400) << refused.body;
+        EXPECT_NE(refused.message().find(std::string("\"") + rate + "\""), std::string::npos) << refused.message();
+        EXPECT_EQ(get(order).json["status"], "Unassigned");
+    }
+    EXPECT_EQ(get(order + "/charges/list").json.value("total", -1), 0);
 }
 
 // The demo's records save unchanged through their pages: every value a

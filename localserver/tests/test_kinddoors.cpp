@@ -402,8 +402,11 @@ TEST_F(KindDoors, EveryDoorOfEveryKindRefusesAlikeAndStoresNothingItRefuses)
                                 found.json.contains("items") && !found.json["items"].empty())
                                 import.stored = found.json["items"][0].value(field.name, nlohmann::json());
                         // An import reads a file's cells: one it cannot read is left
-                        // out of the row it keeps, where a plain write refuses it.
-                        const bool leftOut = plainNew.refused && !import.refused && import.stored != value;
+                        // out of the row it keeps, where a plain write refuses it
+                        // (and a row the kind needs it for is refused for want of it).
+                        const bool leftOut = plainNew.refused && import.stored != value
+                            && (!import.refused
+                                || import.sentence.find("\"" + field.name + "\"") == std::string::npos);
                         // A page's own form of a new record that leaves the field out is no door of it.
                         const bool plainIgnores
                             = !plainNew.refused && plainNew.stored.is_null() && !value.is_null();

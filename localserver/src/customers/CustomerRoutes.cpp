@@ -4,6 +4,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "users/StaffAccounts.h"
@@ -216,6 +217,9 @@ void CustomerRoutes::save(const Session &, const RecordTarget &target, std::int6
     const httplib::Request &req, httplib::Response &res)
 {
     const nlohmann::json body = customerBodyOf(req);
+    // The stored fields the document names apart (its groups, its sales
+    // users) are of their fields' types too.
+    fielddomain::checkTypes(*target.scope.kind, body);
     nlohmann::json fields = body;
     for (const char *key : customerDocumentKeys)
         fields.erase(key);

@@ -23,7 +23,7 @@ void DriverKindRules::check(KindWrite &write)
             ? write.creating()
             : !it->is_string() || it->get<std::string>().find_first_not_of(" \t\r\n") == std::string::npos;
         if (blank)
-            throw HttpError::badRequest("A driver needs a first and a last name.");
+            throw HttpError::badRequest(std::string("A driver needs a first and a last name (\"") + part + "\" is empty).");
     }
     DriverRules::check(write.body, write.creating() ? nlohmann::json() : write.stored);
     checkDispatcher(write);

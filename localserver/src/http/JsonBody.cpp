@@ -39,9 +39,12 @@ JsonBody JsonBody::parse(const httplib::Request &req)
 
 std::optional<nlohmann::json> JsonBody::parseValue(const std::string &text)
 {
+    // Nesting past the limit has its own sentence, whatever the route says
+    // of a value that is no JSON.
     try {
         return parseLimited(text);
     } catch (const TooDeep &) {
+        throw HttpError::badRequest(jsonBodyTooDeep);
     } catch (const nlohmann::json::exception &) { }
     return std::nullopt;
 }

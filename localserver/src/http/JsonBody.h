@@ -20,7 +20,9 @@ class JsonBody
 public:
     static JsonBody parse(const httplib::Request &req);
     static JsonBody parse(const std::string &text);
-    // Any JSON value within the depth limit; nullopt for anything else.
+    // Any JSON value within the depth limit; nullopt for what is no JSON.
+    // One nested too deeply throws HttpError 400 ("The request is nested
+    // too deeply.").
     static std::optional<nlohmann::json> parseValue(const std::string &text);
     // Any JSON value of a request (a body or a JSON query item): one nested
     // too deeply throws HttpError 400, one that is no JSON comes back

@@ -157,8 +157,17 @@ bool ScheduledJobRoutes::handle(
         for (const char *key : { "type", "action" })
             if (body.contains(key))
                 body[key] = ScheduledJobKindRules::keyOf(key, body[key]);
-        body.erase("status");
-        body.erase("jobParams");
+        // What the job's own roads change (its status, its items) goes back
+        // as the page loaded it; another value is refused, not dropped.
+        for (const char *kept : { "status", "jobParams" }) {
+            const auto it = body.find(kept);
+            if (it != body.end() && !it->is_null() && *it != stored->value(kept, nlohmann::json()))
+                throw HttpError::badRequest(std::string("The field \"") + kept
+                    + "\" of a scheduled job is not changed by its save: "
+                    + (std::string(kept) == "status" ? "a job is run or cancelled by its own actions."
+                                                     : "its items change through add-items and remove-items."));
+            body.erase(kept);
+        }
         gate::requireScheduling(Caller::current(), body.value("type", stored->value("type", std::string())),
             body.value("action", stored->value("action", std::string())));
         update(target, id, *stored, body, res);

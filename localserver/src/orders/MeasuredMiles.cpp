@@ -13,11 +13,14 @@
 namespace localserver {
 namespace {
 
-// A distance a body sends: 0 for none, 400 for one that is no number of at least 0.
+// A distance a body sends: 0 for none, 400 for one that is no number of
+// miles within the ceiling of every field of miles.
 double givenOf(const nlohmann::json &sent, const std::string &name)
 {
-    if (!sent.is_null() && (!sent.is_number() || !std::isfinite(sent.get<double>()) || sent.get<double>() < 0))
-        throw HttpError::badRequest("\"" + name + "\" must be a number of at least 0.");
+    if (!sent.is_null()
+        && (!sent.is_number() || !std::isfinite(sent.get<double>()) || sent.get<double>() < 0
+            || sent.get<double>() > 1e7))
+        throw HttpError::badRequest("\"" + name + "\" must be a number of miles from 0 to 10000000.");
     return sent.is_null() ? 0 : sent.get<double>();
 }
 

@@ -14,6 +14,7 @@
 #include "orders/OrderPlaces.h"
 #include "orders/OrderRules.h"
 #include "orders/OrderTotals.h"
+#include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "reports/ReportShortLists.h"
@@ -51,10 +52,33 @@ std::string orderTextOf(const nlohmann::json &record, const char *member)
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-// The members a client sends that the record keeps under another name or
-// does not keep at all.
-void normalize(nlohmann::json &body)
+// A MacroPoint order as the tracking dialog sends it: from when, for how
+// many hours and every how many minutes to track (whole numbers, 0 or
+// more), and which of the company's customers to mail.
+void orderCheckMacropoint(const nlohmann::json &request)
 {
+    const auto refuse = [](const std::string &key, const char *what) {
+        throw HttpError::badRequest("The field \"macropointOrder." + key + "\" must be " + what + ".");
+    };
+    for (const char *key : { "trackingDuration", "trackingInterval" }) {
+        const auto it = request.find(key);
+        if (it != request.end() && !it->is_null()
+            && (!it->is_number_integer() || it->get<std::int64_t>() < 0 || it->get<std::int64_t>() > 100000))
+            refuse(key, "a whole number from 0 to 100000");
+    }
+    if (const auto it = request.find("startTracking"); it != request.end() && !it->is_null()
+        && (!it->is_string() || !datetime::parseDateTime(it->get<std::string>(), 0)))
+        refuse("startTracking", "an ISO 8601 date-time");
+    if (const auto it = request.find("emailToIds"); it != request.end() && !it->is_null() && !it->is_array())
+        refuse("emailToIds", "a list of customer ids");
+}
+
+// The members a client sends that the record keeps under another name or
+// does not keep at all; each of a value of its field's type, or refused
+// before it is left out.
+void normalize(const RecordKind &kind, nlohmann::json &body)
+{
+    fielddomain::checkTypes(kind, body);
     for (const char *own : { "macropoint", "trackingId", "trackingLink", "startTracking", "endTracking",
              "factoringScheduledDate", "emptyMiles", "loadedMiles" })
         body.erase(own);
@@ -219,14 +243,19 @@ bool OrderRoutes::orders(
         if (method == "PUT") {
             const nlohmann::json body = orderBodyOf(req);
             const nlohmann::json request = body.value("macropointOrder", nlohmann::json());
+            if (!request.is_null() && !request.is_object())
+                throw HttpError::badRequest("The field \"macropointOrder\" must be a JSON object.");
             if (request.is_object()) {
+                orderCheckMacropoint(request);
                 nlohmann::json emailTo = nlohmann::json::array();
                 for (const auto &customerId : request.value("emailToIds", nlohmann::json::array())) {
                     const auto customer
                         = m_store.read({ m_store.kinds().find("customers"), scope.tenantId, {}, 0 },
                             orderIdOf(customerId), m_companies.of(scope.tenantId).list());
-                    if (customer)
-                        emailTo.push_back({ { "id", orderIdOf(customerId) },
+                    if (!customer)
+                        throw HttpError::badRequest("The field \"macropointOrder.emailToIds\" names "
+                            + customerId.dump().substr(0, 40) + ", which is no customer of this company.");
+                    emailTo.push_back({ { "id", orderIdOf(customerId) },
                             { "companyName", customer->value("name", "") } });
                 }
                 settings = { { "startTracking", request.value("startTracking", nlohmann::json()) },
@@ -404,7 +433,7 @@ void OrderRoutes::create(
         stops = std::move(*it);
         body.erase(it);
     }
-    normalize(body);
+    normalize(*target.scope.kind, body);
     const auto company = m_companies.of(target.scope.tenantId);
     // The stops it comes with say where it goes: once they are stored, its
     // figures follow them (the order's rules would make its own stops).
@@ -435,7 +464,7 @@ void OrderRoutes::update(const Session &, const RecordTarget &target, std::int64
 {
     order(target.scope, id); // 404 for no such order
     nlohmann::json body = orderBodyOf(req);
-    normalize(body);
+    normalize(*target.scope.kind, body);
     body.erase("createdBy");
     body.erase("type");
     // The order's rules (OrderKindRules) check it and keep its stops,

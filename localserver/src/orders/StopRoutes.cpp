@@ -8,6 +8,7 @@
 #include "orders/OrderLegs.h"
 #include "orders/OrderRules.h"
 #include "orders/StopKindRules.h"
+#include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "util/DateTimeText.h"
 
@@ -129,6 +130,7 @@ void StopRoutes::write(
             // stop: the form's are dropped (a value that is no date-time is
             // refused as on every road). A new stop comes last unless it
             // names its place.
+            fielddomain::checkTypes(*target.scope.kind, fields, &context.codec);
             for (const char *key : { "actualDateFrom", "actualDateTo" })
                 if (const auto it = fields.find(key); it != fields.end()
                     && (it->is_null()

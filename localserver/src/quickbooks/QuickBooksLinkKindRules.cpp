@@ -30,6 +30,9 @@ void QuickBooksLinkKindRules::check(KindWrite &write)
         && !write.changes("companyId"))
         return;
     const std::int64_t type = KindWrite::idOf(write.valueOf("itemType"), 0);
+    // The item's type says which kind its id names.
+    if (itemKindOf(type).empty())
+        throw HttpError::badRequest("The field \"itemType\" names no type of item.");
     // A link names records of the caller's own company, as every id field does.
     const struct
     {

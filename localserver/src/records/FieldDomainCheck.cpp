@@ -1,6 +1,9 @@
 #include "records/FieldDomainCheck.h"
 
+#include "auth/EmailAddress.h"
 #include "http/HttpError.h"
+#include "records/ValueCodec.h"
+#include "util/DateTimeText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -88,6 +91,27 @@ void fieldDomainCheckJson(const std::string &kindPath, const FieldSpec &field, c
         }
         return;
     }
+    case FieldDomain::Shape::MilesByState: {
+        const std::string sentence = "must hold miles by state: an object of miles by state code, or a list "
+                                     "of objects each with a \"state\" and its \"distance\"";
+        const auto isMiles = [&](const nlohmann::json &miles) {
+            return miles.is_number() && std::isfinite(miles.get<double>()) && miles.get<double>() >= 0
+                && (domain.ceiling <= 0 || miles.get<double>() <= domain.ceiling);
+        };
+        if (value.is_object()) {
+            for (const auto &[key, item] : value.items())
+                if (key.size() > 8 || !isMiles(item))
+                    fieldDomainRefuse(kindPath, field, sentence + "; it holds \"" + key.substr(0, 40) + "\"");
+            return;
+        }
+        if (!value.is_array())
+            fieldDomainRefuse(kindPath, field, sentence);
+        for (const nlohmann::json &item : value)
+            if (!item.is_object() || !item.contains("state") || !item["state"].is_string()
+                || item["state"].get_ref<const std::string &>().size() > 8 || !isMiles(item.value("distance", nlohmann::json())))
+                fieldDomainRefuse(kindPath, field, sentence + "; it holds " + item.dump().substr(0, 60));
+        return;
+    }
     case FieldDomain::Shape::Object:
         if (!value.is_object())
             fieldDomainRefuse(kindPath, field, "must be a JSON object");
@@ -110,7 +134,89 @@ const std::vector<std::string> &fieldDomainChoices(const FieldDomain &domain, co
     return domain.choices;
 }
 
+bool fieldDomainBlank(const std::string &text)
+{
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+}
+
+// One address as the pages' validator takes it: a local part of letters,
+// digits and "._%+-" not ending in a dot, an "@", a host of letters, digits,
+// dots and dashes, and a top-level name of 2 to 11 letters.
+bool fieldDomainIsAddress(std::string_view text)
+{
+    const std::size_t at = text.find('@');
+    if (at == std::string_view::npos || at == 0 || text.find('@', at + 1) != std::string_view::npos)
+        return false;
+    const std::string_view local = text.substr(0, at);
+    const std::string_view host = text.substr(at + 1);
+    const auto in = [](std::string_view part, std::string_view extra) {
+        return std::all_of(part.begin(), part.end(), [&](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || extra.find(c) != std::string_view::npos;
+        });
+    };
+    const std::size_t dot = host.rfind('.');
+    if (!in(local, "._%+-") || local.back() == '.' || dot == std::string_view::npos || dot == 0)
+        return false;
+    const std::string_view top = host.substr(dot + 1);
+    return in(host.substr(0, dot), ".-") && top.size() >= 2 && top.size() <= 11
+        && std::all_of(top.begin(), top.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
+
+std::string_view fieldDomainTrimmed(std::string_view text)
+{
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
 } // namespace
+
+bool isEmailText(std::string_view text)
+{
+    // Several addresses are joined by commas (a billing address list).
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        if (!fieldDomainIsAddress(fieldDomainTrimmed(text.substr(start, comma - start))))
+            return false;
+        if (comma == std::string_view::npos)
+            return true;
+        start = comma + 1;
+    }
+}
+
+bool isPhoneText(std::string_view text)
+{
+    // Digits with the marks a number is written with, then an extension
+    // ("x12", "ext. 12"); 7 to 15 digits before it, as a number of any country has.
+    text = fieldDomainTrimmed(text);
+    std::size_t digits = 0;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            ++digits;
+        else if (c == 'x' || c == 'X' || c == 'e' || c == 'E' || c == '#')
+            break;
+        else if (std::string_view(" +-().").find(c) == std::string_view::npos)
+            return false;
+    }
+    if (i < text.size()) {
+        std::string_view extension = text.substr(i);
+        for (std::string_view mark : { "ext.", "ext", "EXT.", "EXT", "Ext.", "Ext", "x", "X", "#" })
+            if (extension.substr(0, mark.size()) == mark) {
+                extension.remove_prefix(mark.size());
+                break;
+            }
+        extension = fieldDomainTrimmed(extension);
+        if (extension.empty() || extension.size() > 8
+            || !std::all_of(extension.begin(), extension.end(),
+                [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+            return false;
+    }
+    return digits >= 7 && digits <= 15;
+}
 
 std::size_t textCap(const FieldSpec &field)
 {
@@ -118,8 +224,11 @@ std::size_t textCap(const FieldSpec &field)
     for (char c : field.name)
         name += char(std::tolower(static_cast<unsigned char>(c)));
     const auto has = [&](std::string_view part) { return name.find(part) != std::string::npos; };
-    if (has("content") || has("polyline"))
+    if (has("content"))
         return 0;
+    // A drawn route's points: the longest leg's, many times over.
+    if (has("polyline"))
+        return 1u << 20;
     if (field.type == FieldType::Json)
         return 4u << 20;
     for (std::string_view part : { "comment", "note", "description", "body", "message", "template", "detail",
@@ -149,26 +258,25 @@ bool ranged(const FieldSpec &field, const std::string &ownerKind)
 }
 
 void check(const std::string &kindPath, const FieldSpec &field, const nlohmann::json &value,
-    const std::string &ownerKind)
+    const std::string &ownerKind, const ValueCodec *codec)
 {
-    if (value.is_null())
-        return;
     const FieldDomain &domain = field.domain;
     const bool text = field.type == FieldType::Text || field.type == FieldType::Secret;
+    const bool blank = value.is_null()
+        || (value.is_string() && fieldDomainBlank(value.get_ref<const std::string &>())
+            && (text || value.get_ref<const std::string &>().empty()));
+    if (domain.mandatory && blank)
+        fieldDomainRefuse(kindPath, field, "is required: it may not be left empty");
+    if (value.is_null())
+        return;
     if (value.is_string() && value.get_ref<const std::string &>().empty() && field.type != FieldType::Json)
         return;
-    if (domain.maxBytes && (text || field.type == FieldType::Json)) {
-        const std::size_t size = value.is_string() ? value.get_ref<const std::string &>().size()
-            : field.type == FieldType::Json        ? value.dump().size()
-                                                   : 0;
-        if (size > domain.maxBytes)
-            throw HttpError(413,
-                "The field \"" + field.name + "\" of " + kindPath + " takes at most "
-                    + std::to_string(domain.maxBytes) + " bytes; this one holds " + std::to_string(size) + ".");
-    }
+    if (text || field.type == FieldType::Json)
+        intrinsic(kindPath, field, value, codec);
     switch (field.type) {
     case FieldType::Integer:
     case FieldType::Number: {
+        intrinsic(kindPath, field, value, codec);
         const std::optional<double> number = fieldDomainNumber(value);
         if (number && ranged(field, ownerKind)
             && ((domain.min && *number < *domain.min) || (domain.max && *number > *domain.max)))
@@ -177,12 +285,7 @@ void check(const std::string &kindPath, const FieldSpec &field, const nlohmann::
     }
     case FieldType::Date:
     case FieldType::DateTime: {
-        // The date's digits ("YYYY-MM-DD") order as the days do.
-        const std::string day = value.is_string() ? value.get_ref<const std::string &>().substr(0, 10) : "";
-        if (day.size() == 10 && (day < FieldDomain::firstDate || day > FieldDomain::lastDate))
-            fieldDomainRefuse(kindPath, field,
-                std::string("must be ") + (field.type == FieldType::Date ? "a date" : "a date-time") + " from "
-                    + FieldDomain::firstDate + " to " + FieldDomain::lastDate);
+        intrinsic(kindPath, field, value, codec);
         return;
     }
     case FieldType::Text:
@@ -193,12 +296,156 @@ void check(const std::string &kindPath, const FieldSpec &field, const nlohmann::
             && std::find(choices.begin(), choices.end(), value.is_string() ? value.get<std::string>() : value.dump())
                 == choices.end())
             fieldDomainRefuse(kindPath, field, "must be one of " + fieldDomainJoined(choices));
+        // (An address with a control character meets the store's own sentence.)
+        if (value.is_string() && domain.form == FieldDomain::Form::Email
+            && !emailaddress::hasControlCharacter(value.get_ref<const std::string &>())
+            && !isEmailText(value.get_ref<const std::string &>()))
+            fieldDomainRefuse(kindPath, field, "must be an e-mail address (name@example.com)");
+        if (value.is_string() && domain.form == FieldDomain::Form::Phone
+            && !fieldDomainBlank(value.get_ref<const std::string &>())
+            && !isPhoneText(value.get_ref<const std::string &>()))
+            fieldDomainRefuse(kindPath, field, "must be a phone number of 7 to 15 digits (+1 312 555 0100)");
         return;
     case FieldType::Json:
         return fieldDomainCheckJson(kindPath, field, value);
     case FieldType::Bool:
     case FieldType::Secret:
         return;
+    }
+}
+
+void intrinsic(const std::string &kindPath, const FieldSpec &field, const nlohmann::json &value, const ValueCodec *codec)
+{
+    const bool text = field.type == FieldType::Text || field.type == FieldType::Secret;
+    if (field.domain.maxBytes && (text || field.type == FieldType::Json)) {
+        const std::size_t size = value.is_string() ? value.get_ref<const std::string &>().size()
+            : field.type == FieldType::Json        ? value.dump().size()
+                                                   : 0;
+        if (size > field.domain.maxBytes)
+            throw HttpError(413,
+                "The field \"" + field.name + "\" of " + kindPath + " takes at most "
+                    + std::to_string(field.domain.maxBytes) + " bytes; this one holds " + std::to_string(size)
+                    + ".");
+        return;
+    }
+    if (field.type == FieldType::Integer || field.type == FieldType::Number) {
+        const std::optional<double> number = fieldDomainNumber(value);
+        if (number && !std::isfinite(*number))
+            fieldDomainRefuse(kindPath, field, "must be a finite number");
+        if (number && field.domain.ceiling > 0 && std::fabs(*number) > field.domain.ceiling)
+            fieldDomainRefuse(kindPath, field,
+                "must be between " + fieldDomainNumberText(-field.domain.ceiling) + " and "
+                    + fieldDomainNumberText(field.domain.ceiling));
+        return;
+    }
+    if ((field.type != FieldType::Date && field.type != FieldType::DateTime) || !value.is_string())
+        return;
+    // The day of the stored instant (UTC) for a date-time, the written day
+    // for a date; their digits ("YYYY-MM-DD") order as the days do.
+    const std::string &written = value.get_ref<const std::string &>();
+    std::string day = written.substr(0, 10);
+    if (field.type == FieldType::DateTime) {
+        const std::optional<std::int64_t> ms = codec ? codec->instant(written) : datetime::parseDateTime(written, 0);
+        if (ms)
+            day = datetime::formatUtc(*ms).substr(0, 10);
+    }
+    if (day.size() == 10 && (day < FieldDomain::firstDate || day > FieldDomain::lastDate))
+        fieldDomainRefuse(kindPath, field,
+            std::string("must be ") + (field.type == FieldType::Date ? "a date" : "a date-time") + " from "
+                + FieldDomain::firstDate + " to " + FieldDomain::lastDate
+                + (field.type == FieldType::DateTime ? " (UTC)" : ""));
+}
+
+void checkTypes(const RecordKind &kind, const nlohmann::json &body, const ValueCodec *codec)
+{
+    if (!body.is_object())
+        return;
+    for (const auto &[written, value] : body.items()) {
+        const AliasSpec *alias = kind.alias(written);
+        if (!alias && (kind.relation(written) || kind.computedField(written)))
+            continue;
+        const FieldSpec *field = kind.field(alias ? alias->field : written);
+        // (What a client may not write at all is refused by the gate.)
+        if (!field || field->internal || !field->writable)
+            continue;
+        if (value.is_null())
+            continue;
+        // The store's own sentence of a value of another type.
+        const auto refuse = [&](const char *what) {
+            throw HttpError::badRequest("The field \"" + field->name + "\" must be " + what + ".");
+        };
+        const bool container = value.is_array() || value.is_object();
+        const bool listed = field->coded || !field->domain.choices.empty();
+        switch (field->type) {
+        case FieldType::Text:
+            // A number or a flag written where a text goes is stored as its
+            // text (an id's digits, a ZIP); a listed key is a text, save the
+            // whole numbers a kind's rules read as its keys.
+            if (container || (listed && (value.is_boolean() || value.is_number_float())))
+                refuse("a text");
+            intrinsic(kind.path, *field, value, codec);
+            break;
+        case FieldType::Secret:
+            if (!value.is_string())
+                refuse("a text");
+            intrinsic(kind.path, *field, value, codec);
+            break;
+        case FieldType::Integer:
+        case FieldType::Number:
+            // A number, or a text the kind's rules or the store read as one
+            // (an empty one: no value).
+            if (value.is_string() && !value.get_ref<const std::string &>().empty()) {
+                const std::optional<double> number = fieldDomainNumber(value);
+                if (!number || !std::isfinite(*number))
+                    refuse(field->type == FieldType::Integer ? "an integer" : "a number");
+            } else if (!value.is_number() && !value.is_string())
+                refuse(field->type == FieldType::Integer ? "an integer" : "a number");
+            intrinsic(kind.path, *field, value, codec);
+            break;
+        case FieldType::Bool:
+            if (container || value.is_number_float())
+                refuse("true or false");
+            break;
+        case FieldType::Date:
+        case FieldType::DateTime:
+        {
+            const char *what = field->type == FieldType::Date ? "a date (YYYY-MM-DD)" : "an ISO 8601 date-time";
+            if (!value.is_string())
+                refuse(what);
+            const std::string &written = value.get_ref<const std::string &>();
+            // "NOW()" is the moment of the write, as the kinds' rules read it.
+            const bool reads = written.empty() || written == "NOW()"
+                || (field->type == FieldType::Date
+                        ? datetime::parseDate(written.substr(0, 10)) && datetime::parseDateTime(written, 0)
+                        : (codec ? codec->instant(written) : datetime::parseDateTime(written, 0)).has_value());
+            if (!reads)
+                refuse(what);
+            intrinsic(kind.path, *field, value, codec);
+            break;
+        }
+        case FieldType::Json:
+            // A list where a list goes, an object where an object goes; what
+            // they hold meets the field's domain after the kind's rules.
+            switch (field->domain.shape) {
+            case FieldDomain::Shape::List:
+            case FieldDomain::Shape::IdList:
+                if (!value.is_array())
+                    refuse("a list");
+                break;
+            case FieldDomain::Shape::Object:
+                if (!value.is_object())
+                    refuse("a JSON object");
+                break;
+            case FieldDomain::Shape::MilesByState:
+                if (!container)
+                    refuse("miles by state (an object or a list)");
+                break;
+            case FieldDomain::Shape::Any:
+                break;
+            }
+            intrinsic(kind.path, *field, value, codec);
+            break;
+        }
     }
 }
 

@@ -6,6 +6,11 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+
+namespace localserver {
+class ValueCodec;
+}
 
 namespace localserver::fielddomain {
 
@@ -21,8 +26,28 @@ std::size_t textCap(const FieldSpec &field);
 // over its cap. `value` is the value as written; one of another type passes
 // here and meets ValueCodec's sentence as it is stored. Null and a
 // non-text's empty text stand for no value and pass.
+// A mandatory field (FieldDomain::mandatory) takes neither null nor an
+// empty or blank text; a date-time's window holds its instant, read in the
+// company's zone of `codec` (UTC without one) when it names none.
 void check(const std::string &kindPath, const FieldSpec &field, const nlohmann::json &value,
-    const std::string &ownerKind = {});
+    const std::string &ownerKind = {}, const ValueCodec *codec = nullptr);
+
+// Refuses, with a 400 naming the field, a value of a type its field does
+// not read (a list or an object where one value goes, one value where a
+// list goes, a fraction where a listed key goes, a text that is no number
+// or no date), and what intrinsic() refuses, before any rule reads them.
+void checkTypes(const RecordKind &kind, const nlohmann::json &body, const ValueCodec *codec = nullptr);
+
+// What a value of the field's own type is refused for before any rule reads
+// it: a number not finite or past its ceiling, a date or date-time (its
+// instant) outside the window.
+void intrinsic(const std::string &kindPath, const FieldSpec &field, const nlohmann::json &value,
+    const ValueCodec *codec = nullptr);
+
+// The forms of the pages' validators: one or more e-mail addresses joined
+// by commas; a phone number of 7 to 15 digits with an optional extension.
+bool isEmailText(std::string_view text);
+bool isPhoneText(std::string_view text);
 
 // Whether the field's numbers must lie in its range under `ownerKind`.
 bool ranged(const FieldSpec &field, const std::string &ownerKind);

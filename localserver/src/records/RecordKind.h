@@ -27,6 +27,9 @@ struct FieldDomain
         List,   // a list
         IdList, // a list of ids of FieldSpec::names, all numbers or all objects with an "id"
         Object, // an object (of `keys` only, when it names some)
+        // A leg's miles by state: an object of miles by state code, or a list
+        // of objects each with a "state" and its "distance" (of the field's ceiling).
+        MilesByState,
     };
     // The range of a number (whole or not); none: any number of its type.
     std::optional<double> min {};
@@ -47,6 +50,16 @@ struct FieldDomain
     std::vector<std::string> keys {};
     // A text that holds one record id (of FieldSpec::names), as a number's digits.
     bool idText = false;
+    // What a text holds beyond its type, as its page's validator takes it:
+    // e-mail addresses (one, or several joined by commas) or a phone number.
+    enum class Form { Any, Email, Phone };
+    Form form = Form::Any;
+    // Its page marks it mandatory: a write that names it gives it a value
+    // (neither null nor an empty or blank text).
+    bool mandatory = false;
+    // The largest size of a number, either sign, by what it counts (money,
+    // miles, counts, percents); 0 for a field that holds no number.
+    double ceiling = 0;
 
     static constexpr const char *firstDate = "1900-01-01";
     static constexpr const char *lastDate = "2100-12-31";

@@ -228,7 +228,8 @@ void RecordStore::checkFields(const ListScope &scope, std::int64_t id, const nlo
         scope.ownerKind, options.sets);
 }
 
-void RecordStore::checkDomains(const ListScope &scope, const nlohmann::json &body, const nlohmann::json &stored)
+void RecordStore::checkDomains(
+    const ListScope &scope, const nlohmann::json &body, const nlohmann::json &stored, const ValueCodec &codec)
 {
     // After the kind's rules (their own sentence of a value they check tells
     // more) and before anything is stored; a value of another type meets
@@ -245,12 +246,23 @@ void RecordStore::checkDomains(const ListScope &scope, const nlohmann::json &bod
             continue;
         if (field->isCredential() && value.is_string() && value.get_ref<const std::string &>() == credentialMarker)
             continue;
+        // A field its page marks mandatory that the kind's records may be
+        // made without (an order from a tender) is mandatory once it is held.
+        if (!stored.is_object() && field->domain.mandatory && !field->required
+            && (value.is_null() || value == ""))
+            continue;
         if (stored.is_object()) {
             const auto held = stored.find(field->name);
             if (held != stored.end() && *held == value)
                 continue;
+            // A date-time is held as its instant, however its zone is written.
+            if (held != stored.end() && field->type == FieldType::DateTime && held->is_string() && value.is_string()) {
+                const auto was = codec.instant(held->get_ref<const std::string &>());
+                if (was && was == codec.instant(value.get_ref<const std::string &>()))
+                    continue;
+            }
         }
-        fielddomain::check(kind.path, *field, value, scope.ownerKind);
+        fielddomain::check(kind.path, *field, value, scope.ownerKind, &codec);
     }
 }
 
@@ -301,7 +313,12 @@ std::vector<std::pair<std::string, SqlValue>> RecordStore::values(const RecordKi
             throw HttpError::badRequest("Unknown field \"" + key + "\" for " + kind.path + ".");
         if (field->isCredential() && value.is_string() && value.get_ref<const std::string &>() == credentialMarker)
             continue; // the marker a list or a read answered: the stored value stays
-        if (field->required && value.is_null())
+        if (field->required
+            && (value.is_null()
+                || (value.is_string()
+                    && std::all_of(value.get_ref<const std::string &>().begin(),
+                        value.get_ref<const std::string &>().end(),
+                        [](unsigned char c) { return std::isspace(c); }))))
             throw HttpError::badRequest("The field \"" + key + "\" is required.");
         SqlValue stored = context.codec.toStored(key, field->type, value);
         // What an address field holds may reach a mail's head.
@@ -426,6 +443,9 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &g
     const ChangeAuthor *author = options.author;
     nlohmann::json nothing;
     checkFields(scope, 0, given, context, options, nothing);
+    // A user's values are of the types their fields read before a rule reads them.
+    if (author)
+        fielddomain::checkTypes(*scope.kind, given, &context.codec);
     KindRules *rules = rulesOf(scope, options);
     const nlohmann::json none;
     nlohmann::json shaped = rules ? recordStoreFieldNames(*scope.kind, given) : nlohmann::json();
@@ -437,7 +457,7 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &g
     }
     const nlohmann::json &body = rules ? shaped : given;
     if (author)
-        checkDomains(scope, body, none);
+        checkDomains(scope, body, none, context.codec);
     auto v = values(*scope.kind, body, context, true);
     if (author && scope.kind->authorStamps)
         stamp(v, { { "createdById", author->userId }, { "date", recordStoreNowUtc() } },
@@ -505,6 +525,8 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
     const ChangeAuthor *author = options.author;
     nlohmann::json stored;
     checkFields(scope, id, given, context, options, stored);
+    if (author)
+        fielddomain::checkTypes(*scope.kind, given, &context.codec);
     KindRules *rules = rulesOf(scope, options);
     nlohmann::json shaped = rules ? recordStoreFieldNames(*scope.kind, given) : nlohmann::json();
     std::optional<KindWrite> write;
@@ -517,7 +539,7 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
     }
     const nlohmann::json &body = rules ? shaped : given;
     if (author)
-        checkDomains(scope, body, stored);
+        checkDomains(scope, body, stored, context.codec);
     auto v = values(*scope.kind, body, context, false);
     if (author && scope.kind->authorStamps)
         stamp(v, { { "modifiedById", author->userId }, { "modifiedDate", recordStoreNowUtc() } },

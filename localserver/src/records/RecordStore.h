@@ -114,8 +114,9 @@ private:
     // (FieldSpec::domain), 413 for a text over its cap; run after the kind's rules.
     // `stored`: the record as it stands before an update (null on a create);
     // a value it already holds passes as stored (a list key a newer client
-    // wrote goes back as it came).
-    static void checkDomains(const ListScope &scope, const nlohmann::json &body, const nlohmann::json &stored);
+    // wrote goes back as it came; a date-time as the same instant in any zone).
+    static void checkDomains(
+        const ListScope &scope, const nlohmann::json &body, const nlohmann::json &stored, const ValueCodec &codec);
     // The kind's rules of a write, or null when it runs none.
     KindRules *rulesOf(const ListScope &scope, const WriteOptions &options) const;
     std::vector<std::pair<std::string, SqlValue>> values(const RecordKind &kind, const nlohmann::json &body,

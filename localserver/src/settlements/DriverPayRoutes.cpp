@@ -284,9 +284,13 @@ void DriverPayRoutes::approve(
     const ListScope scoped = scope("drivers", target.scope.tenantId);
     const auto context = m_companies.of(target.scope.tenantId).list();
     m_store.transaction([&] {
+        // Each id names a driver of this company, or nothing is approved.
         for (const std::int64_t id : drivers)
-            if (m_store.exists(scoped, id))
-                m_store.update(scoped, id, { { "settlementApproved", approve } }, context, &target.author);
+            if (!m_store.exists(scoped, id))
+                throw HttpError::badRequest(
+                    "The field \"ids\" names " + std::to_string(id) + ", which is no driver of this company.");
+        for (const std::int64_t id : drivers)
+            m_store.update(scoped, id, { { "settlementApproved", approve } }, context, &target.author);
     });
     sendJson(res, 200, { { "ids", body["ids"] }, { "settlementApproved", approve } });
 }

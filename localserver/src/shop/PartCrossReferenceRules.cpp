@@ -28,7 +28,7 @@ void PartCrossReferenceRules::check(KindWrite &write)
         return;
     if (!write.creating()) {
         if (write.changes("partId") || write.changes("otherId"))
-            throw HttpError::badRequest("A cross-reference keeps its parts.");
+            throw HttpError::badRequest("A cross-reference keeps its parts (\"partId\" and \"otherId\").");
         return;
     }
     const std::int64_t part = orderjson::idOf(write.valueOf("partId"));

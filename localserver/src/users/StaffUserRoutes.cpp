@@ -1,9 +1,11 @@
 #include "users/StaffUserRoutes.h"
 
 #include "auth/AccountStore.h"
+#include "auth/EmailAddress.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "users/StaffAccounts.h"
 
@@ -17,6 +19,10 @@ namespace {
 
 constexpr const char *staffUserRefused = "You do not have permission to perform the action";
 constexpr const char *systemKeys[] = { "email", "type", "rights" };
+// The longest login an address may be, and the rights text of every right
+// there may ever be (one hexadecimal digit holds four).
+constexpr std::size_t staffUserEmailCap = 254;
+constexpr std::size_t staffUserRightsCap = 1024;
 
 // The sign-in side of a user record: whether it signs in, with what login,
 // type and rights.
@@ -56,8 +62,35 @@ SystemSide currentSide(const nlohmann::json &record)
     return side;
 }
 
+// The login and rights a body writes, checked as the fields of the pages
+// are, whether or not the user signs in: one e-mail address, hexadecimal
+// rights within their cap.
+void staffUserCheckLogin(const nlohmann::json &body)
+{
+    if (const auto email = body.find("email"); email != body.end() && email->is_string()) {
+        const std::string address = staffUserTrimmed(email->get<std::string>());
+        // (One with a control character meets the login's own sentence.)
+        if (!address.empty() && !emailaddress::hasControlCharacter(address)
+            && (address.size() > staffUserEmailCap || address.find(',') != std::string::npos
+                || !fielddomain::isEmailText(address)))
+            throw HttpError::badRequest("The field \"email\" of users must be one e-mail address "
+                                        "(name@example.com) of at most "
+                + std::to_string(staffUserEmailCap) + " characters.");
+    }
+    if (const auto rights = body.find("rights"); rights != body.end() && rights->is_string()) {
+        const std::string &text = rights->get_ref<const std::string &>();
+        if (text.size() > staffUserRightsCap)
+            throw HttpError(413,
+                "The field \"rights\" of users takes at most " + std::to_string(staffUserRightsCap)
+                    + " hexadecimal digits; this one holds " + std::to_string(text.size()) + ".");
+        if (!StaffAccounts::isRightsText(text))
+            throw HttpError::badRequest("The field \"rights\" must be hexadecimal text.");
+    }
+}
+
 SystemSide wantedSide(const SystemSide &current, const nlohmann::json &body)
 {
+    staffUserCheckLogin(body);
     SystemSide side = current;
     if (body.contains("systemUser")) {
         if (!body["systemUser"].is_boolean())

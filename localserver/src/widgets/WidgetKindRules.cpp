@@ -20,7 +20,7 @@ void WidgetKindRules::check(KindWrite &write)
         const std::string text
             = name != body.end() && name->is_string() ? name->get<std::string>() : std::string();
         if (!names.count(text))
-            throw HttpError::badRequest("\"" + text + "\" is not a dashboard widget.");
+            throw HttpError::badRequest("The field \"name\" of widgets holds \"" + text + "\", which is not a dashboard widget.");
     }
     const auto types = body.find("userTypes");
     if (types == body.end() || types->is_null())

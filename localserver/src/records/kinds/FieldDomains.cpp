@@ -3,7 +3,9 @@
 #include "records/kinds/Kinds.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <string>
 
 namespace localserver {
 namespace {
@@ -85,6 +87,81 @@ template<class Table> bool fieldDomainsListed(const Table &table, const RecordKi
     });
 }
 
+// JSON objects whose items are numbers, by key (a leg's miles by state, as
+// the router answered them).
+constexpr DomainField numberObjects[] = {
+    { "movements", "milesPerState" },
+};
+
+// Fields its page marks mandatory that a new record may still leave out (an
+// order the service makes from a tender, a toll the pass's statement
+// brings): once written, they hold a value.
+constexpr DomainField mandatoryFields[] = {
+    { "orders", "rate" },
+    { "orders", "customerId" },
+    { "tolls", "transponder" },
+    { "tolls", "transactionDate" },
+};
+
+// Addresses and phone numbers that their names do not tell.
+constexpr DomainField emailFields[] = {
+    { "email-smtp-providers", "emailFrom" },
+    { "email-smtp-providers", "emailReplyTo" },
+};
+
+// The ceiling of a number by what it counts, from its name: miles and what
+// a truck's meters read, a port, a whole count or an id, else money (an
+// amount, a rate, a weight or size, a count of things).
+struct DomainCeiling
+{
+    std::initializer_list<const char *> parts; // any of them in the name, case aside
+    double ceiling;
+};
+
+const DomainCeiling ceilings[] = {
+    { { "miles", "mileage", "distance", "odometer", "enginehours", "nextoilchange", "nextpm" }, 1e7 },
+    { { "margin", "percent" }, 1e3 },
+    { { "port" }, 65535 },
+};
+
+constexpr double moneyCeiling = 1e9;       // 999,999,999 and cents
+constexpr double idCeiling = 9007199254740991; // the largest whole number a JSON double holds
+
+std::string fieldDomainsLower(const std::string &text)
+{
+    std::string lower;
+    for (char c : text)
+        lower += char(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+double fieldDomainsCeiling(const FieldSpec &field)
+{
+    const std::string name = fieldDomainsLower(field.name);
+    const bool endsId = name.size() > 2 && name.compare(name.size() - 2, 2, "id") == 0;
+    if (field.type == FieldType::Integer && (!field.names.empty() || endsId))
+        return idCeiling;
+    for (const DomainCeiling &ceiling : ceilings)
+        for (const char *part : ceiling.parts)
+            if (name.find(part) != std::string::npos)
+                return ceiling.ceiling;
+    return moneyCeiling;
+}
+
+FieldDomain::Form fieldDomainsForm(const RecordKind &kind, const FieldSpec &field)
+{
+    const std::string name = fieldDomainsLower(field.name);
+    const auto ends = [&](const char *part) {
+        const std::size_t size = std::strlen(part);
+        return name.size() >= size && name.compare(name.size() - size, size, part) == 0;
+    };
+    if (ends("email") || fieldDomainsListed(emailFields, kind, field))
+        return FieldDomain::Form::Email;
+    if (ends("phone") || ends("phonenumber") || ends("fax") || ends("faxnumber"))
+        return FieldDomain::Form::Phone;
+    return FieldDomain::Form::Any;
+}
+
 std::vector<std::string> fieldDomainsKeys(const Enumeration &list)
 {
     std::vector<std::string> keys;
@@ -110,12 +187,14 @@ void fieldDomainsChoose(const RecordKind &kind, FieldSpec &field)
 void declareDomain(const RecordKind &kind, FieldSpec &field)
 {
     FieldDomain &domain = field.domain;
+    domain.mandatory = field.required || fieldDomainsListed(mandatoryFields, kind, field);
     const bool namesRecords = !field.names.empty() && field.names != outsideIds;
     switch (field.type) {
     case FieldType::Text:
         domain.maxBytes = fielddomain::textCap(field);
         domain.idText = namesRecords;
         fieldDomainsChoose(kind, field);
+        domain.form = fieldDomainsForm(kind, field);
         break;
     case FieldType::Secret:
         // A password, key or token is capped as a text of its name is.
@@ -132,6 +211,10 @@ void declareDomain(const RecordKind &kind, FieldSpec &field)
                 domain.shape = FieldDomain::Shape::Object;
                 domain.keys.assign(object.keys.begin(), object.keys.end());
             }
+        if (fieldDomainsListed(numberObjects, kind, field)) {
+            domain.shape = FieldDomain::Shape::MilesByState;
+            domain.ceiling = 1e7; // miles
+        }
         break;
     case FieldType::Integer:
     case FieldType::Number:
@@ -139,6 +222,7 @@ void declareDomain(const RecordKind &kind, FieldSpec &field)
         // recounts) may take any value its rules give it.
         if (!field.writable)
             break;
+        domain.ceiling = fieldDomainsCeiling(field);
         if (!fieldDomainsListed(signedNumbers, kind, field))
             domain.min = 0;
         // An order's charge's rate is a discount or credit too (only
