@@ -269,6 +269,16 @@ private Q_SLOTS:
     void onDriverChanged();
 
 private:
+    // A coordinator question the page has been asked: its refusal writes the
+    // previous driver back, which then needs no new look-up.
+    struct CoordinatorQuestion
+    {
+        bool open = false;
+        bool coDriver = false;
+        QString askedId;
+        QString previousId;
+    };
+
     void makeTables();
     void applyNewTruckDefaults();
     void requestTruckDocument(int load);
@@ -330,6 +340,7 @@ private:
     QList<QPair<QString, QString>> m_fuelCardsBeforeReassignment;
     QList<QPair<QString, QString>> m_transpondersBeforeReassignment;
     QVariantList m_reassignments;
+    CoordinatorQuestion m_question;
 
     HttpRequest *m_request = nullptr;
     SearchMultiComboBoxModel *m_fuelCardsModel = nullptr;

@@ -40,13 +40,18 @@ void TruckModel::assignDriver(bool coDriver, const QString &id)
         return;
     const QString previous = member.toString();
     member = DB::ForeignKey(id);
+    // The page puts the previous driver back when the user refused the
+    // driver's coordinator: the truck keeps what it knew of him.
+    const bool refused = m_question.open && m_question.coDriver == coDriver && previous == m_question.askedId
+        && member.toString() == m_question.previousId;
+    if (m_question.coDriver == coDriver)
+        m_question = CoordinatorQuestion();
     if (coDriver)
         Q_EMIT coDriverIdChanged();
     else
         Q_EMIT driverIdChanged();
-    // Also when the page puts the previous driver back after the user
-    // refused a coordinator: the truck learns that driver's coordinator again.
-    getDriverCoordinator(id, previous, coDriver);
+    if (!refused)
+        getDriverCoordinator(id, previous, coDriver);
 }
 
 void TruckModel::getDriverCoordinator(const QString &driverId, const QString &previousId, bool updateCodriver)
@@ -86,6 +91,7 @@ void TruckModel::handleCoordinator(
             m_driverDispatcherId = DB::ForeignKey(DB::keyText(coordinator));
             return;
         }
+        m_question = { true, updateCodriver, driverId, DB::ForeignKey(previousId).toString() };
         Q_EMIT connectingDriverWithDispatcher(truckModelAssignmentsNumberOf(driverId), coordinator,
             row.value(QStringLiteral("driverDispatcher")).toString(),
             row.value(QStringLiteral("truckDispatcher")).toString(),
@@ -99,6 +105,7 @@ void TruckModel::handleCoordinator(
 
 void TruckModel::driverWithDispatcherConnected(uint driverId, uint driverDispatcherId, bool updateCodriver)
 {
+    m_question = CoordinatorQuestion();
     if (updateCodriver) {
         m_coDriverId = DB::ForeignKey(DB::keyText(driverId));
         Q_EMIT coDriverIdChanged();

@@ -34,6 +34,7 @@ void TruckModel::clear()
     m_initialTrailerId = DB::ForeignKey();
     m_reassignFuelCards = false;
     m_reassignTransponders = false;
+    m_question = CoordinatorQuestion();
     setMainGroup(QString());
     m_keepMainGroupEmpty = false;
 }

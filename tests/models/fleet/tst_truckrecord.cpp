@@ -239,8 +239,8 @@ private Q_SLOTS:
             QCOMPARE(model.assignedDate(), DateHelper::currentServerDate());
     }
 
-    // A refusal puts the previous driver back with his assignment date and
-    // looks his coordinator up again, which is the truck's: nothing asked.
+    // A refusal puts the previous driver back with what the truck knew of
+    // him: no new look-up, his coordinator, his assignment date.
     void refusalRestoresTheDriver()
     {
         const qint64 zed = add("drivers",
@@ -257,7 +257,7 @@ private Q_SLOTS:
         QCOMPARE(truck.assignedDate(), DateHelper::currentServerDate());
         const int before = lookups();
         truck.setDriverId(maria); // the page's refusal
-        QTRY_COMPARE_WITH_TIMEOUT(lookups(), before + 1, 10000);
+        QCOMPARE(lookups(), before);
         QCOMPARE(truck.driverId(), maria);
         QCOMPARE(truck.assignedDate(), loadedDate);
         // Maria's coordinator is the truck's: saving warns of nothing and asks
