@@ -133,6 +133,15 @@ OrderStatusTestCase {
         const money = amount => MoneyConverter.money2String(amount, "$", 2);
         compare(findChild(page, "grossPayField").text, money(connected.payUnit));
         compare(findChild(page, "marginField").text, money(connected.rate - connected.payUnit));
+        verify(!window.page.modified, "the connected order is as stored");
+        // A save before any reload keeps the pay the service set.
+        const seal = findChild(page, "sealField");
+        mouseClick(seal, seal.width / 2, seal.height / 2);
+        keySequence("7");
+        tryVerify(() => window.page.modified, 10000, "the seal is an edit");
+        window.page.save();
+        tryVerify(() => !window.page.modified, 10000, window.page.messageNotifier.text);
+        compare(OrderStatusFixture.record("orders", page.editModel.itemId).payUnit, connected.payUnit);
         expectStatus(page, () => press(page, "disconnectButton"), "Unassigned");
         verify(!page.general.isSet(page.editModel.truckId));
     }
