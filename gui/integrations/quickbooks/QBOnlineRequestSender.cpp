@@ -262,11 +262,12 @@ void QBOnlineRequestSender::afterDuplicateLookup(
         return;
     }
     const QString kept = errorText.isEmpty() ? savedText : errorText;
-    // The request now carries the existing object's id: the caller, which
-    // links only what it created, stores no link for the rewritten one.
-    sendRequest(flow, request, 0, [this, kept](const Answer &answer) {
+    sendRequest(flow, request, 0, [this, flow, kept](const Answer &answer) {
         if (!errorText.isEmpty() && !kept.isEmpty())
             errorText = kept;
+        // Without an id the caller links the record to the Id the answer holds.
+        if (flow->request)
+            flow->request->id.clear();
         finish(answer);
     });
 }

@@ -358,37 +358,6 @@ private Q_SLOTS:
         QCOMPARE(links(4, order, company.id).size(), 1);
     }
 
-    // A bill-to customer QuickBooks already holds, rewritten under
-    // "rewriteExisting", gets no link: the invoice goes out without a
-    // customer and its refusal says to export the customer first.
-    void aRewrittenCustomerLeavesTheInvoiceWithoutOne()
-    {
-        QVariantMap provider = invoiceItems;
-        provider.insert("rewriteExisting", true);
-        const Company company = invoicingCompany(provider);
-        const QString name = "Rewritten Grain " + company.realm;
-        server().exchange("POST", "/test/qbo/realms",
-            QJsonDocument(QJsonObject { { "realmId", company.realm },
-                              { "records",
-                                  QJsonObject { { "Customer",
-                                      QJsonArray { QJsonObject { { "Id", "77" }, { "DisplayName", name } } } } } } })
-                .toJson(QJsonDocument::Compact));
-        const qint64 customer = add("customers", { { "name", name } });
-        const qint64 order = invoicedOrder({ { "customerId", customer } });
-        QBInvoicesProcessor processor;
-        QVERIFY(run(processor, company.id, { QString::number(order) }));
-        QCOMPARE(links(2, customer, company.id), QStringList());
-        QCOMPARE(realmRecord(company.realm, "Customer", name).value("SyncToken").toString(), "1");
-        const QList<QJsonObject> invoices = postedBodies(company, "invoice");
-        QCOMPARE(invoices.size(), 1);
-        QCOMPARE(invoices.first().value("CustomerRef").toObject().value("value").toString(), "-1");
-        QCOMPARE(processor.errors().size(), 1);
-        QVERIFY2(processor.errors().first().startsWith(
-                     QStringLiteral("Order %1. Error 2500: Please export order Bill-to Customer first. ").arg(order)),
-            qPrintable(processor.errors().first()));
-        QCOMPARE(links(4, order, company.id), QStringList());
-    }
-
     void anUpdateStoresNoNewLink()
     {
         const Company company = invoicingCompany();

@@ -261,8 +261,8 @@ private Q_SLOTS:
         if (updated) {
             QCOMPARE(outcome.error, QString());
             QCOMPARE(outcome.id, "31");
-            // The request holds the existing customer's id: its caller links nothing.
-            QCOMPARE(request.id, "31");
+            // Without an id the caller links the record to the QuickBooks customer.
+            QCOMPARE(request.id, QString());
             const QList<QJsonObject> bodies = postedBodies(company, "customer");
             QCOMPARE(bodies.size(), 2);
             QCOMPARE(bodies.last().value("Id").toString(), "31");

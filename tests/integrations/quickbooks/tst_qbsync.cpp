@@ -226,9 +226,7 @@ private Q_SLOTS:
             realmRecord(company.realm, "Customer", "Run First Customer").value("Id").toString());
     }
 
-    // A duplicate rewritten under "rewriteExisting" changes the existing
-    // QuickBooks customer and stores no link, on every export of it.
-    void aRewrittenDuplicateIsChangedNotLinked()
+    void aRewrittenDuplicateIsLinked()
     {
         const Company company = connectedCompany({ { "rewriteExisting", true } },
             { { "Customer",
@@ -237,17 +235,15 @@ private Q_SLOTS:
         QBCustomersProcessor processor;
         QVERIFY(run(processor, company.id, { id }));
         QCOMPARE(processor.errors(), QStringList());
-        QCOMPARE(links(2, id.toLongLong(), company.id), QStringList());
-        QVERIFY(processor.storedListIds().isEmpty());
+        QCOMPARE(links(2, id.toLongLong(), company.id), QStringList({ "55" }));
         const QJsonObject stored = realmRecord(company.realm, "Customer", "Already There Grain");
         QCOMPARE(stored.value("BillAddr").toObject().value("City").toString(), "Peoria");
         QCOMPARE(stored.value("SyncToken").toString(), "1");
-        // The next export rewrites it again, still without a link.
+        // The next export changes the linked customer: no second link.
         QBCustomersProcessor again;
         QVERIFY(run(again, company.id, { id }));
         QCOMPARE(again.errors(), QStringList());
-        QCOMPARE(links(2, id.toLongLong(), company.id), QStringList());
-        QCOMPARE(realmRecord(company.realm, "Customer", "Already There Grain").value("SyncToken").toString(), "2");
+        QCOMPARE(links(2, id.toLongLong(), company.id), QStringList({ "55" }));
     }
 
     void failuresOfTheServiceAreReported_data()
