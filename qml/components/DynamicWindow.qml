@@ -156,10 +156,11 @@ Window {
         }
         if (priv.macOS && minimumWidth === maximumWidth && minimumHeight === maximumHeight)
             flags = Qt.Window | Qt.WindowTitleHint | Qt.WindowMinimizeButtonHint | Qt.WindowCloseButtonHint | Qt.CustomizeWindowHint;
+        // The larger of the preferred and the minimum size, within the screen.
         if (page.preferredHeight !== undefined && page.preferredHeight !== -1)
-            height = Math.min(page.preferredHeight, screen.height);
+            height = Math.min(Math.max(page.preferredHeight, minimumHeight), screen.height);
         if (page.preferredWidth !== undefined && page.preferredWidth !== -1)
-            width = Math.min(page.preferredWidth, screen.width);
+            width = Math.min(Math.max(page.preferredWidth, minimumWidth), screen.width);
         if (page.windowName !== undefined && page.windowName !== "")
             windowName = page.windowName;
         widenToAllScreens();

@@ -19,10 +19,11 @@
 void DriverModel::changeSubRecord(const QString &verb, const QString &pathTemplate, const QString &id,
     HttpTableListModel *table, bool queued, HttpTableListModel *also)
 {
-    // Nothing goes out for an empty or "0" id: "drivers/5/tolls/" would
-    // name the whole collection.
-    const DB::ForeignKey record(id);
-    if (!record.isValid() || !DB::ForeignKey(itemId()).isValid())
+    // Nothing goes out for an empty id: "drivers/5/tolls/" would name the
+    // whole collection. Any other id goes as given, "0" too: the service
+    // answers for it (the deletes of the driver's own records check theirs
+    // before they get here).
+    if (id.trimmed().isEmpty() || !DB::ForeignKey(itemId()).isValid())
         return;
     QPointer<HttpTableListModel> target(table);
     QPointer<HttpTableListModel> second(also);
@@ -41,8 +42,8 @@ void DriverModel::changeSubRecord(const QString &verb, const QString &pathTempla
         },
         queued ? Qt::QueuedConnection : Qt::AutoConnection);
     const QString path = pathTemplate.contains(QLatin1String("%2"))
-        ? pathTemplate.arg(pathId(), HttpRequest::percentEncoded(record.toString()))
-        : pathTemplate.arg(HttpRequest::percentEncoded(record.toString()));
+        ? pathTemplate.arg(pathId(), HttpRequest::percentEncoded(id))
+        : pathTemplate.arg(HttpRequest::percentEncoded(id));
     if (verb == QLatin1String("POST"))
         request->post(path, HttpParams(), 0);
     else
@@ -121,23 +122,35 @@ void DriverModel::deleteInspection(const QString &id)
 
 void DriverModel::deletePto(const QString &id)
 {
+    // A record of the driver's own: an empty or "0" id names none.
+    if (!DB::ForeignKey(id).isValid())
+        return;
     changeSubRecord(QStringLiteral("DELETE"), QStringLiteral("drivers/%1/pto/%2"), id, m_ptoModel, true);
 }
 
 void DriverModel::deleteCharge(const QString &id)
 {
+    // A record of the driver's own: an empty or "0" id names none.
+    if (!DB::ForeignKey(id).isValid())
+        return;
     changeSubRecord(
         QStringLiteral("DELETE"), QStringLiteral("drivers/%1/charges/%2"), id, m_chargesModel, true);
 }
 
 void DriverModel::deleteInventory(const QString &id)
 {
+    // A record of the driver's own: an empty or "0" id names none.
+    if (!DB::ForeignKey(id).isValid())
+        return;
     changeSubRecord(
         QStringLiteral("DELETE"), QStringLiteral("drivers/%1/inventory/%2"), id, m_inventoryModel, true);
 }
 
 void DriverModel::deleteDeduction(const QString &id)
 {
+    // A record of the driver's own: an empty or "0" id names none.
+    if (!DB::ForeignKey(id).isValid())
+        return;
     changeSubRecord(QStringLiteral("DELETE"), QStringLiteral("drivers/%1/recurring-charges/%2"), id,
         m_deductionsModel, true, m_chargesModel);
 }
@@ -150,6 +163,9 @@ void DriverModel::deleteExpressCodes(const QString &id)
 
 void DriverModel::deleteSettlement(const QString &settlementId)
 {
+    // A record of the driver's own: an empty or "0" id names none.
+    if (!DB::ForeignKey(settlementId).isValid())
+        return;
     changeSubRecord(
         QStringLiteral("DELETE"), QStringLiteral("settlements/%1"), settlementId, m_settlementsModel, true);
 }

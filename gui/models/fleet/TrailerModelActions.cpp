@@ -4,6 +4,7 @@
 #include "FleetReplies.h"
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/TableFilterModel.h"
+#include "tools/http/HttpRequest.h"
 
 #include <QSaveFile>
 
@@ -33,10 +34,16 @@ void TrailerModel::runAction(
         request->deleteResource(path);
 }
 
-// Every action names a record: an empty id or "0" sends nothing, also for the
-// links, whose POST on the bare collection would create a record.
+// A delete of the trailer's own records names one: an empty id or "0" sends
+// nothing.
 #define TRAILER_REQUIRE_KEY(id)                                                                              \
     if (!DB::ForeignKey(id).isValid() || !DB::ForeignKey(itemId()).isValid())                                \
+        return;
+// A link or unlink sends the id it is given, "0" too, and shows the service's
+// answer; only an empty id sends nothing: the path would name the bare
+// collection, whose POST creates a record.
+#define TRAILER_REQUIRE_TEXT(id)                                                                             \
+    if (id.trimmed().isEmpty() || !DB::ForeignKey(itemId()).isValid())                                       \
         return;
 
 void TrailerModel::deleteMaintenance(QString maintenanceId)
@@ -62,29 +69,29 @@ void TrailerModel::deleteEngineHours(QString id)
 
 void TrailerModel::addClaim(QString claimId)
 {
-    TRAILER_REQUIRE_KEY(claimId)
+    TRAILER_REQUIRE_TEXT(claimId)
     runAction(
-        "POST", QStringLiteral("trailers/%1/claims/%2").arg(itemId(), claimId), { m_claimsModel }, false);
+        "POST", QStringLiteral("trailers/%1/claims/%2").arg(itemId(), HttpRequest::percentEncoded(claimId)), { m_claimsModel }, false);
 }
 
 void TrailerModel::deleteClaim(QString claimId)
 {
-    TRAILER_REQUIRE_KEY(claimId)
+    TRAILER_REQUIRE_TEXT(claimId)
     runAction(
-        "DELETE", QStringLiteral("trailers/%1/claims/%2").arg(itemId(), claimId), { m_claimsModel }, false);
+        "DELETE", QStringLiteral("trailers/%1/claims/%2").arg(itemId(), HttpRequest::percentEncoded(claimId)), { m_claimsModel }, false);
 }
 
 void TrailerModel::addAccident(QString accidentId)
 {
-    TRAILER_REQUIRE_KEY(accidentId)
-    runAction("POST", QStringLiteral("trailers/%1/accidents/%2").arg(itemId(), accidentId),
+    TRAILER_REQUIRE_TEXT(accidentId)
+    runAction("POST", QStringLiteral("trailers/%1/accidents/%2").arg(itemId(), HttpRequest::percentEncoded(accidentId)),
         { m_accidentsModel }, false);
 }
 
 void TrailerModel::deleteAccident(QString accidentId)
 {
-    TRAILER_REQUIRE_KEY(accidentId)
-    runAction("DELETE", QStringLiteral("trailers/%1/accidents/%2").arg(itemId(), accidentId),
+    TRAILER_REQUIRE_TEXT(accidentId)
+    runAction("DELETE", QStringLiteral("trailers/%1/accidents/%2").arg(itemId(), HttpRequest::percentEncoded(accidentId)),
         { m_accidentsModel }, false);
 }
 
@@ -105,6 +112,7 @@ void TrailerModel::deleteCharge(QString id)
 }
 
 #undef TRAILER_REQUIRE_KEY
+#undef TRAILER_REQUIRE_TEXT
 
 void TrailerModel::createRecurringCharges()
 {

@@ -13,6 +13,7 @@
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/TableFilterModel.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpRequest.h"
 
 #include <QSaveFile>
 
@@ -159,8 +160,8 @@ void TruckModel::runAction(
         request->deleteResource(path);
 }
 
-// Every action names a record: an empty id or "0" sends nothing, also for
-// the links, whose POST on the bare collection would create a record.
+// A delete of the truck's own records names one: an empty id or "0" sends
+// nothing.
 #define TRUCK_ACTION(Name, Method, Template, Queued, ...)                                                    \
     void TruckModel::Name(QString id)                                                                        \
     {                                                                                                        \
@@ -171,24 +172,38 @@ void TruckModel::runAction(
             [this] { return QList<TableModel *> { __VA_ARGS__ }; }, Queued);                                 \
     }
 
+// A link or unlink sends the id it is given, "0" too, and shows the service's
+// answer; only an empty id sends nothing: the path would name the bare
+// collection, whose POST creates a record.
+#define TRUCK_LINK_ACTION(Name, Method, Template, Queued, ...)                                               \
+    void TruckModel::Name(QString id)                                                                        \
+    {                                                                                                        \
+        if (id.trimmed().isEmpty() || !DB::ForeignKey(itemId()).isValid())                                   \
+            return;                                                                                          \
+        runAction(                                                                                           \
+            Method, QStringLiteral(Template).arg(itemId(), HttpRequest::percentEncoded(id)),                 \
+            [this] { return QList<TableModel *> { __VA_ARGS__ }; }, Queued);                                 \
+    }
+
 TRUCK_ACTION(deleteInspection, "DELETE", "trucks/%1/inspections/%2", true, m_inspectionModel)
-TRUCK_ACTION(
+TRUCK_LINK_ACTION(
     addFuelCardTransaction, "POST", "trucks/%1/fuel-card-transactions/%2", true, m_fuelCardTransactionsModel)
-TRUCK_ACTION(deleteFuelCardTransaction, "DELETE", "trucks/%1/fuel-card-transactions/%2", true,
+TRUCK_LINK_ACTION(deleteFuelCardTransaction, "DELETE", "trucks/%1/fuel-card-transactions/%2", true,
     m_fuelCardTransactionsModel)
 TRUCK_ACTION(deleteOdometer, "DELETE", "trucks/%1/odometers/%2", true, m_odometersModel, m_inspectionModel)
-TRUCK_ACTION(addToll, "POST", "trucks/%1/tolls/%2", false, m_tollsModel)
-TRUCK_ACTION(deleteToll, "DELETE", "trucks/%1/tolls/%2", true, m_tollsModel)
-TRUCK_ACTION(addTicket, "POST", "trucks/%1/tickets/%2", false, m_ticketsModel)
-TRUCK_ACTION(deleteTicket, "DELETE", "trucks/%1/tickets/%2", true, m_ticketsModel)
-TRUCK_ACTION(addClaim, "POST", "trucks/%1/claims/%2", false, m_claimsModel)
-TRUCK_ACTION(deleteClaim, "DELETE", "trucks/%1/claims/%2", true, m_claimsModel)
-TRUCK_ACTION(addAccident, "POST", "trucks/%1/accidents/%2", false, m_accidentsModel)
-TRUCK_ACTION(deleteAccident, "DELETE", "trucks/%1/accidents/%2", true, m_accidentsModel)
+TRUCK_LINK_ACTION(addToll, "POST", "trucks/%1/tolls/%2", false, m_tollsModel)
+TRUCK_LINK_ACTION(deleteToll, "DELETE", "trucks/%1/tolls/%2", true, m_tollsModel)
+TRUCK_LINK_ACTION(addTicket, "POST", "trucks/%1/tickets/%2", false, m_ticketsModel)
+TRUCK_LINK_ACTION(deleteTicket, "DELETE", "trucks/%1/tickets/%2", true, m_ticketsModel)
+TRUCK_LINK_ACTION(addClaim, "POST", "trucks/%1/claims/%2", false, m_claimsModel)
+TRUCK_LINK_ACTION(deleteClaim, "DELETE", "trucks/%1/claims/%2", true, m_claimsModel)
+TRUCK_LINK_ACTION(addAccident, "POST", "trucks/%1/accidents/%2", false, m_accidentsModel)
+TRUCK_LINK_ACTION(deleteAccident, "DELETE", "trucks/%1/accidents/%2", true, m_accidentsModel)
 TRUCK_ACTION(deleteInventory, "DELETE", "trucks/%1/inventory/%2", true, m_inventoryModel)
 TRUCK_ACTION(deleteCharge, "DELETE", "trucks/%1/charges/%2", true, m_chargesModel)
 
 #undef TRUCK_ACTION
+#undef TRUCK_LINK_ACTION
 
 void TruckModel::deleteMaintenance(QString maintenanceId)
 {

@@ -91,6 +91,8 @@ void OrderModel::handleConnectReply(const HttpResult &result)
         return;
     }
     const QVariantMap o = items.first().toMap();
+    // The connected order as stored: a save reads its keys back from it.
+    recordValues = o;
     setCarrierId(DB::keyText(o.value(QStringLiteral("carrierId"))));
     m_driverId = DB::keyText(o.value(QStringLiteral("driverId")));
     m_coDriverId = DB::keyText(o.value(QStringLiteral("coDriverId")));
@@ -110,7 +112,11 @@ void OrderModel::handleConnectReply(const HttpResult &result)
     m_carrierTruck = o.value(QStringLiteral("carrierTruck")).toString();
     m_carrierTrailer = o.value(QStringLiteral("carrierTrailer")).toString();
     m_carrierDriver = o.value(QStringLiteral("carrierDriver")).toString();
+    m_carrierDispatch = o.value(QStringLiteral("carrierDispatch")).toString();
     setStatus(Assigned);
+    // A truck's connect gives an order without gross pay the pay its driver
+    // is reckoned from; the page shows it (and a save sends it) at once.
+    setTargetCost(o.value(QStringLiteral("payUnit")).toDouble());
     m_emptyMiles = o.value(QStringLiteral("emptyMiles")).toDouble();
     m_loadedMiles = o.value(QStringLiteral("loadedMiles")).toDouble();
     m_totalMiles = m_emptyMiles + m_loadedMiles;

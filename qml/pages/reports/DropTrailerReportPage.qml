@@ -40,9 +40,9 @@ Page {
 
     analyticsName: "Drop Trailer Report"
     minimumHeight: 500
-    minimumWidth: 700
+    minimumWidth: 600
     preferredHeight: 600
-    preferredWidth: 1000
+    preferredWidth: 1100
     title: qsTr("Drop Trailer Report")
 
     QtObject {

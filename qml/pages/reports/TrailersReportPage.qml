@@ -35,9 +35,10 @@ Page {
 
     analyticsName: "Released Trailers Report"
     minimumHeight: 500
-    minimumWidth: 700
-    preferredHeight: 600
-    preferredWidth: 1000
+    minimumWidth: 600
+    // The minimum height wins: the page opens 900 by 500.
+    preferredHeight: 400
+    preferredWidth: 900
     title: qsTr("Released Trailers")
 
     RowLayout {
@@ -245,7 +246,7 @@ Page {
                     ReportExportButton {
                         id: exportToPDFButton
                         enabled: page.controller.exportEnabled
-                        fileName: qsTr("Released Trailers Report")
+                        fileName: qsTr("Trailers Report")
                         report: page.controller
                     }
                     SmartSummaryButton {

@@ -74,11 +74,17 @@ private Q_SLOTS:
         server().clearRequestLog();
         for (const char *empty : { "", "0" }) {
             const QString id = QString::fromLatin1(empty);
-            driver.deleteToll(id);
-            driver.addTicket(id);
+            if (id.isEmpty()) {
+                // An empty id would name the whole collection; "0" goes
+                // out for these (zeroIdOfALinkGoesOut).
+                driver.deleteToll(id);
+                driver.addTicket(id);
+                driver.deleteFuelCardTransactions(id);
+            }
             driver.deletePto(id);
             driver.deleteDeduction(id);
-            driver.deleteFuelCardTransactions(id);
+            driver.deleteCharge(id);
+            driver.deleteInventory(id);
             driver.deleteSettlement(id);
             driver.viewSettlement(id, QStringLiteral("x.pdf"));
             driver.sendSettlement(id, 0);
@@ -96,6 +102,19 @@ private Q_SLOTS:
         }
         QVERIFY2(sent.isEmpty(), qPrintable(sent.join(", ")));
         QVERIFY(!driver.waitForFile());
+    }
+
+    // A link's remove sends the id it is given, "0" as well: the service's
+    // refusal is what the user reads, and the table stays as it was.
+    void zeroIdOfALinkGoesOut()
+    {
+        DriverModel driver;
+        QVERIFY(loadAndWait(driver, maria));
+        QSignalSpy errors(&driver, &EditModel::error);
+        driver.deleteToll(QStringLiteral("0"));
+        QVERIFY(errors.wait(10000));
+        QVERIFY(!errors.first().at(0).toString().isEmpty());
+        QCOMPARE(server().requestCount(QStringLiteral("drivers/%1/tolls/0").arg(maria), "DELETE"), 1);
     }
 
     void linksAndDeletesReloadTheirTables()

@@ -263,20 +263,25 @@ private Q_SLOTS:
         QVERIFY(load(trailer, id));
         QSignalSpy errors(&trailer, &EditModel::error);
 
-        // Empty ids send nothing.
+        // Empty ids send nothing; "0" names none of the trailer's own records
+        // either, while a link's remove sends it and shows the refusal.
         server().clearRequestLog();
         for (const QString &empty : { QString(), QStringLiteral("0") }) {
             trailer.deleteInspection(empty);
             trailer.deleteEngineHours(empty);
             trailer.deleteMaintenance(empty);
-            trailer.addClaim(empty);
-            trailer.deleteAccident(empty);
             trailer.deleteCharge(empty);
             trailer.deleteRecurringCharge(empty);
         }
+        trailer.addClaim(QString());
+        trailer.deleteAccident(QString());
         QTest::qWait(200);
         QCOMPARE(server().requestCount(QStringLiteral("*"), QStringLiteral("DELETE")), 0);
         QCOMPARE(server().requestCount(QStringLiteral("*"), QStringLiteral("POST")), 0);
+        trailer.deleteAccident(QStringLiteral("0"));
+        QVERIFY(errors.wait(10000));
+        QCOMPARE(server().requestCount(QStringLiteral("trailers/%1/accidents/0").arg(id), "DELETE"), 1);
+        errors.clear();
 
         // A reading deleted: its table lists again.
         const QString hours = QStringLiteral("trailers/%1/engine-hours").arg(id);

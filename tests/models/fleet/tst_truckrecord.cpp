@@ -465,6 +465,20 @@ private Q_SLOTS:
                 QCOMPARE(server().requestCount(QString::fromLatin1(pattern), QString::fromLatin1(method)), 0);
     }
 
+    // A link's remove sends the id it is given, "0" as well, and shows the
+    // service's refusal.
+    void zeroIdOfALinkGoesOut()
+    {
+        TruckModel truck;
+        const QString id = truckId("101");
+        QVERIFY(load(truck, id));
+        QSignalSpy errors(&truck, &EditModel::error);
+        truck.deleteToll(QStringLiteral("0"));
+        QVERIFY(errors.wait(10000));
+        QVERIFY(!errors.first().at(0).toString().isEmpty());
+        QCOMPARE(server().requestCount(QStringLiteral("trucks/%1/tolls/0").arg(id), "DELETE"), 1);
+    }
+
     void odometerDeleteReloadsOdometersThenInspections()
     {
         const QString t101 = truckId("101");

@@ -399,6 +399,32 @@ private Q_SLOTS:
         QCOMPARE(report.totalModel()->rowCount(), 0);
     }
 
+    // A filter changed while the report runs drops the run: its late answer,
+    // reckoned for the old filter, fills no table under the new one.
+    void mileageFilterChangeDropsTheRunningReport()
+    {
+        TestMileage report;
+        report.addItem(truckIds.value("101"), "101");
+        report.setDateFrom(QDate(2020, 1, 1));
+        server().clearRequestLog();
+        QVERIFY(server().armDelay(QStringLiteral("reports/mileage"), 800));
+        report.select();
+        QVERIFY(report.progress() >= 0);
+        report.setTaxRate(0.06);
+        QCOMPARE(report.progress(), -1);
+        // The service has answered the old run by the time it logs it.
+        QTRY_COMPARE_WITH_TIMEOUT(server().requestCount(QStringLiteral("reports/mileage")), 1, waitMs);
+        QCoreApplication::processEvents();
+        QCOMPARE(report.mileageModel()->rowCount(), 0);
+        QCOMPARE(report.totalModel()->rowCount(), 0);
+        QVERIFY(!report.exportEnabled());
+        // Calculate again: the new filter's figures.
+        report.select();
+        QVERIFY(idle(report));
+        QVERIFY(report.exportEnabled());
+        QVERIFY(report.mileageModel()->rowCount() > 0);
+    }
+
     void mileageEmptyDataStillTotals()
     {
         TestMileage report;

@@ -169,6 +169,42 @@ TestCase {
         verify(tab.rightsField.text !== picked, "another type's defaults replace them");
         compare(tab.rightsField.text, window.page.editModel.rightLabel);
     }
+    // What the user's last connection left is shown, never typed over.
+    function test_connectionFieldsTakeNoTyping(data) {
+        AdminFixture.useRights(data.rights);
+        const tab = open(idOf("users", "name", "Grace Kim"));
+        compare(window.page.readOnly, data.pageReadOnly);
+        const control = findChild(tab, data.field);
+        verify(control !== null, data.field);
+        const text = data.inner === "" ? control : findChild(control, data.inner);
+        const before = text.text;
+        mouseClick(text, text.width / 2, text.height / 2);
+        keyClick(Qt.Key_End);
+        keySequence("x");
+        compare(text.text, before);
+        keyClick(Qt.Key_Backspace);
+        compare(text.text, before);
+        verify(text.readOnly, data.field + " is read-only");
+        verify(!window.page.modified, "nothing was edited");
+    }
+    function test_connectionFieldsTakeNoTyping_data() {
+        const fields = [["client version", "clientVersionField", ""], ["IP address", "ipAddressField", ""], ["last connection", "connectDateField", "dateText"]];
+        // An editor who may not add users sees the page read-only until
+        // the stored user has loaded; one who may only look keeps it so.
+        const users = [["administrator", [], false], ["editor", [Rights.UserView, Rights.UserEdit], false], ["viewer", [Rights.UserView], true]];
+        const rows = [];
+        for (const user of users) {
+            for (const field of fields)
+                rows.push({
+                        "tag": user[0] + ", " + field[0],
+                        "rights": user[1],
+                        "pageReadOnly": user[2],
+                        "field": field[1],
+                        "inner": field[2]
+                    });
+        }
+        return rows;
+    }
     function test_aStaffListRowOpensItsUser() {
         const grace = idOf("users", "name", "Grace Kim");
         const list = WindowFactory.tableWindow("users");

@@ -24,6 +24,28 @@ FleetTestCase {
         keyClick(Qt.Key_Minus);
         verify(field.text.indexOf("-") < 0, "no negative value");
     }
+    // Ok offers the save once a valid reading is typed, and saves it.
+    function test_okFollowsTheReading(data) {
+        const hosting = openPopup(data.owner, data.unit, data.popup);
+        const ok = findChild(hosting, "okButton");
+        verify(!ok.enabled, "nothing to save yet");
+        const field = hosting.item[data.field];
+        mouseClick(field, field.width / 2, field.height / 2);
+        field.selectAll();
+        keySequence("4");
+        keySequence("2");
+        compare(field.text, "42");
+        verify(ok.enabled, "a valid reading can be saved");
+        TestServer.clearRequestLog();
+        mouseClick(ok);
+        tryVerify(() => !window.page.item[data.popup].visible, 10000, "the pop-up closes after its save");
+        compare(TestServer.requestCount(data.path, "POST"), 1);
+    }
+    function test_okFollowsTheReading_data() {
+        return test_defaults_data().map((row, i) => Object.assign({}, row, {
+                    "path": ["trucks/*/odometers*", "trailers/*/engine-hours*"][i]
+                }));
+    }
     function test_defaults_data() {
         return [{
                 "tag": "odometer",

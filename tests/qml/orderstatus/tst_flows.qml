@@ -125,7 +125,23 @@ OrderStatusTestCase {
             }, "Assigned");
         compare(page.editModel.truckId, shared.startedTruck);
         compare(page.editModel.startPointLocationId, shared.depot);
-        verify(!OrderStatusFixture.record("orders", page.editModel.itemId).dispatched);
+        const connected = OrderStatusFixture.record("orders", page.editModel.itemId);
+        verify(!connected.dispatched);
+        // The service gave the order without gross pay its driver's pay:
+        // General shows it and the margin left, before any reload.
+        verify(connected.payUnit > 0, "the connect set the gross pay");
+        const money = amount => MoneyConverter.money2String(amount, "$", 2);
+        compare(findChild(page, "grossPayField").text, money(connected.payUnit));
+        compare(findChild(page, "marginField").text, money(connected.rate - connected.payUnit));
+        verify(!window.page.modified, "the connected order is as stored");
+        // A save before any reload keeps the pay the service set.
+        const seal = findChild(page, "sealField");
+        mouseClick(seal, seal.width / 2, seal.height / 2);
+        keySequence("7");
+        tryVerify(() => window.page.modified, 10000, "the seal is an edit");
+        window.page.save();
+        tryVerify(() => !window.page.modified, 10000, window.page.messageNotifier.text);
+        compare(OrderStatusFixture.record("orders", page.editModel.itemId).payUnit, connected.payUnit);
         expectStatus(page, () => press(page, "disconnectButton"), "Unassigned");
         verify(!page.general.isSet(page.editModel.truckId));
     }

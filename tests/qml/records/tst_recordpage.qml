@@ -91,6 +91,10 @@ TestCase {
         // Two new records share one window until the first is saved.
         const fresh = open(0);
         compare(WindowFactory.editViewWindow("customers", "", null), fresh);
+        // The text "0" names a new record too (the record pop-ups open new
+        // records so): the same bare-titled window, not "Customer - 0".
+        compare(WindowFactory.editViewWindow("customers", "0", null), fresh);
+        compare(fresh.title, "Customer");
         fresh.page.item.nameField.text = "NEW FREIGHT";
         fresh.page.save();
         tryVerify(() => fresh.page.title.startsWith("Customer - "), 10000);

@@ -39,6 +39,33 @@ TestCase {
                 }));
     }
 
+    // The trailer reports open at their own sizes and name their exports.
+    function test_trailerReportsOpenAtTheirSizes(data) {
+        const window = WindowFactory.createWindow("reports/" + data.page, {});
+        verify(window, data.page);
+        WindowFactory.showWindow(window);
+        // At their preferred size where the screen holds it (the minimum
+        // height wins over a smaller preferred one).
+        compare([window.width, window.height], [Math.min(data.size[0], window.screen.width), Math.min(data.size[1], window.screen.height)]);
+        compare([window.minimumWidth, window.minimumHeight], data.minimum);
+        compare(window.page.exportToPDFButton.fileName, data.fileName);
+    }
+    function test_trailerReportsOpenAtTheirSizes_data() {
+        return [{
+                "tag": "trailers",
+                "page": "TrailersReportPage",
+                "size": [900, 500],
+                "minimum": [600, 500],
+                "fileName": "Trailers Report"
+            }, {
+                "tag": "drop trailers",
+                "page": "DropTrailerReportPage",
+                "size": [1100, 600],
+                "minimum": [600, 500],
+                "fileName": "Drop Trailer Report"
+            }];
+    }
+
     name: "ReportButtons"
     visible: true
     when: windowShown
