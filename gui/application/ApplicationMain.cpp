@@ -87,7 +87,7 @@ void ApplicationMain::prepareEngine(QQmlApplicationEngine &engine)
     Application::registerTypeConverters();
 }
 
-void ApplicationMain::setContextProperties(QQmlApplicationEngine &engine)
+void ApplicationMain::setContextProperties(QQmlEngine &engine)
 {
     QQmlContext *context = engine.rootContext();
     // The Qt the program actually runs on.

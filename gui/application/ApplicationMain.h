@@ -5,6 +5,7 @@
 class QApplication;
 class QFont;
 class QQmlApplicationEngine;
+class QQmlEngine;
 
 // The program's start-up sequence. main() only calls run(); the steps are
 // public so that tests can build the same application and engine.
@@ -33,7 +34,7 @@ public:
     static QFont applicationFont();
 
     // Sets QT_VERSION_STR, APP_VERSION_STR and APP_COPYRIGHT.
-    static void setContextProperties(QQmlApplicationEngine &engine);
+    static void setContextProperties(QQmlEngine &engine);
 
     static QString versionText();
 };

@@ -58,6 +58,10 @@ private:
             // A settlement of Maria Lopez's, paid for its movements.
             m_names["{settlement}"]
                 = idOf(viewsAdmin, "settlements", { { "driverId", eq(std::stoll(m_names["{maria}"])) } });
+            // Tom Becker's stored settlement, which holds a toll of his.
+            const std::string becker = idOf(viewsAdmin, "drivers", { { "lastName", eq("Becker") } });
+            m_names["{becker settlement}"]
+                = idOf(viewsAdmin, "settlements", { { "driverId", eq(std::stoll(becker)) } });
             m_names["{alternator}"] = idOf(viewsAdmin, "parts", { { "name", eq("Alternator") } });
             // Grace Kim, a staff member without a sign-in, hired in the demo.
             m_names["{grace}"] = idOf(viewsAdmin, "users", { { "name", eq("Grace Kim") } });
@@ -163,6 +167,20 @@ const ViewsRow viewsRows[] = {
     { "CustomReadsSettlement", viewsCustom, "settlements/{settlement}", 200, "/extraData,/total", "/date" },
     { "AccountingReadsSettlement", "accounting@northwind.example.com", "settlements/{settlement}", 200, "",
         "/extraData/grossPayTotal,/total" },
+    // A settlement's tabs go with the settlement pages' rights: the trial
+    // user reads the tolls of a settlement he may read, sorted as its tab
+    // sorts them, but not the tolls list, whose page he may not open.
+    { "TrialListsSettlementsTolls", viewsTrial,
+        "settlements/{becker settlement}/tolls/list?sort=postDate%7C%7CDESC&fields=id,postDate,plaza,amount", 200, "",
+        "/postDate,/plaza,/amount" },
+    { "TrialListsTolls", viewsTrial, "tolls/list?fields=id,postDate,amount,driverId&limit=5", 200,
+        "/postDate,/amount", "/driverId" },
+    { "TrialSortsTollsByPostDate", viewsTrial, "tolls/list?sort=postDate%7C%7CDESC", 400 },
+    { "CoordinatorListsSettlementsTolls", viewsCoordinator, "settlements/{becker settlement}/tolls/list", 403 },
+    // A field with a read right of its own stays left out of a settlement's tab.
+    { "TrialListsSettlementsMovementsPay", viewsTrial,
+        "settlements/{becker settlement}/movements/list?fields=id,driverPayMethod,driverPayValue", 200,
+        "/driverPayMethod,/driverPayValue", "/id" },
     // A staff member's rights, last address and personal e-mail go with
     // the staff page's right; the drivers' numbers with the Messages page's.
     { "CustomListsUsers", viewsCustom, "users/list?limit=50", 200, "/rights,/ipAddress,/personalEmail", "/id" },

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.models
+import ferrow.utils
 
 // One line of a truck's ELD log: the hours-of-service clocks and status,
 // the location, the provider's error and a "View" button that opens the
@@ -103,6 +104,8 @@ RowLayout {
     }
     Connections {
         function onLoginInfoReceived(title, host, login, password) {
+            // The window factory is a singleton of ferrow.utils that the
+            // program registers by its document, out of qmllint's sight.
             // qmllint disable unqualified
             const factory = WindowFactory;
             // qmllint enable unqualified

@@ -3,6 +3,7 @@
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
 #include "common/MemoryCredentialStore.h"
+#include "common/QmlWarningGuard.h"
 #include "common/TestEnvironment.h"
 #include "models/login/LoginModel.h"
 #include "tools/configuration/ConfigurationManager.h"
@@ -93,6 +94,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         env = std::make_unique<TestEnvironment>();
+        // A script error of the window's documents fails the test.
+        QmlWarningGuard::install();
         ApplicationMain::setUpApplication(*qApp);
         Timing::setScale(0.01);
         server = std::make_unique<LocalServer>();
@@ -116,6 +119,8 @@ private Q_SLOTS:
         processSetUp = true;
         engine->load(QUrl(QString::fromLatin1(ApplicationMain::rootDocument), QUrl::TolerantMode));
         QCOMPARE(engine->rootObjects().size(), 1);
+        // As the program does once its window is made.
+        ApplicationMain::setContextProperties(*engine);
         window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));

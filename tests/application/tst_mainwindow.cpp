@@ -1,5 +1,6 @@
 #include "application/ApplicationMain.h"
 #include "application/UiModules.h"
+#include "common/QmlWarningGuard.h"
 #include "common/TestEnvironment.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@ private Q_SLOTS:
     void firstWindowShows()
     {
         TestEnvironment env;
+        // A script error of the main window's documents fails the test.
+        QmlWarningGuard::install();
         ApplicationMain::setUpApplication(*qApp);
         QQmlApplicationEngine engine;
         ApplicationMain::setUpEngine(engine);

@@ -1,4 +1,5 @@
 #include "application/Application.h"
+#include "common/QmlWarningGuard.h"
 #include "common/TestEnvironment.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/HttpDateTime.h"
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         env = std::make_unique<TestEnvironment>();
+        QmlWarningGuard::install();
         Application::registerQmlTypes();
         Application::registerTypeConverters();
     }

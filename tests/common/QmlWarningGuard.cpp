@@ -100,13 +100,15 @@ void stayOnTop()
 
 int kindOf(const QString &warning)
 {
-    static const QRegularExpression typeError(QStringLiteral("\\bTypeError: "));
+    static const QRegularExpression scriptError(QStringLiteral("\\b(?:TypeError|ReferenceError): "));
     static const QRegularExpression bindingLoop(QStringLiteral("Binding loop detected for property"));
     static const QRegularExpression assignment(QStringLiteral("Unable to assign "));
     static const QRegularExpression registration(QStringLiteral(
         "Previously registered enum will be overwritten due to name clash|Invalid QML [a-z ]+ name \""));
-    if (warning.contains(typeError))
-        return TypeErrors;
+    if (warning.contains(scriptError))
+        return ScriptErrors;
+    if (warning.contains(QLatin1String("The service refused the list request")))
+        return RefusedListRequests;
     if (warning.contains(bindingLoop))
         return BindingLoops;
     if (warning.contains(assignment))

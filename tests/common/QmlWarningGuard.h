@@ -6,21 +6,24 @@ class QQmlEngine;
 class QString;
 
 // Turns the warnings of broken QML that an engine only prints into a failure
-// of the running test: a script TypeError, a binding loop, a value that a
-// property cannot take. The engine prints the warning as before; the test
+// of the running test: a script error (a TypeError, a name the document
+// cannot see), a binding loop, a value that a property cannot take. The engine prints the warning as before; the test
 // function during which it arrived fails with it. The setup of the Qt Quick
 // tests watches the test engine and the phone-number library's own engine.
 //
-// The warnings that reach the message log instead (type registrations, a
-// binding of one of the program's documents on a property without a change
-// signal, a property that its object lacks) fail the test through install():
+// The warnings that reach the message log (a script error, type
+// registrations, a binding of one of the program's documents on a property
+// without a change signal, a property that its object lacks, a list request
+// the service refused as malformed) fail the test through install():
 // a message handler that asks QTest to fail on that very warning, so that a
 // warning the test expects (QTest::ignoreMessage, TestCase.ignoreWarning)
 // still passes. Warnings of Qt's own documents and classes fail nothing.
 namespace QmlWarningGuard {
 
 enum Kind {
-    TypeErrors = 0x1,
+    // A "TypeError" or "ReferenceError" of a script: the handler or binding
+    // stopped where it met it.
+    ScriptErrors = 0x1,
     BindingLoops = 0x2,
     FailedAssignments = 0x4,
     // An enumerator registered twice under one name ("name clash"), a QML
@@ -40,15 +43,21 @@ enum Kind {
     // A record page's control changed while it was disabled, read-only or
     // hidden: an edit nobody made.
     LockedControlEdits = 0x200,
-    EngineKinds = TypeErrors | BindingLoops | FailedAssignments,
+    // A list request the service answered 400 (a field, sort key or filter
+    // value it does not know): the client asked for what it cannot have.
+    RefusedListRequests = 0x400,
+    // A script error reaches the message log too, where a test may expect
+    // it: it is failed there, not here.
+    EngineKinds = BindingLoops | FailedAssignments,
     // What install() fails on unless told otherwise. An event posted to no
     // object, an unknown right key and a locked control's change are named
     // but not failed on: Qt 6.4's PdfDocument posts one to no object each
     // time it loads a file into a document no page has drawn from yet, the
     // scheduled jobs have no keys of their own in the catalogue, and pages
     // mirror values into locked fields.
-    DefaultLogKinds = Registrations | NonNotifyingBindings | MissingProperties | BrokenComponents,
-    LogKinds = DefaultLogKinds | BrokenComponents | NullReceivers | LockedControlEdits,
+    DefaultLogKinds = ScriptErrors | Registrations | NonNotifyingBindings | MissingProperties
+        | BrokenComponents | RefusedListRequests,
+    LogKinds = DefaultLogKinds | NullReceivers | LockedControlEdits,
     AllKinds = EngineKinds | LogKinds,
 };
 Q_DECLARE_FLAGS(Kinds, Kind)

@@ -1,5 +1,6 @@
 #include "common/RecordTestSetup.h"
 
+#include "application/ApplicationMain.h"
 #include "application/ProgramStartup.h"
 #include "common/QuickTestSetup.h"
 #include "common/RecordFixture.h"
@@ -32,6 +33,8 @@ void RecordTestSetup::applicationAvailable()
 void RecordTestSetup::qmlEngineAvailable(QQmlEngine *engine)
 {
     QuickTestSetup::prepareEngine(engine);
+    // The start-up texts the program sets (the About box reads them).
+    ApplicationMain::setContextProperties(*engine);
     qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestServer", &m_session->server());
     qmlRegisterSingletonInstance("ferrow.testing", 1, 0, m_fixtureName, m_fixture.get());
 }

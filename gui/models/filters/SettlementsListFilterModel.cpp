@@ -25,6 +25,18 @@ int SettlementsListFilterModel::originalIndex(int row) const
     return mapToSource(index(row, 0)).row();
 }
 
+int SettlementsListFilterModel::shownRow(int sourceRow) const
+{
+    if (sourceRow < 0)
+        return -1;
+    if (m_searchText.isEmpty())
+        return sourceRow;
+    const QAbstractItemModel *source = sourceModel();
+    if (!source || sourceRow >= source->rowCount())
+        return -1;
+    return mapFromSource(source->index(sourceRow, 0)).row();
+}
+
 bool SettlementsListFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     if (m_searchText.isEmpty())

@@ -18,6 +18,9 @@ public:
     // The row of the payee list that a shown row stands for; -1 for a row
     // that is not shown.
     Q_INVOKABLE int originalIndex(int row) const;
+    // The shown row of a row of the payee list; -1 for a row the search
+    // hides or that the list does not hold.
+    Q_INVOKABLE int shownRow(int sourceRow) const;
 
 Q_SIGNALS:
     void searchTextChanged();

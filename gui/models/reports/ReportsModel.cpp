@@ -167,11 +167,16 @@ QByteArray ReportsModel::reportToXlsx()
 
 void ReportsModel::exportToFile(const QUrl &fileUrl)
 {
+    exportToFile(fileUrl, QString());
+}
+
+void ReportsModel::exportToFile(const QUrl &fileUrl, const QString &format)
+{
     m_exportEnabled = false;
-    const QString path = fileUrl.toLocalFile();
-    if (path.endsWith(QLatin1String("pdf"), Qt::CaseInsensitive))
+    const QString named = format.isEmpty() ? fileUrl.toLocalFile() : format;
+    if (named.endsWith(QLatin1String("pdf"), Qt::CaseInsensitive))
         exportPdf(fileUrl);
-    else if (path.endsWith(QLatin1String("xlsx"), Qt::CaseInsensitive))
+    else if (named.endsWith(QLatin1String("xlsx"), Qt::CaseInsensitive))
         exportXlsx(fileUrl);
     else
         m_exportEnabled = true;

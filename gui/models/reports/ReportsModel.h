@@ -58,7 +58,10 @@ public:
     QStringList items() const;
 
     Q_INVOKABLE void summarizeReport();
+    // Writes the report as the type its file's name ends in (pdf, xlsx) or,
+    // given, as `format`, whatever the name the user chose ends in.
     Q_INVOKABLE void exportToFile(const QUrl &fileUrl);
+    Q_INVOKABLE void exportToFile(const QUrl &fileUrl, const QString &format);
     Q_INVOKABLE QObject *reportBuilder() const;
     void cancelJob();
 

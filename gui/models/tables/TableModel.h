@@ -144,6 +144,9 @@ public:
     // Writes the table to a local file of the type its name ends in (xlsx,
     // pdf, csv, html); error() tells what went wrong.
     Q_INVOKABLE void exportToFile(const QUrl &fileUrl);
+    // The same in the type `format` names ("xlsx", "pdf", "csv", "html"),
+    // whatever the name ends in: the file the user chose for that type.
+    Q_INVOKABLE void exportToFile(const QUrl &fileUrl, const QString &format);
 
 public Q_SLOTS:
     virtual QString rowColor(int row) const;

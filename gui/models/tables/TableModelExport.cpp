@@ -17,21 +17,28 @@ QString trTable(const char *text)
 
 void TableModel::exportToFile(const QUrl &fileUrl)
 {
+    exportToFile(fileUrl, QString());
+}
+
+void TableModel::exportToFile(const QUrl &fileUrl, const QString &format)
+{
     const QString path = fileUrl.toLocalFile();
+    // Without a type, the one the name ends in.
+    const QString &named = format.isEmpty() ? path : format;
     QByteArray bytes;
-    if (path.endsWith(QLatin1String("xlsx"), Qt::CaseInsensitive)) {
+    if (named.endsWith(QLatin1String("xlsx"), Qt::CaseInsensitive)) {
         QString workbookError;
         bytes = TableConverter::table2xlsx(this, &workbookError);
         if (bytes.isEmpty() && !workbookError.isEmpty()) {
             Q_EMIT error(trTable("Unable to export the table: %1").arg(workbookError));
             return;
         }
-    } else if (path.endsWith(QLatin1String("pdf"), Qt::CaseInsensitive)) {
+    } else if (named.endsWith(QLatin1String("pdf"), Qt::CaseInsensitive)) {
         exportPdf(fileUrl);
         return;
-    } else if (path.endsWith(QLatin1String("csv"), Qt::CaseInsensitive)) {
+    } else if (named.endsWith(QLatin1String("csv"), Qt::CaseInsensitive)) {
         bytes = TableConverter::table2csv(this);
-    } else if (path.endsWith(QLatin1String("html"), Qt::CaseInsensitive)) {
+    } else if (named.endsWith(QLatin1String("html"), Qt::CaseInsensitive)) {
         bytes = TableConverter::table2html(this);
     } else {
         Q_EMIT error(trTable("Unable to export the table: choose an XLSX, PDF, CSV or HTML file."));

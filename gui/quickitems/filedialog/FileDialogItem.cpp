@@ -112,9 +112,20 @@ void FileDialogItem::open()
 
 void FileDialogItem::close()
 {
-    if (m_dialog)
+    if (m_dialog && m_dialog->isVisible()) {
         m_dialog->hide();
+        activatePage();
+    }
     m_visible = false;
+}
+
+void FileDialogItem::activatePage()
+{
+    // The dialog was the active window: hidden, it leaves none active, and
+    // the page's next click would only give its window the activation back.
+    QQuickWindow *page = window();
+    if (page && page->isVisible())
+        page->requestActivate();
 }
 
 void FileDialogItem::closeCompleter()
@@ -134,6 +145,7 @@ void FileDialogItem::accept()
     closeCompleter();
     m_dialog->hide();
     m_visible = false;
+    activatePage();
     const QList<QUrl> urls = m_dialog->selectedUrls();
     if (!urls.isEmpty()) {
         if (m_fileUrl != urls.first()) {
@@ -152,6 +164,7 @@ void FileDialogItem::reject()
     if (m_dialog)
         m_dialog->hide();
     m_visible = false;
+    activatePage();
     Q_EMIT rejected();
 }
 

@@ -68,6 +68,8 @@ protected:
 private:
     // Closes the pop-up of the file name's completer, if it shows.
     static void closeCompleter();
+    // Gives the page's window back the activation the dialog took.
+    void activatePage();
 
     QPointer<QFileDialog> m_dialog;
     QUrl m_fileUrl;

@@ -69,10 +69,9 @@ QString FileSaveDialog::getValidPath(const QString &folder, const QString &fileN
         const qsizetype room = std::max<qsizetype>(longest - start.size() - tail.size(), 1);
         return start + base.left(room) + tail;
     };
-    QString path = fitted(suffix);
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = fitted(QStringLiteral(" (%1)").arg(n) + suffix);
-    return path;
+    // A name the user chose is the file written, an existing one too: the
+    // save dialog asked before it was replaced.
+    return fitted(suffix);
 }
 
 #include "moc_FileSaveDialog.cpp"

@@ -16,7 +16,8 @@ public:
     // The path of a downloaded file's name in the folder: the name without
     // the characters file systems refuse ("file" when nothing is left), its
     // base shortened so that the path stays within 259 characters; the
-    // folder and the suffix are kept whole.
+    // folder and the suffix are kept whole. A file of that name that exists
+    // is the one meant (the dialog asked before replacing it).
     static QString getValidPath(const QString &folder, const QString &fileName);
 
 protected:

@@ -53,6 +53,14 @@ bool isRedirectStatus(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
+
+// A paged list of the service, its export or its search: ".../list",
+// ".../list/export/<format>", ".../list/search".
+bool isReplyListPath(const QString &path)
+{
+    return path.endsWith(QLatin1String("/list")) || path.contains(QLatin1String("/list/export/"))
+        || path.endsWith(QLatin1String("/list/search"));
+}
 } // namespace
 
 QString HttpRequest::cutAnswerText()
@@ -222,6 +230,13 @@ void HttpRequest::handleResult()
         message = status <= 0 ? tr("Unable to connect to the server")
                               : reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     }
+    // A list the service refuses to read (a field, sort key or filter value
+    // it does not know) is a fault of the program, not of the user: it is
+    // logged with the service's words. The query stays out of the log, it
+    // holds what users typed.
+    if (status == 400 && readOnly && isReplyListPath(reply->url().path()))
+        qCWarning(lcHttp).noquote() << "The service refused the list request" << reply->url().path() << "("
+                                    << message << ")";
     finishWithError(message, status);
 }
 

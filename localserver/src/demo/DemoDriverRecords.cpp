@@ -106,6 +106,16 @@ void records(Records &r)
         { { "truckId", truck }, { "status", "Off Duty" }, { "driveTime", 11 * 3600 },
             { "shiftTime", 14 * 3600 }, { "cycleTime", 61 * 3600 + 30 * 60 }, { "breakTime", 8 * 3600 } });
 
+    // Truck 103 reports through the company's "Demo ELD" account: its
+    // dispatcher opens the provider's portal at the truck from the planning
+    // window. Tom Becker is on duty, part of his day's hours used.
+    const std::int64_t truck103 = r.find("trucks", "unitNumber", "103");
+    r.updateFound("trucks", truck103, { { "eldProviderName", "ELD" }, { "eldId", "deld-103" } });
+    r.updateFound("drivers", r.find("drivers", "lastName", "Becker"), { { "eldId", "deld-tom-becker" } });
+    r.add("eld-hos-clocks",
+        { { "truckId", truck103 }, { "status", "On Duty" }, { "driveTime", 7 * 3600 + 30 * 60 },
+            { "shiftTime", 9 * 3600 }, { "cycleTime", 52 * 3600 }, { "breakTime", 4 * 3600 } });
+
     r.updateFound("drivers", samuel, { { "advance", false } });
 
     // Maria's express codes: EC-7102 is paid by her newer settlement.

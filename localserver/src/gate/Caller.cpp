@@ -6,6 +6,7 @@
 #include "users/StaffAccounts.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace localserver {
 namespace {
@@ -50,6 +51,21 @@ bool Caller::holds(int right) const
         return std::any_of(anyOf.begin(), anyOf.end(), [this](int one) { return holds(one); });
     }
     return StaffAccounts::hasRight(m_rights, right);
+}
+
+Caller Caller::alsoHolding(int right) const
+{
+    Caller caller = *this;
+    if (right <= 0 || m_everything || right >= gate::eitherRightBase || holds(right))
+        return caller;
+    const std::size_t digit = std::size_t(right / 4);
+    if (caller.m_rights.size() <= digit)
+        caller.m_rights.resize(digit + 1, '0');
+    char &c = caller.m_rights[digit];
+    const char lower = char(std::tolower(static_cast<unsigned char>(c)));
+    const int value = (lower >= 'a' ? lower - 'a' + 10 : lower - '0') | (8 >> (right % 4));
+    c = "0123456789abcdef"[value];
+    return caller;
 }
 
 const Caller &Caller::current()

@@ -23,6 +23,9 @@ public:
     static Caller of(const AccountStore &accounts, const Session &session);
 
     bool holds(int right) const; // right 0 is held by everyone
+    // The same caller holding `right` besides (for a page whose own right
+    // stands in for it); right 0 and the service's caller are unchanged.
+    Caller alsoHolding(int right) const;
     bool everything() const { return m_everything; }
     // Tells apart callers that see different fields (the key of cached shapes).
     std::string key() const { return m_everything ? std::string("*") : m_rights; }

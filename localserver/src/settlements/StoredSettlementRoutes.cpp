@@ -281,6 +281,12 @@ void StoredSettlementRoutes::list(const RecordTarget &target, std::int64_t id, c
     // The settlement decides which items are its own; the page's filter
     // names the settlement under the name of its table, which this replaces.
     request.search = matchesId(items ? items->field.c_str() : "id", items ? id : 0);
+    // The settlement's tabs are read with the right of its page, which the
+    // path asked already: it shows their sums and its statement lists them,
+    // so the right of the items' own page (tolls, fuel cards) is not asked
+    // again. A field guarded by a right of its own stays left out.
+    if (items)
+        request.reader = request.reader.alsoHolding(items->scope.kind->viewRight);
     const auto context = m_companies.of(target.scope.tenantId).list();
     res.body.clear();
     if (!items) {

@@ -133,13 +133,9 @@ T.Dialog {
         nameFilters: [qsTr("NACHA Files (*.txt *.ach)")]
         title: qsTr("NACHA File")
 
-        // A NACHA file is a text file: a name without its ending gets one.
-        onAccepted: {
-            let url = String(fileUrl);
-            if (!/\.(txt|ach)$/i.test(url))
-                url += ".txt";
-            nachaFilesModel.downloadFile(downloadUrl, url);
-        }
+        // The file chosen is the file written: a name typed without an
+        // ending got ".txt" from the dialog, before it asked about replacing.
+        onAccepted: nachaFilesModel.downloadFile(downloadUrl, fileUrl)
     }
     MessageDialog {
         id: warningDialog

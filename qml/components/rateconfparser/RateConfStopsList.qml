@@ -20,6 +20,14 @@ ListView {
     // Asks the owner to confirm removing the stop at index.
     signal removeStop(var index)
 
+    // Moves a dropped stop, keeping the list where it was; it runs in the
+    // list, which outlives the row a model may make anew on a move.
+    function moveStop(from, to) {
+        const keep = list.contentY;
+        list.model.move(from, to, 1);
+        list.contentY = keep;
+    }
+
     clip: true
     spacing: 10
 
@@ -58,11 +66,7 @@ ListView {
             Qt.callLater(() => list.addedStop(entry));
         }
 
-        onMoveItemRequested: (from, to) => {
-            const keep = list.contentY;
-            list.model.move(from, to, 1);
-            list.contentY = keep;
-        }
+        onMoveItemRequested: (from, to) => list.moveStop(from, to)
 
         T.GroupBox {
             id: box

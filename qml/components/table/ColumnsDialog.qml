@@ -46,8 +46,22 @@ T.Dialog {
     Component {
         id: columnsContent
         ColumnLayout {
+            id: columnsPane
+
             readonly property alias columnsList: list
             readonly property alias searchField: search
+
+            // Moves a dropped row, keeping the list where it was. It runs
+            // here and not in the row: the filter model passes a move on as
+            // a new layout, which makes every row anew, the dropped one too.
+            function moveColumn(from, to) {
+                if (!root.dragEnabled || search.text !== "")
+                    return;
+                const keep = list.contentY;
+                root.model.move(from, to, 1);
+                list.forceLayout();
+                list.contentY = keep;
+            }
 
             spacing: 10
 
@@ -92,13 +106,7 @@ T.Dialog {
                     draggedItemParent: list
                     width: ListView.view ? ListView.view.width : 0
 
-                    onMoveItemRequested: (from, to) => {
-                        if (!root.dragEnabled || search.text !== "")
-                            return;
-                        const keep = list.contentY;
-                        root.model.move(from, to, 1);
-                        list.contentY = keep;
-                    }
+                    onMoveItemRequested: (from, to) => columnsPane.moveColumn(from, to)
 
                     Rectangle {
                         color: "white"

@@ -71,6 +71,10 @@ Item {
         if (!model)
             return;
         const exports = d.makeExports();
+        // The chosen file is the file written, in the chosen type, whatever
+        // it ends in ("notes.txt" stays so); only a name without any ending
+        // gets the type's (the dialog gives it one and asks before replacing
+        // that file).
         const suffix = useHttpExport ? exports.exportDialog.typeToExport : filterSuffix(exports.saveDialog.nameFilters);
         const url = withSuffix(String(fileUrl), suffix);
         if (useHttpExport) {
@@ -79,7 +83,7 @@ Item {
             exports.progressDialog.value = 0;
             exports.progressDialog.open();
         } else {
-            model.exportToFile(url);
+            model.exportToFile(url, suffix);
         }
         exports.saveDialog.fileName = proposedFileName();
     }
@@ -103,6 +107,14 @@ Item {
     function filterSuffix(filters) {
         const found = filters && filters.length > 0 ? /\*\.([A-Za-z0-9]+)/.exec(String(filters[0])) : null;
         return found ? found[1] : "";
+    }
+    // The name with "." and the suffix appended when its last part has no
+    // ending at all; a name that ends in any is kept as it is.
+    function withSuffix(name, suffix) {
+        const last = name.slice(name.lastIndexOf("/") + 1);
+        if (suffix === "" || last.indexOf(".") !== -1)
+            return name;
+        return name + "." + suffix;
     }
     function goToFirstPage() {
         goToPage(1);
@@ -177,13 +189,6 @@ Item {
         model.limitOffset = offset;
         if (isHttpModel)
             model.page = page;
-    }
-    // The name with "." and the suffix appended unless it ends so already
-    // (in any case).
-    function withSuffix(name, suffix) {
-        if (suffix === "" || name.toLowerCase().endsWith("." + suffix.toLowerCase()))
-            return name;
-        return name + "." + suffix;
     }
 
     implicitHeight: 30

@@ -7,8 +7,9 @@ import ferrow.models
 import ferrow.utils
 
 // The export button of a report page: its menu offers PDF and Excel, the
-// save dialog proposes the report's name, and a name typed without the
-// chosen type's ending gets it. While a PDF export prints, a progress dialog
+// save dialog proposes the report's name, and the file chosen there is the
+// file written, in the chosen type (a name typed without an ending gets the
+// type's from the dialog, which asks before replacing that file too). While a PDF export prints, a progress dialog
 // follows the report's builder; its Cancel stops the printing. The PDF made
 // for a smart summary shows no dialog.
 Button {
@@ -61,11 +62,14 @@ Button {
         folder: FileHelper.homeFolder()
         title: qsTr("Export to file")
 
+        // The chosen file, in the chosen type; only a name without any
+        // ending gets the type's (the dialog gives it one and asks before
+        // replacing that file).
         onAccepted: {
             let url = String(fileUrl);
-            if (!url.toLowerCase().endsWith(ending))
+            if (url.slice(url.lastIndexOf("/") + 1).indexOf(".") === -1)
                 url += ending;
-            root.report.exportToFile(url);
+            root.report.exportToFile(url, ending.slice(1));
         }
     }
     Connections {

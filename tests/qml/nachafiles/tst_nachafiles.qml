@@ -21,9 +21,9 @@ TestCase {
         list = null;
         WindowFactory.windowsList = [];
     }
-    // Northwind Freight Lines' NACHA file of one more download through the
-    // window's dialog, saved and read back.
-    function downloadNorthwindNacha(name) {
+    // The NACHA files dialog of the settlements list, its files listed;
+    // Northwind Freight Lines' row.
+    function openNorthwindNachaRow() {
         list = WindowFactory.tableWindow("settlements");
         verify(list !== null);
         WindowFactory.showWindow(list);
@@ -45,6 +45,13 @@ TestCase {
         verify(row !== null, "the Northwind Freight Lines file");
         if (page.nachaFilesDialog.warningDialog.opened)
             page.nachaFilesDialog.warningDialog.close();
+        return row;
+    }
+    // Northwind Freight Lines' NACHA file of one more download through the
+    // window's dialog, saved and read back.
+    function downloadNorthwindNacha(name) {
+        const row = openNorthwindNachaRow();
+        const page = list.page;
         mouseClick(findChild(row, "downloadButton"));
         const dialog = page.nachaFilesDialog.saveFileDialog;
         const target = NachaFixture.folder("nacha") + "/" + name + ".txt";
@@ -54,6 +61,21 @@ TestCase {
         list.destroy();
         list = null;
         return String(FileHelper.read(target));
+    }
+    // A file chosen in the save dialog is the file written: an existing one
+    // (the dialog asked before replacing it) takes the download, and
+    // nothing goes beside it.
+    function test_theChosenFileIsTheFileWritten() {
+        const folder = NachaFixture.folder("chosen");
+        const target = folder + "/chosen.txt";
+        verify(FileHelper.write(target, "yesterday's file"));
+        const row = openNorthwindNachaRow();
+        const page = list.page;
+        page.nachaFilesDialog.nachaFilesModel.downloadFile(row.url, "file://" + target);
+        tryVerify(() => String(FileHelper.read(target)).substring(0, 3) === "101", 10000, "the NACHA file replaces the old one");
+        verify(String(FileHelper.read(target)).indexOf("yesterday's file") < 0);
+        compare(NachaFixture.fileSize(folder + "/chosen (2).txt"), 0, "nothing went beside it");
+        page.nachaFilesDialog.reject();
     }
     function test_aRestartKeepsTheDaysModifiers() {
         const order = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";

@@ -728,6 +728,44 @@ TestCase {
             });
         reloadTrucks();
     }
+    // Demo truck 103 reports through the "Demo ELD" account: selected in a
+    // window as wide as it opens on a wide screen, its hours of service show
+    // over the trucks, and "View" opens the provider's portal at the truck.
+    function test_8d_eldViewOpensThePortalAtTheTruck() {
+        const model = page.controller.trucksModel;
+        window.width = 1400;
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$eq": "103"
+                }
+            });
+        try {
+            reloadTrucks();
+            tryVerify(() => model.rowCount() === 1, 10000);
+            page.trucksTable.selection.select(0, Qt.NoModifier);
+            const row = all(page.trucksLoaderItem, "eldLogView")[0];
+            verify(row, "the ELD row");
+            tryVerify(() => row.visible && row.eldLog !== null && row.eldLog.unitId === "103", 10000, "the truck's ELD log");
+            compare(findChild(row, "status").text, "On Duty");
+            const view = findChild(row, "viewButton");
+            tryVerify(() => view.visible, 5000, "View in a window of " + window.width);
+            const before = WindowFactory.windowsList.slice();
+            mouseClick(view);
+            tryVerify(() => WindowFactory.windowsList.some(w => w && before.indexOf(w) === -1 && w.page && w.page.windowName === "GPSTabPage"), 10000, "the portal's window opens");
+            const portal = WindowFactory.windowsList.filter(w => w && before.indexOf(w) === -1 && w.page && w.page.windowName === "GPSTabPage")[0];
+            compare(portal.page.unitId, "103");
+            compare(portal.page.login, "demo@eld.example.com");
+            verify(String(portal.title).indexOf("Demo ELD") !== -1, portal.title);
+            portal.close();
+        } finally {
+            page.trucksTable.searchFilter = JSON.stringify({
+                    "unitNumber": {
+                        "$starts": "PP-"
+                    }
+                });
+            reloadTrucks();
+        }
+    }
     // Demo truck 101, once its driver Maria Lopez has texted after her
     // chat from the receiver: its Phone column opens her text conversation.
     function test_8c_phoneOpensTheDriversTexts() {

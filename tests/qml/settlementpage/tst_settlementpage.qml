@@ -174,6 +174,16 @@ TestCase {
                 "type": "Driver",
                 "tabs": ["Movements", "Charges", "Tolls Transactions"]
             }, {
+                // A user who may read settlements but not the tolls list
+                // reads the tolls of the settlement's tab, as its tab sorts
+                // them (the movements' pay is the driver's financial data).
+                "tag": "driver to the trial user",
+                "payee": "driverId",
+                "of": () => idOf("drivers", "lastName", "Becker"),
+                "type": "Driver",
+                "tabs": ["Charges", "Tolls Transactions"],
+                "user": "trial@northwind.example.com"
+            }, {
                 "tag": "carrier",
                 "payee": "carrierId",
                 "of": () => redRiver,
@@ -197,6 +207,20 @@ TestCase {
                 id = String(record.id);
         }
         verify(id !== "", "a demo settlement of " + data.tag);
+        if (data.user) {
+            verify(SettlementFixture.signIn(data.user));
+            try {
+                linesAddUp(data, id);
+            } finally {
+                verify(SettlementFixture.signIn("admin@northwind.example.com"));
+            }
+        } else {
+            linesAddUp(data, id);
+        }
+    }
+    // The settlement `id`'s tabs, opened as `data.tabs` names them, add up
+    // to the figures of its General tab.
+    function linesAddUp(data, id) {
         const page = open(id);
         const model = window.page.editModel;
         // The sum of a column's cells as the table shows them ("$1,450.00"),

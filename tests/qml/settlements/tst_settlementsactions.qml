@@ -54,6 +54,7 @@ TestCase {
         for (const dialog of [tables.driverPayMethodDialog, tables.distanceDialog, tables.payUnitDialog, tables.paycheckDialog, tables.coordinatorPaycheckDialog, tables.grossPayChargeDialog, page.leftPanel.warningDialog])
             dialog.close();
         page.notifier.hideMessage();
+        page.leftPanel.searchField.text = "";
         TestServer.clearFaults();
         closeOtherWindows();
     }
@@ -283,6 +284,63 @@ TestCase {
         verify(id !== "" && panel.payeeList.itemAtIndex(current).model.itemId == id, "the tables are " + next + "'s");
         list.addAll();
         tryVerify(() => rowOfPayee("Maria Lopez") >= 0, 20000);
+    }
+    // Refresh under a search keeps the payee on show by who it is, in the
+    // drivers' and the staff's lists (the carriers' shares the panel): the
+    // list names its own row, which the search counts otherwise.
+    function test_3b_refreshUnderASearchKeepsThePayee_data() {
+        return [
+            {
+                "tag": "driver, one row shown",
+                "type": 0,
+                "search": "Nick Foster",
+                "name": "Nick Foster"
+            },
+            {
+                "tag": "driver, the first of her name",
+                "type": 0,
+                "search": "Ma",
+                "name": "Maria Lopez"
+            },
+            {
+                "tag": "staff",
+                "type": 2,
+                "search": "Grace",
+                "name": "Grace Kim"
+            }
+        ];
+    }
+    function test_3b_refreshUnderASearchKeepsThePayee(data) {
+        const list = loadAll(data.type);
+        const panel = page.leftPanel;
+        const search = panel.searchField;
+        mouseClick(search);
+        typeInto(search, data.search);
+        tryVerify(() => panel.payeeList.count > 0 && rowOfPayee(data.name) >= 0, 10000);
+        selectPayee(data.name);
+        const id = String(page.controller.selectedItemId);
+        const shown = panel.payeeList.currentIndex;
+        mouseClick(panel.refreshButton);
+        compare(list.refreshEnabled, false, "the refresh is under way");
+        tryVerify(() => list.refreshEnabled, 20000, "the refresh ends");
+        tryVerify(() => page.controller.selectedItemModel !== null && panel.d.allowProcessing, 20000, "the tables load again");
+        compare(String(page.controller.selectedItemId), id);
+        compare(panel.payeeList.currentIndex, shown);
+        compare(panel.payeeList.itemAtIndex(shown).text, data.name);
+        compare(page.controller.selectedItemModel, list.itemModel(id));
+        verify(panel.mainButton.enabled, "Approve and Process stay on offer");
+        // Nick's row of the list lies below the one row shown: the fault
+        // made that row current.
+        if (data.tag === "driver, one row shown") {
+            let listRow = -1;
+            for (let row = 0; row < list.rowCount(); ++row) {
+                if (String(list.data(list.index(row, 0), ListMenuItemsModel.IdRole)) === id)
+                    listRow = row;
+            }
+            verify(listRow > shown, "Nick is row " + listRow + " of the list");
+        }
+        search.text = "";
+        tryVerify(() => panel.payeeList.count === list.rowCount());
     }
     // Cancel ends the run after the payee in hand, and the first row comes
     // back with a fresh preparation.

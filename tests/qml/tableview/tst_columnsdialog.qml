@@ -112,6 +112,40 @@ TestCase {
         compare(bar.policy, T.ScrollBar.AlwaysOn);
         verify(bar.visible && bar.size < 1, "the scroll bar shows a part of the list");
     }
+    // A row dragged by its handle, as the user does, in a list scrolled
+    // down: the column takes its new place and the list stays where it was.
+    function test_aDraggedRowMovesAndTheListStaysWhereItWas() {
+        loadGrid("columns_drag");
+        openDialog();
+        tryCompare(dialog(), "opened", true);
+        const list = dialog().columnsList;
+        list.forceLayout();
+        mouseWheel(list, list.width / 2, list.height / 2, 0, -120);
+        tryVerify(() => list.contentY > 0, 5000, "the list scrolls down");
+        list.forceLayout();
+        const kept = list.contentY;
+        const first = list.indexAt(10, kept + 1);
+        verify(first >= 0);
+        const from = first + 3;
+        const row = list.itemAtIndex(from);
+        const title = row.title;
+        const handle = findChild(row, "dragHandle");
+        verify(handle.visible);
+        // Up by two rows and a half: dropped between the rows two and three
+        // above, it takes the place of the one two above.
+        // The row moves with the pointer: the points are the list's.
+        const step = row.height;
+        const at = handle.mapToItem(list, handle.width / 2, handle.height / 2);
+        mousePress(list, at.x, at.y);
+        for (let moved = 5; moved <= step * 2.5; moved += 5)
+            mouseMove(list, at.x, at.y - moved);
+        mouseRelease(list, at.x, at.y - step * 2.5);
+        tryCompare(titles(), from - 2, title);
+        list.forceLayout();
+        // The view settles on whole pixels.
+        verify(Math.abs(list.contentY - kept) < 1, list.contentY + " after " + kept);
+        compare(list.itemAtIndex(from - 2).title, title);
+    }
     function test_searchKeepsMatchingTitlesAndHidesTheHandles() {
         loadGrid("columns_search");
         openDialog();

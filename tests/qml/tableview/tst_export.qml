@@ -104,6 +104,48 @@ TestCase {
         tryVerify(() => GridFixture.fileSize(local + ".xlsx") > 0);
         compare(GridFixture.fileSize(local), 0);
     }
+    // A name chosen with another ending than the type's is the file
+    // written, in the chosen type: nothing is added to it.
+    function test_aNameWithAnotherEndingIsTheFileWritten_data() {
+        return [{
+                "tag": "the service's export",
+                "service": true,
+                "file": "grid notes.txt",
+                "type": "csv"
+            }, {
+                "tag": "the table's own",
+                "service": false,
+                "file": "drivers.dat",
+                "type": "xlsx"
+            }];
+    }
+    function test_aNameWithAnotherEndingIsTheFileWritten(data) {
+        const path = GridFixture.tempPath(data.file);
+        const pager = control.pager;
+        if (data.service) {
+            loadGrid("export_other_ending");
+            acceptExportDialog(data.type);
+        } else {
+            table = GridFixture.drivers(false, 3);
+            control.model = table;
+            pager.saveDialog.nameFilters = ["Excel Files (*.xlsx)"];
+        }
+        pager.exportTo("file://" + path, path);
+        if (data.service) {
+            tryCompare(pager.exportedFileDialog, "visible", true, 10000);
+            compare(pager.exportedFileDialog.path, path);
+            pager.exportedFileDialog.close();
+        }
+        tryVerify(() => GridFixture.fileSize(path) > 0, 10000);
+        compare(GridFixture.fileSize(path + "." + data.type), 0);
+        compare(pager.exportErrorDialog.visible, false);
+        // A workbook is a zip archive; a CSV file its lines of fields.
+        const text = String(FileHelper.read(path));
+        if (data.type === "xlsx")
+            compare(text.slice(0, 2), "PK");
+        else
+            verify(text.slice(0, 2) !== "PK" && text.split("\n")[0].indexOf(",") !== -1, text.slice(0, 200));
+    }
     // A folder that does not exist yet is made, by the service's export
     // and by the table's own.
     function test_aFolderThatDoesNotExistYetIsMade_data() {

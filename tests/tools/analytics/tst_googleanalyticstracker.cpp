@@ -1,5 +1,6 @@
 #include "application/Application.h"
 #include "common/LocalServer.h"
+#include "common/QmlWarningGuard.h"
 #include "common/TestEnvironment.h"
 #include "models/users/UserModel.h"
 #include "tools/analytics/GoogleAnalyticsTracker.h"
@@ -110,6 +111,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         env = std::make_unique<TestEnvironment>();
+        QmlWarningGuard::install();
         Timing::setScale(0.01);
         QCoreApplication::setOrganizationName(QStringLiteral("Talvian Logistics"));
         QCoreApplication::setApplicationName(QStringLiteral("Ferrow One"));

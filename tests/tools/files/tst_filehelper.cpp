@@ -177,8 +177,8 @@ private Q_SLOTS:
                                     << "escape.txt";
         QTest::newRow("backslashes") << "..\\boot.ini"
                                      << "boot.ini";
-        QTest::newRow("taken, with %2 in it") << "100%2.pdf"
-                                              << "100%2 (2).pdf";
+        QTest::newRow("taken, with %2 in it: the file chosen") << "100%2.pdf"
+                                                              << "100%2.pdf";
     }
 
     void savePathsStayInTheFolder()

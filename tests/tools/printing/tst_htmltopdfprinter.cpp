@@ -2,6 +2,7 @@
 #include "application/UiModules.h"
 #include "common/LocalServer.h"
 #include "common/PdfFixtures.h"
+#include "common/QmlWarningGuard.h"
 #include "common/TestEnvironment.h"
 #include "tools/converters/FileConverter.h"
 #include "tools/printing/HtmlToPdfPrinter.h"
@@ -81,7 +82,12 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { env = std::make_unique<TestEnvironment>(); }
+    void initTestCase()
+    {
+        env = std::make_unique<TestEnvironment>();
+        // A script error of the printed pages' documents fails the test.
+        QmlWarningGuard::install();
+    }
 
     void cleanup()
     {

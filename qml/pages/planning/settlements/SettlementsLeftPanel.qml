@@ -119,6 +119,15 @@ Rectangle {
             if (id !== String(root.controller.selectedItemId) || root.controller.selectedItemModel === null)
                 selectRow(row);
         }
+        // The payee of the row on show, when its tables are the ones shown;
+        // "" otherwise.
+        function shownPayeeId() {
+            const row = payeeList.currentIndex;
+            if (!listModel || row < 0 || row >= filter.rowCount())
+                return "";
+            const id = String(filter.data(filter.index(row, 0), ListMenuItemsModel.IdRole));
+            return id === String(root.controller.selectedItemId) ? id : "";
+        }
         function startRun(id) {
             progressDialog.open();
             if (id === undefined)
@@ -157,8 +166,15 @@ Rectangle {
         target: root.controller
     }
     Connections {
+        // The list names the row of its own that is to be current; under a
+        // search the shown rows are fewer and counted otherwise. A payee the
+        // search hides (one that took the place of a payee gone) leaves the
+        // first shown row current.
         function onChangeCurrentIndex(index) {
-            payeeList.currentIndex = index;
+            const row = filter.shownRow(index);
+            payeeList.currentIndex = row >= 0 ? row : (filter.rowCount() > 0 ? 0 : -1);
+            if (payeeList.currentIndex < 0)
+                root.controller.selectedItemModel = null;
         }
         function onDataChanged() {
             if (payeeList.currentIndex >= 0)
@@ -474,11 +490,15 @@ Rectangle {
                 text: d.accepted ? qsTr("Process") : qsTr("Approve")
                 toolTipText: d.accepted ? qsTr("Process - generate settlement") : qsTr("Approve - ready to be submitted")
 
+                // It acts on the payee whose row and tables are on show.
                 onButtonClicked: {
+                    const id = d.shownPayeeId();
+                    if (id === "")
+                        return;
                     if (d.accepted)
-                        d.startRun(root.controller.selectedItemId);
+                        d.startRun(id);
                     else
-                        d.listModel.check(root.controller.selectedItemId);
+                        d.listModel.check(id);
                 }
             }
             Button {

@@ -15,6 +15,7 @@
 #include "tools/http/support/HttpTestSupport.h"
 #include "tools/timing/Timing.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -189,6 +190,27 @@ private Q_SLOTS:
         QCOMPARE(list->total, 120);
         QCOMPARE(list->rows, (QList<QVariantList> { { "Ann", qlonglong(1) } }));
         QCOMPARE(list->colors.value(0).color, QStringLiteral("red"));
+    }
+
+    // A list the service refuses to read is the program's fault: the
+    // service's words reach the log (where the tests' guard fails on them),
+    // without the query; a refused write is no list and is not logged.
+    void aRefusedListIsLoggedWithoutItsQuery_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::newRow("unknown field") << "fields=name,noSuchField";
+        QTest::newRow("unknown sort key") << "fields=name&sort=noSuchField%7C%7CASC";
+    }
+    void aRefusedListIsLoggedWithoutItsQuery()
+    {
+        QFETCH(QString, query);
+        HttpListRequest request;
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("^The service refused the list request /\\S*drivers/list \\(.+\\)$")));
+        request.getList(QStringLiteral("drivers"), QUrlQuery(query));
+        const HttpResult result = waitForResult(request);
+        QCOMPARE(result.status, 400);
+        QVERIFY(!result.errorText.isEmpty());
     }
 
     void eachKindItsParser()
