@@ -134,11 +134,11 @@ void addOrderLegFields(std::vector<RecordKind> &kinds)
             field("milesPerState", FieldType::Json, "Miles per state"),
             field("pointDistance", FieldType::Number, "Point distance"), text("polyline", "Polyline"),
             orderLegFieldsKey("driverSettlementId", "Driver settlement"),
-            withDefault(text("settlementDriverSkipped", "Driver skip mark"), "NoSkip"),
+            text("settlementDriverSkipped", "Driver skip mark"),
             orderLegFieldsKey("coDriverSettlementId", "Co-driver settlement"),
-            withDefault(text("settlementCoDriverSkipped", "Co-driver skip mark"), "NoSkip"),
+            text("settlementCoDriverSkipped", "Co-driver skip mark"),
             orderLegFieldsKey("carrierSettlementId", "Carrier settlement"),
-            withDefault(text("settlementCarrierSkipped", "Carrier skip mark"), "NoSkip") });
+            text("settlementCarrierSkipped", "Carrier skip mark") });
     // The route the movement form measured to a leg's new origin.
     declareWritable(
         *orderLegFieldsKindAt(kinds, "movements"), { "milesPerState", "pointDistance", "polyline" });
