@@ -13,6 +13,7 @@
 #include "settlements/DriverPayValues.h"
 #include "settlements/RunOrderFilter.h"
 #include "settlements/SettlementCount.h"
+#include "settlements/SettlementHold.h"
 #include "settlements/SettlementKindRules.h"
 #include "settlements/SettlementMail.h"
 #include "settlements/SettlementPayTo.h"
@@ -413,7 +414,7 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
         }
         for (const Leg &leg : legs) {
             m_store.update(leg.scope, leg.id,
-                { { leg.asDriver ? "driverSettlementId" : "coDriverSettlementId", driverSettlement } },
+                SettlementHold::change(leg.asDriver ? "driverSettlementId" : "coDriverSettlementId", driverSettlement),
                 context, MovementKindRules::posting(target.author));
             nlohmann::json row = driverPayPostingMovementRow(
                 *read(leg.scope, leg.id), prepared[leg.id], driverSettlement, driverId, !leg.asDriver, pay);
@@ -425,12 +426,11 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
         for (const Item &item : items) {
             const std::int64_t settlement = item.owner ? ownerSettlement : driverSettlement;
             m_store.update(item.scope, item.id,
-                { { item.field,
-                    std::string(item.field) == "settlementId"
-                            && item.scope.kind->path == "fuel-card-transactions"
+                SettlementHold::change(item.field,
+                    std::string(item.field) == "settlementId" && item.scope.kind->path == "fuel-card-transactions"
                         ? nlohmann::json(std::to_string(settlement))
-                        : nlohmann::json(settlement) } },
-                context, WriteOptions { &target.author, {}, {}, { item.field } });
+                        : nlohmann::json(settlement)),
+                context, WriteOptions { &target.author, {}, {}, { item.field, "settlementSkipped" } });
         }
         // A negative total is a debt of the payee: a deduction of that much
         // waits for the next settlement, linked to this one.

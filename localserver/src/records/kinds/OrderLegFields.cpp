@@ -134,11 +134,11 @@ void addOrderLegFields(std::vector<RecordKind> &kinds)
             field("milesPerState", FieldType::Json, "Miles per state"),
             field("pointDistance", FieldType::Number, "Point distance"), text("polyline", "Polyline"),
             orderLegFieldsKey("driverSettlementId", "Driver settlement"),
-            text("settlementDriverSkipped", "Driver skip mark"),
+            withDefault(text("settlementDriverSkipped", "Driver skip mark"), "NoSkip"),
             orderLegFieldsKey("coDriverSettlementId", "Co-driver settlement"),
-            text("settlementCoDriverSkipped", "Co-driver skip mark"),
+            withDefault(text("settlementCoDriverSkipped", "Co-driver skip mark"), "NoSkip"),
             orderLegFieldsKey("carrierSettlementId", "Carrier settlement"),
-            text("settlementCarrierSkipped", "Carrier skip mark") });
+            withDefault(text("settlementCarrierSkipped", "Carrier skip mark"), "NoSkip") });
     // The route the movement form measured to a leg's new origin.
     declareWritable(
         *orderLegFieldsKindAt(kinds, "movements"), { "milesPerState", "pointDistance", "polyline" });
