@@ -143,6 +143,31 @@ TEST(Enumerations, FilterByNumberFindsWhatTheKeyFinds)
     EXPECT_GT(fields, 50);
 }
 
+// The demo holds a key of each field's list, or none: a truck's recurring
+// charge a recurrence of the trucks' list, a skip mark a key, never "".
+TEST(Enumerations, DemoHoldsKeysOfEachFieldsList)
+{
+    int values = 0;
+    for (const EnumeratedField &at : enumerations::fields()) {
+        const std::string field(at.field);
+        for (const EnumerationsPlace &place : enumerationsPlacesOf(at)) {
+            const Reply reply = EnumerationsWorld::get().send(
+                enumerationsAdmin, "GET", place.path + "/list?limit=100000&fields=id," + field);
+            ASSERT_EQ(reply.status, 200) << place.path << " " << field << ": " << reply.body;
+            for (const nlohmann::json &item : DemoWorld::recordsOf(reply.json)) {
+                const nlohmann::json value = item.value(field, nlohmann::json());
+                if (value.is_null())
+                    continue;
+                ++values;
+                EXPECT_TRUE(value.is_string() && at.list->byKey(value.get<std::string>()))
+                    << place.path << "/" << item["id"] << " " << field << " holds " << value << ", no key of "
+                    << at.list->name;
+            }
+        }
+    }
+    EXPECT_GT(values, 500);
+}
+
 // The first record of the field's place, and its value as stored.
 struct EnumerationsRecord
 {
@@ -165,12 +190,10 @@ std::optional<EnumerationsRecord> enumerationsFirst(const EnumerationsPlace &pla
 }
 
 // Keys a rule of the kind refuses with its own sentence: an account with a
-// provider names one ("None" is no provider). A driver's one-time recurring
-// charge is still refused by the recurring charges' rule (left open).
+// provider names one ("None" is no provider).
 bool enumerationsRefusedByRule(const EnumerationsPlace &place, const std::string &field, std::string_view key)
 {
-    return (place.path == "eld-providers" && field == "provider" && key == "None")
-        || (place.owner == "drivers" && field == "recurring" && key == "OneTime");
+    return place.path == "eld-providers" && field == "provider" && key == "None";
 }
 
 TEST(Enumerations, EveryFieldTakesItsKeysAndRefusesOthers)
