@@ -237,21 +237,74 @@ TEST(Enumerations, EveryFieldTakesItsKeysAndRefusesOthers)
                 = world.send(enumerationsAdmin, "PUT", record->path, nlohmann::json { { field, "NoSuchKeyZ" } }.dump());
             // Refused by the field's list, or before it by a rule of the kind
             // (an order's status changes only through its operations).
-            // (An order's type is dropped by the orders' rule, answered 200:
-            // left open.)
-            if (!(place.path == "orders" && field == "type")) {
-                EXPECT_EQ(bad.status / 100, 4) << where << ": " << bad.body;
-            }
+            EXPECT_EQ(bad.status / 100, 4) << where << ": " << bad.body;
             if (bad.message().find("must be one of") != std::string::npos) {
                 EXPECT_NE(bad.message().find("\"" + field + "\""), std::string::npos) << where << ": " << bad.body;
             }
             EXPECT_EQ(world.send(enumerationsAdmin, "GET", record->path).json.value(field, nlohmann::json()), before)
                 << where;
+            // The same on the kind's other doors that take the held value.
+            const std::int64_t id = std::stoll(record->path.substr(record->path.rfind('/') + 1));
+            const std::string bulk = record->path.substr(0, record->path.rfind('/')) + "/bulk";
+            const std::pair<std::string, std::string> doors[] = { { "PATCH", record->path }, { "POST", bulk } };
+            for (const auto &[method, path] : doors) {
+                const auto bodyOf = [&, &method = method](const nlohmann::json &value) {
+                    const nlohmann::json one { { field, value } };
+                    return method == "PATCH" ? one.dump()
+                                             : nlohmann::json::array({ { { "id", id }, { field, value } } }).dump();
+                };
+                // An import's save answers each row in its answer.
+                const auto takes = [](const Reply &r) {
+                    return r.status / 100 == 2 && !(r.json.is_object() && r.json.value("errorCount", 0) != 0);
+                };
+                if (!takes(world.send(enumerationsAdmin, method, path, bodyOf(before))))
+                    continue; // no such door for the kind, or one that takes no record whole
+                const Reply refused = world.send(enumerationsAdmin, method, path, bodyOf("NoSuchKeyZ"));
+                EXPECT_FALSE(takes(refused)) << method << " " << path << " " << field << ": " << refused.body;
+                // A value refused names its field (a lock may refuse first).
+                if (refused.status == 400 || refused.status == 200) {
+                    EXPECT_NE(refused.body.find(field), std::string::npos) << method << " " << path << ": " << refused.body;
+                }
+                EXPECT_EQ(world.send(enumerationsAdmin, "GET", record->path).json.value(field, nlohmann::json()), before)
+                    << method << " " << where;
+            }
             // Back to the demo's value (a value held goes back as it came).
             world.send(enumerationsAdmin, "PUT", record->path, nlohmann::json { { field, record->value } }.dump());
         }
     }
     EXPECT_GT(fields, 40);
+}
+
+// An open order's type on every door: a key of no list is a 400 naming the
+// field, another type than the order was made as is refused, the held one
+// passes; nothing is stored but what was held.
+TEST(Enumerations, AnOrdersTypeIsRefusedNotDropped)
+{
+    EnumerationsWorld &world = EnumerationsWorld::get();
+    const std::string id = world.idOf(enumerationsAdmin, "orders", { { "orderNumber", { { "$eq", "NW-1008" } } } });
+    const std::string path = "orders/" + id;
+    const nlohmann::json held = world.send(enumerationsAdmin, "GET", path).json.value("type", nlohmann::json());
+    ASSERT_EQ(held, "General");
+    const struct
+    {
+        const char *method;
+        nlohmann::json type;
+        int answer;
+    } cases[] = { { "PUT", "NoSuchKeyZ", 400 }, { "PATCH", "NoSuchKeyZ", 400 }, { "POST", "NoSuchKeyZ", 400 },
+        { "PUT", 2, 400 }, { "PUT", "Suborder", 409 }, { "PATCH", "None", 409 }, { "POST", "Suborder", 409 },
+        { "PUT", "General", 200 }, { "POST", "General", 200 } };
+    for (const auto &c : cases) {
+        const bool bulk = std::string(c.method) == "POST";
+        const nlohmann::json one { { "type", c.type } };
+        const Reply reply = world.send(enumerationsAdmin, c.method, bulk ? "orders/bulk" : path,
+            (bulk ? nlohmann::json::array({ { { "id", std::stoll(id) }, { "type", c.type } } }) : one).dump());
+        EXPECT_EQ(reply.status, c.answer) << c.method << " " << c.type << ": " << reply.body;
+        if (c.answer != 200) {
+            EXPECT_NE(reply.message().find("\"type\""), std::string::npos) << reply.body;
+        }
+        EXPECT_EQ(world.send(enumerationsAdmin, "GET", path).json.value("type", nlohmann::json()), held)
+            << c.method << " " << c.type;
+    }
 }
 
 // The filters of the program: a QML TableFilterColumn block, or one made in
