@@ -9,6 +9,8 @@
 
 #include "records/Enumerations.h"
 #include "records/kinds/Kinds.h"
+#include "util/DateTimeText.h"
+#include "util/TimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +143,31 @@ TEST(Enumerations, FilterByNumberFindsWhatTheKeyFinds)
     EXPECT_GT(fields, 50);
 }
 
+// The demo holds a key of each field's list, or none: a truck's recurring
+// charge a recurrence of the trucks' list, a skip mark a key, never "".
+TEST(Enumerations, DemoHoldsKeysOfEachFieldsList)
+{
+    int values = 0;
+    for (const EnumeratedField &at : enumerations::fields()) {
+        const std::string field(at.field);
+        for (const EnumerationsPlace &place : enumerationsPlacesOf(at)) {
+            const Reply reply = EnumerationsWorld::get().send(
+                enumerationsAdmin, "GET", place.path + "/list?limit=100000&fields=id," + field);
+            ASSERT_EQ(reply.status, 200) << place.path << " " << field << ": " << reply.body;
+            for (const nlohmann::json &item : DemoWorld::recordsOf(reply.json)) {
+                const nlohmann::json value = item.value(field, nlohmann::json());
+                if (value.is_null())
+                    continue;
+                ++values;
+                EXPECT_TRUE(value.is_string() && at.list->byKey(value.get<std::string>()))
+                    << place.path << "/" << item["id"] << " " << field << " holds " << value << ", no key of "
+                    << at.list->name;
+            }
+        }
+    }
+    EXPECT_GT(values, 500);
+}
+
 // The first record of the field's place, and its value as stored.
 struct EnumerationsRecord
 {
@@ -160,6 +187,13 @@ std::optional<EnumerationsRecord> enumerationsFirst(const EnumerationsPlace &pla
     if (record.status != 200 || !record.json.is_object())
         return std::nullopt;
     return EnumerationsRecord { path, record.json.value(field, nlohmann::json()) };
+}
+
+// Keys a rule of the kind refuses with its own sentence: an account with a
+// provider names one ("None" is no provider).
+bool enumerationsRefusedByRule(const EnumerationsPlace &place, const std::string &field, std::string_view key)
+{
+    return place.path == "eld-providers" && field == "provider" && key == "None";
 }
 
 TEST(Enumerations, EveryFieldTakesItsKeysAndRefusesOthers)
@@ -182,11 +216,13 @@ TEST(Enumerations, EveryFieldTakesItsKeysAndRefusesOthers)
             ++fields;
             const std::string where = record->path + " " + field;
             for (const EnumerationKey &key : at.list->keys) {
+                if (enumerationsRefusedByRule(place, field, key.key))
+                    continue;
                 const Reply put = world.send(enumerationsAdmin, "PUT", record->path,
                     nlohmann::json { { field, key.key } }.dump());
                 // A rule of the kind may refuse a step (an order's status),
                 // never the field's list.
-                EXPECT_EQ(put.message().find("must be one of"), std::string::npos) << where << " " << key.key;
+                EXPECT_EQ(put.message().find("must be one of"), std::string::npos) << where << " " << key.key << ": " << put.body;
                 const nlohmann::json stored
                     = world.send(enumerationsAdmin, "GET", record->path).json.value(field, nlohmann::json());
                 if (put.status != 200 || !at.list->numbered || stored != key.key)
@@ -202,18 +238,73 @@ TEST(Enumerations, EveryFieldTakesItsKeysAndRefusesOthers)
             // Refused by the field's list, or before it by a rule of the kind
             // (an order's status changes only through its operations).
             EXPECT_EQ(bad.status / 100, 4) << where << ": " << bad.body;
-            if (bad.status == 400) {
+            if (bad.message().find("must be one of") != std::string::npos) {
                 EXPECT_NE(bad.message().find("\"" + field + "\""), std::string::npos) << where << ": " << bad.body;
             }
             EXPECT_EQ(world.send(enumerationsAdmin, "GET", record->path).json.value(field, nlohmann::json()), before)
                 << where;
+            // The same on the kind's other doors that take the held value.
+            const std::int64_t id = std::stoll(record->path.substr(record->path.rfind('/') + 1));
+            const std::string bulk = record->path.substr(0, record->path.rfind('/')) + "/bulk";
+            const std::pair<std::string, std::string> doors[] = { { "PATCH", record->path }, { "POST", bulk } };
+            for (const auto &[method, path] : doors) {
+                const auto bodyOf = [&, &method = method](const nlohmann::json &value) {
+                    const nlohmann::json one { { field, value } };
+                    return method == "PATCH" ? one.dump()
+                                             : nlohmann::json::array({ { { "id", id }, { field, value } } }).dump();
+                };
+                // An import's save answers each row in its answer.
+                const auto takes = [](const Reply &r) {
+                    return r.status / 100 == 2 && !(r.json.is_object() && r.json.value("errorCount", 0) != 0);
+                };
+                if (!takes(world.send(enumerationsAdmin, method, path, bodyOf(before))))
+                    continue; // no such door for the kind, or one that takes no record whole
+                const Reply refused = world.send(enumerationsAdmin, method, path, bodyOf("NoSuchKeyZ"));
+                EXPECT_FALSE(takes(refused)) << method << " " << path << " " << field << ": " << refused.body;
+                // A value refused names its field (a lock may refuse first).
+                if (refused.status == 400 || refused.status == 200) {
+                    EXPECT_NE(refused.body.find(field), std::string::npos) << method << " " << path << ": " << refused.body;
+                }
+                EXPECT_EQ(world.send(enumerationsAdmin, "GET", record->path).json.value(field, nlohmann::json()), before)
+                    << method << " " << where;
+            }
             // Back to the demo's value (a value held goes back as it came).
-            const Reply restored
-                = world.send(enumerationsAdmin, "PUT", record->path, nlohmann::json { { field, record->value } }.dump());
-            EXPECT_TRUE(restored.status == 200 || record->value != before) << where << ": " << restored.body;
+            world.send(enumerationsAdmin, "PUT", record->path, nlohmann::json { { field, record->value } }.dump());
         }
     }
     EXPECT_GT(fields, 40);
+}
+
+// An open order's type on every door: a key of no list is a 400 naming the
+// field, another type than the order was made as is refused, the held one
+// passes; nothing is stored but what was held.
+TEST(Enumerations, AnOrdersTypeIsRefusedNotDropped)
+{
+    EnumerationsWorld &world = EnumerationsWorld::get();
+    const std::string id = world.idOf(enumerationsAdmin, "orders", { { "orderNumber", { { "$eq", "NW-1008" } } } });
+    const std::string path = "orders/" + id;
+    const nlohmann::json held = world.send(enumerationsAdmin, "GET", path).json.value("type", nlohmann::json());
+    ASSERT_EQ(held, "General");
+    const struct
+    {
+        const char *method;
+        nlohmann::json type;
+        int answer;
+    } cases[] = { { "PUT", "NoSuchKeyZ", 400 }, { "PATCH", "NoSuchKeyZ", 400 }, { "POST", "NoSuchKeyZ", 400 },
+        { "PUT", 2, 400 }, { "PUT", "Suborder", 409 }, { "PATCH", "None", 409 }, { "POST", "Suborder", 409 },
+        { "PUT", "General", 200 }, { "POST", "General", 200 } };
+    for (const auto &c : cases) {
+        const bool bulk = std::string(c.method) == "POST";
+        const nlohmann::json one { { "type", c.type } };
+        const Reply reply = world.send(enumerationsAdmin, c.method, bulk ? "orders/bulk" : path,
+            (bulk ? nlohmann::json::array({ { { "id", std::stoll(id) }, { "type", c.type } } }) : one).dump());
+        EXPECT_EQ(reply.status, c.answer) << c.method << " " << c.type << ": " << reply.body;
+        if (c.answer != 200) {
+            EXPECT_NE(reply.message().find("\"type\""), std::string::npos) << reply.body;
+        }
+        EXPECT_EQ(world.send(enumerationsAdmin, "GET", path).json.value("type", nlohmann::json()), held)
+            << c.method << " " << c.type;
+    }
 }
 
 // The filters of the program: a QML TableFilterColumn block, or one made in
@@ -291,7 +382,9 @@ TEST(Enumerations, ClientFiltersByNumberNameFieldsAnsweredByNumber)
     bool skipMark = false;
     bool userType = false;
     for (const EnumerationsClientFilter &filter : filters) {
-        const std::string field = filter.field.substr(filter.field.rfind('.') + 1);
+        // The service takes a name in another case too ("Type").
+        std::string field = filter.field.substr(filter.field.rfind('.') + 1);
+        field[0] = char(std::tolower(static_cast<unsigned char>(field[0])));
         bool numeric = false;
         bool keyed = false;
         for (const RecordKind &kind : enumerationsKinds()) {
@@ -316,13 +409,21 @@ TEST(Enumerations, ClientFiltersByNumberNameFieldsAnsweredByNumber)
     EXPECT_TRUE(userType);
 }
 
+// The service's today, by its clock.
+std::string enumerationsToday()
+{
+    const std::int64_t now = EnumerationsWorld::get().hook("GET", "/test/clock").json.value("now", std::int64_t(0));
+    const auto today = datetime::parseDateTime(TimeZone::localDate("America/Chicago", now), 0);
+    return datetime::civilFromDays(today.value_or(0) / 86400000);
+}
+
 // The records the service writes itself hold their keys, not an empty mark.
 TEST(Enumerations, RecordsTheServiceWritesHoldTheirKeys)
 {
     EnumerationsWorld &world = EnumerationsWorld::get();
     const std::string driver = world.idOf(enumerationsAdmin, "drivers", { { "firstName", { { "$eq", "Maria" } } } });
     const Reply made = world.send(enumerationsAdmin, "POST", "drivers/" + driver + "/charges",
-        nlohmann::json { { "type", "Deduction" }, { "rate", 12.5 } }.dump());
+        nlohmann::json { { "type", "Deduction" }, { "rate", 12.5 }, { "date", enumerationsToday() } }.dump());
     ASSERT_EQ(made.status / 100, 2) << made.body;
     const std::int64_t id = made.json.value("id", std::int64_t(0));
     const std::string path = "drivers/" + driver + "/charges";

@@ -651,7 +651,10 @@ TEST(FieldDomainRequests, EachIsRefusedAsItsUserAndStoresNothing)
                 { { { "id", "{customers:name=Heartland Foods}" }, { "groupIds", { 1, { { "id", 1 } } } } } }),
             400, "customers/{customers:name=Heartland Foods}", "groupIds" },
         { "a second map account", domainAdmin, "POST", "service-providers/maps/bulk",
-            nlohmann::json::array({ { { "provider", "bogus-provider" } } }), 409, "service-providers/maps",
+            nlohmann::json::array({ { { "provider", "trimble" } } }), 409, "service-providers/maps",
+            "provider" },
+        { "a map provider of no list", domainAdmin, "POST", "service-providers/maps/bulk",
+            nlohmann::json::array({ { { "provider", "bogus-provider" } } }), 400, "service-providers/maps",
             "provider" },
     };
     for (const DomainRequest &r : requests) {

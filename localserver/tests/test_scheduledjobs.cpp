@@ -57,6 +57,23 @@ TEST_F(ScheduledJobs, MovesAScheduledJobOnly)
     EXPECT_EQ(send("PUT", path, { { "scheduledDate", "2020-01-01T06:00:00Z" } }).status, 400);
     EXPECT_EQ(send("PUT", path, { { "type", 7 } }).status, 400);
     EXPECT_EQ(send("PUT", path, { { "action", -1 } }).status, 400);
+    // Its status is the service's: sent back as held it passes, another is
+    // refused with a sentence naming it (never a 2xx that stores nothing),
+    // and the job stays Scheduled.
+    const struct
+    {
+        nlohmann::json status;
+        int answer;
+    } statuses[] = { { "Scheduled", 200 }, { "NoSuchKeyZ", 403 }, { 42, 403 }, { true, 403 },
+        { "Successful", 403 } };
+    for (const auto &c : statuses) {
+        const Reply reply = send("PUT", path, { { "status", c.status } });
+        EXPECT_EQ(reply.status, c.answer) << c.status << ": " << reply.body;
+        if (c.answer != 200) {
+            EXPECT_NE(reply.message().find("\"status\""), std::string::npos) << reply.body;
+        }
+        EXPECT_EQ(get(path).json["status"], "Scheduled") << c.status;
+    }
     const std::string done = job("Successful", nlohmann::json::array(), main);
     EXPECT_EQ(send("PUT", done, { { "scheduledDate", "2099-02-01T06:00:00Z" } }).status, 409);
     EXPECT_EQ(send("POST", done + "/add-items", { { "ids", nlohmann::json::array() } }).status, 409);

@@ -478,7 +478,7 @@ TEST_F(StopActionRules, AnAppointmentIsAWriteOfItsStop)
     }
 
     nlohmann::json excused = later;
-    excused["lateReason"] = "TRAFFIC";
+    excused["lateReason"] = "BE"; // Road Conditions
     const Reply saved = sendAs(
         stopCoordinator, "PUT", "edi-tender-stops/" + std::to_string(open) + "/appointment", excused);
     ASSERT_EQ(saved.status, 200) << saved.body;
@@ -488,7 +488,7 @@ TEST_F(StopActionRules, AnAppointmentIsAWriteOfItsStop)
     std::optional<nlohmann::json> entry;
     for (const auto &row : log.json["items"])
         if (row["RecordID"] == open && row["stateAfter"].is_string()
-            && row["stateAfter"].get<std::string>().find("TRAFFIC") != std::string::npos) {
+            && row["stateAfter"].get<std::string>().find("lateReason=BE") != std::string::npos) {
             entry = row;
             break;
         }

@@ -26,8 +26,8 @@ std::int64_t carrierChargeIdOf(const nlohmann::json &value)
 
 WriteOptions CarrierChargeKindRules::posting(const ChangeAuthor &author)
 {
-    // The run links the charges it pays.
-    return { &author, { KindRule::Rights, KindRule::Locks }, {}, { "settlementId" } };
+    // The run links the charges it pays and marks them paid.
+    return { &author, { KindRule::Rights, KindRule::Locks }, {}, { "settlementId", "settlementSkipped" } };
 }
 
 void CarrierChargeKindRules::check(KindWrite &write)

@@ -13,7 +13,9 @@ constexpr std::array<std::string_view, 4> chargeEnumsTypes
     = { "None", "Deduction", "Reimbursement", "Earnings" };
 constexpr std::array<std::string_view, 7> subtypes = { "None", "EquipmentLeasingMiles", "Escrow",
     "EquipmentLeasingOdometer", "Reefer", "Advance", "PercentGrossPay" };
-constexpr std::array<std::string_view, 4> driverRecurring = { "None", "Weekly", "Biweekly", "Monthly" };
+// A driver's charge may come due once ("OneTime", 4): its page offers no
+// such item, but it shows one it reads and the bookings book it on its start.
+constexpr std::array<std::string_view, 5> driverRecurring = { "None", "Weekly", "Biweekly", "Monthly", "OneTime" };
 constexpr std::array<std::string_view, 5> assetRecurring
     = { "None", "Weekly", "Biweekly", "Monthly", "Quarterly" };
 constexpr std::array<std::string_view, 8> weekDays

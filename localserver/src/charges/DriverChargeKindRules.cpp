@@ -28,8 +28,11 @@ void DriverChargeKindRules::check(KindWrite &write)
         || write.scope.ownerKind != "drivers")
         return;
     const nlohmann::json &body = write.body;
-    // What the pay runs and the correction of a settlement write.
-    const auto link = [](const std::string &key) { return key == "settlementID" || key == "settlementId"; };
+    // What the pay runs and the correction of a settlement write: the link
+    // and the skip mark beside it (no user's door writes the mark).
+    const auto link = [](const std::string &key) {
+        return key == "settlementID" || key == "settlementId" || key == "settlementSkipped";
+    };
     bool changesOwn = false;
     for (const auto &[key, value] : body.items())
         if (key != "id" && !link(key) && write.changes(key))

@@ -7,6 +7,7 @@
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
 #include "records/RecordStore.h"
+#include "settlements/SettlementHold.h"
 
 namespace localserver {
 namespace {
@@ -80,7 +81,7 @@ void expressCodes(DemoWriter &w)
     if (voided)
         w.update("express-codes", voided, { { "void", true } });
     if (settled && settlement)
-        w.update("express-codes", settled, { { "settlementId", settlement } });
+        w.update("express-codes", settled, SettlementHold::change("settlementId", settlement));
 
     // An EFS code whose code number EFS has not sent yet: its page offers
     // Update to fetch it.

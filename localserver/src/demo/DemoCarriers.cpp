@@ -148,6 +148,7 @@ void demoCarriersNorthwind(Carriers &c)
                                         : "Balance of settlement " + std::to_string(settlements[2]) },
                 { "date", c.day(charge.days) }, { "accountId", accountId }, { "companyId", accountCompany },
                 { "settlementId", charge.settlementId },
+                { "settlementSkipped", charge.settlementId.is_null() ? "NoSkip" : "Paid" },
                 { "negativeSettlementId", charge.negativeSettlementId } });
         if (!charge.negativeSettlementId.is_null())
             c.update("settlements", settlements[2], { { "negativeCarrierChargeId", id } });

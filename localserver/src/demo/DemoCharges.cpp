@@ -88,7 +88,8 @@ bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
             = demoChargesFirstId(store, "settlements", "\"driverId\" = '" + std::to_string(aisha) + "'");
         charge(aisha,
             { { "type", "Deduction" }, { "date", "2026-02-05" }, { "rate", 45 },
-                { "settlementID", DemoWriter::keyOrNull(settlement) }, { "description", "Permit fee" } });
+                { "settlementID", DemoWriter::keyOrNull(settlement) },
+                { "settlementSkipped", settlement ? "Paid" : "NoSkip" }, { "description", "Permit fee" } });
         // The extra stop is one of her load in progress, NW-1003.
         const std::int64_t order = demoChargesFirstId(store, "orders", "\"orderNumber\" = 'NW-1003'");
         charge(aisha,

@@ -146,7 +146,7 @@ void fuel(DemoWriter &w, const std::string &unit, std::int64_t truck, std::int64
         { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "70830500999" + unit },
             { "transactionDate", at }, { "invoice", invoice }, { "unit", unit }, { "truckId", truck },
             { "driverId", DemoWriter::keyOrNull(driver) },
-            { "settlementSkipped", driver ? nlohmann::json("Paid") : nlohmann::json() },
+            { "settlementSkipped", driver ? "Paid" : "NoSkip" },
             { "locationName", "Love's Travel Stop" }, { "city", mileageCityOf(place) },
             { "state", where.state }, { "item", "ULSD" }, { "retailUnitPrice", 3.849 },
             { "yourUnitPrice", price }, { "quantity", gallons },
@@ -262,7 +262,7 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
         // run's (its fuel and toll were paid on the road as the others').
         const bool latest = trip.pickup == -(10 + 3 * k);
         const auto skipped
-            = [&](std::int64_t who) { return who && !latest ? nlohmann::json("Paid") : nlohmann::json(); };
+            = [&](std::int64_t who) { return who && !latest ? "Paid" : "NoSkip"; };
         double rate = 0;
         for (const std::int64_t d : { driver, coDriver })
             if (d)
@@ -315,7 +315,7 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
                     { "location", plaza->location }, { "facilityAgency", plaza->agency },
                     { "amount", plaza->amount },
                     // Paid with the week's settlement, as the trip's legs are.
-                    { "settlementSkipped", driver ? nlohmann::json("Paid") : nlohmann::json() } });
+                    { "settlementSkipped", driver ? "Paid" : "NoSkip" } });
             break; // one toll a trip: at the first plaza on the way
         }
     }

@@ -107,7 +107,7 @@ void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t p
         w.add(w.scope("charges", "drivers", maria),
             { { "driverId", maria }, { "type", "Deduction" }, { "subtype", "None" }, { "date", w.day(-26) },
                 { "rate", 50 }, { "accountId", advances }, { "settlementID", first },
-                { "description", "Cash advance" } });
+                { "settlementSkipped", "Paid" }, { "description", "Cash advance" } });
 }
 
 // The shop's accounts and tax code of Freight Lines' work orders, parts and

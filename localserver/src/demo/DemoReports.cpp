@@ -4,6 +4,7 @@
 #include "demo/DemoWriter.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
+#include "settlements/SettlementHold.h"
 
 #include <cmath>
 #include <utility>
@@ -83,7 +84,7 @@ void paidLegs(DemoWriter &w)
     const nlohmann::json trip = w.read("orders", order);
     const double payRate = DemoWriter::number(w.read("drivers", maria), "payRate", 0.55);
     for (const auto &[leg, settlement] : { std::pair { loaded, hers.front() }, { empty, hers.back() } }) {
-        w.update(legs, leg, { { "driverSettlementId", settlement } });
+        w.update(legs, leg, SettlementHold::change("driverSettlementId", settlement));
         const auto stored = w.store().read(legs, leg, w.context());
         if (!stored)
             continue;

@@ -136,7 +136,9 @@ void demoStaffNorthwind(Staff &s)
         nlohmann::json charge = { { "type", c.type }, { "date", s.day(c.day) }, { "rate", c.rate },
             { "description", c.description }, { "invoicingCompanyName", "Northwind Freight Lines" },
             { "companyId", freightLines }, { "expenseAccountName", "Staff" },
-            { "settlementID", c.paidInCash ? nlohmann::json() : periodOf(c.day) } };
+            { "settlementID", c.paidInCash ? nlohmann::json() : periodOf(c.day) },
+            // Paid with its period's settlement, or in cash outside any.
+            { "settlementSkipped", c.paidInCash || !periodOf(c.day).is_null() ? "Paid" : "NoSkip" } };
         if (std::string(c.description) == "Fuel receipt")
             charge["orderId"] = DemoWriter::keyOrNull(nw1001);
         s.add("charges", charge, grace);
@@ -148,7 +150,7 @@ void demoStaffNorthwind(Staff &s)
                 { { "recurringChargeId", parking }, { "type", "Deduction" }, { "date", date }, { "rate", 25 },
                     { "description", "Yard parking" }, { "invoicingCompanyName", "Northwind Freight Lines" },
                     { "companyId", freightLines }, { "expenseAccountName", "Parking" },
-                    { "settlementID", settlements[i] } },
+                    { "settlementID", settlements[i] }, { "settlementSkipped", "Paid" } },
                 grace);
     // What the latest settlement could not cover (1,200 + 200 - 50 - 1,430),
     // carried to the next one.

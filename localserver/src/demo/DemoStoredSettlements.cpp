@@ -11,6 +11,7 @@
 #include "records/RecordStore.h"
 #include "settlements/SettlementStatement.h"
 #include "settlements/StoredSettlementRoutes.h"
+#include "settlements/SettlementHold.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,9 +129,7 @@ void settle(DemoWriter &w, std::int64_t settlement, std::int64_t driver, const P
     for (const nlohmann::json &leg : load.legs) {
         const std::int64_t id = DemoWriter::key(leg, "id");
         const bool asDriver = DemoWriter::key(leg, "driverId") == driver;
-        w.update(owned, id,
-            { { asDriver ? "driverSettlementId" : "coDriverSettlementId", settlement },
-                { asDriver ? "settlementDriverSkipped" : "settlementCoDriverSkipped", nullptr } });
+        w.update(owned, id, SettlementHold::change(asDriver ? "driverSettlementId" : "coDriverSettlementId", settlement));
         const bool loaded = DemoWriter::text(leg, "status") != "Empty";
         const double distance = DemoWriter::number(leg, "distance");
         const double gross = DemoWriter::number(leg, "payUnit");
@@ -224,7 +223,7 @@ void tomsWeek(DemoWriter &w, std::int64_t company)
     while (found.step())
         paid.push_back(found.integer(0));
     for (const std::int64_t id : paid)
-        w.update(tolls, id, { { "settlementId", settlement }, { "settlementSkipped", nullptr } });
+        w.update(tolls, id, SettlementHold::change("settlementId", settlement));
 }
 
 // Aisha's weekly charges began with the first period her settlements pay;
@@ -271,7 +270,8 @@ void demoStoredSettlementsAishasCharges(
     const nlohmann::json deductions = DemoWriter::keyOrNull(w.find("accounts", "name", "Driver deductions"));
     for (const std::int64_t id : idsWhere(charges, "\"description\" = 'Permit fee'"))
         w.update(charges, id,
-            { { "date", w.day(first + 3) }, { "settlementID", hers.front() }, { "accountId", deductions } });
+            { { "date", w.day(first + 3) }, { "settlementID", hers.front() }, { "settlementSkipped", "Paid" },
+                { "accountId", deductions } });
     ChargeBooking(w.store()).bookDue(w.tenant(), "drivers", aisha, w.context());
     std::vector<std::pair<std::int64_t, std::string>> booked;
     {
@@ -285,7 +285,7 @@ void demoStoredSettlementsAishasCharges(
     for (const auto &[id, date] : booked) {
         for (std::size_t i = 0; i < hers.size(); ++i)
             if (cutoffs[i] && date <= w.day(cutoffs[i])) {
-                w.update(charges, id, { { "settlementID", hers[i] } });
+                w.update(charges, id, SettlementHold::change("settlementID", hers[i]));
                 break;
             }
     }
@@ -334,7 +334,8 @@ void demoStoredSettlementsNorthwind(DemoWriter &w, FileStore &files)
         w.add(w.scope("charges", "drivers", maria),
             { { "driverId", maria }, { "type", "Reimbursement" }, { "subtype", "None" }, { "date", cutoff },
                 { "rate", 120 }, { "accountId", lumpers ? nlohmann::json(lumpers) : nlohmann::json() },
-                { "settlementID", settlement }, { "description", "Lumper at ACME (NW-1004)" } });
+                { "settlementID", settlement }, { "settlementSkipped", "Paid" },
+                { "description", "Lumper at ACME (NW-1004)" } });
         // The paid load's own bill of lading, as it was filed with its order.
         if (load.order) {
             const nlohmann::json order = w.read("orders", load.order);

@@ -31,7 +31,7 @@ void LocationOpenHoursKindRules::check(KindWrite &write)
     for (const char *day : openHoursWeekDays)
         known = known || name == day;
     if (!known)
-        throw HttpError::badRequest("\"" + name + "\" is no day of the week.");
+        throw HttpError::badRequest("\"weekDay\": \"" + name + "\" is no day of the week.");
     if (write.changes("weekDay") || write.changes("locationId")) {
         ListRequest same;
         same.search = { { "$and",

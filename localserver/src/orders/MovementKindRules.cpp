@@ -10,6 +10,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
 #include "settlements/RunOrderFilter.h"
+#include "settlements/SettlementHold.h"
 
 #include <cmath>
 #include <string>
@@ -250,7 +251,7 @@ bool MovementKindRules::mayChangeDriverPay(const Caller &caller)
 
 bool MovementKindRules::settled(const nlohmann::json &movement, const char *settlement, const char *mark)
 {
-    return members::idOf(movement, settlement) != 0 && members::textOf(movement, mark) != "NoSkip";
+    return members::idOf(movement, settlement) != 0 && SettlementHold::locks(members::textOf(movement, mark));
 }
 
 void MovementKindRules::check(KindWrite &write)

@@ -466,7 +466,6 @@ void OrderRoutes::update(const Session &, const RecordTarget &target, std::int64
     nlohmann::json body = orderBodyOf(req);
     normalize(*target.scope.kind, body);
     body.erase("createdBy");
-    body.erase("type");
     // The order's rules (OrderKindRules) check it and keep its stops,
     // figures and history.
     const auto company = m_companies.of(target.scope.tenantId);

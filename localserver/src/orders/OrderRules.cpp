@@ -74,7 +74,7 @@ void OrderRules::checkKeys(const nlohmann::json &body)
         if (name == "status" && it->is_number_integer())
             continue; // a quote made available: checked with the stored status
         if (!it->is_string() || std::find(keys->begin(), keys->end(), it->get<std::string>()) == keys->end())
-            throw HttpError::badRequest("\"" + it->dump() + "\" is no key of \"" + std::string(name) + "\".");
+            throw HttpError::badRequest(it->dump() + " is no key of \"" + std::string(name) + "\".");
     }
 }
 

@@ -96,8 +96,13 @@ const Enumeration equipmentType { "EquipmentTypeListModel", { { "AC", -1 }, { "B
 const Enumeration lateReason { "LateReasonListModel", { { "AF", -1 }, { "AI", -1 }, { "AM", -1 }, { "AN", -1 }, { "AO", -1 }, { "AX", -1 }, { "AY", -1 }, { "B1", -1 }, { "B2", -1 }, { "BE", -1 }, { "BG", -1 } }, false };
 const Enumeration fuelType { "TruckModel::fuelTypes", { { "diesel", -1 }, { "gasoline", -1 }, { "propane", -1 }, { "lng", -1 }, { "cng", -1 }, { "ethanol", -1 }, { "methanol", -1 }, { "e85", -1 }, { "m85", -1 }, { "a55", -1 }, { "biodiesel", -1 }, { "gasohol", -1 }, { "other", -1 } }, false };
 const Enumeration violationUnit { "InspectionViolationModel::units", { { "1", -1 }, { "2", -1 }, { "D", -1 } }, false };
+// The maps the company draws with, by the provider's key.
+const Enumeration mapProvider { "ConfigurationManager::MapProvider", { { "google", -1 }, { "trimble", -1 } }, false };
+// A trailer's rear door as its page offers it: none (""), "Swing" or "RollUp".
+const Enumeration rearDoorType { "TrailerModel::cargoTypesModel", { { "", -1 }, { "Swing", -1 }, { "RollUp", -1 } }, false };
+// A customer's rating is one letter or none: the page's blank item is "".
 const Enumeration creditRating { "CustomerModel::ratings",
-    { { "A", -1 }, { "B", -1 }, { "C", -1 }, { "D", -1 }, { "N", -1 }, { "F", -1 }, { "I", -1 } }, false };
+    { { "A", -1 }, { "B", -1 }, { "C", -1 }, { "D", -1 }, { "N", -1 }, { "F", -1 }, { "I", -1 }, { "", -1 } }, false };
 
 const EnumeratedField enumeratedFields[] = {
     // Orders and what they hold.
@@ -171,6 +176,7 @@ const EnumeratedField enumeratedFields[] = {
     // Fleet and safety.
     { "trucks", "fuelType", &fuelType },
     { "trailers", "type", &equipmentType },
+    { "trailer-dimensions", "rearDoorType", &rearDoorType },
     { "fuel-cards", "provider", &fuelCardProvider },
     { "transponders", "provider", &tollProvider },
     { "inspections", "type", &truckInspectionType, "trucks" },
@@ -202,6 +208,7 @@ const EnumeratedField enumeratedFields[] = {
     { "factoring-providers", "provider", &factoringProvider },
     { "load-board-providers", "provider", &loadBoardProvider },
     { "service-providers", "type", &serviceType },
+    { "service-providers/maps", "provider", &mapProvider },
     { "service-providers/maps", "routingType", &routingType },
     { "email-smtp-providers", "type", &smtpType },
     { "email-smtp-providers", "authType", &emailProvider },

@@ -162,6 +162,33 @@ bool fieldDomainIsAddress(std::string_view text)
         && std::all_of(top.begin(), top.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
 }
 
+// Whether an address in the pages' pattern stands anywhere in the text, as
+// their validator finds it (it searches the text, it does not match it
+// whole): an "@" after a letter, digit or one of "_%+-", then a run of
+// letters, digits, dots and dashes that holds a dot after its first
+// character followed by two letters.
+bool fieldDomainHoldsAddress(std::string_view text)
+{
+    const auto hostChar = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-';
+    };
+    for (std::size_t at = text.find('@'); at != std::string_view::npos; at = text.find('@', at + 1)) {
+        if (at == 0)
+            continue;
+        const char before = text[at - 1];
+        if (!std::isalnum(static_cast<unsigned char>(before)) && std::string_view("_%+-").find(before) == std::string_view::npos)
+            continue;
+        std::size_t end = at + 1;
+        while (end < text.size() && hostChar(text[end]))
+            ++end;
+        for (std::size_t dot = at + 2; dot + 2 < end; ++dot)
+            if (text[dot] == '.' && std::isalpha(static_cast<unsigned char>(text[dot + 1]))
+                && std::isalpha(static_cast<unsigned char>(text[dot + 2])))
+                return true;
+    }
+    return false;
+}
+
 std::string_view fieldDomainTrimmed(std::string_view text)
 {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
@@ -299,7 +326,7 @@ void check(const std::string &kindPath, const FieldSpec &field, const nlohmann::
         // (An address with a control character meets the store's own sentence.)
         if (value.is_string() && domain.form == FieldDomain::Form::Email
             && !emailaddress::hasControlCharacter(value.get_ref<const std::string &>())
-            && !isEmailText(value.get_ref<const std::string &>()))
+            && !fieldDomainHoldsAddress(value.get_ref<const std::string &>()))
             fieldDomainRefuse(kindPath, field, "must be an e-mail address (name@example.com)");
         if (value.is_string() && domain.form == FieldDomain::Form::Phone
             && !fieldDomainBlank(value.get_ref<const std::string &>())

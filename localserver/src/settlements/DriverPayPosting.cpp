@@ -14,6 +14,7 @@
 #include "settlements/RunOrderFilter.h"
 #include "settlements/SettlementBalance.h"
 #include "settlements/SettlementCount.h"
+#include "settlements/SettlementHold.h"
 #include "settlements/SettlementKindRules.h"
 #include "settlements/SettlementMail.h"
 #include "settlements/SettlementPayTo.h"
@@ -416,7 +417,7 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
         }
         for (const Leg &leg : legs) {
             m_store.update(leg.scope, leg.id,
-                { { leg.asDriver ? "driverSettlementId" : "coDriverSettlementId", driverSettlement } },
+                SettlementHold::change(leg.asDriver ? "driverSettlementId" : "coDriverSettlementId", driverSettlement),
                 context, MovementKindRules::posting(target.author));
             const auto order = read(scope("orders", tenant), leg.scope.ownerId);
             nlohmann::json row = driverPayPostingMovementRow(*read(leg.scope, leg.id), prepared[leg.id],
@@ -430,12 +431,11 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
         for (const Item &item : items) {
             const std::int64_t settlement = item.owner ? ownerSettlement : driverSettlement;
             m_store.update(item.scope, item.id,
-                { { item.field,
-                    std::string(item.field) == "settlementId"
-                            && item.scope.kind->path == "fuel-card-transactions"
+                SettlementHold::change(item.field,
+                    std::string(item.field) == "settlementId" && item.scope.kind->path == "fuel-card-transactions"
                         ? nlohmann::json(std::to_string(settlement))
-                        : nlohmann::json(settlement) } },
-                context, WriteOptions { &target.author, {}, {}, { item.field } });
+                        : nlohmann::json(settlement)),
+                context, WriteOptions { &target.author, {}, {}, { item.field, "settlementSkipped" } });
         }
         // A negative total is a debt of the payee, carried to the next
         // settlement as every correction carries it.

@@ -12,6 +12,7 @@
 #include "settlements/RunOrderFilter.h"
 #include "settlements/SettlementBalance.h"
 #include "settlements/SettlementCount.h"
+#include "settlements/SettlementHold.h"
 #include "settlements/SettlementKindRules.h"
 #include "settlements/SettlementMail.h"
 #include "settlements/SettlementPayTo.h"
@@ -218,10 +219,10 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
     const auto context = m_companies.of(tenant).list();
     const std::int64_t id = store(target, record, jobId, [&](std::int64_t settlement) {
         for (const auto &[where, leg] : legs)
-            m_store.update(where, leg, { { "carrierSettlementId", settlement } }, context,
+            m_store.update(where, leg, SettlementHold::change("carrierSettlementId", settlement), context,
                 MovementKindRules::posting(target.author));
         for (const std::int64_t charge : chargeIds)
-            m_store.update(charges, charge, { { "settlementId", settlement } }, context,
+            m_store.update(charges, charge, SettlementHold::change("settlementId", settlement), context,
                 CarrierChargeKindRules::posting(target.author));
         // A negative total: the carrier's debt waits for its next settlement.
         SettlementBalance::carry(m_store, context, tenant, settlement, target.author);
@@ -286,8 +287,8 @@ void PayeePayRoutes::postStaff(const RecordTarget &target, const httplib::Reques
     const auto context = m_companies.of(tenant).list();
     const std::int64_t id = store(target, record, jobId, [&](std::int64_t settlement) {
         for (const std::int64_t charge : chargeIds)
-            m_store.update(charges, charge, { { "settlementID", settlement } }, context,
-                WriteOptions { &target.author, {}, {}, { "settlementID" } });
+            m_store.update(charges, charge, SettlementHold::change("settlementID", settlement), context,
+                WriteOptions { &target.author, {}, {}, { "settlementID", "settlementSkipped" } });
         // A negative total: the user's debt waits for the next settlement.
         SettlementBalance::carry(m_store, context, tenant, settlement, target.author);
         m_store.update(users, userId, { { "settlementApproved", false } }, context, &target.author);

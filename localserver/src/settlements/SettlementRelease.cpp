@@ -8,6 +8,7 @@
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
 #include "settlements/DriverPayValues.h"
+#include "settlements/SettlementHold.h"
 #include "settlements/SettlementKindRules.h"
 
 #include <string>
@@ -107,7 +108,7 @@ void SettlementRelease::before(const KindWrite &write)
     for (const char *field : { "driverSettlementId", "coDriverSettlementId", "carrierSettlementId" })
         for (const std::int64_t leg : settlementReleaseLinked(write, legs, field, id))
             write.store.update(
-                legs, leg, { { field, nullptr } }, write.context, MovementKindRules::posting(author));
+                legs, leg, SettlementHold::change(field, nullptr), write.context, MovementKindRules::posting(author));
     const ListScope rows = top("settlement-movements");
     for (const std::int64_t row : settlementReleaseLinked(write, rows, "settlementId", id))
         write.store.remove(rows, row, SettlementKindRules::correcting(author, *rows.kind));
@@ -125,9 +126,9 @@ void SettlementRelease::before(const KindWrite &write)
         items.push_back({ owned("users", user), "settlementID" });
     for (const auto &[scope, field] : items)
         for (const std::int64_t item : settlementReleaseLinked(write, scope, field, id))
-            write.store.update(scope, item, { { field, nullptr } }, write.context,
+            write.store.update(scope, item, SettlementHold::change(field, nullptr), write.context,
                 scope.kind->path == "carrier-charges" ? CarrierChargeKindRules::posting(author)
-                                                      : WriteOptions { &author, {}, {}, { field } });
+                                                      : WriteOptions { &author, {}, {}, { field, "settlementSkipped" } });
 }
 
 } // namespace localserver

@@ -11,6 +11,7 @@
 #include "records/RecordQuery.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/SettlementCount.h"
+#include "settlements/SettlementHold.h"
 #include "settlements/SettlementKindRules.h"
 #include "settlements/SettlementOffer.h"
 #include "settlements/SettlementStatement.h"
@@ -78,8 +79,7 @@ nlohmann::json matchesId(const char *field, std::int64_t id)
 
 bool skipped(const nlohmann::json &item, const char *field)
 {
-    const std::string mark = text(item, field);
-    return !mark.empty() && mark != "NoSkip";
+    return SettlementHold::locks(text(item, field));
 }
 
 } // namespace
@@ -399,13 +399,12 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
     // every other write).
     const WriteOptions linking = kind == "movements" ? MovementKindRules::posting(target.author)
         : list == "carrier-charges"                  ? CarrierChargeKindRules::posting(target.author)
-                                                     : WriteOptions { &target.author, {}, {}, { field } };
+                                                     : WriteOptions { &target.author, {}, {}, { field, skipField } };
     m_store.transaction([&] {
         const bool textId = kind == "fuel-card-transactions";
         m_store.update(items->scope, item,
-            { { field,
-                attach ? (textId ? nlohmann::json(std::to_string(id)) : nlohmann::json(id))
-                       : nlohmann::json() } },
+            SettlementHold::change(field.c_str(),
+                attach ? (textId ? nlohmann::json(std::to_string(id)) : nlohmann::json(id)) : nlohmann::json()),
             context, linking);
         if (kind == "movements" && number(s, "driverId")) {
             const ListScope snapshots = scope("settlement-movements", tenant);

@@ -12,7 +12,9 @@ namespace {
 
 bool staffChargeLink(const std::string &key)
 {
-    return key == "settlementID" || key == "settlementId" || key == "negativeSettlementId";
+    // The skip mark goes with the link: the runs write both, no user's door writes it.
+    return key == "settlementID" || key == "settlementId" || key == "negativeSettlementId"
+        || key == "settlementSkipped";
 }
 
 } // namespace
