@@ -321,6 +321,38 @@ TEST_F(Charges, LeasingPerMileCountsTheLegsOfEachWeek)
     EXPECT_DOUBLE_EQ(charges.json["items"][1]["rate"].get<double>(), 186.02); // 150 + 0.12 x 300.125
 }
 
+// A trailer's recurring charges book as a truck's do: what has come due,
+// once, for a user who holds the asset's charge right; one who edits the
+// asset but not its charges is refused and books nothing.
+TEST_F(Charges, TrucksAndTrailersBookTheirRecurringChargesAlike)
+{
+    const struct
+    {
+        const char *kind;
+        const char *assetKey;
+    } assets[] = { { "trucks", "truckId" }, { "trailers", "trailerId" } };
+    const Credentials coordinator = client().signIn("coordinator@northwind.example.com");
+    const Credentials accounting = client().signIn("accounting@northwind.example.com");
+    for (const auto &asset : assets) {
+        SCOPED_TRACE(asset.kind);
+        const std::int64_t id = seed(asset.kind, { { { "unitNumber", "CH-B" } } })[0];
+        const std::string owner = std::string(asset.kind) + "/" + std::to_string(id);
+        const Reply monthly = send("POST", owner + "/recurring-charges",
+            { { "recurring", 3 }, { "recurringChargeDay", 0 }, { "type", 1 }, { "dateFrom", "2025-02-10" },
+                { "dateTo", "2025-04-30" }, { "rate", 75 }, { asset.assetKey, id } });
+        ASSERT_EQ(monthly.status, 201) << monthly.body;
+        const std::string booking = owner + "/recurring-charges/create-charges";
+        EXPECT_EQ(client().send("POST", booking, "{}", TestClient::bearer(coordinator)).status, 403);
+        EXPECT_TRUE(bookedDates(owner).empty());
+        const Reply booked = client().send("POST", booking, "{}", TestClient::bearer(accounting));
+        ASSERT_EQ(booked.status, 200) << booked.body;
+        EXPECT_EQ(booked.json["created"], 3);
+        EXPECT_EQ(bookedDates(owner), (std::vector<std::string> { "2025-02-10", "2025-03-10", "2025-04-10" }));
+        EXPECT_EQ(bookedRates(owner), (std::vector<double> { 75, 75, 75 }));
+        EXPECT_EQ(book(owner), 0) << "booked once";
+    }
+}
+
 TEST_F(Charges, AssetRecurringChargesTakeQuarterlyAndRefuseOtherAssets)
 {
     const std::int64_t id = seed("trucks", { { { "unitNumber", "CH-2" } } })[0];

@@ -810,6 +810,7 @@ TEST_F(Limits, ABookingOfRecurringChargesPastItsLimitBooksNothing)
         { "users/" + firstId("users", { { "name", { { "$eq", "Owen Brooks" } } } }), "deductionDay" },
         { "drivers/" + firstId("drivers", { { "lastName", { { "$eq", "Lopez" } } } }), "deductionDay" },
         { "trucks/" + firstId("trucks", { { "unitNumber", { { "$eq", "101" } } } }), "recurringChargeDay" },
+        { "trailers/" + firstId("trailers", { { "unitNumber", { { "$eq", "5301" } } } }), "recurringChargeDay" },
     };
     for (const Owner &owner : owners) {
         SCOPED_TRACE(owner.path);

@@ -49,12 +49,15 @@ TEST_F(StaffCharges, ChargesOfASettlementStay)
     const std::string path = "users/" + grace() + "/charges";
     const Reply list = get(path + "/list", { { "fields", "id,description,negativeSettlementId" } });
     ASSERT_EQ(list.status, 200) << list.body;
+    // Her latest settlement's balance, carried as the post carries it.
     std::string negative;
     for (const auto &item : list.json["items"])
-        if (item.value("description", std::string()) == "Negative balance")
+        if (item.value("negativeSettlementId", nlohmann::json()).is_number())
             negative = std::to_string(item["id"].get<std::int64_t>());
-    ASSERT_FALSE(negative.empty());
-    EXPECT_NE(get(path + "/" + negative).json.value("negativeSettlementId", nlohmann::json()), nullptr);
+    ASSERT_FALSE(negative.empty()) << list.body;
+    const nlohmann::json carried = get(path + "/" + negative).json;
+    EXPECT_EQ(carried.value("description", std::string()),
+        "Balance of settlement " + carried.value("negativeSettlementId", nlohmann::json()).dump());
     EXPECT_EQ(send("PUT", path + "/" + negative, { { "rate", 1 } }).status, 409);
     EXPECT_EQ(send("DELETE", path + "/" + negative).status, 409);
     EXPECT_EQ(get(path + "/" + negative).json["rate"], 80);

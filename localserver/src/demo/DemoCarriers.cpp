@@ -120,39 +120,32 @@ void demoCarriersNorthwind(Carriers &c)
     const nlohmann::json accountId = c.add("accounts",
         { { "name", "Carrier settlements" }, { "companyId", accountCompany }, { "accountNumber", "2140" },
             { "accountClass", "Expense" }, { "accountType", "Expense" } });
+    // What the latest settlement could not cover (250 - 500) is carried
+    // as the post carries it, once the settlements are summed up
+    // (DemoStoredSettlements::sumUpAll).
     const struct
     {
         const char *type;
         double rate;
         const char *description;
         int days;
-        nlohmann::json settlementId, negativeSettlementId;
+        nlohmann::json settlementId;
     } charges[] = {
-        { "Reimbursement", 65, "Tarp rental", -38, nullptr, nullptr },
-        { "Deduction", 150, "Insurance share", -3, nullptr, nullptr },
-        { "Reimbursement", 85.5, "Scale ticket", -2, nullptr, nullptr },
-        { "Earnings", 400, "Detention at Dallas", -40, settlements[0], nullptr },
-        { "Reimbursement", 185, "Lumper at Denver", -30, settlements[1], nullptr },
-        { "Earnings", 250, "Truck ordered not used", -26, settlements[1], nullptr },
-        { "Earnings", 250, "Layover at Houston", -18, settlements[2], nullptr },
-        { "Deduction", 500, "Cargo claim 1182", -12, settlements[2], nullptr },
-        // What the latest settlement could not cover (250 - 500), as a
-        // post carries it: dated the day after its cutoff.
-        { "Deduction", 250, "", -8, nullptr, settlements[2] },
+        { "Reimbursement", 65, "Tarp rental", -38, nullptr },
+        { "Deduction", 150, "Insurance share", -3, nullptr },
+        { "Reimbursement", 85.5, "Scale ticket", -2, nullptr },
+        { "Earnings", 400, "Detention at Dallas", -40, settlements[0] },
+        { "Reimbursement", 185, "Lumper at Denver", -30, settlements[1] },
+        { "Earnings", 250, "Truck ordered not used", -26, settlements[1] },
+        { "Earnings", 250, "Layover at Houston", -18, settlements[2] },
+        { "Deduction", 500, "Cargo claim 1182", -12, settlements[2] },
     };
-    for (const auto &charge : charges) {
-        const std::int64_t id = c.add("carrier-charges",
+    for (const auto &charge : charges)
+        c.add("carrier-charges",
             { { "carrierId", redRiver }, { "type", charge.type }, { "rate", charge.rate },
-                { "description",
-                    *charge.description ? std::string(charge.description)
-                                        : "Balance of settlement " + std::to_string(settlements[2]) },
-                { "date", c.day(charge.days) }, { "accountId", accountId }, { "companyId", accountCompany },
-                { "settlementId", charge.settlementId },
-                { "settlementSkipped", charge.settlementId.is_null() ? "NoSkip" : "Paid" },
-                { "negativeSettlementId", charge.negativeSettlementId } });
-        if (!charge.negativeSettlementId.is_null())
-            c.update("settlements", settlements[2], { { "negativeCarrierChargeId", id } });
-    }
+                { "description", charge.description }, { "date", c.day(charge.days) }, { "accountId", accountId },
+                { "companyId", accountCompany }, { "settlementId", charge.settlementId },
+                { "settlementSkipped", charge.settlementId.is_null() ? "NoSkip" : "Paid" } });
 
     c.addOwned("carriers", "comments", redRiver,
         { { "comments", "Always on time in Texas" }, { "score", 5 }, { "alert", false },

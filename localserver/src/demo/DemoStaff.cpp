@@ -1,4 +1,5 @@
 #include "demo/DemoStaff.h"
+#include "demo/DemoStoredSettlements.h"
 #include "demo/DemoWriter.h"
 
 #include "auth/AccountStore.h"
@@ -152,15 +153,11 @@ void demoStaffNorthwind(Staff &s)
                     { "companyId", freightLines }, { "expenseAccountName", "Parking" },
                     { "settlementID", settlements[i] }, { "settlementSkipped", "Paid" } },
                 grace);
-    // What the latest settlement could not cover (1,200 + 200 - 50 - 1,430),
-    // carried to the next one.
-    const std::int64_t carried = s.add("charges",
-        { { "type", "Deduction" }, { "date", s.day(cutoffs[2] + 1) }, { "rate", 80 },
-            { "description", "Negative balance" }, { "invoicingCompanyName", "Northwind Freight Lines" },
-            { "expenseAccountName", "Staff" }, { "companyId", freightLines },
-            { "negativeSettlementId", settlements[2] } },
-        grace);
-    s.update("settlements", settlements[2], { { "negativeUserChargeId", carried } });
+    // What the latest settlement could not cover (1,200 + 200 - 50 - 1,430)
+    // is carried to the next one as the post carries it, here, before the
+    // staff charges of the sets that follow.
+    for (const std::int64_t settlement : settlements)
+        DemoStoredSettlements::sumUpAndCarry(s, settlement);
 }
 
 } // namespace

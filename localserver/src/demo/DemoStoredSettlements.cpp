@@ -9,6 +9,7 @@
 #include "records/ListRequest.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
+#include "settlements/SettlementBalance.h"
 #include "settlements/SettlementStatement.h"
 #include "settlements/StoredSettlementRoutes.h"
 #include "settlements/SettlementHold.h"
@@ -411,6 +412,12 @@ bool DemoStoredSettlements::seed(RecordStore &store, CompanyContext &companies, 
     return true;
 }
 
+void DemoStoredSettlements::sumUpAndCarry(DemoWriter &w, std::int64_t settlement)
+{
+    sumUp(w, settlement);
+    SettlementBalance::carry(w.store(), w.context(), w.tenant(), settlement);
+}
+
 bool DemoStoredSettlements::sumUpAll(RecordStore &store, CompanyContext &companies)
 {
     Database &db = store.database();
@@ -427,7 +434,7 @@ bool DemoStoredSettlements::sumUpAll(RecordStore &store, CompanyContext &compani
             while (found.step())
                 ids.push_back(found.integer(0));
             for (const std::int64_t id : ids)
-                sumUp(w, id);
+                sumUpAndCarry(w, id);
         }
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-settlement-figures', '1')");
     });

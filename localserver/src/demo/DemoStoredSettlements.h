@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 namespace localserver {
 
 class CompanyContext;
+class DemoWriter;
 class FileStore;
 class RecordStore;
 
@@ -18,8 +21,12 @@ class DemoStoredSettlements
 public:
     static bool seed(RecordStore &store, CompanyContext &companies, FileStore &files);
     // Last of the demo: every settlement's figures (paycheck, miles, charges,
-    // fuel, express codes, tolls and total) are those of the lines it holds.
+    // fuel, express codes, tolls and total) are those of the lines it holds,
+    // and a settlement below 0 carries its balance as the post books it.
     static bool sumUpAll(RecordStore &store, CompanyContext &companies);
+    // The same for one settlement, for a set that seeds a balance carried
+    // before records of the same kinds that follow it.
+    static void sumUpAndCarry(DemoWriter &w, std::int64_t settlement);
 };
 
 } // namespace localserver

@@ -16,6 +16,18 @@ using namespace driverpay;
 void SettlementBalance::carry(RecordStore &store, const ListContext &context, const std::string &tenant,
     std::int64_t id, const ChangeAuthor &author)
 {
+    carry(store, context, tenant, id, &author);
+}
+
+void SettlementBalance::carry(
+    RecordStore &store, const ListContext &context, const std::string &tenant, std::int64_t id)
+{
+    carry(store, context, tenant, id, nullptr);
+}
+
+void SettlementBalance::carry(RecordStore &store, const ListContext &context, const std::string &tenant,
+    std::int64_t id, const ChangeAuthor *author)
+{
     const KindRegistry &kinds = store.kinds();
     const ListScope settlements { &kinds.get("settlements"), tenant, {}, 0 };
     const auto s = store.read(settlements, id, context);
@@ -48,9 +60,10 @@ void SettlementBalance::carry(RecordStore &store, const ListContext &context, co
 
     // The balance is the service's booking, past the charge's own rights
     // and locks; the settlement's link is one of its figures.
-    WriteOptions booking = bookingOf(&author, *charges.kind, {});
+    WriteOptions booking = bookingOf(author, *charges.kind, {});
     booking.skip = { KindRule::Rights, KindRule::Locks };
-    const WriteOptions linking = SettlementKindRules::correcting(author, *settlements.kind);
+    const WriteOptions linking
+        = author ? SettlementKindRules::correcting(*author, *settlements.kind) : WriteOptions {};
     const std::int64_t held = number(*s, link);
     const auto carried = held ? store.read(charges, held, context) : std::nullopt;
     const bool owes = inDebt(*s);

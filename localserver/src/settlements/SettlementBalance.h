@@ -26,6 +26,14 @@ class SettlementBalance
 public:
     static void carry(RecordStore &store, const ListContext &context, const std::string &tenant,
         std::int64_t id, const ChangeAuthor &author);
+    // The same for the service's own records (the demo's), written as it
+    // seeds them: by no user, so in no change log.
+    static void carry(RecordStore &store, const ListContext &context, const std::string &tenant,
+        std::int64_t id);
+
+private:
+    static void carry(RecordStore &store, const ListContext &context, const std::string &tenant,
+        std::int64_t id, const ChangeAuthor *author);
 };
 
 } // namespace localserver

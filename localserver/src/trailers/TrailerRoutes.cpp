@@ -266,13 +266,11 @@ bool TrailerRoutes::tabs(
         res.set_content(content, type.empty() ? "application/pdf" : type.c_str());
         return true;
     }
-    if (kind.path == "recurring-charges" && rest.size() == 1 && rest[0] == "create-charges"
-        && method == "POST") {
-        fleetright::require(m_accounts, session, fleetright::trailerEdit, "edit trailers");
-        sendJson(res, 200, { { "created", 0 } });
-        return true;
-    }
     if (read)
+        return false;
+    // Charges and recurring charges, their booking included, answer to the
+    // trailer charge rights of the charge routes.
+    if (kind.path == "charges" || kind.path == "recurring-charges")
         return false;
     fleetright::require(m_accounts, session, fleetright::trailerEdit, "edit trailers");
     if (kind.path == "engine-hours" && method == "POST" && rest.empty()) {
@@ -300,7 +298,6 @@ std::vector<RecordShape> TrailerRoutes::shapes()
         // An inspection's report, of a trailer's or a truck's.
         { "GET", "trailers/:id/inspections/:id/file", ShapeRights::kindView(), a },
         { "GET", "trucks/:id/inspections/:id/file", ShapeRights::kindView(), a },
-        { "POST", "trailers/:id/recurring-charges/create-charges", ShapeRights::named({ "TrailerEdit" }), a },
     };
     // The tabs of the records that name the trailer.
     const std::map<std::string, ShapeRights> tabs = {

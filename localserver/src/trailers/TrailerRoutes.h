@@ -22,8 +22,8 @@ class AccountStore;
 //                                           another trailer's)
 //   POST trailers/<id>/engine-hours         reefers ("R") only, else 409
 //   GET  trailers/<id>/inspections/<id>/file   the inspection's report
-//   POST trailers/<id>/recurring-charges/create-charges
-// The tab writes need TrailerEdit.
+// The tab writes need TrailerEdit; the charges and recurring charges (their
+// booking included) are the charge routes' (ChargeRoutes), as a truck's are.
 class TrailerRoutes
 {
 public:
