@@ -819,7 +819,7 @@ TEST(FieldDomainRequests, NestingPastTheLimitSaysItsOwnSentence)
 
 // What users need stays taken: a discount, a toll's refund, a driver
 // abroad, a birth date of 1950, the same instant written in another zone,
-// phone numbers and address lists as the pages write them.
+// phone numbers and addresses as the pages take them.
 class FieldDomainsTaken : public RecordTest
 { };
 
@@ -844,6 +844,10 @@ TEST_F(FieldDomainsTaken, TheValuesUsersNeedAreStored)
         { "a phone with an extension", customer, { { "phoneNumber", "+1 (312) 555-0142 x12" } }, "phoneNumber" },
         { "a list of billing addresses", customer,
             { { "billingEmail", "ap@domain.example.com, billing@domain.example.com" } }, "billingEmail" },
+        // The pages' validator looks for an address in the text: a name
+        // written around it passes there, and so here.
+        { "an address with its owner's name", customer, { { "email", "Ann Lee <ann.lee@domain.example.com>" } },
+            "email" },
         { "a large amount", order, { { "rate", 250000.5 } }, "rate" },
     };
     for (const Case &c : cases) {

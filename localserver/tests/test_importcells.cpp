@@ -151,15 +151,16 @@ TEST_F(ImportCells, EveryColumnOfEveryLayoutReadsItsCellOrRefusesTheRow)
 // The request that stored a truck of nulls and an "active" of true.
 TEST_F(ImportCells, ATruckOfUnreadableCellsIsNotMade)
 {
-    const Reply saved = send("POST", "trucks/bulk",
-        nlohmann::json::array({ { { "unitNumber", "SW-IMP-1" }, { "year", "12abc" }, { "active", "maybe" },
-            { "mpG", "NaN" }, { "purchaseDate", { { "a", 1 } } } } }));
+    const nlohmann::json truck = { { "unitNumber", "SW-IMP-1" }, { "year", "12abc" }, { "active", "maybe" },
+        { "mpG", "NaN" }, { "purchaseDate", { { "a", 1 } } } };
+    const Reply saved = send("POST", "trucks/bulk", nlohmann::json::array({ truck }));
     ASSERT_EQ(saved.status, 200) << saved.body;
     EXPECT_EQ(saved.json["errorCount"], 1) << saved.body;
     EXPECT_EQ(saved.json["insertedCount"], 0) << saved.body;
     // As the plain write of the truck says it.
-    EXPECT_EQ(saved.json["errorMessages"],
-        nlohmann::json::array({ "Record 1: The field \"active\" must be true or false." }));
+    const Reply plain = send("POST", "trucks", truck);
+    ASSERT_EQ(plain.status, 400) << plain.body;
+    EXPECT_EQ(saved.json["errorMessages"], nlohmann::json::array({ "Record 1: " + plain.message() }));
     const Reply found = get("trucks/list",
         { { "fields", "id" }, { "search", nlohmann::json { { "unitNumber", { { "$eq", "SW-IMP-1" } } } }.dump() } });
     EXPECT_EQ(found.json.value("total", -1), 0) << found.body;
