@@ -119,7 +119,9 @@ struct DomainCeiling
 };
 
 const DomainCeiling ceilings[] = {
-    { { "miles", "mileage", "distance", "odometer", "enginehours", "nextoilchange", "nextpm" }, 1e7 },
+    // What a truck's meters read: the pages take eight digits.
+    { { "odometer", "enginehours", "nextoilchange", "nextpm" }, 1e8 },
+    { { "miles", "mileage", "distance" }, 1e7 },
     { { "margin", "percent" }, 1e3 },
     { { "port" }, 65535 },
 };
