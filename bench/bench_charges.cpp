@@ -1,8 +1,8 @@
 // Booking recurring charges in ferrow-localserver: the "create-charges" call
 // the driver page makes whenever its charges tab opens, once everything due
-// has been booked (20 weekly charges a year overdue, 1,040 charges booked by
-// the first call), against a bare list of the same driver's recurring
-// charges.
+// has been booked (20 weekly charges 50 weeks overdue: the first call books
+// 1,000 charges, the most one booking makes), against a bare list of the same
+// driver's recurring charges.
 #include "common/BenchLocalServer.h"
 
 #include <benchmark/benchmark.h>
@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int recurringCount = 20;
-constexpr int weeks = 52;
+constexpr int weeks = 50;
 
 std::string daysAgo(int days)
 {
@@ -34,7 +34,7 @@ struct Booked
             nlohmann::json::array(
                 { { { "firstName", "Bench" }, { "lastName", "Booker" }, { "type", "Company" } } }));
         driver = "/api/app/drivers/" + std::to_string(drivers[0]["id"].get<std::int64_t>());
-        // A year overdue; the end date keeps each at exactly 52 charges.
+        // 400 days back; the end date keeps each at exactly 50 charges.
         for (int i = 0; i < recurringCount; ++i)
             service.client().Post(driver + "/recurring-charges", service.headers(),
                 nlohmann::json { { "type", 1 }, { "recurring", 1 }, { "deductionDay", 0 },
@@ -42,8 +42,10 @@ struct Booked
                     { "rate", 10 + i }, { "description", "Weekly " + std::to_string(i) } }
                     .dump(),
                 "application/json");
-        booked = service.post(driver + "/recurring-charges/create-charges", nlohmann::json::object())
-                     .value("created", 0);
+        // A refused call answers an empty array: nothing booked.
+        const nlohmann::json first
+            = service.post(driver + "/recurring-charges/create-charges", nlohmann::json::object());
+        booked = first.is_object() ? first.value("created", 0) : 0;
     }
 
     BenchLocalServer service;
@@ -61,13 +63,13 @@ void BM_CreateCharges(benchmark::State &state)
 {
     Booked &b = booked();
     if (b.booked != recurringCount * weeks) {
-        state.SkipWithError("the first call did not book 1,040 charges");
+        state.SkipWithError("the first call did not book 1,000 charges");
         return;
     }
     for (auto _ : state) {
         const nlohmann::json reply
             = b.service.post(b.driver + "/recurring-charges/create-charges", nlohmann::json::object());
-        if (reply.value("created", -1) != 0)
+        if (!reply.is_object() || reply.value("created", -1) != 0)
             state.SkipWithError("a second call booked charges");
         benchmark::DoNotOptimize(reply);
     }

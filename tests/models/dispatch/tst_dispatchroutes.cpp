@@ -314,7 +314,7 @@ private Q_SLOTS:
         QVERIFY(model.setData(
             model.index(0), QDateTime(QDate(2026, 3, 2), QTime(11, 0)), Model::ActualDateToRole));
         QVERIFY(model.setData(model.index(0), true, Model::DropAndHookTrailerRole));
-        QVERIFY(model.setData(model.index(1), QStringLiteral("Traffic"), Model::LateReasonRole));
+        QVERIFY(model.setData(model.index(1), QStringLiteral("BE"), Model::LateReasonRole));
         QVERIFY(model.setData(model.index(0), 250.0, Model::GrossPayRole));
         Timing::setScale(1.0);
         QSignalSpy saved(&model, &Model::saved);
@@ -350,7 +350,7 @@ private Q_SLOTS:
         QCOMPARE(second.value("loadedDistance").toDouble(), 530.0);
         // Late reason and details go only with the stop in progress.
         QVERIFY(!first.contains("lateReason") && !first.contains("additionalDetails"));
-        QCOMPARE(second.value("lateReason").toString(), QStringLiteral("Traffic"));
+        QCOMPARE(second.value("lateReason").toString(), QStringLiteral("BE"));
         QVERIFY(second.contains("additionalDetails"));
         QCOMPARE(first.value("ltlStopSplitDropData").toList().size(), 0);
 

@@ -69,7 +69,7 @@ private Q_SLOTS:
                     { "driverGroups", QVariantList { QVariantMap { { "id", groupB.toUInt() } } } } },
                 QVariantMap { { "status", "Loaded" }, { "priority", 3 }, { "locationId", dock.toUInt() },
                     { "locationEndId", lot.toUInt() }, { "carrierId", 3 }, { "carrierSettlementId", 8 },
-                    { "generalOrderId", 12 }, { "trailerId", 2 } } });
+                    { "settlementCarrierSkipped", "Paid" }, { "generalOrderId", 12 }, { "trailerId", 2 } } });
         for (const QVariant &leg : stored)
             legs.append(leg.toMap().value("id").toString());
         QCOMPARE(legs.size(), 3);

@@ -233,17 +233,17 @@ private Q_SLOTS:
         const QDateTime end(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC);
         model->setDateTo(end.toLocalTime());
         model->setRealDateFrom(end.addSecs(60 * arrivalMinutes).toLocalTime());
-        model->setLateReason(QStringLiteral("TRAFFIC"));
+        model->setLateReason(QStringLiteral("BE"));
         model->setAdditionalDetails(QStringLiteral("I-80 closed"));
         QCOMPARE(model->isLateReasonMandatory(), arrivalMinutes > 0);
         QVERIFY(save(*model));
         const QVariantMap body = lastBody(server(), stopsOf(order) + "/" + stop);
         QFETCH(bool, late);
-        QCOMPARE(body.value("lateReason").toString(), late ? QStringLiteral("TRAFFIC") : QString());
+        QCOMPARE(body.value("lateReason").toString(), late ? QStringLiteral("BE") : QString());
         QCOMPARE(
             body.value("additionalDetails").toString(), late ? QStringLiteral("I-80 closed") : QString());
         QCOMPARE(read(stopsOf(order) + "/" + stop).value("lateReason").toString(),
-            late ? QStringLiteral("TRAFFIC") : QString());
+            late ? QStringLiteral("BE") : QString());
     }
 
     void newStopByPost()
@@ -273,7 +273,8 @@ private Q_SLOTS:
             { "scheduledDateFrom", "2026-03-02T08:00:00Z" }, { "scheduledDateTo", "2026-03-02T09:00:00Z" },
             { "locationId", yard.toUInt() }, { "dropPayUnit", 55 }, { "trailer", "TR-9" },
             { "stopNumber", "A1" }, { "comments", "dock 3" }, { "actualDateFrom", "2026-03-02T08:10:00Z" },
-            { "lateReason", "X" } });
+            { "lateReason", "AY" } });
+        QVERIFY(!source.isEmpty());
         OrderStopModel *model = stopOf(order, OrderModel::Assigned);
         QVERIFY(load(*model, QStringLiteral("0")));
         QSignalSpy loaded(model, &EditModel::loaded);
@@ -372,13 +373,13 @@ private Q_SLOTS:
         // The reload clears the start point flag; the update itself set it (the end moved).
         QVERIFY(!model->startPointCheckRequired());
         QSignalSpy savedAgain(model, &EditModel::saved);
-        model->updateAppointment(from.toLocalTime(), to.toLocalTime(), QStringLiteral("TRAFFIC"));
+        model->updateAppointment(from.toLocalTime(), to.toLocalTime(), QStringLiteral("BE"));
         QVERIFY(savedAgain.wait(10000));
         QVERIFY(!model->startPointCheckRequired()); // same end as before
         QCOMPARE(warnings.count(), 1);
         QCOMPARE(
             lastBody(server(), "edi-tender-stops/" + stop + "/appointment").value("lateReason").toString(),
-            QStringLiteral("TRAFFIC"));
+            QStringLiteral("BE"));
         QVERIFY(loaded.wait(10000));
 
         // No tender stop on the service: the reason is shown, nothing reloads.

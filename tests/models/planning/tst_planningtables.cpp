@@ -1,5 +1,7 @@
 #include "catalogue/TablesFactory.h"
+#include "common/DemoAccounts.h"
 #include "common/SessionTestCase.h"
+#include "models/messaging/ChannelListModel.h"
 #include "models/planning/OrdersPlanningListModel.h"
 #include "models/planning/PlanningCalendarHoursModel.h"
 #include "models/planning/PlanningCalendarItemsModel.h"
@@ -69,8 +71,7 @@ private Q_SLOTS:
             "drivers", { { "firstName", "Pat" }, { "lastName", "Planner" }, { "phone", "3125550199" } });
         QVERIFY(driver > 0);
         datPosted = add("trucks",
-            { { "unitNumber", "PT-1" }, { "driverId", driver }, { "isLastMessageFromChat", true },
-                { "planningNotes", "Home on Friday" },
+            { { "unitNumber", "PT-1" }, { "driverId", driver }, { "planningNotes", "Home on Friday" },
                 { "postingData",
                     QVariantList { QVariantMap { { "provider", "dat" }, { "postingId", "A1" } },
                         QVariantMap { { "provider", "DAT" }, { "postingId", "B2" } },
@@ -81,6 +82,16 @@ private Q_SLOTS:
                     QVariantList { QVariantMap { { "provider", "DAT" }, { "postingId", "B2" } } } } });
         plain = add("trucks", { { "unitNumber", "PT-3" } });
         QVERIFY(datPosted > 0 && datUpper > 0 && plain > 0);
+        // Pat last wrote by chat: the dispatcher opens a direct message with
+        // him and he answers in it.
+        QVERIFY(signInAs(DemoAccounts::admin));
+        ChannelListModel channels;
+        QSignalSpy created(&channels, &ChannelListModel::newChannelCreated);
+        channels.newDmChannel(uint(driver), true);
+        QVERIFY(created.wait(10000));
+        QVERIFY(server().chatMessage(created.last().at(0).toUInt(), { { "driverId", driver } },
+                    QStringLiteral("Loaded, rolling to Joliet."))
+            > 0);
         QVERIFY(add("orders",
                     { { "orderNumber", "PT-O1" }, { "status", "Assigned" }, { "truckId", plain },
                         { "shipperDateFrom", "2020-01-01T08:00:00" },
