@@ -7,13 +7,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -129,6 +132,86 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(dialog, "accept");
         QCOMPARE(accepted.count(), 1);
         QCOMPARE(save.fileUrl().toLocalFile(), QDir(folder).filePath("Settlement.pdf"));
+    }
+
+    // Choosing a file that exists asks before it is replaced: No leaves the
+    // dialog open with nothing chosen, Yes chooses that very file (no other
+    // name beside it), which is then the file written.
+    void anExistingFileIsChosenOnlyOnceTheUserAgreesToReplaceIt()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("chosen.txt"));
+        QFile existing(path);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("yesterday");
+        existing.close();
+        QQuickWindow page;
+        page.resize(300, 300);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        FileSaveDialog save(page.contentItem());
+        save.setFolder(QUrl::fromLocalFile(folder.path()));
+        save.setNameFilters({ QStringLiteral("Text Files (*.txt)") });
+        save.setFileName(QStringLiteral("chosen.txt"));
+        QSignalSpy accepted(&save, &FileSaveDialog::accepted);
+        for (const QMessageBox::StandardButton answer : { QMessageBox::No, QMessageBox::Yes }) {
+            save.open();
+            QFileDialog *dialog = shown();
+            QVERIFY(dialog);
+            // The question waits in a loop of its own while Save is pressed:
+            // it is answered from a timer.
+            QString asked;
+            QTimer answering;
+            connect(&answering, &QTimer::timeout, &answering, [&] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    answering.stop();
+                    asked = box->text();
+                    box->button(answer)->click();
+                }
+            });
+            answering.start(10);
+            // As the dialog's Save button does.
+            QMetaObject::invokeMethod(dialog, "accept");
+            QVERIFY(asked.startsWith(QStringLiteral("chosen.txt already exists.")));
+            if (answer == QMessageBox::No) {
+                QCOMPARE(accepted.count(), 0);
+                QCOMPARE(shown(), dialog);
+            }
+        }
+        QCOMPARE(accepted.count(), 1);
+        QVERIFY(!shown());
+        QCOMPARE(save.fileUrl().toLocalFile(), path);
+        QCOMPARE(FileSaveDialog::getValidPath(folder.path(), QFileInfo(save.fileName()).fileName()), path);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { "chosen.txt" });
+    }
+
+    // Answered or closed, the dialog leaves its page's window the active
+    // one, so that the keyboard reaches the page at once.
+    void thePagesWindowIsActiveAgainOnceTheDialogIsGone()
+    {
+        QQuickWindow page;
+        page.resize(300, 300);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QTemporaryDir folder;
+        FileSaveDialog save(page.contentItem());
+        save.setFolder(QUrl::fromLocalFile(folder.path()));
+        save.setFileName(QStringLiteral("Trucks List.xlsx"));
+        for (const char *end : { "accept", "reject", "close" }) {
+            save.open();
+            QFileDialog *dialog = shown();
+            QVERIFY(dialog);
+            dialog->activateWindow();
+            QTRY_COMPARE(QGuiApplication::focusWindow(), dialog->windowHandle());
+            if (qstrcmp(end, "close") == 0)
+                save.close();
+            else
+                QMetaObject::invokeMethod(dialog, end);
+            QVERIFY2(!shown(), end);
+            QTRY_COMPARE(QGuiApplication::focusWindow(), &page);
+        }
     }
 
     void foldersDefaultToDownloads()

@@ -287,26 +287,27 @@ TestCase {
     }
     // Refresh under a search keeps the payee on show by who it is, in the
     // drivers' and the staff's lists (the carriers' shares the panel): the
-    // list names its own row, which the search counts otherwise.
+    // list names its own row, which the search counts otherwise. Each search
+    // shows the payee at another row than the list's own.
     function test_3b_refreshUnderASearchKeepsThePayee_data() {
         return [
             {
-                "tag": "driver, one row shown",
+                "tag": "driver, by name",
                 "type": 0,
                 "search": "Nick Foster",
                 "name": "Nick Foster"
             },
             {
-                "tag": "driver, the first of her name",
+                "tag": "driver, by id",
                 "type": 0,
-                "search": "Ma",
-                "name": "Maria Lopez"
+                "searchById": true,
+                "name": "Tom Becker"
             },
             {
-                "tag": "staff",
+                "tag": "staff, by first name",
                 "type": 2,
-                "search": "Grace",
-                "name": "Grace Kim"
+                "search": "Owen",
+                "name": "Owen Brooks"
             }
         ];
     }
@@ -314,12 +315,23 @@ TestCase {
         const list = loadAll(data.type);
         const panel = page.leftPanel;
         const search = panel.searchField;
+        // The payee's own row of the list.
+        let listRow = -1;
+        for (let row = 0; row < list.rowCount() && listRow < 0; ++row) {
+            if (String(list.data(list.index(row, 0), ListMenuItemsModel.TextRole)) === data.name)
+                listRow = row;
+        }
+        verify(listRow >= 0, data.name + " is listed");
+        const payeeId = String(list.data(list.index(listRow, 0), ListMenuItemsModel.IdRole));
         mouseClick(search);
-        typeInto(search, data.search);
+        typeInto(search, data.searchById ? payeeId : data.search);
         tryVerify(() => panel.payeeList.count > 0 && rowOfPayee(data.name) >= 0, 10000);
         selectPayee(data.name);
         const id = String(page.controller.selectedItemId);
+        compare(id, payeeId);
         const shown = panel.payeeList.currentIndex;
+        // The fault made the list's own row current.
+        verify(shown !== listRow, data.name + " is row " + listRow + " of the list and " + shown + " of the search");
         mouseClick(panel.refreshButton);
         compare(list.refreshEnabled, false, "the refresh is under way");
         tryVerify(() => list.refreshEnabled, 20000, "the refresh ends");
@@ -329,16 +341,6 @@ TestCase {
         compare(panel.payeeList.itemAtIndex(shown).text, data.name);
         compare(page.controller.selectedItemModel, list.itemModel(id));
         verify(panel.mainButton.enabled, "Approve and Process stay on offer");
-        // Nick's row of the list lies below the one row shown: the fault
-        // made that row current.
-        if (data.tag === "driver, one row shown") {
-            let listRow = -1;
-            for (let row = 0; row < list.rowCount(); ++row) {
-                if (String(list.data(list.index(row, 0), ListMenuItemsModel.IdRole)) === id)
-                    listRow = row;
-            }
-            verify(listRow > shown, "Nick is row " + listRow + " of the list");
-        }
         search.text = "";
         tryVerify(() => panel.payeeList.count === list.rowCount());
     }
