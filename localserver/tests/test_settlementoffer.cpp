@@ -44,6 +44,12 @@ const OfferCase offerCases[] = {
     { "ChargeAfterTheCutoff", "charges", "Driver", { { "date", "2026-12-02" } }, 409, "cutoff" },
     { "ChargeOfAnotherCompany", "charges", "Driver", { { "date", "2026-11-29" }, { "otherCompany", true } },
         409, "company" },
+    // A charge that names no company of its own is its expense account's
+    // company's, as the demo's driver charges are.
+    { "ChargeOnAnAccountOfTheCompany", "charges", "Driver", { { "date", "2026-11-29" }, { "account", "own" } },
+        200 },
+    { "ChargeOnAnAccountOfAnotherCompany", "charges", "Driver",
+        { { "date", "2026-11-29" }, { "account", "other" } }, 409, "company" },
     { "OwnersChargeOnTheDrivers", "charges", "Driver", { { "date", "2026-11-29" }, { "ownerCharge", true } },
         409, "owner's" },
     { "OwnersChargeOnTheOwners", "charges", "Owner", { { "date", "2026-11-29" }, { "ownerCharge", true } },
@@ -78,6 +84,17 @@ protected:
         ADD_FAILURE() << "no company " << name;
         return 0;
     }
+
+    // An expense account of the company.
+    std::int64_t accountOf(std::int64_t companyId)
+    {
+        const Reply listed = get("accounts/list", { { "fields", "id,companyId" }, { "limit", "1000" } });
+        for (const auto &row : listed.json["items"])
+            if (row.value("companyId", nlohmann::json()) == companyId)
+                return row["id"];
+        ADD_FAILURE() << "no account of company " << companyId;
+        return 0;
+    }
 };
 
 TEST_P(SettlementOffer, TheRoadTakesWhatThePickerOffers)
@@ -108,10 +125,27 @@ TEST_P(SettlementOffer, TheRoadTakesWhatThePickerOffers)
                 { "dateTo", item["dateTo"] } } })[0];
     } else if (kind == "charges") {
         const bool otherCompany = item.value("otherCompany", false);
+        const std::string account = item.value("account", "");
         item.erase("otherCompany");
-        item.update({ { "type", "Deduction" }, { "rate", 25 },
-            { "companyId", otherCompany ? company("Northwind Brokerage") : northwind } });
-        id = storeAsService("drivers/" + std::to_string(driver) + "/charges", { item })[0];
+        item.erase("account");
+        item.update({ { "type", "Deduction" }, { "rate", 25 } });
+        if (account.empty())
+            item["companyId"] = otherCompany ? company("Northwind Brokerage") : northwind;
+        else
+            item["accountId"] = accountOf(account == "own" ? northwind : company("Northwind Brokerage"));
+        const std::string charges = "drivers/" + std::to_string(driver) + "/charges";
+        id = storeAsService(charges, { item })[0];
+        // The charges picker of the settlement's page offers what the road takes.
+        const Reply offered = get(charges + "/list",
+            { { "fields", "id" },
+                { "search",
+                    nlohmann::json { { "accountIdSearch", { { "$sqlreplace", { std::to_string(northwind) } } } } }
+                        .dump() } });
+        ASSERT_EQ(offered.status, 200) << offered.body;
+        bool listed = false;
+        for (const auto &row : offered.json["items"])
+            listed = listed || row["id"] == id;
+        EXPECT_EQ(listed, c.status == 200 || std::string(c.why) != "company") << offered.body;
     } else {
         item["driverId"] = driver;
         const char *path = kind == "money-codes" ? "express-codes" : c.kind;

@@ -20,8 +20,10 @@ const std::vector<NamedFilter> &table()
         { "charges-codes", "user", { "users" }, true, true },
         { "wire-codes", "user", { "users" }, true, true },
         // The charges a stored settlement may take: those booked for its
-        // invoicing company.
-        { "charges", "accountIdSearch", { "companyId" } },
+        // invoicing company, which a driver's, truck's or trailer's charge
+        // names by its expense account's company, or by its own where it
+        // names no account (as its "Invoicing Company" column reads it).
+        { "charges", "accountIdSearch", { "invoicingCompanyId" } },
         { "carrier-charges", "accountIdSearch", { "companyId" } },
     };
     return filters;

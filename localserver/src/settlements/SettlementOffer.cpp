@@ -41,7 +41,10 @@ std::string SettlementOffer::refusal(const std::string &kind, const nlohmann::js
         return (date.empty() ? std::string("undated") : "dated " + date) + ", not up to the cutoff "
             + m_cutoff + ".";
     if (kind == "charges") {
-        if (m_company && number(item, "companyId") != m_company)
+        // A charge's invoicing company is its expense account's, else its own.
+        const std::int64_t account = number(item, "accountId");
+        const std::int64_t company = account ? companyOfAccount(account) : number(item, "companyId");
+        if (m_company && company != m_company)
             return "booked for another invoicing company.";
         return m_driver ? sideRefusal(flag(item, "ownerCharge", false)) : std::string();
     }

@@ -187,9 +187,17 @@ void addDriverTabFields(std::vector<RecordKind> &kinds)
             "SELECT a.\"name\" FROM \"rec_accounts\" a WHERE a.id = {accountId} AND a.tenant_id = "
             "{tenant_id}" },
     };
-    if (RecordKind *charges = driverKindsFind(kinds, "charges", true))
+    if (RecordKind *charges = driverKindsFind(kinds, "charges", true)) {
         for (const auto &name : invoicingNames)
             named(*charges, name);
+        // The invoicing company's id as the column names it: what a stored
+        // settlement's charges picker narrows by.
+        if (!charges->computedField("invoicingCompanyId"))
+            charges->computed.push_back({ "invoicingCompanyId", FieldType::Integer,
+                "COALESCE((SELECT a.\"companyId\" FROM \"rec_accounts\" a WHERE a.id = {accountId} AND "
+                "a.tenant_id = {tenant_id}), {companyId})",
+                "" });
+    }
     if (RecordKind *recurring = driverKindsFind(kinds, "recurring-charges", true)) {
         driverKindsAddMissing(*recurring, field("date", FieldType::Date, "Created"));
         // The day the charge was entered, unless its writer names one.
