@@ -61,8 +61,9 @@ private Q_SLOTS:
         QTest::newRow("new, may only edit") << QString() << QList<R::Right> { R::UserChargesEdit } << true;
         QTest::newRow("stored, may edit") << "Uniforms" << QList<R::Right> { R::UserChargesEdit } << false;
         QTest::newRow("stored, may only add") << "Uniforms" << QList<R::Right> { R::UserChargesAdd } << true;
+        // The balance her latest settlement (3, -80.00) carries, as the post books it.
         QTest::newRow("negative settlement, may edit")
-            << "Negative balance" << QList<R::Right> { R::UserChargesEdit } << true;
+            << "Balance of settlement 3" << QList<R::Right> { R::UserChargesEdit } << true;
         QTest::newRow("paid by a settlement, may edit") << "Bonus" << QList<R::Right> { R::UserChargesEdit } << true;
     }
     void readOnly()
@@ -81,7 +82,7 @@ private Q_SLOTS:
         QVERIFY(load(charge, id));
         QVERIFY2(charge.errorText().isEmpty(), qPrintable(charge.errorText()));
         QCOMPARE(charge.readOnly(), readOnly);
-        QCOMPARE(charge.negativeSettlementId().isEmpty(), description != "Negative balance");
+        QCOMPARE(charge.negativeSettlementId().isEmpty(), !description.startsWith("Balance of settlement"));
         if (!description.isEmpty())
             QCOMPARE(charge.description(), description);
     }
