@@ -227,7 +227,9 @@ void SettlementsDriverModel::fillMovements(const QVariantMap &reply)
         row.append(record.distance);
         row.append(item.value(GrossPay));
         row.append(item.value(DriverPayMethod));
-        row.append(item.value(Paycheck).toDouble());
+        // A leg's pay is left out for a user who may not read the pay rate.
+        const QVariant paycheck = item.value(Paycheck);
+        row.append(paycheck.isValid() && !paycheck.isNull() ? QVariant(paycheck.toDouble()) : QVariant());
         row.append(getOrderFilesNames(item.value(OrderFiles).toString().split(QLatin1Char(','))));
         row.append(item.value(DispatchNotes));
         const bool unbilled = highlightUnbilled && !item.value(IsOrderSubmitted).toBool();

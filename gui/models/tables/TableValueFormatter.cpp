@@ -31,6 +31,10 @@ QVariant TableValueFormatter::format(SqlTableColumn::Type type, int precision, c
 {
     switch (type) {
     case SqlTableColumn::Money:
+        // No value at all (an amount the service leaves out for a user who
+        // may not read it) shows blank, not as an amount of 0.
+        if (!value.isValid())
+            return QString();
         return moneyText(value.toDouble(), precision);
     case SqlTableColumn::YesNo:
         return value.toInt() > 0 ? QCoreApplication::translate("TableModel", "Yes")

@@ -64,6 +64,7 @@ private Q_SLOTS:
         row("money, 3", SqlTableColumn::Money, 3, 1234.5678, "$1,234.568");
         row("money, negative", SqlTableColumn::Money, 2, -7.005, "$-7.01");
         row("money, text", SqlTableColumn::Money, 2, "abc", "$0.00");
+        row("money, no value (left out for its reader)", SqlTableColumn::Money, 2, QVariant(), "");
         row("yes/no 0", SqlTableColumn::YesNo, 0, 0, "No");
         row("yes/no empty", SqlTableColumn::YesNo, 0, "", "No");
         row("yes/no false", SqlTableColumn::YesNo, 0, false, "No");
