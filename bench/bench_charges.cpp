@@ -1,8 +1,8 @@
 // Booking recurring charges in ferrow-localserver: the "create-charges" call
 // the driver page makes whenever its charges tab opens, once everything due
-// has been booked (20 weekly charges 50 weeks overdue: the first call books
-// 1,000 charges, the most one booking makes), against a bare list of the same
-// driver's recurring charges.
+// has been booked (20 weekly charges of 50 weeks each, over a year overdue:
+// 1,000 charges booked by the first call, the most one booking makes),
+// against a bare list of the same driver's recurring charges.
 #include "common/BenchLocalServer.h"
 
 #include <benchmark/benchmark.h>
@@ -13,7 +13,15 @@
 namespace {
 
 constexpr int recurringCount = 20;
+// 20 x 50 is the service's limit of one booking (past it, 413 and none).
 constexpr int weeks = 50;
+
+// The "created" of a booking's answer; -1 for a refusal (post() answers an
+// empty array for anything but a 200).
+int createdOf(const nlohmann::json &reply)
+{
+    return reply.is_object() ? reply.value("created", -1) : -1;
+}
 
 std::string daysAgo(int days)
 {
@@ -34,7 +42,7 @@ struct Booked
             nlohmann::json::array(
                 { { { "firstName", "Bench" }, { "lastName", "Booker" }, { "type", "Company" } } }));
         driver = "/api/app/drivers/" + std::to_string(drivers[0]["id"].get<std::int64_t>());
-        // 400 days back; the end date keeps each at exactly 50 charges.
+        // Over a year overdue; the end date keeps each at exactly 50 charges.
         for (int i = 0; i < recurringCount; ++i)
             service.client().Post(driver + "/recurring-charges", service.headers(),
                 nlohmann::json { { "type", 1 }, { "recurring", 1 }, { "deductionDay", 0 },
@@ -42,10 +50,8 @@ struct Booked
                     { "rate", 10 + i }, { "description", "Weekly " + std::to_string(i) } }
                     .dump(),
                 "application/json");
-        // A refused call answers an empty array: nothing booked.
-        const nlohmann::json first
-            = service.post(driver + "/recurring-charges/create-charges", nlohmann::json::object());
-        booked = first.is_object() ? first.value("created", 0) : 0;
+        booked
+            = createdOf(service.post(driver + "/recurring-charges/create-charges", nlohmann::json::object()));
     }
 
     BenchLocalServer service;
@@ -69,8 +75,8 @@ void BM_CreateCharges(benchmark::State &state)
     for (auto _ : state) {
         const nlohmann::json reply
             = b.service.post(b.driver + "/recurring-charges/create-charges", nlohmann::json::object());
-        if (!reply.is_object() || reply.value("created", -1) != 0)
-            state.SkipWithError("a second call booked charges");
+        if (createdOf(reply) != 0)
+            state.SkipWithError("a second call booked charges or was refused");
         benchmark::DoNotOptimize(reply);
     }
 }

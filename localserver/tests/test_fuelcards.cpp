@@ -116,6 +116,30 @@ TEST_F(FuelCards, CardProvidersAreKeys)
     EXPECT_EQ(send("PUT", card, { { "provider", "QuikQ" } }).status, 200);
 }
 
+// A card is known by its number or its RFID tag: either alone is stored,
+// neither is refused on every door, a new card or an edit that empties both.
+TEST_F(FuelCards, CardsNeedANumberOrAnRfid)
+{
+    const std::string needs = "A fuel card needs a card number or an RFID.";
+    const Reply tag = send("POST", "fuel-cards", { { "cardNumber", "" }, { "rfid", "RFT-77" } });
+    ASSERT_EQ(tag.status, 201) << tag.body;
+    const std::string card = "fuel-cards/" + std::to_string(tag.json["id"].get<std::int64_t>());
+    EXPECT_EQ(get(card).json["rfid"], "RFT-77");
+    const Reply neither = send("POST", "fuel-cards", { { "cardNumber", " " }, { "rfid", "" } });
+    EXPECT_EQ(neither.status, 400);
+    EXPECT_NE(neither.body.find(needs), std::string::npos) << neither.body;
+    EXPECT_EQ(send("POST", "fuel-cards", { { "active", true } }).status, 400);
+    const Reply bulk
+        = send("POST", "fuel-cards/bulk", nlohmann::json::array({ nlohmann::json { { "rfid", nullptr } } }));
+    EXPECT_NE(bulk.body.find(needs), std::string::npos) << bulk.body;
+    const Reply emptied = send("PUT", card, { { "rfid", "" } });
+    EXPECT_EQ(emptied.status, 400);
+    EXPECT_NE(emptied.body.find(needs), std::string::npos) << emptied.body;
+    EXPECT_EQ(get(card).json["rfid"], "RFT-77");
+    EXPECT_EQ(send("PUT", card, { { "cardNumber", "7083-0500-7700" }, { "rfid", "" } }).status, 200);
+    EXPECT_EQ(get(card).json["cardNumber"], "7083-0500-7700");
+}
+
 TEST_F(FuelCards, ServiceMailboxAndMotiveSignIn)
 {
     const Reply created = send("POST", "fuel-card-providers",

@@ -427,7 +427,8 @@ private Q_SLOTS:
         const QString outcome = save(model);
         QVERIFY2(outcome.startsWith("error:") && outcome.contains("1 drivers were imported successfully.")
                 && outcome.contains("1 unexpected errors:")
-                && outcome.contains("A driver needs a first and a last name."),
+                && outcome.contains(
+                    "Record 4: A driver needs a first and a last name (&quot;lastName&quot; is empty)."),
             qPrintable(outcome));
         const QVariantList sent
             = server().requestLog(QStringLiteral("drivers/bulk")).last().toMap().value("body").toList();
@@ -471,8 +472,8 @@ private Q_SLOTS:
             model.tableModel()->setChecked(row, true);
         }
         const QString outcome = save(model);
-        QVERIFY2(outcome.contains(QStringLiteral(
-                     "<b>1 unexpected errors:</b><br>Record 4: A driver needs a first and a last name.")),
+        QVERIFY2(outcome.contains(QStringLiteral("<b>1 unexpected errors:</b><br>Record 4: A driver needs a "
+                                                 "first and a last name (&quot;lastName&quot; is empty).")),
             qPrintable(outcome));
         // One request a chunk.
         QCOMPARE(server().requestLog(QStringLiteral("drivers/bulk")).size(),

@@ -188,6 +188,12 @@ private Q_SLOTS:
         QSignalSpy finished(model, &WebMapModel::finished);
         model->calc();
         QCOMPARE(finished.size(), 1); // markers are drawn at once
+        // The map sends its scripts to the page on the next turn of the
+        // event loop; the test's own go straight in, so wait for the markers.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            fixture.evaluate(QStringLiteral("'Truck <7>' in markersMap && 'Truck <8>' in markersMap"))
+                .toBool(),
+            waitMs);
         const QString popup
             = QStringLiteral("markersMap[%1].fire('click'); "
                              "openPopup.getElement().querySelector('.leaflet-popup-content').innerHTML");

@@ -148,7 +148,7 @@ TestCase {
         const outcome = runImport(window);
         compare(outcome[0], "Finished with errors");
         // Zed is the file's fourth driver, though the second sent.
-        for (const line of ["1 drivers were imported successfully.", "1 unexpected errors:", "Record 4: A driver needs a first and a last name."])
+        for (const line of ["1 drivers were imported successfully.", "1 unexpected errors:", "Record 4: A driver needs a first and a last name (&quot;lastName&quot; is empty)."])
             verify(outcome[1].indexOf(line) >= 0, outcome[1]);
         closeOutcome(window, list, "drivers");
         const nora = storedDriver("OR4451199");
@@ -219,7 +219,7 @@ TestCase {
         verify(table.isChecked(rows[3]));
         const outcome = runImport(window);
         compare(outcome[0], "Finished with errors");
-        for (const line of ["3 drivers were imported successfully.", "1 unexpected errors:", "Record 4: A driver needs a first and a last name."])
+        for (const line of ["3 drivers were imported successfully.", "1 unexpected errors:", "Record 4: A driver needs a first and a last name (&quot;lastName&quot; is empty)."])
             verify(outcome[1].indexOf(line) >= 0, outcome[1]);
         closeOutcome(window, list, "drivers");
         const stored = {};

@@ -9,9 +9,11 @@ std::vector<RecordKind> fuelCardKinds()
     // A card or transponder is free, on a truck (truckId), on a driver
     // (driverId), or both. truckId is a plain number, not a relation: the
     // demo seeds cards before the fleet and points them at it afterwards.
+    // A card is known by its number, its RFID tag or both: neither field is
+    // required alone, the kind's rules want one of them.
     RecordKind cards;
     cards.path = "fuel-cards";
-    cards.fields = { indexed(required(text("cardNumber", "Card number"))), text("rfid", "RFID"),
+    cards.fields = { indexed(text("cardNumber", "Card number")), text("rfid", "RFID"),
         indexed(field("truckId", FieldType::Integer, "Truck")),
         indexed(field("driverId", FieldType::Integer, "Driver")),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
