@@ -165,7 +165,7 @@ TEST(LegMiles, ARouteHoldsOnlyTheKeysOfAMapRouteEachInItsDomain)
             route[bad.key] = bad.value;
             nlohmann::json body = { { "routes", { route } } };
             if (std::string(road.name) == "dispatch")
-                body["stops"] = { stop };
+                body["stops"] = nlohmann::json::array({ stop });
             const nlohmann::json before = world.read(road.kept);
             const Reply reply = world.send(legMilesAdmin, "POST", road.path, body.dump());
             EXPECT_EQ(reply.status, 400) << reply.body.substr(0, 300);

@@ -86,7 +86,8 @@ protected:
             return settlementFiguresCents(sum * settlementFiguresNumber(s, "payValueOwner") / 100);
         }
         if (type == "Carrier") {
-            for (const auto &row : get(path(id) + "/movements/list", { { "limit", "1000" } }, otherCompany).json["items"])
+            const Reply listed = get(path(id) + "/movements/list", { { "limit", "1000" } }, otherCompany);
+            for (const auto &row : listed.json["items"])
                 sum += settlementFiguresNumber(row, "payUnit");
             return settlementFiguresCents(sum);
         }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -32,8 +33,11 @@ std::int64_t accountingIdOf(const nlohmann::json &value)
 {
     if (value.is_number_integer())
         return value.get<std::int64_t>();
-    if (value.is_number_float())
-        return std::int64_t(value.get<double>());
+    if (value.is_number_float()) {
+        // No id past what a whole number of JSON holds (1e308 names none).
+        const double number = value.get<double>();
+        return std::isfinite(number) && std::abs(number) <= 9007199254740991.0 ? std::int64_t(number) : 0;
+    }
     if (value.is_string())
         return RecordRoutes::parseId(value.get<std::string>());
     return 0;
