@@ -135,7 +135,8 @@ void KindRulesSetup::addTo(RecordStore &store)
     // The fleet, its people and its partners.
     rules.add("drivers", std::make_unique<DriverKindRules>());
     rules.add("drivers/inventory", std::make_unique<InventoryKindRules>());
-    rules.add("drivers/charges", std::make_unique<DriverChargeKindRules>());
+    for (const char *path : { "drivers/charges", "drivers/recurring-charges" })
+        rules.add(path, std::make_unique<DriverChargeKindRules>());
     rules.add("drivers/pto", std::make_unique<PaidTimeOffKindRules>());
     for (const char *path :
         { "trucks/charges", "trailers/charges", "trucks/recurring-charges", "trailers/recurring-charges" })

@@ -50,15 +50,6 @@ nlohmann::json chargeBodyOf(const httplib::Request &req)
 
 std::int64_t chargeIdOf(const nlohmann::json &value);
 
-// A driver's charge is its own driver's: a body that names another (or a
-// value that is no id) is refused, not dropped.
-void chargeRequireOwnDriver(const nlohmann::json &body, std::int64_t driver)
-{
-    const auto it = body.find("driverId");
-    if (it != body.end() && !it->is_null() && chargeIdOf(*it) != driver)
-        throw HttpError::badRequest("The field \"driverId\" names another driver: a charge is its own driver's.");
-}
-
 std::int64_t chargeIdOf(const nlohmann::json &value)
 {
     if (value.is_number_integer())
@@ -218,8 +209,7 @@ bool ChargeRoutes::driverCharges(const Session &session, const RecordTarget &tar
     nlohmann::json body = chargeBodyOf(req);
     chargeenum::normalise(body, "type", Field::Type);
     chargeenum::normalise(body, "subtype", Field::Subtype);
-    chargeRequireOwnDriver(body, target.scope.ownerId);
-    body["driverId"] = target.scope.ownerId;
+    // The driver it names is the kind's rule (DriverChargeKindRules).
     std::optional<nlohmann::json> stored;
     if (id) {
         stored = m_store.read(target.scope, id, context);
@@ -337,8 +327,7 @@ bool ChargeRoutes::recurringCharges(
         chargeenum::normalise(body, "recurring", Field::DriverRecurring);
         chargeenum::normalise(body, "deductionDay", Field::WeekDay);
         body.erase("selection");
-        chargeRequireOwnDriver(body, target.scope.ownerId);
-        body["driverId"] = target.scope.ownerId;
+        // The driver it names is the kind's rule (DriverChargeKindRules).
         // A reefer charge names the trailer whose hours it counts.
         if (const auto it = body.find("trailerId"); it != body.end()) {
             body["reeferTrailerId"] = chargeIdOf(*it) ? nlohmann::json(chargeIdOf(*it)) : nlohmann::json();

@@ -24,8 +24,22 @@ std::int64_t driverChargeStored(const KindWrite &write, const char *field)
 
 void DriverChargeKindRules::check(KindWrite &write)
 {
-    if (write.removing() || write.creating() || !write.runs(KindRule::Locks)
-        || write.scope.ownerKind != "drivers")
+    if (write.removing() || write.scope.ownerKind != "drivers")
+        return;
+    // A driver's charge (one-time or recurring) is its own driver's: a body
+    // that names another, or a value that is no id, is refused, not dropped.
+    if (const std::int64_t driver = write.scope.ownerId) {
+        const auto it = write.body.find("driverId");
+        if (write.runs(KindRule::Values) && it != write.body.end() && !it->is_null()
+            && KindWrite::idOf(*it) != driver)
+            throw HttpError::badRequest(
+                "The field \"driverId\" names another driver: a charge is its own driver's.");
+        if (write.creating() || it != write.body.end())
+            write.body["driverId"] = driver;
+    }
+    // The locks below are a one-time charge's: what a settlement or an order holds.
+    if (write.creating() || !write.runs(KindRule::Locks) || !write.scope.kind
+        || write.scope.kind->path != "charges")
         return;
     const nlohmann::json &body = write.body;
     // What the pay runs and the correction of a settlement write: the link
