@@ -5,6 +5,7 @@
 #include "http/Authenticator.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
+#include "records/RecordId.h"
 #include "util/Log.h"
 
 #include <httplib.h>
@@ -14,6 +15,27 @@ namespace {
 std::string full(const std::string &path)
 {
     return std::string(Api::base) + path;
+}
+
+// The groups of a path that capture a record id: "(\\d+)" or "([0-9]+)",
+// by their number in the match.
+std::vector<std::size_t> idGroups(const std::string &pattern)
+{
+    std::vector<std::size_t> groups;
+    std::size_t group = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '\\') {
+            ++i;
+            continue;
+        }
+        if (pattern[i] != '(' || (i + 1 < pattern.size() && pattern[i + 1] == '?'))
+            continue;
+        ++group;
+        const std::string_view rest = std::string_view(pattern).substr(i);
+        if (rest.rfind("(\\d+)", 0) == 0 || rest.rfind("([0-9]+)", 0) == 0)
+            groups.push_back(group);
+    }
+    return groups;
 }
 } // namespace
 
@@ -35,11 +57,12 @@ Api::OpenHandler Api::protect(const char *method, const std::string &path, Handl
 {
     const std::optional<std::vector<int>> right = gate::routeRight(method, path);
     const std::string reads(gate::routeReads(method, path));
+    const std::vector<std::size_t> ids = idGroups(path);
     if (!right)
         m_undeclared.push_back(std::string(method) + " " + path);
     else if (*right == std::vector<int> { 0 })
         m_open.push_back(std::string(method) + " " + path);
-    return [this, right, reads, handler = std::move(handler)](
+    return [this, right, reads, ids, handler = std::move(handler)](
                const httplib::Request &req, httplib::Response &res) {
         guard(res, [&] {
             const Session session = m_auth.authenticate(req);
@@ -55,6 +78,10 @@ Api::OpenHandler Api::protect(const char *method, const std::string &path, Handl
                     throw;
                 throw HttpError::forbidden("You have no right to read " + reads + ".");
             }
+            // An id of the path past the range of ids names no record.
+            for (const std::size_t group : ids)
+                if (group < req.matches.size() && !recordid::ofText(req.matches[group].str()))
+                    throw HttpError::notFound("No record " + req.matches[group].str().substr(0, 40) + ".");
             handler(session, req, res);
         });
     };
