@@ -293,6 +293,8 @@ TEST(FilterTypes, TheFoundFiltersAreRefusedNamingTheField)
         { "orders", R"({"status":{"$gte":99999999999999999999}})" },
         { "orders", R"({"status":{"$eq":[1]}})" },
         { "orders", R"({"status":{"$eq":{"a":1}}})" },
+        { "orders", R"({"status":{"$in":[1.5]}})" },
+        { "tolls", R"({"settlementSkipped":{"$notin":[1e20]}})" },
     };
     for (const FilterTypesCase &c : cases) {
         const nlohmann::json search = nlohmann::json::parse(c.search);

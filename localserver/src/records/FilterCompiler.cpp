@@ -630,6 +630,9 @@ SqlFragment FilterCompiler::listTerm(
             hasNull = true;
             continue;
         }
+        if (column.enumeration && column.enumeration->numbered && item.is_number() && !enumeratedNumber(item))
+            bad("The list of $" + op + " on \"" + name + "\" holds " + item.dump()
+                + ", which is no key's number of its list.");
         const nlohmann::json named = column.enumeration ? keyOfNumber(*column.enumeration, item) : item;
         list.append(list.values.empty() ? "" : ", ").value(m_codec.toComparable(name, column.type, named));
     }
