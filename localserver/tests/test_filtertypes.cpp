@@ -13,8 +13,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 
 namespace localserver::test {
 namespace {
@@ -303,6 +307,83 @@ TEST(FilterTypes, TheFoundFiltersAreRefusedNamingTheField)
         EXPECT_EQ(reply.status, 400) << c.kind << " " << c.search << ": " << reply.body.substr(0, 300);
         EXPECT_NE(reply.message().find("\"" + field + "\""), std::string::npos) << c.kind << " " << c.search;
     }
+}
+
+// The program's own filters that the type of their field decides: a QML
+// TableFilterColumn that compares a named field with true or false, or
+// orders it (">", "<="): a flag's field holds flags, an ordered field is no
+// key of a numbered list unless the value is a key or its number.
+struct FilterTypesClientFilter
+{
+    std::string file;
+    std::string field;
+    std::string operation;
+    std::string value;
+};
+
+std::vector<FilterTypesClientFilter> filterTypesClientFilters()
+{
+    std::vector<FilterTypesClientFilter> filters;
+    const std::regex block(R"re(TableFilterColumn\s*\{([^{}]*)\})re");
+    const std::regex name(R"re(\bname\s*:\s*([^\n]*))re");
+    const std::regex value(R"re(\bvalue\s*:\s*([^\n]*))re");
+    const std::regex operation(R"re(\boperation\s*:\s*"([^"]*)")re");
+    const std::regex literal(R"re("([A-Za-z][A-Za-z0-9_.]*)")re");
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(FERROW_CLIENT_QML)) {
+        if (entry.path().extension() != ".qml")
+            continue;
+        std::ifstream in(entry.path());
+        std::stringstream read;
+        read << in.rdbuf();
+        const std::string text = read.str();
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), block); it != std::sregex_iterator(); ++it) {
+            const std::string body = (*it)[1];
+            std::smatch n, v, o;
+            if (!std::regex_search(body, n, name) || !std::regex_search(body, v, value))
+                continue;
+            const std::string op = std::regex_search(body, o, operation) ? std::string(o[1]) : std::string("=");
+            std::string shown = v[1];
+            shown.erase(shown.find_last_not_of(" \t\r") + 1);
+            const bool flag = shown == "true" || shown == "false";
+            const bool ordered = op == ">" || op == "<" || op == ">=" || op == "<=";
+            if (!flag && !ordered)
+                continue;
+            const std::string names = n[1];
+            for (auto f = std::sregex_iterator(names.begin(), names.end(), literal); f != std::sregex_iterator(); ++f)
+                filters.push_back({ entry.path().filename().string(), (*f)[1], op, shown });
+        }
+    }
+    return filters;
+}
+
+TEST(FilterTypes, TheProgramsFlagAndOrderedFiltersNameFieldsOfTheirType)
+{
+    const auto filters = filterTypesClientFilters();
+    int flags = 0;
+    int ordered = 0;
+    for (const FilterTypesClientFilter &filter : filters) {
+        std::string field = filter.field.substr(filter.field.rfind('.') + 1);
+        field[0] = char(std::tolower(static_cast<unsigned char>(field[0])));
+        std::set<FieldType> types;
+        bool keyed = false;
+        for (const RecordKind &kind : filterTypesKinds())
+            if (const FieldSpec *spec = kind.field(field)) {
+                types.insert(spec->type);
+                const Enumeration *list = enumerations::of(kind, field);
+                keyed = keyed || (list && list->numbered);
+            }
+        const std::string where = filter.file + ": \"" + filter.field + "\" " + filter.operation + " " + filter.value;
+        if (filter.value == "true" || filter.value == "false") {
+            ++flags;
+            EXPECT_TRUE(types.count(FieldType::Bool) || types.count(FieldType::Integer))
+                << where << " compares a field that holds no flag with a flag";
+        } else {
+            ++ordered;
+            EXPECT_FALSE(keyed) << where << " orders a key of a numbered list by a value of its own";
+        }
+    }
+    EXPECT_GT(flags, 10);
+    EXPECT_GT(ordered, 3);
 }
 
 } // namespace
