@@ -35,7 +35,8 @@ public:
     }
 
     // A list read over a kept-alive connection, as the administrator.
-    Reply list(const std::string &path, const nlohmann::json &search, const std::string &more = "fields=id&limit=1")
+    Reply list(
+        const std::string &path, const nlohmann::json &search, const std::string &more = "fields=id&limit=1")
     {
         if (!m_keptAlive) {
             m_keptAlive = std::make_unique<httplib::Client>("127.0.0.1", m_port);
@@ -97,13 +98,15 @@ FilterTypesValues filterTypesValuesOf(FieldType type, const Enumeration *list)
     if (list) {
         const EnumerationKey &key = list->keys.back();
         return { { std::string(key.key), key.number, std::to_string(key.number), 999 },
-            { list1, object, 1.5, 1e20, filterTypesHuge(), nlohmann::json::parse("9223372036854775808"), true },
+            { list1, object, 1.5, 1e20, filterTypesHuge(), nlohmann::json::parse("9223372036854775808"),
+                true },
             { "NoSuchKey", nullptr } };
     }
     switch (type) {
     case FieldType::Integer:
         return { { 1, -1, "1", 1.5, 0 },
-            { list1, object, "abc", 1e20, filterTypesHuge(), nlohmann::json::parse("9223372036854775808"), true },
+            { list1, object, "abc", 1e20, filterTypesHuge(), nlohmann::json::parse("9223372036854775808"),
+                true },
             { nullptr } };
     case FieldType::Number:
         return { { 1.5, -12.5, "2.5", 1e20, 0 }, { list1, object, "abc", true }, { nullptr } };
@@ -128,7 +131,8 @@ struct FilterTypesField
 
 bool filterTypesFilterable(const FieldSpec &field)
 {
-    return !field.internal && !field.credential && field.type != FieldType::Secret && field.type != FieldType::Json;
+    return !field.internal && !field.credential && field.type != FieldType::Secret
+        && field.type != FieldType::Json;
 }
 
 // Per kind with a list: the first field of each type, and every field that
@@ -189,13 +193,14 @@ TEST(FilterTypes, EachOperatorTakesTheValuesOfItsFieldsTypeAndRefusesOthers)
     }
     EXPECT_GT(kinds.size(), 60u);
     EXPECT_GT(enumerated, 40);
-    for (const FieldType type :
-        { FieldType::Text, FieldType::Integer, FieldType::Number, FieldType::Bool, FieldType::Date, FieldType::DateTime })
+    for (const FieldType type : { FieldType::Text, FieldType::Integer, FieldType::Number, FieldType::Bool,
+             FieldType::Date, FieldType::DateTime })
         EXPECT_GT(types[type], 3) << "few fields of type " << int(type);
 }
 
 // The ids and values of the field over the whole list.
-std::vector<std::pair<std::int64_t, nlohmann::json>> filterTypesRows(const std::string &kind, const std::string &field)
+std::vector<std::pair<std::int64_t, nlohmann::json>> filterTypesRows(
+    const std::string &kind, const std::string &field)
 {
     const Reply reply = FilterTypesWorld::get().list(kind, nullptr, "fields=id," + field + "&limit=100000");
     std::vector<std::pair<std::int64_t, nlohmann::json>> rows;
@@ -216,7 +221,10 @@ std::set<std::int64_t> filterTypesFound(const std::string &kind, const nlohmann:
 
 bool filterTypesHolds(double held, const std::string &op, double bound)
 {
-    return op == "$gt" ? held > bound : op == "$lt" ? held < bound : op == "$gte" ? held >= bound : held <= bound;
+    return op == "$gt" ? held > bound
+        : op == "$lt"  ? held < bound
+        : op == "$gte" ? held >= bound
+                       : held <= bound;
 }
 
 // A comparison finds the rows whose value compares so: a key by its place in
@@ -236,7 +244,8 @@ TEST(FilterTypes, AComparisonFindsTheRowsWhoseValuesCompareSo)
         std::set<double> seen;
         for (const auto &[id, value] : rows) {
             if (at.list) {
-                const EnumerationKey *key = value.is_string() ? at.list->byKey(value.get<std::string>()) : nullptr;
+                const EnumerationKey *key
+                    = value.is_string() ? at.list->byKey(value.get<std::string>()) : nullptr;
                 if (key) {
                     held.emplace_back(id, key->number);
                     seen.insert(key->number);
@@ -336,12 +345,14 @@ std::vector<FilterTypesClientFilter> filterTypesClientFilters()
         std::stringstream read;
         read << in.rdbuf();
         const std::string text = read.str();
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), block); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), block); it != std::sregex_iterator();
+             ++it) {
             const std::string body = (*it)[1];
             std::smatch n, v, o;
             if (!std::regex_search(body, n, name) || !std::regex_search(body, v, value))
                 continue;
-            const std::string op = std::regex_search(body, o, operation) ? std::string(o[1]) : std::string("=");
+            const std::string op
+                = std::regex_search(body, o, operation) ? std::string(o[1]) : std::string("=");
             std::string shown = v[1];
             shown.erase(shown.find_last_not_of(" \t\r") + 1);
             const bool flag = shown == "true" || shown == "false";
@@ -349,7 +360,8 @@ std::vector<FilterTypesClientFilter> filterTypesClientFilters()
             if (!flag && !ordered)
                 continue;
             const std::string names = n[1];
-            for (auto f = std::sregex_iterator(names.begin(), names.end(), literal); f != std::sregex_iterator(); ++f)
+            for (auto f = std::sregex_iterator(names.begin(), names.end(), literal);
+                 f != std::sregex_iterator(); ++f)
                 filters.push_back({ entry.path().filename().string(), (*f)[1], op, shown });
         }
     }
@@ -372,7 +384,8 @@ TEST(FilterTypes, TheProgramsFlagAndOrderedFiltersNameFieldsOfTheirType)
                 const Enumeration *list = enumerations::of(kind, field);
                 keyed = keyed || (list && list->numbered);
             }
-        const std::string where = filter.file + ": \"" + filter.field + "\" " + filter.operation + " " + filter.value;
+        const std::string where
+            = filter.file + ": \"" + filter.field + "\" " + filter.operation + " " + filter.value;
         if (filter.value == "true" || filter.value == "false") {
             ++flags;
             EXPECT_TRUE(types.count(FieldType::Bool) || types.count(FieldType::Integer))

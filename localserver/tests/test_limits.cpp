@@ -642,7 +642,8 @@ TEST_F(Limits, EachCompanyCountsItsOwnOrderNumbers)
     const std::int64_t blueBefore = highestOrder(true);
     // Past the ids every JSON reader holds exactly: no number.
     for (const char *past : { "9007199254740992", "9223372036854775807", "99999999999999999999" })
-        EXPECT_EQ(send("POST", "preferences/default-order-id", { { "orderId", nlohmann::json::parse(past) } }).status,
+        EXPECT_EQ(send("POST", "preferences/default-order-id", { { "orderId", nlohmann::json::parse(past) } })
+                      .status,
             400)
             << past;
     ASSERT_EQ(send("POST", "preferences/default-order-id", { { "orderId", recordid::highest } }).status, 200);

@@ -144,7 +144,8 @@ std::vector<RecordIdsShape> recordIdsShapes()
     std::vector<RecordIdsShape> shapes;
     std::set<std::string> seen;
     for (const std::string &route : gate::declaredRoutes())
-        if (const auto shape = recordIdsOfPattern(route); shape && !shape->ids.empty() && seen.insert(route).second)
+        if (const auto shape = recordIdsOfPattern(route);
+            shape && !shape->ids.empty() && seen.insert(route).second)
             shapes.push_back(*shape);
     for (const RecordDispatch::Entry &entry : RecordIdsWorld::get().table().entries()) {
         RecordIdsShape shape = recordIdsOfShape(entry.shape.method, entry.shape.shape);
@@ -194,7 +195,8 @@ TEST(RecordIds, EveryPathAnswersAnIdPastTheRangeAsNoRecord)
                 ++sent;
                 const std::string where = shape.name + " as " + shape.method + " " + path;
                 ASSERT_NE(reply.status, 0) << where << ": no answer";
-                EXPECT_TRUE(reply.status == 404 || reply.status == 400 || (refusedWhole && reply.status == absent.status))
+                EXPECT_TRUE(reply.status == 404 || reply.status == 400
+                    || (refusedWhole && reply.status == absent.status))
                     << where << " answers " << reply.status << ": " << reply.body.substr(0, 300);
                 EXPECT_FALSE(reply.message().empty()) << where << " answers without a sentence";
             }
@@ -212,10 +214,11 @@ TEST(RecordIds, ACompanyLogoOfAnIdPastTheRangeIsNoCompany)
 {
     RecordIdsWorld &world = RecordIdsWorld::get();
     for (const char *user : { recordIdsAdmin, "coordinator@northwind.example.com" })
-        for (const std::string &id : { std::string("99999999999999999999"), std::string("9223372036854775808"),
-                 std::string("9007199254740992") })
+        for (const std::string &id : { std::string("99999999999999999999"),
+                 std::string("9223372036854775808"), std::string("9007199254740992") })
             for (const char *method : { "GET", "POST", "DELETE" }) {
-                const Reply reply = world.send(user, method, "companies/" + id + "/config-files/company-logo");
+                const Reply reply
+                    = world.send(user, method, "companies/" + id + "/config-files/company-logo");
                 EXPECT_TRUE(reply.status == 404 || reply.status == 403)
                     << user << " " << method << " " << id << ": " << reply.status << " " << reply.body;
                 EXPECT_FALSE(reply.message().empty()) << user << " " << method << " " << id;
@@ -238,9 +241,9 @@ std::vector<std::int64_t> recordIdsDriversNamed(const std::string &email, const 
 struct RecordIdsDriverCase
 {
     const char *name;
-    nlohmann::json id;  // the body's "id"; null: none sent
-    int status;         // the answer to the create
-    bool takesId;       // the driver holds that id
+    nlohmann::json id; // the body's "id"; null: none sent
+    int status;        // the answer to the create
+    bool takesId;      // the driver holds that id
 };
 
 TEST(RecordIds, ANewDriverTakesATypedIdOnlyWhenItIsAFreeIdOfTheRange)
@@ -296,7 +299,8 @@ TEST(RecordIds, ANewDriverTakesATypedIdOnlyWhenItIsAFreeIdOfTheRange)
                 EXPECT_EQ(world.send(user, "DELETE", "drivers/" + std::to_string(after.front())).status, 200);
             }
         }
-        EXPECT_EQ(world.send(recordIdsAdmin, "DELETE", "drivers/" + std::to_string(id)).status, 200) << c.name;
+        EXPECT_EQ(world.send(recordIdsAdmin, "DELETE", "drivers/" + std::to_string(id)).status, 200)
+            << c.name;
     }
 }
 
@@ -311,11 +315,13 @@ TEST(RecordIds, ATypedIdHeldIsRefusedOrSteppedOver)
         nlohmann::json({ { "firstName", "Sweep" }, { "lastName", "Id Held Own" }, { "id", 515151 } }).dump());
     ASSERT_EQ(first.status, 201) << first.body.substr(0, 300);
     const Reply again = world.send(recordIdsAdmin, "POST", "drivers",
-        nlohmann::json({ { "firstName", "Sweep" }, { "lastName", "Id Held Again" }, { "id", 515151 } }).dump());
+        nlohmann::json({ { "firstName", "Sweep" }, { "lastName", "Id Held Again" }, { "id", 515151 } })
+            .dump());
     EXPECT_EQ(again.status, 409) << again.body.substr(0, 300);
     EXPECT_TRUE(recordIdsDriversNamed(recordIdsAdmin, "Id Held Again").empty());
     const Reply other = world.send(recordIdsOtherAdmin, "POST", "drivers",
-        nlohmann::json({ { "firstName", "Sweep" }, { "lastName", "Id Held Other" }, { "id", 515151 } }).dump());
+        nlohmann::json({ { "firstName", "Sweep" }, { "lastName", "Id Held Other" }, { "id", 515151 } })
+            .dump());
     EXPECT_EQ(other.status, 201) << other.body.substr(0, 300);
     const auto taken = recordIdsDriversNamed(recordIdsOtherAdmin, "Id Held Other");
     ASSERT_EQ(taken.size(), 1u);
@@ -330,11 +336,13 @@ TEST(RecordIds, ATypedIdHeldIsRefusedOrSteppedOver)
 TEST(RecordIds, ABulkItemOfAnIdPastTheRangeNamesNoRecord)
 {
     RecordIdsWorld &world = RecordIdsWorld::get();
-    for (const char *id : { "-7", "9007199254740993", "9223372036854775808", "99999999999999999999", "1.5" }) {
+    for (const char *id :
+        { "-7", "9007199254740993", "9223372036854775808", "99999999999999999999", "1.5" }) {
         const std::string body = std::string(R"([{"id":)") + id + R"(,"lastName":"Bulk Id"}])";
         // The plain bulk write (an import of drivers takes no ids at all).
         const Reply reply = world.send(recordIdsAdmin, "POST", "drivers/bulk?answer=records", body);
-        EXPECT_TRUE(reply.status == 400 || reply.status == 404) << id << ": " << reply.status << " " << reply.body;
+        EXPECT_TRUE(reply.status == 400 || reply.status == 404)
+            << id << ": " << reply.status << " " << reply.body;
         EXPECT_FALSE(reply.message().empty()) << id;
         EXPECT_TRUE(recordIdsDriversNamed(recordIdsAdmin, "Bulk Id").empty()) << id;
     }

@@ -342,8 +342,8 @@ void DriverRoutes::save(const Session &session, const RecordTarget &target, std:
     if (!id && body.contains("id") && !body["id"].is_null() && !recordid::isNone(body["id"])) {
         wantedId = recordid::ofValue(body["id"]);
         if (!wantedId)
-            throw HttpError::badRequest("The field \"id\" must be a driver id from 1 to "
-                + std::to_string(recordid::highest) + ".");
+            throw HttpError::badRequest(
+                "The field \"id\" must be a driver id from 1 to " + std::to_string(recordid::highest) + ".");
     }
     const auto context = m_companies.of(target.scope.tenantId).list();
     Database &db = m_store.database();

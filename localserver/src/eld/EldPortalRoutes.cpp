@@ -6,8 +6,8 @@
 #include "http/Responses.h"
 #include "packet/PacketCipher.h"
 #include "records/RecordId.h"
-#include "trailers/FleetRights.h"
 #include "tokens/TokenPair.h"
+#include "trailers/FleetRights.h"
 #include "util/Crypto.h"
 
 #include <httplib.h>

@@ -58,7 +58,8 @@ std::vector<ApiIdGroup> apiIdGroups(const std::string &pattern)
             continue;
         const std::string_view before = std::string_view(pattern).substr(0, i ? i - 1 : 0);
         const std::size_t slash = before.rfind('/');
-        groups.push_back({ group, apiNamedBy(slash == std::string_view::npos ? before : before.substr(slash + 1)) });
+        groups.push_back(
+            { group, apiNamedBy(slash == std::string_view::npos ? before : before.substr(slash + 1)) });
     }
     return groups;
 }

@@ -1,10 +1,10 @@
 #include "orders/MovementRoutes.h"
 
+#include "database/Database.h"
 #include "gate/Caller.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
-#include "database/Database.h"
 #include "orders/MeasuredMiles.h"
 #include "orders/MovementKindRules.h"
 #include "orders/OrderLegs.h"

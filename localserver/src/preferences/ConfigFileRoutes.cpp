@@ -1,10 +1,10 @@
 #include "preferences/ConfigFileRoutes.h"
 
-#include "preferences/CompanyPictures.h"
 #include "database/Database.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
+#include "preferences/CompanyPictures.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "records/RecordStore.h"

@@ -21,9 +21,9 @@ struct NamedFilter;
 // ($eqSD ... $lteSD, where "now()" is today in the company's time zone).
 // Column names resolve against the kind's description; values are always
 // bound, read by the field's type: numbers as numbers, a key of a numbered
-// list by the list's order, a value of another type refused naming the field. $insql, $notinsql and $sqlreplace carry SQL text: refused with 400,
-// as is any unknown name, operator or malformed value, except the
-// $sqlreplace of a named filter (NamedFilters.h), which runs a fixed query.
+// list by the list's order, a value of another type refused naming the field. $insql, $notinsql and
+// $sqlreplace carry SQL text: refused with 400, as is any unknown name, operator or malformed value, except
+// the $sqlreplace of a named filter (NamedFilters.h), which runs a fixed query.
 class FilterCompiler
 {
 public:

@@ -16,7 +16,10 @@ namespace recordid {
 
 constexpr std::int64_t highest = (std::int64_t(1) << 53) - 1;
 
-constexpr bool fits(std::int64_t id) { return id >= 1 && id <= highest; }
+constexpr bool fits(std::int64_t id)
+{
+    return id >= 1 && id <= highest;
+}
 
 // The id written as digits ("57", "007"); 0 when the text names no record.
 std::int64_t ofText(std::string_view text);
