@@ -252,6 +252,30 @@ bool holds(const FieldSpec &field, const nlohmann::json &stored, const nlohmann:
     return was && was == instant(value.get_ref<const std::string &>());
 }
 
+std::vector<std::string> heldOutside(const RecordKind &kind, const nlohmann::json &body, const nlohmann::json &stored,
+    const std::string &ownerKind, const ValueCodec *codec)
+{
+    std::vector<std::string> held;
+    if (!body.is_object() || !stored.is_object())
+        return held;
+    for (const auto &[written, value] : body.items()) {
+        const AliasSpec *alias = kind.alias(written);
+        if (!alias && (kind.relation(written) || kind.computedField(written)))
+            continue;
+        const FieldSpec *field = kind.field(alias ? alias->field : written);
+        if (!field || field->internal || field->isCredential() || !holds(*field, stored, value, codec))
+            continue;
+        try {
+            if (!value.is_null())
+                checkType(kind.path, *field, value, codec);
+            check(kind.path, *field, value, ownerKind, codec);
+        } catch (const HttpError &) {
+            held.push_back(written);
+        }
+    }
+    return held;
+}
+
 bool namesDomain(const RecordKind &kind, const nlohmann::json &body)
 {
     if (!body.is_object())

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace localserver {
 class ValueCodec;
@@ -58,6 +59,12 @@ void checkDomains(const RecordKind &kind, const nlohmann::json &body, const nloh
 // JSON, or for a date-time the same instant written in any zone.
 bool holds(const FieldSpec &field, const nlohmann::json &stored, const nlohmann::json &value,
     const ValueCodec *codec = nullptr);
+
+// The members of the body whose values `stored` holds already and the
+// field's domain refuses now (an older record, an import): they are no
+// change, and go back as they came, past the checks of a new value.
+std::vector<std::string> heldOutside(const RecordKind &kind, const nlohmann::json &body,
+    const nlohmann::json &stored, const std::string &ownerKind = {}, const ValueCodec *codec = nullptr);
 
 // Whether the body names a field whose domain may refuse a value (all but
 // flags): what the record holds must then be read to compare with.

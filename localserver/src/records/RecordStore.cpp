@@ -498,7 +498,7 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
     update(scope, id, body, context, WriteOptions { author, {} });
 }
 
-void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann::json &given,
+void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann::json &sent,
     const ListContext &context, const WriteOptions &options)
 {
     auto guard = m_db.lock();
@@ -506,12 +506,21 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
         throw HttpError::notFound("No " + scope.kind->path + " record " + std::to_string(id) + ".");
     const ChangeAuthor *author = options.author;
     nlohmann::json stored;
-    checkFields(scope, id, given, context, options, stored);
+    checkFields(scope, id, sent, context, options, stored);
     // A value the record holds goes back as it came, whatever its field's
     // domain says now (an older record, an import): what it holds is read
-    // whenever the body names a field with a domain.
-    if (author && !stored.is_object() && fielddomain::namesDomain(*scope.kind, given))
+    // whenever the body names a field with a domain, and such a value is no
+    // change, neither checked again by the kind's rules nor written.
+    if (author && !stored.is_object() && fielddomain::namesDomain(*scope.kind, sent))
         stored = read(scope, id, context).value_or(nlohmann::json::object());
+    std::optional<nlohmann::json> unheld;
+    if (author)
+        for (const std::string &member : fielddomain::heldOutside(*scope.kind, sent, stored, scope.ownerKind, &context.codec)) {
+            if (!unheld)
+                unheld = sent;
+            unheld->erase(member);
+        }
+    const nlohmann::json &given = unheld ? *unheld : sent;
     if (author)
         fielddomain::checkTypes(*scope.kind, given, &context.codec, stored);
     KindRules *rules = rulesOf(scope, options);
