@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace localserver::test {
@@ -368,7 +369,8 @@ TEST_P(FieldDomains, RefusesAValueOutsideEachWritableFieldsDomainOnEveryDoor)
 // texts that are none, a list or an object where one value goes and one
 // value where a list goes, a key of no list, an address and a phone number
 // that are none, date-times just outside the window written in another
-// zone than UTC, 1.5 MB where less is taken.
+// zone than UTC, 1.5 MB where less is taken; and the members of a list
+// of ids or codes that are none (domainListMembers()).
 struct DomainCase
 {
     const char *group;
@@ -447,6 +449,37 @@ std::vector<DomainCase> domainCatalogue(const FieldSpec &field)
     return cases;
 }
 
+// The members of a list that no list of its field holds: for a list of
+// ids, what is no id (a fraction, a word, an object whose "id" is none, 0,
+// -1, past 2^53 - 1), ids and objects mixed, and an id no record of the
+// company holds (`foreign`: one of another company's, when there is one);
+// for a list of codes, a list, an object, null, a fraction, a negative
+// number, a flag and a text longer than a code.
+std::vector<DomainCase> domainListMembers(const FieldSpec &field, const nlohmann::json &foreign)
+{
+    std::vector<DomainCase> cases;
+    const auto listOf = [](nlohmann::json member) { return nlohmann::json::array({ std::move(member) }); };
+    if (field.type != FieldType::Json)
+        return cases;
+    if (field.domain.shape == FieldDomain::Shape::IdList) {
+        for (const nlohmann::json &member : { nlohmann::json(1.5), nlohmann::json("abc"),
+                 nlohmann::json { { "id", "x" } }, nlohmann::json { { "id", 1.5 } }, nlohmann::json(0),
+                 nlohmann::json(-1), nlohmann::json(std::uint64_t(9007199254740993ull)) })
+            cases.push_back({ "a list member that is no id", listOf(member) });
+        cases.push_back({ "a list member that is no id", nlohmann::json::array({ 1.5, "abc", { { "id", "x" } } }) });
+        cases.push_back({ "a list of ids and objects", nlohmann::json::array({ 1, { { "id", 1 } } }) });
+        cases.push_back({ "an id of no record of the company", listOf(987654321) });
+        if (!foreign.is_null())
+            cases.push_back({ "an id of another company's record", listOf(foreign) });
+    } else if (field.domain.shape == FieldDomain::Shape::List) {
+        for (const nlohmann::json &member : { nlohmann::json::array({ 1 }), nlohmann::json { { "a", 1 } },
+                 nlohmann::json(nullptr), nlohmann::json(1.5), nlohmann::json(-1), nlohmann::json(true),
+                 nlohmann::json(std::string(65, 'x')) })
+            cases.push_back({ "a list member that is no code", listOf(member) });
+    }
+    return cases;
+}
+
 // Whether a refusal names the field: by its name in quotes, or in the
 // words of its label, as a kind's own rule says it ("A driver needs a
 // first and a last name.").
@@ -486,6 +519,27 @@ std::vector<std::string> domainCatalogueDoors(const RecordDispatch &table, const
     return doors;
 }
 
+// The id of another company's record of the kind `names` names first
+// (top-level kinds), one no record of Northwind holds; null for none.
+nlohmann::json domainForeignId(DomainWorld &world, const std::string &names)
+{
+    const std::string kind = names.substr(0, names.find('|'));
+    if (kind.empty() || kind == outsideIds || kind.find('/') != std::string::npos)
+        return nullptr;
+    static std::map<std::string, nlohmann::json> found;
+    if (const auto it = found.find(kind); it != found.end())
+        return it->second;
+    nlohmann::json id;
+    const Reply theirs = world.send("admin@bluecanyon.example.com", "GET", kind + "/list?limit=20&fields=id");
+    for (const nlohmann::json &row : DemoWorld::recordsOf(theirs.json))
+        if (row.is_object() && row.contains("id")
+            && world.send(domainAdmin, "GET", kind + "/" + row["id"].dump()).status == 404) {
+            id = row["id"];
+            break;
+        }
+    return found[kind] = id;
+}
+
 TEST_P(FieldDomains, RefusesEveryValueOfTheCatalogueOnEveryDoor)
 {
     const DomainKind &kind = GetParam();
@@ -504,7 +558,9 @@ TEST_P(FieldDomains, RefusesEveryValueOfTheCatalogueOnEveryDoor)
     for (const FieldSpec &field : described->fields) {
         if (!field.writable || field.internal || field.sentBack)
             continue;
-        const std::vector<DomainCase> cases = domainCatalogue(field);
+        std::vector<DomainCase> cases = domainCatalogue(field);
+        for (DomainCase &member : domainListMembers(field, domainForeignId(world, field.names)))
+            cases.push_back(std::move(member));
         if (cases.empty())
             continue;
         nlohmann::json was = changes ? raw(collection, id).value(field.name, nlohmann::json()) : nlohmann::json();

@@ -45,6 +45,45 @@ TEST_F(QuickBooksImports, MalformedImportsAreRefused)
     EXPECT_EQ(messages(empty), nlohmann::json::array());
 }
 
+// A row is what the program posts of its kind, each value within its
+// field's domain: a key it never posts (a credit limit, the profile's
+// e-mail, comments) and a value outside the domain are named among the
+// errors, all of them, and the customer is not made.
+TEST_F(QuickBooksImports, ARowOfKeysNotPostedOrBadValuesMakesNoCustomerAndNamesEach)
+{
+    const std::int64_t id = company("Imports Domains");
+    const std::string comments(20000, 'c');
+    struct Case
+    {
+        const char *what;
+        nlohmann::json row;
+        std::vector<std::string> named;
+    };
+    const Case cases[] = {
+        { "keys the import does not take",
+            { { "name", "BIG CREDIT" }, { "creditLimit", 1e308 }, { "email", "not an e-mail" },
+                { "comments", comments }, { "qbListId", "41" } },
+            { "\"creditLimit\"", "\"email\"", "\"comments\"" } },
+        { "values outside their fields' domains",
+            { { "name", "BAD VALUES" }, { "billingEmail", "not an e-mail" }, { "phoneNumber", "call me maybe" },
+                { "billingCity", std::string(20000, 'o') }, { "qbListId", "42" } },
+            { "\"billingEmail\"", "\"phoneNumber\"", "\"billingCity\"" } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::int64_t before = get("customers/list", { { "limit", "1" } }).json.value("total", -1);
+        const Reply reply = import("customers", id, nlohmann::json::array({ c.row }).dump());
+        ASSERT_EQ(reply.status, 200) << reply.body.substr(0, 300);
+        ASSERT_EQ(messages(reply).size(), 1u) << reply.body.substr(0, 300);
+        const std::string message = messages(reply)[0].get<std::string>();
+        EXPECT_NE(message.find(c.row["name"].get<std::string>()), std::string::npos) << message.substr(0, 300);
+        for (const std::string &named : c.named)
+            EXPECT_NE(message.find(named), std::string::npos) << named << " in " << message.substr(0, 300);
+        EXPECT_EQ(get("customers/list", { { "limit", "1" } }).json.value("total", -1), before);
+        EXPECT_TRUE(links(2, id).empty());
+    }
+}
+
 TEST_F(QuickBooksImports, RowsAreSavedAndLinked)
 {
     const std::int64_t id = company("Imports Saved");

@@ -53,9 +53,10 @@ void normalise(nlohmann::json &body, const char *name, Field field)
             return;
         }
     } else if (it->is_string()) {
-        for (std::string_view key : names)
-            if (key == it->get<std::string>())
-                return;
+        // A key name is the field's own, and meets its domain as it is
+        // stored: one the charge holds goes back as it came (an older
+        // record), another is refused there.
+        return;
     }
     std::string known;
     for (std::size_t i = 0; i < names.size(); ++i)

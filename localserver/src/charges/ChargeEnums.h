@@ -12,8 +12,10 @@ namespace chargeenum {
 
 enum class Field { Type, Subtype, DriverRecurring, AssetRecurring, WeekDay };
 
-// Turns the member `name` of `body` into its key name in place; a value
-// outside the enumeration throws HttpError 400. Null stays null.
+// Turns the member `name` of `body` into its key name in place; a number
+// outside the enumeration throws HttpError 400. Null stays null; a text
+// stays as it came and meets the field's domain as it is stored (which
+// takes back a key the charge holds and refuses another).
 void normalise(nlohmann::json &body, const char *name, Field field);
 
 } // namespace chargeenum

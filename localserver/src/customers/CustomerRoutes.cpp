@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace localserver {
@@ -201,6 +202,8 @@ nlohmann::json CustomerRoutes::idsOf(
 {
     if (!listed.is_array() && !listed.is_null())
         throw HttpError::badRequest("\"" + member + "\" must be a list of records.");
+    if (listed.is_array())
+        fielddomain::checkIdList("customers", member, scope.kind->path, listed);
     nlohmann::json ids = nlohmann::json::array();
     for (const auto &item : listed.is_array() ? listed : nlohmann::json::array()) {
         const std::int64_t id = RecordRoutes::idOfValue(item);
@@ -217,22 +220,35 @@ void CustomerRoutes::save(const Session &, const RecordTarget &target, std::int6
     const httplib::Request &req, httplib::Response &res)
 {
     const nlohmann::json body = customerBodyOf(req);
-    // The stored fields the document names apart (its groups, its sales
-    // users) are of their fields' types too.
-    fielddomain::checkTypes(*target.scope.kind, body);
+    const std::string &tenantId = target.scope.tenantId;
+    const auto context = m_companies.of(tenantId).list();
     nlohmann::json fields = body;
     for (const char *key : customerDocumentKeys)
         fields.erase(key);
-    const std::string &tenantId = target.scope.tenantId;
-    const auto context = m_companies.of(tenantId).list();
     m_store.transaction([&] {
-        if (id && !m_store.exists(target.scope, id))
+        const auto stored = id ? m_store.read(target.scope, id, context) : std::nullopt;
+        if (id && !stored)
             throw HttpError::notFound("No customers record " + std::to_string(id) + ".");
-        if (body.contains("users"))
-            fields["salesUserIds"] = idsOf(scopeOf(tenantId, "users"), body["users"], "users");
-        if (body.contains("customerGroups")) {
+        // The stored fields the document names apart (its groups, its sales
+        // users) are of their fields' types too, save what the customer holds.
+        fielddomain::checkTypes(*target.scope.kind, body, &context.codec, stored.value_or(nlohmann::json()));
+        // The page's lists ("users", "customerGroups") or the stored ones
+        // ("salesUserIds", "groupIds"), each naming records of the company;
+        // the stored list sent back as the customer holds it is no change.
+        const auto chosen = [&](const char *page, const char *own, const std::string &path) {
+            const ListScope scope = scopeOf(tenantId, path);
+            std::optional<nlohmann::json> ids;
+            if (body.contains(own) && !(stored && stored->value(own, nlohmann::json()) == body[own]))
+                ids = idsOf(scope, body[own], own);
+            if (body.contains(page))
+                ids = idsOf(scope, body[page], page);
+            return ids;
+        };
+        if (const auto users = chosen("users", "salesUserIds", "users"))
+            fields["salesUserIds"] = *users;
+        if (const auto chosenGroups = chosen("customerGroups", "groupIds", "customer-groups")) {
             const ListScope groups = scopeOf(tenantId, "customer-groups");
-            fields["groupIds"] = idsOf(groups, body["customerGroups"], "customerGroups");
+            fields["groupIds"] = *chosenGroups;
             std::string names;
             for (const auto &group : fields["groupIds"]) {
                 const auto found = m_store.read(groups, group.get<std::int64_t>(), context);

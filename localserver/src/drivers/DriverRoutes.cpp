@@ -7,6 +7,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "records/RecordQuery.h"
@@ -326,6 +327,9 @@ void DriverRoutes::save(const Session &session, const RecordTarget &target, std:
     if (body.contains("driverGroups")) {
         if (!body["driverGroups"].is_array() && !body["driverGroups"].is_null())
             throw HttpError::badRequest("The field \"driverGroups\" must be a list of groups.");
+        // Each group by its id, or refused: none is left out.
+        if (body["driverGroups"].is_array())
+            fielddomain::checkIdList("drivers", "driverGroups", "driver-groups", body["driverGroups"]);
         nlohmann::json ids = nlohmann::json::array();
         for (const auto &group : body.value("driverGroups", nlohmann::json::array()))
             if (const std::int64_t groupId = RecordRoutes::idOfValue(group))

@@ -159,10 +159,11 @@ void movementKindValues(KindWrite &write)
     if (const auto it = write.body.find("driverGroups"); it != write.body.end() && !it->is_null()) {
         if (!it->is_array())
             throw HttpError::badRequest("\"driverGroups\" must be an array.");
+        // Kept as objects with an "id", whichever form of the list came
+        // (its members are ids by then: the field's domain is met first).
         nlohmann::json ids = nlohmann::json::array();
         for (const auto &group : *it)
-            if (const std::int64_t id
-                = group.is_object() ? movementKindKey(group.value("id", nlohmann::json())) : 0;
+            if (const std::int64_t id = movementKindKey(group.is_object() ? group.value("id", nlohmann::json()) : group);
                 id > 0)
                 ids.push_back({ { "id", id } });
         *it = ids;

@@ -74,14 +74,20 @@ void orderCheckMacropoint(const nlohmann::json &request)
 }
 
 // The members a client sends that the record keeps under another name or
-// does not keep at all; each of a value of its field's type, or refused
-// before it is left out.
-void normalize(const RecordKind &kind, nlohmann::json &body)
+// does not keep at all; each within its field's domain (or the value the
+// order holds, `stored`; null for a new one), or refused before it is left
+// out.
+void normalize(const RecordKind &kind, nlohmann::json &body, const nlohmann::json &stored = nullptr)
 {
-    fielddomain::checkTypes(kind, body);
-    for (const char *own : { "macropoint", "trackingId", "trackingLink", "startTracking", "endTracking",
+    fielddomain::checkTypes(kind, body, nullptr, stored);
+    nlohmann::json own = nlohmann::json::object();
+    for (const char *name : { "macropoint", "trackingId", "trackingLink", "startTracking", "endTracking",
              "factoringScheduledDate", "emptyMiles", "loadedMiles" })
-        body.erase(own);
+        if (const auto it = body.find(name); it != body.end()) {
+            own[name] = *it;
+            body.erase(it);
+        }
+    fielddomain::checkDomains(kind, own, stored);
     if (body.contains("createdBy") && body["createdBy"].is_null())
         body.erase("createdBy");
 }
@@ -462,9 +468,9 @@ nlohmann::json OrderRoutes::enteredBy(const Session &session, const RecordTarget
 void OrderRoutes::update(const Session &, const RecordTarget &target, std::int64_t id,
     const httplib::Request &req, httplib::Response &res)
 {
-    order(target.scope, id); // 404 for no such order
+    const nlohmann::json stored = order(target.scope, id); // 404 for no such order
     nlohmann::json body = orderBodyOf(req);
-    normalize(*target.scope.kind, body);
+    normalize(*target.scope.kind, body, stored);
     body.erase("createdBy");
     // The order's rules (OrderKindRules) check it and keep its stops,
     // figures and history.

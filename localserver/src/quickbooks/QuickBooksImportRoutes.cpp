@@ -7,8 +7,10 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "quickbooks/QuickBooksRoutes.h"
+#include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
+#include "records/ValueCodec.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -20,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <vector>
 
 namespace localserver {
 namespace {
@@ -54,6 +57,51 @@ struct ImportKind
 constexpr std::array<ImportKind, 3> importKinds { { { "vendors", quickBooksImportVendorItem, "Vendor" },
     { "customers", quickBooksImportCustomerItem, "Customer" },
     { "accounts", quickBooksImportAccountItem, "Account" } } };
+
+// The keys the program posts of each kind's row; a row that holds another
+// is refused, naming it, and nothing of it is taken.
+std::vector<std::string_view> quickBooksImportKeys(std::string_view kind)
+{
+    if (kind == "vendors")
+        return { "name", "vendorName", "firstName", "lastName", "address", "city", "state", "country", "zip",
+            "taxId", "phoneNumber", "email", "comments", "active", "f1099", "accountNumber", "qbListId", "id" };
+    if (kind == "customers")
+        return { "active", "name", "companyName", "phoneNumber", "billingEmail", "billingAddress", "billingCity",
+            "billingState", "billingZip", "billingCountry", "billingActive", "paymentTerms", "qbListId", "id" };
+    return { "name", "companyId", "accountType", "accountNumber", "accountClass", "parentListId", "active",
+        "qbListId", "id" };
+}
+
+void quickBooksImportRequireKeys(std::string_view kind, const nlohmann::json &row)
+{
+    const std::vector<std::string_view> keys = quickBooksImportKeys(kind);
+    std::string unknown;
+    for (const auto &item : row.items())
+        if (std::find(keys.begin(), keys.end(), item.key()) == keys.end())
+            unknown += (unknown.empty() ? "\"" : ", \"") + item.key().substr(0, 80) + "\"";
+    if (!unknown.empty())
+        throw HttpError::badRequest("The import takes no " + unknown + ".");
+}
+
+// Each value of the row's fields outside its field's domain, all named in
+// one refusal (the store would name the first alone).
+void quickBooksImportRequireValues(const RecordKind &kind, const nlohmann::json &fields, const ValueCodec &codec)
+{
+    std::string refused;
+    for (const auto &item : fields.items()) {
+        const FieldSpec *field = kind.field(item.key());
+        if (!field || field->internal)
+            continue;
+        try {
+            fielddomain::checkType(kind.path, *field, item.value(), &codec);
+            fielddomain::check(kind.path, *field, item.value(), {}, &codec);
+        } catch (const HttpError &error) {
+            refused += (refused.empty() ? "" : " ") + std::string(error.what());
+        }
+    }
+    if (!refused.empty())
+        throw HttpError::badRequest(refused);
+}
 
 std::string quickBooksImportText(const nlohmann::json &record, const char *key)
 {
@@ -382,6 +430,7 @@ void QuickBooksImportRoutes::importRows(const RecordTarget &target, const std::s
             continue;
         try {
             m_store.transaction([&] {
+                quickBooksImportRequireKeys(kind->name, row);
                 const nlohmann::json fields = quickBooksImportFieldsOf(kind->name, row, company);
                 std::int64_t id = 0;
                 if (const auto it = row.find("id"); it != row.end() && !it->is_null()) {
@@ -393,10 +442,12 @@ void QuickBooksImportRoutes::importRows(const RecordTarget &target, const std::s
                     const nlohmann::json changed = changedFields(fields, *stored);
                     gate::requireWrite(caller, described, {}, gate::Action::Edit);
                     gate::requireFieldWrites(caller, described, changed, *stored);
+                    quickBooksImportRequireValues(described, changed, context.codec);
                     m_store.update(records, id, changed, context, &target.author);
                 } else {
                     gate::requireWrite(caller, described, {}, gate::Action::Add);
                     gate::requireFieldWrites(caller, described, fields, nullptr);
+                    quickBooksImportRequireValues(described, fields, context.codec);
                     id = m_store.create(records, fields, context, &target.author);
                 }
                 const std::string listId = quickBooksImportText(row, "qbListId");

@@ -10,6 +10,7 @@
 #include "quickbooks/QboStandIn.h"
 #include "quickbooks/QuickBooksDocumentRows.h"
 #include "quickbooks/QuickBooksItemLists.h"
+#include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
 #include "records/RecordId.h"
@@ -275,6 +276,13 @@ void QuickBooksRoutes::storeLink(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const nlohmann::json body = quickBooksBodyOf(req);
+    // The link's ids and QuickBooks id are of their fields' types, as on the
+    // plain and bulk writes (its item type is named by its word here).
+    nlohmann::json typed = nlohmann::json::object();
+    for (const char *member : { "itemId", "companyId", "qbListId" })
+        if (const auto it = body.find(member); it != body.end())
+            typed[member] = *it;
+    fielddomain::checkTypes(*target.scope.kind, typed);
     const auto type = itemTypeOf(body.value("itemType", nlohmann::json()));
     const std::int64_t item = quickBooksIdOf(body.value("itemId", nlohmann::json()));
     const std::int64_t company = quickBooksIdOf(body.value("companyId", nlohmann::json()));
@@ -336,6 +344,13 @@ void QuickBooksRoutes::removeLink(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const nlohmann::json body = quickBooksBodyOf(req);
+    // The link's ids and QuickBooks id are of their fields' types, as on the
+    // plain and bulk writes (its item type is named by its word here).
+    nlohmann::json typed = nlohmann::json::object();
+    for (const char *member : { "itemId", "companyId", "qbListId" })
+        if (const auto it = body.find(member); it != body.end())
+            typed[member] = *it;
+    fielddomain::checkTypes(*target.scope.kind, typed);
     const auto type = itemTypeOf(body.value("itemType", nlohmann::json()));
     const std::int64_t item = quickBooksIdOf(body.value("itemId", nlohmann::json()));
     const std::int64_t company = quickBooksIdOf(body.value("companyId", nlohmann::json()));

@@ -24,10 +24,18 @@ std::string fieldDomainNumberText(double value)
     return text;
 }
 
+[[noreturn]] void fieldDomainRefuseNamed(const std::string &kindPath, const std::string &name, const std::string &what)
+{
+    throw HttpError::badRequest("The field \"" + name + "\" of " + kindPath + " " + what + ".");
+}
+
 [[noreturn]] void fieldDomainRefuse(const std::string &kindPath, const FieldSpec &field, const std::string &what)
 {
-    throw HttpError::badRequest("The field \"" + field.name + "\" of " + kindPath + " " + what + ".");
+    fieldDomainRefuseNamed(kindPath, field.name, what);
 }
+
+// The largest whole number a JSON double holds: the last id a record takes.
+constexpr std::int64_t fieldDomainLastId = 9007199254740991;
 
 // The number a value of a whole-number or number field holds (ValueCodec
 // took it: a number or a number's text).
@@ -49,13 +57,35 @@ std::optional<double> fieldDomainNumber(const nlohmann::json &value)
 // text field's "no record").
 bool fieldDomainIsId(const nlohmann::json &item, bool orNone = false)
 {
+    if (item.is_number_unsigned())
+        return item.get<std::uint64_t>() <= std::uint64_t(fieldDomainLastId) && (orNone || item.get<std::uint64_t>() > 0);
     if (item.is_number_integer())
-        return item.get<std::int64_t>() > (orNone ? -1 : 0);
+        return item.get<std::int64_t>() > (orNone ? -1 : 0) && item.get<std::int64_t>() <= fieldDomainLastId;
     if (!item.is_string())
         return false;
     const std::string &text = item.get_ref<const std::string &>();
-    return !text.empty() && text.size() < 19 && text.find_first_not_of("0123456789") == std::string::npos
+    return !text.empty() && text.size() < 17 && text.find_first_not_of("0123456789") == std::string::npos
         && (orNone || text.find_first_not_of('0') != std::string::npos);
+}
+
+// A code of a fixed list as a page keeps it: a short text (a licence
+// class) or a whole number of 0 or more (a stop type, a status).
+bool fieldDomainIsCode(const nlohmann::json &item)
+{
+    if (item.is_string())
+        return !item.get_ref<const std::string &>().empty() && item.get_ref<const std::string &>().size() <= 64;
+    return fieldDomainIsId(item, true) && !item.is_string();
+}
+
+// A list of codes: each member a code, none twice over.
+void fieldDomainCheckCodes(const std::string &kindPath, const FieldSpec &field, const nlohmann::json &value)
+{
+    const std::string sentence = "must be a list of codes (short texts or whole numbers of 0 or more)";
+    if (!value.is_array())
+        fieldDomainRefuse(kindPath, field, sentence);
+    for (const nlohmann::json &item : value)
+        if (!fieldDomainIsCode(item))
+            fieldDomainRefuse(kindPath, field, sentence + "; it holds " + item.dump().substr(0, 80));
 }
 
 std::string fieldDomainJoined(const std::vector<std::string> &names)
@@ -73,24 +103,9 @@ void fieldDomainCheckJson(const std::string &kindPath, const FieldSpec &field, c
     case FieldDomain::Shape::Any:
         return;
     case FieldDomain::Shape::List:
-        if (!value.is_array())
-            fieldDomainRefuse(kindPath, field, "must be a list");
-        return;
-    case FieldDomain::Shape::IdList: {
-        const std::string of = field.names.substr(0, field.names.find('|'));
-        const std::string sentence = "must be a list of " + of + " ids, or of objects each with an \"id\"";
-        if (!value.is_array())
-            fieldDomainRefuse(kindPath, field, sentence);
-        // One form through the list: the page writes ids or objects, not both.
-        const bool objects = !value.empty() && value.front().is_object();
-        for (const nlohmann::json &item : value) {
-            const bool fits = objects ? item.is_object() && fieldDomainIsId(item.value("id", nlohmann::json()))
-                                      : fieldDomainIsId(item);
-            if (!fits)
-                fieldDomainRefuse(kindPath, field, sentence + "; it holds " + item.dump().substr(0, 80));
-        }
-        return;
-    }
+        return fieldDomainCheckCodes(kindPath, field, value);
+    case FieldDomain::Shape::IdList:
+        return checkIdList(kindPath, field.name, field.names, value);
     case FieldDomain::Shape::MilesByState: {
         const std::string sentence = "must hold miles by state: an object of miles by state code, or a list "
                                      "of objects each with a \"state\" and its \"distance\"";
@@ -199,6 +214,104 @@ std::string_view fieldDomainTrimmed(std::string_view text)
 }
 
 } // namespace
+
+void checkIdList(const std::string &kindPath, const std::string &member, const std::string &names,
+    const nlohmann::json &value)
+{
+    const std::string of = names.substr(0, names.find('|'));
+    const std::string sentence = "must be a list of " + of + " ids, or of objects each with an \"id\"";
+    if (!value.is_array())
+        fieldDomainRefuseNamed(kindPath, member, sentence);
+    // One form through the list: the page writes ids or objects, not both.
+    const bool objects = !value.empty() && value.front().is_object();
+    for (const nlohmann::json &item : value) {
+        if (item.is_object() != objects)
+            fieldDomainRefuseNamed(kindPath, member, sentence + " (one or the other, not both)");
+        const bool fits = objects ? fieldDomainIsId(item.value("id", nlohmann::json())) : fieldDomainIsId(item);
+        if (!fits)
+            fieldDomainRefuseNamed(kindPath, member, sentence + "; it holds " + item.dump().substr(0, 80));
+    }
+}
+
+bool holds(const FieldSpec &field, const nlohmann::json &stored, const nlohmann::json &value, const ValueCodec *codec)
+{
+    if (!stored.is_object())
+        return false;
+    const auto held = stored.find(field.name);
+    if (held == stored.end())
+        return false;
+    if (*held == value)
+        return true;
+    // A date-time is held as its instant, however its zone is written.
+    if (field.type != FieldType::DateTime || !held->is_string() || !value.is_string())
+        return false;
+    const auto instant = [&](const std::string &text) {
+        return codec ? codec->instant(text) : datetime::parseDateTime(text, 0);
+    };
+    const auto was = instant(held->get_ref<const std::string &>());
+    return was && was == instant(value.get_ref<const std::string &>());
+}
+
+std::vector<std::string> heldOutside(const RecordKind &kind, const nlohmann::json &body, const nlohmann::json &stored,
+    const std::string &ownerKind, const ValueCodec *codec)
+{
+    std::vector<std::string> held;
+    if (!body.is_object() || !stored.is_object())
+        return held;
+    for (const auto &[written, value] : body.items()) {
+        const AliasSpec *alias = kind.alias(written);
+        if (!alias && (kind.relation(written) || kind.computedField(written)))
+            continue;
+        const FieldSpec *field = kind.field(alias ? alias->field : written);
+        if (!field || field->internal || field->isCredential() || !holds(*field, stored, value, codec))
+            continue;
+        try {
+            if (!value.is_null())
+                checkType(kind.path, *field, value, codec);
+            check(kind.path, *field, value, ownerKind, codec);
+        } catch (const HttpError &) {
+            held.push_back(written);
+        }
+    }
+    return held;
+}
+
+bool namesDomain(const RecordKind &kind, const nlohmann::json &body)
+{
+    if (!body.is_object())
+        return false;
+    for (const auto &[written, value] : body.items()) {
+        const AliasSpec *alias = kind.alias(written);
+        const FieldSpec *field = kind.field(alias ? alias->field : written);
+        if (field && !field->internal && field->type != FieldType::Bool)
+            return true;
+    }
+    return false;
+}
+
+void checkDomains(const RecordKind &kind, const nlohmann::json &body, const nlohmann::json &stored,
+    const std::string &ownerKind, const ValueCodec *codec)
+{
+    if (!body.is_object())
+        return;
+    for (const auto &[written, value] : body.items()) {
+        const AliasSpec *alias = kind.alias(written);
+        if (!alias && (kind.relation(written) || kind.computedField(written)))
+            continue;
+        const FieldSpec *field = kind.field(alias ? alias->field : written);
+        if (!field || field->internal)
+            continue;
+        if (field->isCredential() && value.is_string() && value.get_ref<const std::string &>() == credentialMarker)
+            continue;
+        // A field its page marks mandatory that the kind's records may be
+        // made without (an order from a tender) is mandatory once it is held.
+        if (!stored.is_object() && field->domain.mandatory && !field->required && (value.is_null() || value == ""))
+            continue;
+        if (holds(*field, stored, value, codec))
+            continue;
+        check(kind.path, *field, value, ownerKind, codec);
+    }
+}
 
 bool isEmailText(std::string_view text)
 {
@@ -383,7 +496,101 @@ void intrinsic(const std::string &kindPath, const FieldSpec &field, const nlohma
                 + (field.type == FieldType::DateTime ? " (UTC)" : ""));
 }
 
-void checkTypes(const RecordKind &kind, const nlohmann::json &body, const ValueCodec *codec)
+void checkType(const std::string &kindPath, const FieldSpec &field, const nlohmann::json &value, const ValueCodec *codec)
+{
+    if (value.is_null())
+        return;
+    // The store's own sentence of a value of another type.
+    const auto refuse = [&](const char *what) {
+        throw HttpError::badRequest("The field \"" + field.name + "\" must be " + what + ".");
+    };
+    const bool container = value.is_array() || value.is_object();
+    const bool listed = field.coded || !field.domain.choices.empty();
+    switch (field.type) {
+    case FieldType::Text:
+        // A number or a flag written where a text goes is stored as its
+        // text (an id's digits, a ZIP); a listed key is a text, save the
+        // whole numbers a kind's rules read as its keys.
+        if (container || (listed && (value.is_boolean() || value.is_number_float())))
+            refuse("a text");
+        intrinsic(kindPath, field, value, codec);
+        break;
+    case FieldType::Secret:
+        if (!value.is_string())
+            refuse("a text");
+        intrinsic(kindPath, field, value, codec);
+        break;
+    case FieldType::Integer:
+    case FieldType::Number:
+        // A number, or a text the kind's rules or the store read as one
+        // (an empty one: no value); a whole number where one goes, not a
+        // fraction a rule would cut to another record's id.
+        if (value.is_string() && !value.get_ref<const std::string &>().empty()) {
+            const std::optional<double> number = fieldDomainNumber(value);
+            if (!number || !std::isfinite(*number)
+                || (field.type == FieldType::Integer && std::floor(*number) != *number))
+                refuse(field.type == FieldType::Integer ? "an integer" : "a number");
+        } else if (!value.is_number() && !value.is_string())
+            refuse(field.type == FieldType::Integer ? "an integer" : "a number");
+        else if (field.type == FieldType::Integer && value.is_number_float()
+            && std::floor(value.get<double>()) != value.get<double>())
+            refuse("an integer");
+        intrinsic(kindPath, field, value, codec);
+        break;
+    case FieldType::Bool:
+        if (container || value.is_number_float())
+            refuse("true or false");
+        break;
+    case FieldType::Date:
+    case FieldType::DateTime:
+    {
+        const char *what = field.type == FieldType::Date ? "a date (YYYY-MM-DD)" : "an ISO 8601 date-time";
+        if (!value.is_string())
+            refuse(what);
+        const std::string &written = value.get_ref<const std::string &>();
+        // "NOW()" is the moment of the write, as the kinds' rules read it.
+        const bool reads = written.empty() || written == "NOW()"
+            || (field.type == FieldType::Date
+                    ? datetime::parseDate(written.substr(0, 10)) && datetime::parseDateTime(written, 0)
+                    : (codec ? codec->instant(written) : datetime::parseDateTime(written, 0)).has_value());
+        if (!reads)
+            refuse(what);
+        intrinsic(kindPath, field, value, codec);
+        break;
+    }
+    case FieldType::Json:
+        // A list where a list goes, an object where an object goes; the
+        // members of a list of ids or codes are of their form before a
+        // rule reads them (a rule that keeps the ids it reads would
+        // drop the rest); what else they hold meets the field's domain
+        // after the kind's rules.
+        switch (field.domain.shape) {
+        case FieldDomain::Shape::List:
+        case FieldDomain::Shape::IdList:
+            if (!value.is_array())
+                refuse("a list");
+            if (field.domain.shape == FieldDomain::Shape::IdList)
+                checkIdList(kindPath, field.name, field.names, value);
+            else
+                fieldDomainCheckCodes(kindPath, field, value);
+            break;
+        case FieldDomain::Shape::Object:
+            if (!value.is_object())
+                refuse("a JSON object");
+            break;
+        case FieldDomain::Shape::MilesByState:
+            if (!container)
+                refuse("miles by state (an object or a list)");
+            break;
+        case FieldDomain::Shape::Any:
+            break;
+        }
+        intrinsic(kindPath, field, value, codec);
+        break;
+    }
+}
+
+void checkTypes(const RecordKind &kind, const nlohmann::json &body, const ValueCodec *codec, const nlohmann::json &stored)
 {
     if (!body.is_object())
         return;
@@ -395,84 +602,8 @@ void checkTypes(const RecordKind &kind, const nlohmann::json &body, const ValueC
         // (What a client may not write at all is refused by the gate.)
         if (!field || field->internal || !field->writable)
             continue;
-        if (value.is_null())
-            continue;
-        // The store's own sentence of a value of another type.
-        const auto refuse = [&](const char *what) {
-            throw HttpError::badRequest("The field \"" + field->name + "\" must be " + what + ".");
-        };
-        const bool container = value.is_array() || value.is_object();
-        const bool listed = field->coded || !field->domain.choices.empty();
-        switch (field->type) {
-        case FieldType::Text:
-            // A number or a flag written where a text goes is stored as its
-            // text (an id's digits, a ZIP); a listed key is a text, save the
-            // whole numbers a kind's rules read as its keys.
-            if (container || (listed && (value.is_boolean() || value.is_number_float())))
-                refuse("a text");
-            intrinsic(kind.path, *field, value, codec);
-            break;
-        case FieldType::Secret:
-            if (!value.is_string())
-                refuse("a text");
-            intrinsic(kind.path, *field, value, codec);
-            break;
-        case FieldType::Integer:
-        case FieldType::Number:
-            // A number, or a text the kind's rules or the store read as one
-            // (an empty one: no value).
-            if (value.is_string() && !value.get_ref<const std::string &>().empty()) {
-                const std::optional<double> number = fieldDomainNumber(value);
-                if (!number || !std::isfinite(*number))
-                    refuse(field->type == FieldType::Integer ? "an integer" : "a number");
-            } else if (!value.is_number() && !value.is_string())
-                refuse(field->type == FieldType::Integer ? "an integer" : "a number");
-            intrinsic(kind.path, *field, value, codec);
-            break;
-        case FieldType::Bool:
-            if (container || value.is_number_float())
-                refuse("true or false");
-            break;
-        case FieldType::Date:
-        case FieldType::DateTime:
-        {
-            const char *what = field->type == FieldType::Date ? "a date (YYYY-MM-DD)" : "an ISO 8601 date-time";
-            if (!value.is_string())
-                refuse(what);
-            const std::string &written = value.get_ref<const std::string &>();
-            // "NOW()" is the moment of the write, as the kinds' rules read it.
-            const bool reads = written.empty() || written == "NOW()"
-                || (field->type == FieldType::Date
-                        ? datetime::parseDate(written.substr(0, 10)) && datetime::parseDateTime(written, 0)
-                        : (codec ? codec->instant(written) : datetime::parseDateTime(written, 0)).has_value());
-            if (!reads)
-                refuse(what);
-            intrinsic(kind.path, *field, value, codec);
-            break;
-        }
-        case FieldType::Json:
-            // A list where a list goes, an object where an object goes; what
-            // they hold meets the field's domain after the kind's rules.
-            switch (field->domain.shape) {
-            case FieldDomain::Shape::List:
-            case FieldDomain::Shape::IdList:
-                if (!value.is_array())
-                    refuse("a list");
-                break;
-            case FieldDomain::Shape::Object:
-                if (!value.is_object())
-                    refuse("a JSON object");
-                break;
-            case FieldDomain::Shape::MilesByState:
-                if (!container)
-                    refuse("miles by state (an object or a list)");
-                break;
-            case FieldDomain::Shape::Any:
-                break;
-            }
-            intrinsic(kind.path, *field, value, codec);
-            break;
-        }
+        if (!value.is_null() && !holds(*field, stored, value, codec))
+            checkType(kind.path, *field, value, codec);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace localserver {
 class ValueCodec;
@@ -34,9 +35,46 @@ void check(const std::string &kindPath, const FieldSpec &field, const nlohmann::
 
 // Refuses, with a 400 naming the field, a value of a type its field does
 // not read (a list or an object where one value goes, one value where a
-// list goes, a fraction where a listed key goes, a text that is no number
-// or no date), and what intrinsic() refuses, before any rule reads them.
-void checkTypes(const RecordKind &kind, const nlohmann::json &body, const ValueCodec *codec = nullptr);
+// list goes, a fraction where a listed key or a whole number goes, a text
+// that is no number or no date, a member of a list of ids or codes that is
+// none), and what intrinsic() refuses, before any rule reads them. A value
+// `stored` (the record as it stands; null for a new one) holds already
+// passes as it came.
+void checkTypes(const RecordKind &kind, const nlohmann::json &body, const ValueCodec *codec = nullptr,
+    const nlohmann::json &stored = nullptr);
+
+// What checkTypes() refuses of one value of the field (not null), for a
+// member a route takes in its field's stead (a trailer's "length").
+void checkType(const std::string &kindPath, const FieldSpec &field, const nlohmann::json &value,
+    const ValueCodec *codec = nullptr);
+
+// check() of every field the body names, save a value `stored` holds
+// already (a list key a newer client wrote goes back as it came; a
+// date-time as the same instant in any zone); a field its page marks
+// mandatory that a new record may leave out is tried once held.
+void checkDomains(const RecordKind &kind, const nlohmann::json &body, const nlohmann::json &stored,
+    const std::string &ownerKind = {}, const ValueCodec *codec = nullptr);
+
+// Whether the record `stored` holds `value` in the field already: the same
+// JSON, or for a date-time the same instant written in any zone.
+bool holds(const FieldSpec &field, const nlohmann::json &stored, const nlohmann::json &value,
+    const ValueCodec *codec = nullptr);
+
+// The members of the body whose values `stored` holds already and the
+// field's domain refuses now (an older record, an import): they are no
+// change, and go back as they came, past the checks of a new value.
+std::vector<std::string> heldOutside(const RecordKind &kind, const nlohmann::json &body,
+    const nlohmann::json &stored, const std::string &ownerKind = {}, const ValueCodec *codec = nullptr);
+
+// Whether the body names a field whose domain may refuse a value (all but
+// flags): what the record holds must then be read to compare with.
+bool namesDomain(const RecordKind &kind, const nlohmann::json &body);
+
+// Refuses, naming `member`, a value that is not a list of ids of the kind
+// `names` names (whole numbers from 1 to 2^53 - 1 or their digits), or of
+// objects each with such an "id": one form or the other, not both.
+void checkIdList(const std::string &kindPath, const std::string &member, const std::string &names,
+    const nlohmann::json &value);
 
 // What a value of the field's own type is refused for before any rule reads
 // it: a number not finite or past its ceiling, a date or date-time (its

@@ -228,44 +228,6 @@ void RecordStore::checkFields(const ListScope &scope, std::int64_t id, const nlo
         scope.ownerKind, options.sets);
 }
 
-void RecordStore::checkDomains(
-    const ListScope &scope, const nlohmann::json &body, const nlohmann::json &stored, const ValueCodec &codec)
-{
-    // After the kind's rules (their own sentence of a value they check tells
-    // more) and before anything is stored; a value of another type meets
-    // the codec's sentence as it is stored.
-    if (!body.is_object())
-        return;
-    const RecordKind &kind = *scope.kind;
-    for (const auto &[written, value] : body.items()) {
-        const AliasSpec *alias = kind.alias(written);
-        if (!alias && (kind.relation(written) || kind.computedField(written)))
-            continue;
-        const FieldSpec *field = kind.field(alias ? alias->field : written);
-        if (!field || field->internal)
-            continue;
-        if (field->isCredential() && value.is_string() && value.get_ref<const std::string &>() == credentialMarker)
-            continue;
-        // A field its page marks mandatory that the kind's records may be
-        // made without (an order from a tender) is mandatory once it is held.
-        if (!stored.is_object() && field->domain.mandatory && !field->required
-            && (value.is_null() || value == ""))
-            continue;
-        if (stored.is_object()) {
-            const auto held = stored.find(field->name);
-            if (held != stored.end() && *held == value)
-                continue;
-            // A date-time is held as its instant, however its zone is written.
-            if (held != stored.end() && field->type == FieldType::DateTime && held->is_string() && value.is_string()) {
-                const auto was = codec.instant(held->get_ref<const std::string &>());
-                if (was && was == codec.instant(value.get_ref<const std::string &>()))
-                    continue;
-            }
-        }
-        fielddomain::check(kind.path, *field, value, scope.ownerKind, &codec);
-    }
-}
-
 KindRules *RecordStore::rulesOf(const ListScope &scope, const WriteOptions &options) const
 {
     return options.author ? m_rules.find(scope) : nullptr;
@@ -291,6 +253,26 @@ nlohmann::json recordStoreFieldNames(const RecordKind &kind, const nlohmann::jso
 }
 
 } // namespace
+
+void RecordStore::checkDomains(const ListScope &scope, const nlohmann::json &given, const nlohmann::json &shaped,
+    bool ruled, const nlohmann::json &stored, const ValueCodec &codec)
+{
+    // After the kind's rules (their own sentence of a value they check tells
+    // more) and before anything is stored; a value of another type meets
+    // the codec's sentence as it is stored.
+    const RecordKind &kind = *scope.kind;
+    fielddomain::checkDomains(kind, ruled ? shaped : given, stored, scope.ownerKind, &codec);
+    if (!ruled || !given.is_object() || !shaped.is_object())
+        return;
+    // What the rules left out of the user's body (the service's own figures
+    // a page sends back) is still a value of its field.
+    nlohmann::json dropped = nlohmann::json::object();
+    const nlohmann::json named = recordStoreFieldNames(kind, given);
+    for (const auto &[name, value] : named.items())
+        if (!shaped.contains(name))
+            dropped[name] = value;
+    fielddomain::checkDomains(kind, dropped, stored, scope.ownerKind, &codec);
+}
 
 std::vector<std::pair<std::string, SqlValue>> RecordStore::values(const RecordKind &kind,
     const nlohmann::json &body, const ListContext &context, bool creating)
@@ -457,7 +439,7 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &g
     }
     const nlohmann::json &body = rules ? shaped : given;
     if (author)
-        checkDomains(scope, body, none, context.codec);
+        checkDomains(scope, given, shaped, rules != nullptr, none, context.codec);
     auto v = values(*scope.kind, body, context, true);
     if (author && scope.kind->authorStamps)
         stamp(v, { { "createdById", author->userId }, { "date", recordStoreNowUtc() } },
@@ -519,7 +501,7 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
     update(scope, id, body, context, WriteOptions { author, {} });
 }
 
-void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann::json &given,
+void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann::json &sent,
     const ListContext &context, const WriteOptions &options)
 {
     auto guard = m_db.lock();
@@ -527,9 +509,23 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
         throw HttpError::notFound("No " + scope.kind->path + " record " + std::to_string(id) + ".");
     const ChangeAuthor *author = options.author;
     nlohmann::json stored;
-    checkFields(scope, id, given, context, options, stored);
+    checkFields(scope, id, sent, context, options, stored);
+    // A value the record holds goes back as it came, whatever its field's
+    // domain says now (an older record, an import): what it holds is read
+    // whenever the body names a field with a domain, and such a value is no
+    // change, neither checked again by the kind's rules nor written.
+    if (author && !stored.is_object() && fielddomain::namesDomain(*scope.kind, sent))
+        stored = read(scope, id, context).value_or(nlohmann::json::object());
+    std::optional<nlohmann::json> unheld;
     if (author)
-        fielddomain::checkTypes(*scope.kind, given, &context.codec);
+        for (const std::string &member : fielddomain::heldOutside(*scope.kind, sent, stored, scope.ownerKind, &context.codec)) {
+            if (!unheld)
+                unheld = sent;
+            unheld->erase(member);
+        }
+    const nlohmann::json &given = unheld ? *unheld : sent;
+    if (author)
+        fielddomain::checkTypes(*scope.kind, given, &context.codec, stored);
     KindRules *rules = rulesOf(scope, options);
     nlohmann::json shaped = rules ? recordStoreFieldNames(*scope.kind, given) : nlohmann::json();
     std::optional<KindWrite> write;
@@ -542,7 +538,7 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
     }
     const nlohmann::json &body = rules ? shaped : given;
     if (author)
-        checkDomains(scope, body, stored, context.codec);
+        checkDomains(scope, given, shaped, rules != nullptr, stored, context.codec);
     auto v = values(*scope.kind, body, context, false);
     if (author && scope.kind->authorStamps)
         stamp(v, { { "modifiedById", author->userId }, { "modifiedDate", recordStoreNowUtc() } },

@@ -111,12 +111,13 @@ private:
     void checkFields(const ListScope &scope, std::int64_t id, const nlohmann::json &body,
         const ListContext &context, const WriteOptions &options, nlohmann::json &stored);
     // 400 for a value of a user's write outside its field's domain
-    // (FieldSpec::domain), 413 for a text over its cap; run after the kind's rules.
-    // `stored`: the record as it stands before an update (null on a create);
-    // a value it already holds passes as stored (a list key a newer client
-    // wrote goes back as it came; a date-time as the same instant in any zone).
-    static void checkDomains(
-        const ListScope &scope, const nlohmann::json &body, const nlohmann::json &stored, const ValueCodec &codec);
+    // (FieldSpec::domain), 413 for a text over its cap; run after the kind's
+    // rules on the body they leave (`shaped`) and on what of the user's
+    // body (`given`) they dropped: a value is refused or stored, never left
+    // out unchecked. `stored`: the record as it stands before an update
+    // (null on a create); a value it already holds passes as stored.
+    static void checkDomains(const ListScope &scope, const nlohmann::json &given, const nlohmann::json &shaped,
+        bool ruled, const nlohmann::json &stored, const ValueCodec &codec);
     // The kind's rules of a write, or null when it runs none.
     KindRules *rulesOf(const ListScope &scope, const WriteOptions &options) const;
     std::vector<std::pair<std::string, SqlValue>> values(const RecordKind &kind, const nlohmann::json &body,

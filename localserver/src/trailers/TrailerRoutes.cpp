@@ -5,6 +5,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
 #include "trailers/FleetRights.h"
@@ -39,6 +40,11 @@ std::int64_t trailerIdOf(const nlohmann::json &value)
 constexpr const char *dimensionMembers[] = { "insideCargoLength", "insideCargoWidth", "insideCargoHeight",
     "rearDoorWidth", "rearDoorHeight", "weightCapacity", "rearDoorType", "platedTrailer", "airRide",
     "dockHigh", "liftGate", "loadBars", "palletJacks", "straps" };
+
+// The trailer's length, width and height, answered beside its dimension:
+// the dimension's inside cargo measures.
+constexpr std::pair<const char *, const char *> trailerMeasures[] = { { "length", "insideCargoLength" },
+    { "width", "insideCargoWidth" }, { "height", "insideCargoHeight" } };
 
 } // namespace
 
@@ -189,6 +195,10 @@ void TrailerRoutes::write(const Session &session, const RecordTarget &target, st
     const nlohmann::json stored = id ? trailer(target.scope, id) : nlohmann::json();
     nlohmann::json dimension = body.value("dimension", nlohmann::json());
     body.erase("dimension");
+    nlohmann::json measures = nlohmann::json::object();
+    for (const auto &[member, field] : trailerMeasures)
+        if (body.contains(member))
+            measures[member] = body[member];
     // Read-only parts of the document a client may send back.
     for (const char *member : { "id", "truck", "extraData", "dimensionId", "length", "width", "height" })
         body.erase(member);
@@ -204,12 +214,41 @@ void TrailerRoutes::write(const Session &session, const RecordTarget &target, st
                 throw HttpError::badRequest(
                     "The dimension " + dimension["id"].dump() + " is not this trailer's.");
         }
-        for (const char *member : dimensionMembers)
-            if (dimension.contains(member))
-                dimensionBody[member] = dimension[member];
+        for (const auto &item : dimension.items()) {
+            const std::string &member = item.key();
+            // (Its id and trailer are the link, checked above and kept by the service.)
+            if (member == "id" || member == "trailerId")
+                continue;
+            if (std::find_if(std::begin(dimensionMembers), std::end(dimensionMembers),
+                    [&](const char *known) { return member == known; })
+                == std::end(dimensionMembers))
+                throw HttpError::badRequest("The field \"dimension." + member.substr(0, 80)
+                    + "\" of trailers is nothing a trailer's dimension holds.");
+            dimensionBody[member] = item.value();
+        }
+    }
+    // A measure sent beside the dimension is the dimension's: a value the
+    // trailer answers already is sent back, any other is written there
+    // within its field's domain, never left out.
+    const RecordKind *dimensionKind = m_store.kinds().find("trailer-dimensions");
+    for (const auto &[member, field] : trailerMeasures) {
+        if (!measures.contains(member)
+            || (stored.is_object() && stored.value(member, nlohmann::json()) == measures[member]))
+            continue;
+        const nlohmann::json &value = measures[member];
+        if (dimensionBody.contains(field) && dimensionBody[field] != value)
+            throw HttpError::badRequest(std::string("The field \"") + member + "\" of trailers is its dimension's \""
+                + field + "\": the two may not differ.");
+        if (const FieldSpec *spec = dimensionKind ? dimensionKind->field(field) : nullptr) {
+            FieldSpec named = *spec;
+            named.name = member;
+            fielddomain::checkType(target.scope.kind->path, named, value);
+            fielddomain::check(target.scope.kind->path, named, value);
+        }
+        dimensionBody[field] = value;
     }
     const auto context = m_companies.of(target.scope.tenantId).list();
-    const ListScope dimensions { m_store.kinds().find("trailer-dimensions"), target.scope.tenantId, {}, 0 };
+    const ListScope dimensions { dimensionKind, target.scope.tenantId, {}, 0 };
     std::int64_t saved = id;
     m_store.transaction([&] {
         if (saved)
