@@ -67,33 +67,23 @@ T.Button {
         if (priv.completed)
             followColour();
     }
-    // A press puts the tool tip away until the pointer has left the
-    // button: the menu or pop-up a button opens beside it stays clear, and
-    // its first entry takes the first click.
-    onHoveredChanged: {
-        if (!hovered)
-            priv.tipDismissed = false;
-    }
-    onPressedChanged: {
-        if (pressed)
-            priv.tipDismissed = true;
-    }
 
     QtObject {
         id: priv
 
         property bool colourFollowed: false
         property bool completed: false
-        property bool tipDismissed: false
     }
 
     // Qt reports a disabled button as hovered too; its tool tip is for the
-    // enabled button only (ButtonWithToolTip covers the disabled one).
+    // enabled button only (ButtonWithToolTip covers the disabled one). A
+    // press puts it away until the pointer has left (the host's rule), so
+    // that the menu a button opens below itself takes the first click.
     ToolTipHost {
         control: root
         objectName: "toolTipHost"
         showOnFullWidth: root.showFullToolTip
-        shown: root.hovered && root.enabled && !priv.tipDismissed
+        shown: root.hovered && root.enabled
         text: root.toolTipText
     }
 }
