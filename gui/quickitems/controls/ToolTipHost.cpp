@@ -112,7 +112,7 @@ bool ToolTipHost::make()
     // puts its tool tip away when pressed: what it opens beside itself (a
     // menu, a list) is not covered by it, and takes the first click.
     if (m_control->metaObject()->indexOfSignal("pressedChanged()") >= 0) {
-        connect(m_control, SIGNAL(pressedChanged()), this, SLOT(controlPressedChanged()));
+        connect(m_control, SIGNAL(pressedChanged()), this, SLOT(controlPressedChanged()), Qt::UniqueConnection);
         if (m_control->property("pressed").toBool())
             m_dismissed = true;
     }
