@@ -81,8 +81,12 @@ bool EditFactory::isEditable(const QString &name, bool isNew)
 QString EditFactory::rightName(const QString &name)
 {
     // The first rule that fits wins, so "truck_recurring_charges" belongs to
-    // trucks and "driver_recurring_charges" to the recurring charges.
-    static const std::array<std::pair<QLatin1StringView, QLatin1StringView>, 13> prefixes { {
+    // trucks and "driver_recurring_charges" to the recurring charges. A
+    // staff member's charges keep their own name: the staff-charges rights
+    // ("users_charges_*") are not the staff record's, and the charge models
+    // check them themselves, so that an accountant who holds them and not
+    // Staff: Add/Edit changes a charge.
+    static const std::array<std::pair<QLatin1StringView, QLatin1StringView>, 12> prefixes { {
         { QLatin1StringView("maintenance_"), QLatin1StringView("maintenances") },
         { QLatin1StringView("work_order_"), QLatin1StringView("work_orders") },
         { QLatin1StringView("settlement_"), QLatin1StringView("settlements") },
@@ -93,9 +97,6 @@ QString EditFactory::rightName(const QString &name)
         { QLatin1StringView("driver_recurring_charges"), QLatin1StringView("recurring_charges") },
         { QLatin1StringView("driver_"), QLatin1StringView("drivers") },
         { QLatin1StringView("carrier_"), QLatin1StringView("carriers") },
-        // A staff member's charges, like a driver's or a carrier's, go with
-        // the staff's rights.
-        { QLatin1StringView("user_charges"), QLatin1StringView("users") },
         { QLatin1StringView("order_"), QLatin1StringView("orders") },
         // A roadside inspection's violations are edited with the inspection.
         { QLatin1StringView("inspections_"), QLatin1StringView("inspections") },

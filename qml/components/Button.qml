@@ -76,9 +76,12 @@ T.Button {
     }
 
     // Qt reports a disabled button as hovered too; its tool tip is for the
-    // enabled button only (ButtonWithToolTip covers the disabled one).
+    // enabled button only (ButtonWithToolTip covers the disabled one). A
+    // press puts it away until the pointer has left (the host's rule), so
+    // that the menu a button opens below itself takes the first click.
     ToolTipHost {
         control: root
+        objectName: "toolTipHost"
         showOnFullWidth: root.showFullToolTip
         shown: root.hovered && root.enabled
         text: root.toolTipText

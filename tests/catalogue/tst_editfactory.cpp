@@ -67,8 +67,10 @@ private Q_SLOTS:
                                      << "drivers";
         QTest::newRow("carrier insurance") << "carrier_insurance"
                                            << "carriers";
-        QTest::newRow("staff charges") << "user_charges"
-                                       << "users";
+        QTest::newRow("staff charges, own name") << "user_charges"
+                                                 << "user_charges";
+        QTest::newRow("staff recurring charges, own name") << "user_recurring_charges"
+                                                           << "user_recurring_charges";
         QTest::newRow("order stop") << "order_stop"
                                     << "orders";
         QTest::newRow("quote") << "orders_quote"
@@ -129,6 +131,13 @@ private Q_SLOTS:
             << custom << L { R::TruckChargesEdit } << "truck_charges" << true << true;
         QTest::newRow("trailer charges need their own")
             << custom << L { R::TruckChargesEdit } << "trailer_charges" << true << false;
+        // The staff-charges rights are no Staff: Add/Edit: the charge model
+        // itself follows them.
+        const int accounting = UserModel::Accounting;
+        QTest::newRow("staff charge, accountant without Staff: Edit")
+            << accounting << L { R::UserChargesView, R::UserChargesEdit } << "user_charges" << false << true;
+        QTest::newRow("staff charge, new, accountant without Staff: Add")
+            << accounting << L { R::UserChargesAdd } << "user_charges" << true << true;
         // A right the rights catalogue does not know guards nothing.
         const int safety = UserModel::Safety;
         QTest::newRow("accident comment, safety user")

@@ -47,6 +47,14 @@ void EmailContactsListModel::setProgress(int value)
     Q_EMIT progressChanged();
 }
 
+void EmailContactsListModel::setRunning(bool running)
+{
+    if (m_running == running)
+        return;
+    m_running = running;
+    Q_EMIT runningChanged();
+}
+
 void EmailContactsListModel::setProgressMaximum(int value)
 {
     if (m_progressMaximum == value)
@@ -125,7 +133,7 @@ void EmailContactsListModel::sendMessage(
     // One run at a time: a second start would mail the first rows again.
     if (m_running)
         return;
-    m_running = true;
+    setRunning(true);
     m_sendIndex = 0;
     m_subject = subject;
     m_body = message;
@@ -157,9 +165,9 @@ void EmailContactsListModel::processSend()
         if (m_progress > 0 || !m_failures.isEmpty())
             endRun();
         else {
-            m_running = false;
             m_sendIndex = -1;
-                    Q_EMIT finished();
+            setRunning(false);
+            Q_EMIT finished();
         }
         return;
     }
@@ -199,8 +207,8 @@ void EmailContactsListModel::handleSent(const SendEmailResult &result)
 
 void EmailContactsListModel::endRun()
 {
-    m_running = false;
     m_sendIndex = -1;
+    setRunning(false);
     // Any failure of the run is reported, also when the last e-mail went out.
     if (!m_failures.isEmpty()) {
         Q_EMIT error(m_failures.join(QLatin1Char('\n')));

@@ -26,6 +26,9 @@ class EmailContactsListModel : public ListMenuItemsModel
     Q_OBJECT
     Q_PROPERTY(int progress READ progress WRITE setProgress NOTIFY progressChanged)
     Q_PROPERTY(int progressMaximum READ progressMaximum WRITE setProgressMaximum NOTIFY progressMaximumChanged)
+    // From sendMessage() until the run's finished(), also after a cancel:
+    // the e-mail under way still has to answer, and a new run waits for it.
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
 
 public:
     static constexpr int maximumContacts = 1000;
@@ -38,6 +41,7 @@ public:
     Q_INVOKABLE void setProgress(int value);
     Q_INVOKABLE int progressMaximum() const { return m_progressMaximum; }
     Q_INVOKABLE void setProgressMaximum(int value);
+    bool running() const { return m_running; }
 
     Q_INVOKABLE void addContact(const QString &email, const QString &name = QString(), bool logDuplicates = true);
     Q_INVOKABLE void addEmail(const QString &email) { addContact(email, QString(), true); }
@@ -62,6 +66,7 @@ Q_SIGNALS:
     void emailSent();
     void progressChanged();
     void progressMaximumChanged();
+    void runningChanged();
     // The end of every run: all sent, failures, an empty list, a cancel.
     void finished();
 
@@ -71,6 +76,7 @@ private:
     void handleSent(const SendEmailResult &result);
     void scheduleNext();
     void endRun();
+    void setRunning(bool running);
     int indexOf(const QString &email) const;
 
     EmailSender m_sender;

@@ -25,7 +25,12 @@ MovementDistanceCalculator *MovementDistanceCalculator::savePreplanningMiles(
 
 void MovementDistanceCalculator::post(const QString &path, const QList<QVariant> &routes)
 {
-    auto *request = new HttpRequest(this);
+    // The request is nobody's child: a save outlives the map (the order
+    // window may close before the service answers) and deletes itself once
+    // it has reported; its answer reaches the calculator only while the
+    // calculator lives.
+    auto *request = new HttpRequest;
+    request->setAutoDelete(true);
     connect(request, &HttpRequest::finished, this, &MovementDistanceCalculator::onResult);
     request->post(path, HttpParams { { QStringLiteral("routes"), QVariant(routes) } }, 0);
 }

@@ -10,7 +10,8 @@ class HttpResult;
 // map's routes reach it. Each save is one calculator, owned by the caller's
 // receiver (so an answer after the receiver is gone reaches nobody), that
 // reports the outcome once through finished() (an empty text on success, the
-// service's message otherwise) and then deletes itself.
+// service's message otherwise) and then deletes itself. The save's request
+// is its own: it goes on to the service when the receiver goes first.
 class MovementDistanceCalculator : public QObject
 {
     Q_OBJECT

@@ -50,7 +50,7 @@ void ReleasedTrailersReportModel::addPeriod(QList<std::pair<QString, QString>> &
 
 void ReleasedTrailersReportModel::addTitle(HtmlReportBuilder &builder) const
 {
-    builder.title(tr("Released Trailers Report"), m_dateFrom, m_dateTo);
+    builder.title(tr("Trailers Report"), m_dateFrom, m_dateTo);
 }
 
 #include "moc_ReleasedTrailersReportModel.cpp"

@@ -13,8 +13,14 @@ ColumnsModel *columns(const char *context, std::initializer_list<Column> list)
     for (const Column &c : list)
         model->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID,
             QCoreApplication::translate(context, c.title), QString::fromLatin1(c.key), c.width,
-            QFlags<SqlTableColumn::Attribute>::fromInt(c.attributes), c.alignment, c.type, 2));
+            QFlags<SqlTableColumn::Attribute>::fromInt(c.attributes), c.alignment, c.type, decimalsOf(c.type)));
     return model;
+}
+
+int decimalsOf(SqlTableColumn::Type type)
+{
+    // Quantities (a part's stock, 0.125 of a drum) keep three decimals.
+    return type == SqlTableColumn::Double ? 3 : 2;
 }
 
 void configure(const char *context, const Table &table)

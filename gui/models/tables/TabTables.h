@@ -37,6 +37,10 @@ constexpr Qt::Alignment centre = Qt::AlignCenter;
 
 ColumnsModel *columns(const char *context, std::initializer_list<Column> list);
 
+// The decimals a column of the type shows: 3 for a number (Double), 2 for
+// every other type that has decimals.
+int decimalsOf(SqlTableColumn::Type type);
+
 // The table's columns under its state key, newest first by its sort key,
 // 25 rows a page.
 void configure(const char *context, const Table &table);

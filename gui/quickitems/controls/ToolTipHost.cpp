@@ -61,9 +61,12 @@ void ToolTipHost::setShown(bool shown)
     if (m_shown == shown)
         return;
     m_shown = shown;
+    // The pointer has left: the next visit shows the tool tip again.
+    if (!shown)
+        m_dismissed = false;
     Q_EMIT shownChanged();
     if (m_item)
-        follow("visible", shown);
+        follow("visible", shown && !m_dismissed);
     else if (shown && !m_completing)
         make();
 }
@@ -105,12 +108,29 @@ bool ToolTipHost::make()
     tip->setProperty("showOnFullWidth", m_showOnFullWidth);
     tip->setProperty("text", m_text);
     connect(tip, SIGNAL(visibleChanged()), this, SLOT(itemVisibleChanged()));
+    // A control that can be pressed (a button, a combo box, a check box)
+    // puts its tool tip away when pressed: what it opens beside itself (a
+    // menu, a list) is not covered by it, and takes the first click.
+    if (m_control->metaObject()->indexOfSignal("pressedChanged()") >= 0) {
+        connect(m_control, SIGNAL(pressedChanged()), this, SLOT(controlPressedChanged()), Qt::UniqueConnection);
+        if (m_control->property("pressed").toBool())
+            m_dismissed = true;
+    }
     m_item = tip;
     Q_EMIT itemChanged();
     // Shown last: the tool tip's delay starts now, as it would have on a
     // tool tip made beforehand.
-    tip->setProperty("visible", m_shown);
+    tip->setProperty("visible", m_shown && !m_dismissed);
     return true;
+}
+
+void ToolTipHost::controlPressedChanged()
+{
+    if (!m_control || !m_control->property("pressed").toBool())
+        return;
+    // Away until the pointer has left the control (setShown(false)).
+    m_dismissed = true;
+    follow("visible", false);
 }
 
 void ToolTipHost::classBegin()

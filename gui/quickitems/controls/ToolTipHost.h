@@ -13,7 +13,8 @@ class QQuickItem;
 // object until then, and the tool tip's document loads with the first tool
 // tip, not with the control. Once made, the tool tip follows the host's
 // close policy, width rule, text and `shown`; it belongs to the control, and
-// the host may go before it.
+// the host may go before it. A press on the control puts the tool tip away
+// until the pointer has left it.
 class ToolTipHost : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -67,6 +68,7 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void itemVisibleChanged();
+    void controlPressedChanged();
 
 private:
     // Gives the made tool tip the host's value of a property.
@@ -78,6 +80,9 @@ private:
     int m_closePolicy = defaultClosePolicy;
     bool m_showOnFullWidth = false;
     bool m_shown = false;
+    // The control was pressed while the pointer was on it: the tool tip
+    // stays away until `shown` goes false (the pointer has left).
+    bool m_dismissed = false;
     // Between classBegin() and componentComplete(): the properties are still
     // being set, in no particular order.
     bool m_completing = false;

@@ -4,8 +4,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-// Saving an order's routes: the posted body, and the outcome that arrives
-// through finished() (a failed save is not silent).
+// Saving an order's routes: the posted body, the outcome that arrives
+// through finished() (a failed save is not silent), and a save that goes on
+// when its owner is gone.
 class TestMovementDistanceCalculator : public SessionTestCase
 {
     Q_OBJECT
@@ -35,6 +36,18 @@ private Q_SLOTS:
         QVERIFY(firstDone.wait());
         QTRY_COMPARE(secondDone.size(), 1);
         QCOMPARE(server().requestLog(QStringLiteral("orders/*/preplanning-miles")).size(), 2);
+    }
+
+    // The map that saved goes (its order window closed) before the request
+    // is under way: the save still reaches the service, and its late answer
+    // reaches nobody.
+    void aSaveOutlivesItsOwner()
+    {
+        auto *owner = new QObject;
+        MovementDistanceCalculator::saveMiles(987655, {}, owner);
+        delete owner;
+        QTRY_COMPARE_WITH_TIMEOUT(
+            server().requestLog(QStringLiteral("orders/987655/movements/save-miles")).size(), 1, 10000);
     }
 };
 

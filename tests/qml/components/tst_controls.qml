@@ -65,6 +65,39 @@ TestCase {
         mouseMove(testCase, testCase.width - 5, testCase.height - 5);
         tryCompare(tip, "visible", false);
     }
+    // A press puts a control's tool tip away until the pointer has left
+    // it: the menu or list a button or combo box opens below itself is not
+    // covered by it. The next visit shows it again.
+    function test_aPressPutsTheToolTipAway(data) {
+        const control = make(data.component, {
+                "toolTipText": "Opens a menu"
+            });
+        mouseMove(control, 5, 5);
+        let tip = null;
+        tryVerify(() => (tip = toolTipOf(control)) !== null && tip.visible, 5000, "the tool tip shows");
+        mousePress(control, 5, 5);
+        verify(!tip.visible, "the press put it away");
+        mouseRelease(control, 5, 5);
+        wait(Timing.ms(1000));
+        mouseMove(control, 6, 6);
+        verify(!tip.visible, "away while the pointer stays");
+        mouseMove(testCase, testCase.width - 5, testCase.height - 5);
+        tryCompare(tip, "visible", false);
+        mouseMove(control, 5, 5);
+        tryCompare(tip, "visible", true);
+    }
+    function test_aPressPutsTheToolTipAway_data() {
+        return [{
+                "tag": "button",
+                "component": buttonComponent
+            }, {
+                "tag": "combo box",
+                "component": comboComponent
+            }, {
+                "tag": "check box",
+                "component": checkBoxComponent
+            }];
+    }
     function test_checkBoxFilterFollowsEveryClick() {
         const box = make(checkBoxComponent, {
                 "searchName": "hold",
@@ -454,6 +487,12 @@ TestCase {
         id: buttonComponent
         Button {
             text: "Button"
+        }
+    }
+    Component {
+        id: comboComponent
+        ComboBox {
+            model: ["Truck", "Carrier"]
         }
     }
     Component {

@@ -162,6 +162,52 @@ TestCase {
         compare(mails().length, 2);
     }
 
+    // Send to three, Cancel while the second e-mail is under way, Send
+    // again: Send waits until the cancelled run's last answer has come (a
+    // click meanwhile starts nothing and reports nothing), then the second
+    // run mails all three, and only its end says they were sent.
+    function test_aSendAfterACancelWaitsForTheRunToEnd() {
+        const page = open();
+        for (const address of ["one@example.com", "two@example.com", "three@example.com"])
+            page.addContact(address, "");
+        page.subject = "Twice";
+        // Each answer of the first run is held back a while, so that Cancel
+        // and the next click land while the second e-mail is under way.
+        TestServer.armDelay("send/email", 3000, 2);
+        const finished = createTemporaryObject(spyComponent, testCase, {
+                "target": page.contactsModel,
+                "signalName": "finished"
+            });
+        const said = createTemporaryObject(spyComponent, testCase, {
+                "target": page.contactsModel,
+                "signalName": "message"
+            });
+        mouseClick(page.sendButton);
+        tryCompare(page.contactsModel, "progress", 1, 20000);
+        mouseClick(page.cancelButton);
+        tryCompare(page.cancelDialog, "opened", true);
+        page.cancelDialog.accept();
+        tryCompare(page.cancelDialog, "visible", false);
+        verify(!page.sending);
+        verify(page.sendButton.visible);
+        compare(finished.count, 0, "the second e-mail is still under way");
+        verify(!page.sendButton.enabled, "Send waits for the cancelled run");
+        mouseClick(page.sendButton);
+        verify(!page.sending, "a click on the waiting Send starts nothing");
+        finished.wait(20000);
+        compare(mails().length, 2, "the cancelled run mailed the first two");
+        tryVerify(() => page.sendButton.enabled, 5000, "Send is offered once the run has ended");
+        const before = said.count;
+        mouseClick(page.sendButton);
+        verify(page.sending);
+        tryCompare(finished, "count", 2, 20000);
+        verify(!page.sending);
+        compare(mails().length, 5);
+        compare(mails().slice(2).map(entry => entry.to[0]), ["one@example.com", "two@example.com", "three@example.com"]);
+        compare(said.count, before + 1);
+        compare(page.notifier.text, "Email has been sent successfully.");
+    }
+
     function test_attachmentsKeepSendDisabledWhileLoading() {
         const page = open();
         page.addContact("files@example.com", "");

@@ -233,6 +233,33 @@ OrderStatusTestCase {
     }
     // The chat entry looks for the chat window where the window factory
     // opens it, and is offered exactly when this build has that page.
+    // The pointer rests on Connect until its tool tip shows, clicks it,
+    // then clicks the menu's "Truck" below: that first click opens the
+    // truck's dialog (the tool tip that lay over the entry has gone with
+    // the press, and stays away while the pointer is on the button).
+    function test_aMenuEntryTakesTheFirstClick() {
+        const page = open(storedOrder());
+        const bar = page.actionBar;
+        const connect = button(page, "connectButton").item;
+        tryVerify(() => connect.visible && connect.enabled, 10000, "Connect offered");
+        const host = findChild(connect, "toolTipHost");
+        verify(host !== null);
+        // A desktop with a mouse hovers (the offscreen platform does not by itself).
+        connect.hoverEnabled = true;
+        mouseMove(connect);
+        tryVerify(() => host.item !== null && host.item.visible, 10000, "the tool tip shows");
+        compare(host.item.text, "Connect the Truck to an Order");
+        mouseClick(connect);
+        const truck = findChild(bar, "connectTruckItem");
+        tryVerify(() => truck.visible && truck.width > 0, 5000, "the menu opens");
+        verify(!host.item.visible, "the press put the tool tip away");
+        wait(Timing.ms(1000));
+        verify(!host.item.visible, "the tool tip stays away while the pointer is on the button");
+        mouseMove(truck);
+        mouseClick(truck);
+        tryVerify(() => bar.dialogs.connectTruckDialog.item !== null && bar.dialogs.connectTruckDialog.item.opened, 10000, "the first click opens the truck's dialog");
+        bar.dialogs.connectTruckDialog.item.close();
+    }
     function test_chatEntryLooksForTheChatWindow() {
         const page = open(storedOrder({}));
         const chat = findChild(page.actionBar, "sendChatItem");

@@ -457,6 +457,41 @@ OrderStatusTestCase {
         verify(text.indexOf("Toll Distance:") < 0, "no toll lines without toll information");
     }
 
+    // Save Route, Yes, and the order window closed at once, before the
+    // service has answered (it holds the answer back a while): the save
+    // goes on without its window and the service stores the route.
+    function test_aSavedRouteOutlivesItsWindow() {
+        const order = orderWithMovements();
+        const page = open(order.id);
+        activate(page, "Movements");
+        const tab = page.tabs.movements;
+        tryVerify(() => tab.made && tab.routeMapActive, 10000);
+        const pane = tab.mapPane;
+        tryVerify(() => pane.movements.rowCount() === 2, 10000);
+        window.width = 1300;
+        const panel = findChild(pane, "movementsSidePanel");
+        tryVerify(() => panel.visible, 5000);
+        tryVerify(() => pane.map.model !== null && !pane.map.processing, 20000, "the map's routes");
+        const path = "orders/" + order.id + "/movements/save-miles";
+        TestServer.armDelay(path, 1500, 1);
+        const save = findChild(pane, "saveRouteButton");
+        tryVerify(() => save.enabled, 10000);
+        save.clicked();
+        tryVerify(() => pane.saveDialog !== null && pane.saveDialog.opened, 5000);
+        pane.saveDialog.accept();
+        // Closed as its title bar's close does.
+        window.close();
+        window = null;
+        tryVerify(() => TestServer.requestLog(path).length === 1 && TestServer.requestLog(path)[0].status === 200, 15000, "the save reached the service");
+        const sent = TestServer.requestLog(path)[0].body.routes;
+        verify(sent.length > 0, "the routes were sent");
+        for (const route of sent) {
+            const stored = OrderStatusFixture.record("movements", String(route.routeId));
+            compare(JSON.stringify(stored.pointsDistance), JSON.stringify(route.pointsDistance), "movement " + route.routeId);
+            compare(stored.waypoints.length, route.coordinates.length, "movement " + route.routeId);
+        }
+    }
+
     // The entry `text` of the row's menu: the row chosen with a click,
     // then the menu a right click on it opens, as the user opens it.
     function menuEntry(table, row, text) {

@@ -176,6 +176,85 @@ TestCase {
         tryVerify(() => maria.rowCount() > 0, 10000);
         compare(String(rowsOf(maria)[0]["Payee ID"]), String(lopez.id).padStart(4, "0"));
     }
+    // The accountant holds the staff-charges rights and not Staff:
+    // Add/Edit: Grace Kim's "Safety vest" (a charge of her open period)
+    // opens for editing from the Charges tab of her run, and from the
+    // Charges tab of her user window.
+    function test_0a_theAccountantEditsAStaffCharge() {
+        loadAll(2);
+        const grace = selectPayee("Grace Kim");
+        const tables = page.tables;
+        mouseClick(findChild(tables, "chargesTab"));
+        const table = findChild(tables, "tCharges");
+        tryVerify(() => table.visible && table.count > 0, 10000, "her charges");
+        const charges = grace.chargesModel;
+        const description = columnTitled(charges, "Description");
+        let row = -1;
+        for (let r = 0; r < charges.rowCount(); ++r) {
+            if (String(charges.data(charges.index(r, description))) === "Safety vest")
+                row = r;
+        }
+        verify(row >= 0, "her Safety vest");
+        let cell = null;
+        tryVerify(() => {
+                table.contentTable.forceLayout();
+                return (cell = table.contentTable.itemAtCell(Qt.point(1, row))) !== null;
+            }, 5000, "the charge's cell");
+        waitForItemPolished(table.contentTable);
+        window.requestActivate();
+        tryCompare(window, "active", true, 10000);
+        mouseDoubleClickSequence(cell, cell.width / 2, cell.height / 2);
+        const popup = tables.chargesPopup;
+        tryVerify(() => popup.opened && popup.loader.page !== null && popup.loader.page.item !== null && !popup.loader.page.editModel.loading, 10000, "the charge opens");
+        try {
+            const charge = popup.loader.page;
+            compare(charge.editModel.description, "Safety vest");
+            verify(!charge.readOnly, "the accountant may change it");
+        } finally {
+            popup.close();
+            tryVerify(() => !popup.visible, 5000);
+        }
+
+        // Her user window, its Charges tab, the charge's Edit.
+        const graceId = String(page.controller.selectedItemId);
+        const userWindow = WindowFactory.editViewWindow("users", graceId, null);
+        verify(userWindow !== null);
+        try {
+            WindowFactory.showWindow(userWindow);
+            tryVerify(() => userWindow.page.item !== null && !userWindow.page.editModel.loading, 15000);
+            const userPage = userWindow.page.item;
+            const list = userPage.tabPanelModel.data;
+            let tab = -1;
+            for (let i = 0; i < list.length; ++i) {
+                if (list[i].text === "Charges")
+                    tab = i;
+            }
+            verify(tab >= 0 && list[tab].visible, "her Charges tab");
+            userPage.tabPanel.activate(tab);
+            const chargesTab = userPage.chargesTab;
+            tryVerify(() => chargesTab.made && chargesTab.table.count > 0, 10000, "her charges listed");
+            const listed = chargesTab.table.model;
+            let listedRow = -1;
+            for (let r = 0; r < chargesTab.table.count; ++r) {
+                if (String(listed.cellData(r, "description")) === "Safety vest")
+                    listedRow = r;
+            }
+            verify(listedRow >= 0, "her Safety vest listed");
+            chargesTab.table.currentRow = listedRow;
+            chargesTab.table.d.updateSelectedId();
+            compare(chargesTab.editButton.text, "Edit");
+            tryVerify(() => chargesTab.editButton.enabled, 5000);
+            mouseClick(chargesTab.editButton);
+            const itemPopup = chargesTab.itemPopup;
+            tryVerify(() => itemPopup.opened && itemPopup.page && itemPopup.page.item !== null && !itemPopup.page.editModel.loading, 10000, "the charge opens from her window");
+            compare(itemPopup.page.editModel.description, "Safety vest");
+            verify(!itemPopup.page.readOnly, "the accountant may change it here too");
+        } finally {
+            // Its pop-up goes with the window.
+            userWindow.page.d.modified = false;
+            userWindow.destroy();
+        }
+    }
     function test_1_aStaffRunPaysEachPersonOnce() {
         const panel = page.leftPanel;
         const list = loadAll(2);

@@ -50,6 +50,31 @@ TestCase {
         verify(!page.unreleasedTrailers.exportEnabled);
     }
 
+    // The released report's PDF, as the export writes it: titled
+    // "Trailers Report" with its period, then its rows (the demo's
+    // trailers 5301-5303, hooked again in the last days).
+    function test_theReleasedReportsPdfIsTheTrailersReport() {
+        window = WindowFactory.createWindow("reports/TrailersReportPage", {});
+        verify(window, "the report window opens");
+        WindowFactory.showWindow(window);
+        const page = window.page;
+        const controller = page.releasedTrailers;
+        compare(page.controller, controller);
+        tryVerify(() => page.calculateButton.enabled, 5000);
+        mouseClick(page.calculateButton);
+        tryVerify(() => controller.progress < 0 && controller.exportEnabled && page.tableView.rowCount > 0, 15000);
+        const path = ReportFixture.tempPath("released-trailers.pdf");
+        controller.exportToFile("file://" + path);
+        const dialog = page.pdfPrintingProgressDialog;
+        tryVerify(() => !dialog.visible && controller.exportEnabled && ReportFixture.fileSize(path) > 0, 30000, "the PDF is written");
+        const text = ReportFixture.pdfText(path).replace(/\s+/g, " ");
+        const format = Config.getValue(Config.DateFormat);
+        const period = Qt.formatDate(controller.dateFrom, format) + " - " + Qt.formatDate(controller.dateTo, format);
+        verify(text.indexOf("Trailers Report " + period) >= 0, text.slice(0, 200));
+        verify(text.indexOf("Released Trailers Report") < 0, text.slice(0, 200));
+        verify(text.indexOf("5301") >= 0, "its rows");
+    }
+
     // An emptied Date From keeps Calculate off (the released report would
     // run over all time); the unreleased report needs no date.
     function test_anEmptiedDateFromDisablesCalculate() {

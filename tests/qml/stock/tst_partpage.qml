@@ -106,6 +106,52 @@ TestCase {
         tryVerify(() => model().crossReferencePartModel.count === 1, 10000);
         verify(model().crossRefParts.indexOf(brake) < 0);
     }
+    // A part bought by the eighth (0.125 of a drum of grease, on a stock
+    // order of the Main Warehouse): its Items tab and the Cross References
+    // tab of a part linked with it show the quantity as 0.125.
+    function test_quantitiesShowThreeDecimals() {
+        const warehouse = StockFixture.list("warehouses", ["id", "name"]).find(w => w.name === "Main Warehouse");
+        verify(warehouse !== undefined, "the demo's Main Warehouse");
+        const drum = StockFixture.post("parts", {
+                "name": "Grease Drum",
+                "partNumber": "GD-0125"
+            });
+        const gun = StockFixture.post("parts", {
+                "name": "Grease Gun",
+                "partNumber": "GG-0001"
+            });
+        verify(drum !== "" && gun !== "");
+        verify(StockFixture.post("stock-orders", {
+                    "date": Qt.formatDateTime(new Date(), "yyyy-MM-ddThh:mm:ss"),
+                    "warehouseId": Number(warehouse.id),
+                    "parts": [{
+                            "partId": Number(drum),
+                            "quantity": 0.125,
+                            "price": 80
+                        }]
+                }) !== "");
+        StockFixture.post("parts/" + gun + "/cross-reference-parts", {
+                "id": Number(drum),
+                "partId": Number(gun)
+            });
+        const shown = (table, key) => {
+            const column = table.columnIndex(key);
+            verify(column >= 0, key);
+            return String(table.model.data(table.model.index(0, column), Qt.DisplayRole));
+        };
+
+        let page = open(drum);
+        page.tabPanel.activate(1);
+        tryVerify(() => page.items.made && model().itemsModel.count === 1, 10000);
+        compare(shown(page.items.table, "quantity"), Number(0.125).toLocaleString(Qt.locale(), "f", 3));
+        window.destroy();
+        window = null;
+
+        page = open(gun);
+        page.tabPanel.activate(4);
+        tryVerify(() => page.crossReferences.made && model().crossReferencePartModel.count === 1, 10000);
+        compare(shown(page.crossReferences.table, "quantity"), Number(0.125).toLocaleString(Qt.locale(), "f", 3));
+    }
     function test_printIsHiddenWithoutAPrinter() {
         const page = open(0);
         verify(!page.printButton.visible);

@@ -289,7 +289,9 @@ Page {
                 Button {
                     id: sendButton
                     Layout.maximumWidth: 70
-                    enabled: (messageArea.text !== "" || subjectField.text !== "") && contactsList.count > 0 && root.areFilesUploaded
+                    // A cancelled run still waits for the answer to the
+                    // e-mail under way: a new run starts after it has ended.
+                    enabled: (messageArea.text !== "" || subjectField.text !== "") && contactsList.count > 0 && root.areFilesUploaded && !contactsModel.running
                     objectName: "sendButton"
                     text: qsTr("Send")
                     visible: !root.sending
