@@ -13,6 +13,7 @@
 namespace localserver {
 
 class AccountStore;
+class SettlementOffer;
 
 // The driver pay runs, under "/api/app/" (right Settlements, 111):
 //   GET  settlements/driver-list?invoicingCompanyId&cutoffDate[&driverType|payMethod|taxForm]
@@ -83,6 +84,8 @@ private:
     void approve(
         const RecordTarget &target, const httplib::Request &req, bool approve, httplib::Response &res);
     nlohmann::json prepare(const Run &run, const std::string &what);
+    // What the run offers of the driver's items (either side).
+    SettlementOffer offerOf(const Run &run);
     nlohmann::json movements(const Run &run);
     nlohmann::json charges(const Run &run);
     nlohmann::json items(const Run &run, const std::string &path);

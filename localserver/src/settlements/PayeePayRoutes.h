@@ -12,6 +12,7 @@
 namespace localserver {
 
 class AccountStore;
+class SettlementOffer;
 
 // The carrier and staff pay runs, under "/api/app/" (right Settlements, 111),
 // beside the drivers' (DriverPayRoutes answers what these leave):
@@ -79,6 +80,8 @@ private:
         const RecordTarget &target, const nlohmann::json &body, bool approve, httplib::Response &res);
     void staffTotals(const RecordTarget &target, const nlohmann::json &body, httplib::Response &res);
 
+    // What the run offers of the payee's items ("carrierId" or "UserID" names the payee).
+    SettlementOffer offerOf(const Run &run, const char *payeeField);
     nlohmann::json carrierMovements(const Run &run);
     nlohmann::json carrierCharges(const Run &run);
     nlohmann::json staffCharges(const Run &run);
