@@ -80,7 +80,7 @@ const PostCase postCases[] = {
     { "LegOfAnotherCompanysOrder", "Lopez", "movementsForDriver", false, "movements", "another invoicing company" },
     { "OwnersChargeInTheDriversList", "Khan", "driverCharges", false, "charges", "the owner's" },
     { "OwnersFuelRowInTheDriversList", "Khan", "fuelCardEntities", false, "fuel-card-transactions", "the owner's" },
-    { "DriversTollInTheOwnersList", "Khan", "tollEntities", true, "tolls", "the driver's" },
+    { "DriversCodeInTheOwnersList", "Khan", "moneyCodeEntities", true, "money-codes", "the driver's" },
     { "DriversChargeInTheOwnersList", "Khan", "driverCharges", true, "charges", "the driver's" },
     { "CarrierChargeOfAnotherCompany", "Red River Carriers", "carrierCharges", false, "charges", "another invoicing company" },
     { "CarrierLegAfterTheCutoff", "Red River Carriers", "movementsForCarrier", false, "movements", "cutoff",
@@ -154,10 +154,11 @@ TEST_P(PostOffer, ThePostTakesOnlyWhatTheRunOffers)
             { { { "driverId", who }, { "amount", 80 }, { "total", 80 }, { "transactionDate", "2026-11-20T10:00:00Z" },
                 { "payToOwner", true } } })[0];
         read = "fuel-card-transactions";
-    } else if (name == "DriversTollInTheOwnersList") {
-        item = storeAsService("tolls",
-            { { { "driverId", who }, { "amount", 9 }, { "transactionDate", "2026-11-20T10:00:00Z" } } })[0];
-        read = "tolls";
+    } else if (name == "DriversCodeInTheOwnersList") {
+        item = storeAsService("express-codes",
+            { { { "driverId", who }, { "originalAmount", 40 }, { "amountUsed", 9 }, { "issuedDate", "2026-11-20" },
+                { "refNumber", "POST-DRIVERS" } } })[0];
+        read = "express-codes";
     } else if (name == "CarrierChargeOfAnotherCompany") {
         item = seed("carrier-charges",
             { { { "carrierId", who }, { "type", "Deduction" }, { "rate", 40 }, { "date", "2026-11-19" },
@@ -218,10 +219,11 @@ TEST_P(PostOffer, ThePostTakesOnlyWhatTheRunOffers)
 INSTANTIATE_TEST_SUITE_P(Requests, PostOffer, ::testing::ValuesIn(postCases),
     [](const ::testing::TestParamInfo<PostCase> &info) { return std::string(info.param.name); });
 
-// Aisha Khan is paid to Khan Trucking: her run lists each of her items on one
-// side, and a stored settlement of that side takes it, one of the other side
-// refuses it (her toll without "Owner Charge" is the driver's, the Gary toll
-// with it the owner's).
+// Aisha Khan is paid to Khan Trucking, her fuel cards and tolls deducted
+// from the owner: her run lists each of her items on one side, and a stored
+// settlement of that side takes it, one of the other side refuses it (her
+// Elgin toll is the owner's by her deduction, the Gary toll by its "Owner
+// Charge" mark as well; her codes without it are hers).
 TEST_F(SettlementPostOffer, TheRunsSideIsTheStoredSettlementsSide)
 {
     const std::int64_t aisha = idOf("drivers", "lastName", "Khan");

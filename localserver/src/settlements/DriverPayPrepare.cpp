@@ -175,7 +175,7 @@ nlohmann::json DriverPayRoutes::charges(const Run &run)
         if (skip && !run.showHidden)
             continue;
         const bool include = skip == 0 && flag(*charge, "settlementInclude", true);
-        const bool ownerCharge = SettlementOffer::ownerSide("charges", *charge);
+        const bool ownerCharge = SettlementOffer::ownerSide("charges", *charge, driver.value_or(nlohmann::json::object()));
         const std::string type = text(*charge, "type");
         const double rate = real(*charge, "rate", 0);
         if (include && skip == 0 && (!ownerCharge || hasOwner)) {
@@ -233,9 +233,8 @@ nlohmann::json DriverPayRoutes::items(const Run &run, const std::string &path)
             if (skip && !run.showHidden)
                 continue;
             const bool include = skip == 0 && flag(*item, "settlementInclude", true);
-            // Each on its side, as the post and a stored settlement take it;
-            // an owner's item of a driver paid to no owner is counted on neither.
-            const bool toOwner = SettlementOffer::ownerSide(kind, *item);
+            // Each on its side, as the post and a stored settlement take it.
+            const bool toOwner = SettlementOffer::ownerSide(kind, *item, facts);
             const double amountUsed = real(*item, "amountUsed", 0);
             const double amount = fuel ? real(*item, "total", real(*item, "amount", 0))
                 : codes                ? amountUsed + real(*item, "fee", 0)

@@ -27,13 +27,18 @@ SettlementOffer::SettlementOffer(
     , m_owner(text(settlement, "type") == "Owner")
     , m_driver(number(settlement, "driverId") != 0)
     , m_runs(store.database(), m_tenant)
-{ }
+{
+    if (m_driver)
+        if (const auto driver
+            = m_store.read(settlementOfferScope(m_store, "drivers", m_tenant), number(settlement, "driverId"), m_context))
+            m_driverRecord = *driver;
+}
 
 std::string SettlementOffer::refusal(const std::string &kind, const nlohmann::json &item) const
 {
     std::string why = runRefusal(kind, item);
     if (why.empty() && m_driver && kind != "movements")
-        why = sideRefusal(ownerSide(kind, item));
+        why = sideRefusal(ownerSide(kind, item, m_driverRecord));
     return why;
 }
 
@@ -42,9 +47,16 @@ std::string SettlementOffer::sentence(const std::string &kind, std::int64_t id, 
     return "The " + kind + " record " + std::to_string(id) + " is " + refusal;
 }
 
-bool SettlementOffer::ownerSide(const std::string &kind, const nlohmann::json &item)
+bool SettlementOffer::ownerSide(const std::string &kind, const nlohmann::json &item, const nlohmann::json &driver)
 {
-    return flag(item, kind == "charges" ? "ownerCharge" : "payToOwner", false);
+    if (kind == "charges")
+        return flag(item, "ownerCharge", false);
+    if (flag(item, "payToOwner", false))
+        return true;
+    if (!number(driver, "payToOwnerId"))
+        return false;
+    const char *deducted = kind == "tolls" ? "deductTolls" : kind == "fuel-card-transactions" ? "fuelCardDeducted" : nullptr;
+    return deducted && text(driver, deducted) == "Owner";
 }
 
 bool SettlementOffer::deducted(const std::string &kind, const nlohmann::json &driver)

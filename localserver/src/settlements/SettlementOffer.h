@@ -47,10 +47,13 @@ public:
     static std::string sentence(const std::string &kind, std::int64_t id, const std::string &refusal);
 
     // Whether a driver's item is the owner's to bear rather than the
-    // driver's: a charge marked an owner charge, a fuel-card row, express
-    // code or toll marked "Owner Charge". The run lists it on that side, its
+    // driver's: a charge marked an owner charge, an express code, fuel-card
+    // row or toll marked "Owner Charge", and, of a driver paid to an owner,
+    // every fuel-card row or toll when the driver's fuel cards or tolls are
+    // deducted from the owner ("Owner"). The run lists it on that side (an
+    // owner's item of a driver paid to no owner counts in no total), its
     // post and a settlement of the other side refuse it.
-    static bool ownerSide(const std::string &kind, const nlohmann::json &item);
+    static bool ownerSide(const std::string &kind, const nlohmann::json &item, const nlohmann::json &driver);
 
     // Whether the driver's pay bears the driver's fuel-card rows ("fuel-card-
     // transactions") or tolls at all (Drivers -> "Fuel cards deducted",
@@ -73,6 +76,7 @@ private:
     std::int64_t m_company = 0;
     bool m_owner = false;
     bool m_driver = false;
+    nlohmann::json m_driverRecord = nlohmann::json::object();
     mutable driverpay::RunOrderFilter m_runs;
 };
 
