@@ -33,9 +33,9 @@ class SettlementOffer;
 //   POST settlements/totals {"cutoffDate", "invoicingCompanyId", "ids", "manualPaychecks"}: {"total"}
 //   POST settlements?jobId&sendImmediately  a driver's settlement and, in
 //        "pairedSettlement", the owner's: both stored naming each other, their
-//        items settled; an item not the driver's, settled or skipped 409 and
-//        nothing stored; "jobId" must be a Scheduled settlements-sending job
-//        (else 409); "sendImmediately" 1 mails each settlement's PDF where its
+//        items settled; an item not the driver's, settled or skipped, or one
+//        its run does not offer that side (SettlementOffer) 409 and nothing
+//        stored; "jobId" must be a Scheduled settlements-sending job (else 409); "sendImmediately" 1 mails each settlement's PDF where its
 //        e-mail dialog would ("notMailed" in its answer when no address is known)
 //   POST settlements/preview?type=0  the PDF of a settlement being prepared
 // A Settlements job whose time the clock passed mails its settlements

@@ -38,7 +38,8 @@ class SettlementOffer;
 //   POST settlements?jobId&sendImmediately  a carrier's settlement ("carrierId",
 //        "movementsForCarrier", "carrierCharges") or a staff user's ("userId",
 //        "userCharges"): stored, its items settled and the payee unapproved; an
-//        item of another payee, settled or marked paid 409 and nothing stored;
+//        item of another payee, settled or marked paid, or one its run does not
+//        offer (SettlementOffer) 409 and nothing stored;
 //        so is a staff user's whose period a settlement pays already (its
 //        cutoff on or after this one's); without a "vendorId" the settlement
 //        pays where the payee's pay goes (SettlementPayTo);

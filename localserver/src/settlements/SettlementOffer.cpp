@@ -139,8 +139,12 @@ std::string SettlementOffer::sideRefusal(bool toOwner) const
 
 std::int64_t SettlementOffer::companyOfAccount(std::int64_t account) const
 {
+    // A run reads each account once, whatever the number of its charges.
+    const auto known = m_accountCompanies.find(account);
+    if (known != m_accountCompanies.end())
+        return known->second;
     const auto found = m_store.read(settlementOfferScope(m_store, "accounts", m_tenant), account, m_context);
-    return found ? number(*found, "companyId") : 0;
+    return m_accountCompanies[account] = found ? number(*found, "companyId") : 0;
 }
 
 } // namespace localserver

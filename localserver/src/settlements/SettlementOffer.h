@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 namespace localserver {
@@ -78,6 +80,7 @@ private:
     bool m_driver = false;
     nlohmann::json m_driverRecord = nlohmann::json::object();
     mutable driverpay::RunOrderFilter m_runs;
+    mutable std::map<std::int64_t, std::int64_t> m_accountCompanies;
 };
 
 } // namespace localserver
