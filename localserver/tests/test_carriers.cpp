@@ -253,7 +253,8 @@ TEST_F(Carriers, ANegativeBalanceIsTakenByTheNextRun)
     EXPECT_TRUE(offered) << charges.body;
     EXPECT_DOUBLE_EQ(charges.json["total"]["carrier"]["deductions"].get<double>(), 250);
 
-    const nlohmann::json second = post({ { "paycheck", 900 }, { "driverChargesDeductions", 250 },
+    // The next week's run: the balance is carried past the first one's cutoff.
+    const nlohmann::json second = post({ { "cutoffDate", "2026-12-07" }, { "paycheck", 900 }, { "driverChargesDeductions", 250 },
         { "total", 650 }, { "distanceTotal", 449.75 },
         { "movementsForCarrier", { { { "id", legs[0] } }, { { "id", legs[1] } } } },
         { "carrierCharges", { { { "id", carried } } } } });

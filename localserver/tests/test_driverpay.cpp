@@ -223,7 +223,7 @@ TEST_F(DriverPay, ALoadNotYetDeliveredIsNoLegOfARun)
         settlementOf(aisha, { { "movementsForDriver", { { { "id", leg } } } } }));
     EXPECT_EQ(refused.status, 409) << refused.body;
     EXPECT_EQ(refused.message(),
-        "Movement " + std::to_string(leg) + " is of an order its run does not pay (InProgress).");
+        "The movements record " + std::to_string(leg) + " is of an order its runs do not pay (InProgress).");
     EXPECT_EQ(settlementCount(), before);
     const Reply posted = send("POST", "settlements?sendImmediately=0", settlementOf(aisha));
     ASSERT_EQ(posted.status, 200) << posted.body;

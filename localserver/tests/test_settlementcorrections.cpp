@@ -288,18 +288,19 @@ TEST_F(SettlementCorrections, ACarriedBalanceIsDeletedWithItsSettlementOnly)
     const std::string charges = "drivers/" + std::to_string(driver) + "/charges";
     const std::int64_t deduction = storeAsService(charges,
         { { { "type", "Deduction" }, { "rate", 500 }, { "date", "2026-11-19" } } })[0];
-    const auto post = [&](std::int64_t charge) {
+    // The balance is carried past the cutoff: the next week's run takes it.
+    const auto post = [&](std::int64_t charge, const char *cutoff) {
         const Reply posted = send("POST", "settlements?sendImmediately=0",
-            { { "driverId", driver }, { "date", "2026-12-01" }, { "cutoffDate", "2026-11-30" },
+            { { "driverId", driver }, { "date", "2026-12-01" }, { "cutoffDate", cutoff },
                 { "invoicingCompanyId", northwind }, { "vendorId", 0 }, { "type", "Driver" },
                 { "driverCharges", ids({ charge }) } });
         EXPECT_EQ(posted.status, 200) << posted.body;
         return posted.json;
     };
-    const nlohmann::json first = post(deduction);
+    const nlohmann::json first = post(deduction, "2026-11-30");
     const std::int64_t carried = first.value("negativeDriverChargeId", std::int64_t(0));
     ASSERT_NE(carried, 0) << first.dump();
-    const std::int64_t next = post(carried).value("id", std::int64_t(0));
+    const std::int64_t next = post(carried, "2026-12-07").value("id", std::int64_t(0));
     const std::string firstPath = "settlements/" + std::to_string(first.value("id", std::int64_t(0)));
 
     const Reply refused = send("DELETE", firstPath);

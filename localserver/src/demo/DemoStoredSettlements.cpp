@@ -13,6 +13,7 @@
 #include "settlements/SettlementStatement.h"
 #include "settlements/StoredSettlementRoutes.h"
 #include "settlements/SettlementHold.h"
+#include "settlements/SettlementOffer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,7 +145,7 @@ void settle(DemoWriter &w, std::int64_t settlement, std::int64_t driver, const P
                 { "location", DemoWriter::text(leg, "origin") }, { "locationEnd", DemoWriter::text(leg, "destination") },
                 { "startDate", DemoWriter::text(leg, "dateFrom").substr(0, 10) },
                 { "endDate", DemoWriter::text(leg, "dateTo").substr(0, 10) },
-                { "rate", loaded ? DemoWriter::number(order, "rate") : 0.0 }, { "distance", distance },
+                { "rate", SettlementOffer::legRate(leg, order) }, { "distance", distance },
                 { "payUnit", gross }, { "payMethodName", percent > 0 ? "Percent" : "Total Miles" },
                 { "paycheck", paycheck }, { "secondDriver", !asDriver } });
     }

@@ -18,6 +18,7 @@
 #include "settlements/SettlementHold.h"
 #include "settlements/SettlementKindRules.h"
 #include "settlements/SettlementMail.h"
+#include "settlements/SettlementOffer.h"
 #include "settlements/SettlementPayTo.h"
 #include "settlements/SettlementStatement.h"
 #include "util/Clock.h"
@@ -79,8 +80,9 @@ const char *itemPath(const std::string &type)
 // order's type).
 nlohmann::json driverPayPostingMovementRow(const nlohmann::json &leg, const nlohmann::json &preparedRow,
     std::int64_t settlement, std::int64_t driver, bool coDriver, const SettlementCount::DriverPay &pay,
-    const std::string &orderType)
+    const nlohmann::json &order)
 {
+    const std::string orderType = text(order, "type", "General");
     const nlohmann::json shown = preparedRow.is_object() ? preparedRow : nlohmann::json::object();
     const SettlementCount::Leg counted = SettlementCount::legOf(leg, !coDriver, pay);
     const bool loaded = text(leg, "status", "Loaded") != "Empty";
@@ -97,7 +99,7 @@ nlohmann::json driverPayPostingMovementRow(const nlohmann::json &leg, const nloh
         { "locationEnd", text(leg, "destination") },
         { "startDate", day(leg.value("dateFrom", nlohmann::json())) },
         { "endDate", day(shown.value("endDate", leg.value("dateTo", nlohmann::json()))) },
-        { "rate", real(shown, "rate", 0) }, { "distance", real(leg, "distance", 0) },
+        { "rate", SettlementOffer::legRate(leg, order) }, { "distance", real(leg, "distance", 0) },
         { "payUnit", real(leg, "payUnit", 0) },
         { "payMethodName", SettlementCount::methodName(counted.method) }, { "paycheck", counted.paycheck },
         { "secondDriver", coDriver } };
@@ -139,7 +141,8 @@ void DriverPayRoutes::mark(
             const ListScope legs = owned("orders", "movements", tenant, order);
             const auto leg = order ? read(legs, id) : std::nullopt;
             if (!leg)
-                throw HttpError::notFound("No movement " + std::to_string(id) + ".");
+                throw HttpError::badRequest(
+                    "The field \"ids\" names " + std::to_string(id) + ", which is no movement of this company.");
             const bool asDriver = number(*leg, "driverId") == driver;
             if (!asDriver && number(*leg, "coDriverId") != driver)
                 throw HttpError(409, "Movement " + std::to_string(id) + " is not the driver's.");
@@ -166,7 +169,8 @@ void DriverPayRoutes::mark(
             const ListScope charges = owned("drivers", "charges", tenant, driver);
             const auto charge = driver ? read(charges, id) : std::nullopt;
             if (!charge)
-                throw HttpError::notFound("No driver charge " + std::to_string(id) + ".");
+                throw HttpError::badRequest("The field \"ids\" names " + std::to_string(id)
+                    + ", which is no driver's charge of this company.");
             if (settled(*charge, "settlementID"))
                 throw HttpError(409, "Charge " + std::to_string(id) + " is settled already.");
             changes.push_back({ charges,
@@ -179,7 +183,8 @@ void DriverPayRoutes::mark(
         for (const std::int64_t id : items) {
             const auto item = read(records, id);
             if (!item)
-                throw HttpError::notFound("No " + std::string(path) + " record " + std::to_string(id) + ".");
+                throw HttpError::badRequest("The field \"ids\" names " + std::to_string(id) + ", which is no "
+                    + path + " record of this company.");
             if (settled(*item, "settlementId"))
                 throw HttpError(409, "Item " + std::to_string(id) + " is settled already.");
             changes.push_back({ records,
@@ -246,7 +251,26 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     }
     const bool sendNow = req.get_param_value("sendImmediately") == "1";
 
-    // Every item must be the driver's, unsettled and not skipped.
+    // Every item must be the driver's, unsettled and not skipped, and one
+    // the run offers for the cutoff and company of the settlement (and its
+    // side) that takes it, as a stored settlement's attach takes it.
+    const nlohmann::json paired = body.value("pairedSettlement", nlohmann::json());
+    if (!paired.is_null() && !paired.is_object())
+        throw HttpError::badRequest("\"pairedSettlement\" must be an object.");
+    const auto offerFor = [&](const nlohmann::json &object, bool owner) {
+        nlohmann::json facts { { "driverId", driverId }, { "type", owner ? "Owner" : "Driver" } };
+        for (const char *key : { "cutoffDate", "invoicingCompanyId" })
+            facts[key] = object.contains(key) ? object[key] : body.value(key, nlohmann::json());
+        return SettlementOffer(m_store, context, tenant, facts);
+    };
+    const SettlementOffer driverOffer = offerFor(body, false);
+    const SettlementOffer ownerOffer = offerFor(paired.is_object() ? paired : body, true);
+    const auto refuseUnoffered
+        = [&](const SettlementOffer &offer, const std::string &kind, std::int64_t id, const nlohmann::json &item) {
+              const std::string why = offer.refusal(kind, item);
+              if (!why.empty())
+                  throw HttpError(409, SettlementOffer::sentence(kind, id, why));
+          };
     const RecordKind &legKind = *m_store.kinds().findOwned(m_store.kinds().get("orders"), "movements");
     struct Leg
     {
@@ -278,6 +302,9 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
                 || skipMark(text(*leg, coDriver ? "settlementCoDriverSkipped" : "settlementDriverSkipped")))
                 throw HttpError(409, "Movement " + std::to_string(id) + " is settled or marked paid.");
             // Only a load its run offers: the movement's rule, on its post's link.
+            nlohmann::json offered = *leg;
+            offered["orderId"] = order;
+            refuseUnoffered(driverOffer, "movements", id, offered);
             legs.push_back({ where, id, !coDriver });
         }
     };
@@ -298,6 +325,7 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
                 throw HttpError(409, "Charge " + std::to_string(id) + " is not the driver's.");
             if (settled(*charge, "settlementID") || skipMark(text(*charge, "settlementSkipped")))
                 throw HttpError(409, "Charge " + std::to_string(id) + " is settled or marked paid.");
+            refuseUnoffered(owner ? ownerOffer : driverOffer, "charges", id, *charge);
             items.push_back({ charges, id, "settlementID", owner });
         }
         for (const auto &[key, path] :
@@ -312,6 +340,8 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
                 if (settled(*item, "settlementId") || skipMark(text(*item, "settlementSkipped")))
                     throw HttpError(
                         409, std::string(path) + " " + std::to_string(id) + " is settled or marked paid.");
+                refuseUnoffered(owner ? ownerOffer : driverOffer,
+                    std::string(path) == "express-codes" ? std::string("money-codes") : std::string(path), id, *item);
                 items.push_back({ records, id, "settlementId", owner });
             }
         }
@@ -319,9 +349,6 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     checkLegs(body.value("movementsForDriver", nlohmann::json()), false);
     checkLegs(body.value("movementsForCoDriver", nlohmann::json()), true);
     checkItems(body, false);
-    const nlohmann::json paired = body.value("pairedSettlement", nlohmann::json());
-    if (!paired.is_null() && !paired.is_object())
-        throw HttpError::badRequest("\"pairedSettlement\" must be an object.");
     if (paired.is_object())
         checkItems(paired, true);
 
@@ -420,8 +447,7 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
                 context, MovementKindRules::posting(target.author));
             const auto order = read(scope("orders", tenant), leg.scope.ownerId);
             nlohmann::json row = driverPayPostingMovementRow(*read(leg.scope, leg.id), prepared[leg.id],
-                driverSettlement, driverId, !leg.asDriver, pay,
-                order ? text(*order, "type", "General") : std::string("General"));
+                driverSettlement, driverId, !leg.asDriver, pay, order.value_or(nlohmann::json::object()));
             // A movement read through its order does not name the order.
             if (!number(row, "orderId"))
                 row["orderId"] = leg.scope.ownerId;

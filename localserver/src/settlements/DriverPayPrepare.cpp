@@ -9,6 +9,7 @@
 #include "settlements/DriverPayValues.h"
 #include "settlements/RunOrderFilter.h"
 #include "settlements/SettlementCount.h"
+#include "settlements/SettlementOffer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,11 +20,6 @@ namespace localserver {
 using namespace driverpay;
 
 namespace {
-
-bool driverPayPrepareAfterCutoff(const std::string &date, const std::string &cutoff)
-{
-    return !date.empty() && date.substr(0, 10) > cutoff;
-}
 
 nlohmann::json totalsJson(const DriverPayRoutes::Totals &t)
 {
@@ -39,6 +35,14 @@ double round2(double value)
 }
 
 } // namespace
+
+// What the run offers, on either side, by the rule its post and a stored
+// settlement's attach read.
+SettlementOffer DriverPayRoutes::offerOf(const Run &run)
+{
+    return SettlementOffer(m_store, m_companies.of(run.tenantId).list(), run.tenantId,
+        { { "cutoffDate", run.cutoff }, { "invoicingCompanyId", run.companyId }, { "driverId", run.driverId } });
+}
 
 nlohmann::json DriverPayRoutes::prepare(const Run &run, const std::string &what)
 {
@@ -73,7 +77,7 @@ nlohmann::json DriverPayRoutes::movements(const Run &run)
     const ListScope orders = scope("orders", run.tenantId);
     const ListScope companies = scope("companies", run.tenantId);
     std::map<std::int64_t, std::string> companyNames;
-    RunOrderFilter payable(m_store.database(), run.tenantId);
+    const SettlementOffer offer = offerOf(run);
     nlohmann::json rows = nlohmann::json::array();
     Totals driverTotals, ownerTotals;
     SettlementCount::Items included;
@@ -84,15 +88,11 @@ nlohmann::json DriverPayRoutes::movements(const Run &run)
             continue;
         const std::string status = text(*order, "status");
         const std::int64_t company = number(*order, "invoicingCompanyId");
-        if (run.companyId && company != run.companyId)
-            continue;
-        if (!payable.pays(*order, company))
+        if (!offer.legRefusal(*leg, *order).empty())
             continue;
         std::string end = text(*leg, "dateTo");
         if (end.empty())
             end = text(*order, "deliveryDate");
-        if (driverPayPrepareAfterCutoff(end, run.cutoff))
-            continue;
         const bool asDriver = number(*leg, "driverId") == run.driverId;
         if (settled(*leg, asDriver ? "driverSettlementId" : "coDriverSettlementId"))
             continue;
@@ -130,7 +130,7 @@ nlohmann::json DriverPayRoutes::movements(const Run &run)
                 { "origin", text(*leg, "origin") }, { "destination", text(*leg, "destination") },
                 { "startDate", (*leg).value("dateFrom", nlohmann::json()) },
                 { "endDate", end.empty() ? nlohmann::json() : nlohmann::json(end) },
-                { "rate", real(*order, "rate", 0) }, { "distance", distance }, { "grossPay", gross },
+                { "rate", SettlementOffer::legRate(*leg, *order) }, { "distance", distance }, { "grossPay", gross },
                 { "payUnit", gross }, { "driverPayMethod", counted.method }, { "paycheck", counted.paycheck },
                 { "orderFiles", "" }, { "dispatchNotes", text(*order, "dispatchNotes") },
                 { "coDriverId", (*leg).value("coDriverId", nlohmann::json()) }, { "isLoaded", loaded },
@@ -164,18 +164,18 @@ nlohmann::json DriverPayRoutes::charges(const Run &run)
     const ListScope recurring = owned("drivers", "recurring-charges", run.tenantId, run.driverId);
     const std::string ofDriver = "\"ownerKind\" = 'drivers' AND \"ownerId\" = ?2";
     const std::vector<std::string> driverId { std::to_string(run.driverId) };
+    const SettlementOffer offer = offerOf(run);
     nlohmann::json rows = nlohmann::json::array();
     Totals driverTotals, ownerTotals;
     for (const std::int64_t id : ids(charges, ofDriver, driverId)) {
         const auto charge = read(charges, id);
-        if (!charge || driverPayPrepareAfterCutoff(text(*charge, "date"), run.cutoff)
-            || settled(*charge, "settlementID"))
+        if (!charge || settled(*charge, "settlementID") || !offer.runRefusal("charges", *charge).empty())
             continue;
         const int skip = skipMark(text(*charge, "settlementSkipped"));
         if (skip && !run.showHidden)
             continue;
         const bool include = skip == 0 && flag(*charge, "settlementInclude", true);
-        const bool ownerCharge = flag(*charge, "ownerCharge", false);
+        const bool ownerCharge = SettlementOffer::ownerSide("charges", *charge, driver.value_or(nlohmann::json::object()));
         const std::string type = text(*charge, "type");
         const double rate = real(*charge, "rate", 0);
         if (include && skip == 0 && (!ownerCharge || hasOwner)) {
@@ -218,31 +218,28 @@ nlohmann::json DriverPayRoutes::items(const Run &run, const std::string &path)
     const bool hasOwner = number(facts, "payToOwnerId") != 0;
     const bool fuel = path == "fuel-card-transactions";
     const bool codes = path == "express-codes";
-    // Who pays fuel and tolls: the driver, the owner, or nobody (not listed).
-    const std::string deducted = fuel ? text(facts, "fuelCardDeducted", "None")
-        : codes                       ? std::string("Driver")
-                                      : text(facts, "deductTolls", "None");
+    const SettlementOffer offer = offerOf(run);
+    const std::string kind = codes ? "money-codes" : path;
+    // Fuel and tolls the driver's pay does not bear are not listed.
     nlohmann::json rows = nlohmann::json::array();
     Totals driverTotals, ownerTotals;
-    if (deducted == "Driver" || deducted == "Owner") {
+    if (SettlementOffer::deducted(path, facts)) {
         const ListScope records = scope(path.c_str(), run.tenantId);
         for (const std::int64_t id : ids(records, "\"driverId\" = ?2", { std::to_string(run.driverId) })) {
             const auto item = read(records, id);
-            if (!item || settled(*item, "settlementId") || (codes && flag(*item, "void", false)))
-                continue;
-            if (driverPayPrepareAfterCutoff(
-                    text(*item, codes ? "issuedDate" : "transactionDate"), run.cutoff))
+            if (!item || settled(*item, "settlementId") || !offer.runRefusal(kind, *item).empty())
                 continue;
             const int skip = skipMark(text(*item, "settlementSkipped"));
             if (skip && !run.showHidden)
                 continue;
             const bool include = skip == 0 && flag(*item, "settlementInclude", true);
-            const bool toOwner = hasOwner && (codes ? flag(*item, "payToOwner", false) : deducted == "Owner");
+            // Each on its side, as the post and a stored settlement take it.
+            const bool toOwner = SettlementOffer::ownerSide(kind, *item, facts);
             const double amountUsed = real(*item, "amountUsed", 0);
             const double amount = fuel ? real(*item, "total", real(*item, "amount", 0))
                 : codes                ? amountUsed + real(*item, "fee", 0)
                                        : real(*item, "amount", 0);
-            if (include && skip == 0)
+            if (include && skip == 0 && (!toOwner || hasOwner))
                 (toOwner ? ownerTotals : driverTotals).items += amount;
             nlohmann::json row { { "id", id }, { "settlementInclude", include }, { "payToOwner", toOwner },
                 { "settlementSkipped", skip }, { "payTo", toOwner ? "Owner" : "Driver" } };

@@ -13,6 +13,7 @@
 namespace localserver {
 
 class AccountStore;
+class SettlementOffer;
 
 // The driver pay runs, under "/api/app/" (right Settlements, 111):
 //   GET  settlements/driver-list?invoicingCompanyId&cutoffDate[&driverType|payMethod|taxForm]
@@ -32,9 +33,9 @@ class AccountStore;
 //   POST settlements/totals {"cutoffDate", "invoicingCompanyId", "ids", "manualPaychecks"}: {"total"}
 //   POST settlements?jobId&sendImmediately  a driver's settlement and, in
 //        "pairedSettlement", the owner's: both stored naming each other, their
-//        items settled; an item not the driver's, settled or skipped 409 and
-//        nothing stored; "jobId" must be a Scheduled settlements-sending job
-//        (else 409); "sendImmediately" 1 mails each settlement's PDF where its
+//        items settled; an item not the driver's, settled or skipped, or one
+//        its run does not offer that side (SettlementOffer) 409 and nothing
+//        stored; "jobId" must be a Scheduled settlements-sending job (else 409); "sendImmediately" 1 mails each settlement's PDF where its
 //        e-mail dialog would ("notMailed" in its answer when no address is known)
 //   POST settlements/preview?type=0  the PDF of a settlement being prepared
 // A Settlements job whose time the clock passed mails its settlements
@@ -83,6 +84,8 @@ private:
     void approve(
         const RecordTarget &target, const httplib::Request &req, bool approve, httplib::Response &res);
     nlohmann::json prepare(const Run &run, const std::string &what);
+    // What the run offers of the driver's items (either side).
+    SettlementOffer offerOf(const Run &run);
     nlohmann::json movements(const Run &run);
     nlohmann::json charges(const Run &run);
     nlohmann::json items(const Run &run, const std::string &path);

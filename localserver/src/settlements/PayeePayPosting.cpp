@@ -15,6 +15,7 @@
 #include "settlements/SettlementHold.h"
 #include "settlements/SettlementKindRules.h"
 #include "settlements/SettlementMail.h"
+#include "settlements/SettlementOffer.h"
 #include "settlements/SettlementPayTo.h"
 #include "settlements/SettlementStatement.h"
 #include "util/Clock.h"
@@ -59,10 +60,9 @@ void PayeePayRoutes::mark(
             const std::int64_t order = orderOfLeg(tenant, id);
             const ListScope legs = owned("orders", "movements", tenant, order);
             const auto leg = order ? read(legs, id) : std::nullopt;
-            if (!leg)
-                throw HttpError::notFound("No movement " + name + ".");
-            if (!number(*leg, "carrierId"))
-                throw HttpError(409, "Movement " + name + " is not a carrier's.");
+            if (!leg || !number(*leg, "carrierId"))
+                throw HttpError::badRequest(
+                    "The field \"ids\" names " + name + ", which is no carrier's movement of this company.");
             if (settled(*leg, "carrierSettlementId"))
                 throw HttpError(409, "Movement " + name + " is settled already.");
             changes.push_back({ legs,
@@ -88,7 +88,8 @@ void PayeePayRoutes::mark(
         }
         const auto charge = read(where, id);
         if (!charge)
-            throw HttpError::notFound("No charge " + name + ".");
+            throw HttpError::badRequest("The field \"ids\" names " + name + ", which is no "
+                + (type == "UserCharge" ? "staff user's" : "carrier's") + " charge of this company.");
         if (settled(*charge, type == "UserCharge" ? "settlementID" : "settlementId"))
             throw HttpError(409, "Charge " + name + " is settled already.");
         changes.push_back(
@@ -171,7 +172,16 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
     if (!carrier)
         throw HttpError::badRequest("\"carrierId\" names no carrier.");
     const std::int64_t jobId = jobOf(tenant, req);
-    // Every item must be the carrier's, unsettled and not marked paid.
+    // Every item must be the carrier's, unsettled and not marked paid, and
+    // one its run offers for the settlement's cutoff and company, as a
+    // stored settlement's attach takes it.
+    const SettlementOffer offer(m_store, m_companies.of(tenant).list(), tenant,
+        { { "carrierId", carrierId }, { "cutoffDate", body.value("cutoffDate", nlohmann::json()) },
+            { "invoicingCompanyId", body.value("invoicingCompanyId", nlohmann::json()) } });
+    const auto refuseUnoffered = [&](const char *kind, std::int64_t id, const nlohmann::json &item) {
+        if (const std::string why = offer.refusal(kind, item); !why.empty())
+            throw HttpError(409, SettlementOffer::sentence(kind, id, why));
+    };
     std::vector<std::pair<ListScope, std::int64_t>> legs;
     for (const std::int64_t id :
         idsOf(body.value("movementsForCarrier", nlohmann::json()), "movementsForCarrier")) {
@@ -183,6 +193,9 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
         if (settled(*leg, "carrierSettlementId") || skipMark(text(*leg, "settlementCarrierSkipped")))
             throw HttpError(409, "Movement " + std::to_string(id) + " is settled or marked paid.");
         // Only a load its run offers: the movement's rule, on its post's link.
+        nlohmann::json offered = *leg;
+        offered["orderId"] = order;
+        refuseUnoffered("movements", id, offered);
         legs.emplace_back(where, id);
     }
     const ListScope charges = scope("carrier-charges", tenant);
@@ -193,6 +206,7 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
             throw HttpError(409, "Charge " + std::to_string(id) + " is not the carrier's.");
         if (settled(*charge, "settlementId") || skipMark(text(*charge, "settlementSkipped")))
             throw HttpError(409, "Charge " + std::to_string(id) + " is settled or marked paid.");
+        refuseUnoffered("charges", id, *charge);
         chargeIds.push_back(id);
     }
     // The figures are the service's: the gross pay of the legs it pays and
@@ -244,6 +258,11 @@ void PayeePayRoutes::postStaff(const RecordTarget &target, const httplib::Reques
         throw HttpError::badRequest("\"userId\" names no user.");
     const std::int64_t jobId = jobOf(tenant, req);
     const ListScope charges = owned("users", "charges", tenant, userId);
+    // Only what the user's run offers for the settlement's cutoff and
+    // company, as a stored settlement's attach takes it.
+    const SettlementOffer offer(m_store, m_companies.of(tenant).list(), tenant,
+        { { "UserID", userId }, { "cutoffDate", body.value("cutoffDate", nlohmann::json()) },
+            { "invoicingCompanyId", body.value("invoicingCompanyId", nlohmann::json()) } });
     std::vector<std::int64_t> chargeIds;
     for (const std::int64_t id : idsOf(body.value("userCharges", nlohmann::json()), "userCharges")) {
         const auto charge = m_store.exists(charges, id) ? read(charges, id) : std::nullopt;
@@ -251,6 +270,8 @@ void PayeePayRoutes::postStaff(const RecordTarget &target, const httplib::Reques
             throw HttpError(409, "Charge " + std::to_string(id) + " is not the user's.");
         if (settled(*charge, "settlementID") || skipMark(text(*charge, "settlementSkipped")))
             throw HttpError(409, "Charge " + std::to_string(id) + " is settled or marked paid.");
+        if (const std::string why = offer.refusal("charges", *charge); !why.empty())
+            throw HttpError(409, SettlementOffer::sentence("charges", id, why));
         chargeIds.push_back(id);
     }
     // A period is paid once: the flat payment of a period a settlement pays

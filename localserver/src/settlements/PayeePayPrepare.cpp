@@ -6,7 +6,7 @@
 #include "database/Database.h"
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
-#include "settlements/RunOrderFilter.h"
+#include "settlements/SettlementOffer.h"
 #include "util/DateTimeText.h"
 
 #include <algorithm>
@@ -18,11 +18,6 @@ namespace localserver {
 using namespace driverpay;
 
 namespace {
-
-bool payeePayPrepareAfterCutoff(const std::string &date, const std::string &cutoff)
-{
-    return !date.empty() && date.substr(0, 10) > cutoff;
-}
 
 // A charge day by name as a week day number (1 Monday .. 7 Sunday); 0 for none.
 int payeePayPrepareWeekDay(const std::string &name)
@@ -36,6 +31,12 @@ int payeePayPrepareWeekDay(const std::string &name)
 }
 
 } // namespace
+
+SettlementOffer PayeePayRoutes::offerOf(const Run &run, const char *payeeField)
+{
+    return SettlementOffer(m_store, m_companies.of(run.tenantId).list(), run.tenantId,
+        { { "cutoffDate", run.cutoff }, { "invoicingCompanyId", run.companyId }, { payeeField, run.payeeId } });
+}
 
 int PayeePayRoutes::bookStaffRecurring(const Run &run)
 {
@@ -112,7 +113,7 @@ nlohmann::json PayeePayRoutes::carrierMovements(const Run &run)
     const ListScope orders = scope("orders", run.tenantId);
     const ListScope companies = scope("companies", run.tenantId);
     std::map<std::int64_t, std::string> companyNames;
-    RunOrderFilter payable(m_store.database(), run.tenantId);
+    const SettlementOffer offer = offerOf(run, "carrierId");
     nlohmann::json rows = nlohmann::json::array();
     double distance = 0, pay = 0;
     for (const auto &[id, orderId] : legs) {
@@ -122,15 +123,11 @@ nlohmann::json PayeePayRoutes::carrierMovements(const Run &run)
             continue;
         const std::string status = text(*order, "status");
         const std::int64_t company = number(*order, "invoicingCompanyId");
-        if (run.companyId && company != run.companyId)
-            continue;
-        if (!payable.pays(*order, company))
+        if (!offer.legRefusal(*leg, *order).empty() || settled(*leg, "carrierSettlementId"))
             continue;
         std::string end = text(*leg, "dateTo");
         if (end.empty())
             end = text(*order, "deliveryDate");
-        if (payeePayPrepareAfterCutoff(end, run.cutoff) || settled(*leg, "carrierSettlementId"))
-            continue;
         const int skip = skipMark(text(*leg, "settlementCarrierSkipped"));
         if (skip && !run.showHidden)
             continue;
@@ -154,7 +151,7 @@ nlohmann::json PayeePayRoutes::carrierMovements(const Run &run)
                 { "origin", text(*leg, "origin") }, { "destination", text(*leg, "destination") },
                 { "startDate", (*leg).value("dateFrom", nlohmann::json()) },
                 { "endDate", end.empty() ? nlohmann::json() : nlohmann::json(end) },
-                { "rate", real(*order, "rate", 0) }, { "distance", miles }, { "grossPay", gross },
+                { "rate", SettlementOffer::legRate(*leg, *order) }, { "distance", miles }, { "grossPay", gross },
                 { "orderFiles", "" }, { "dispatchNotes", text(*order, "dispatchNotes") },
                 { "settlementInclude", include }, { "settlementSkipped", skip } });
     }
@@ -165,18 +162,15 @@ nlohmann::json PayeePayRoutes::carrierMovements(const Run &run)
 nlohmann::json PayeePayRoutes::carrierCharges(const Run &run)
 {
     const ListScope charges = scope("carrier-charges", run.tenantId);
+    const SettlementOffer offer = offerOf(run, "carrierId");
     nlohmann::json rows = nlohmann::json::array();
     double deductions = 0, reimbursements = 0, earnings = 0;
     for (const std::int64_t id : ids(charges, "\"carrierId\" = ?2", { std::to_string(run.payeeId) })) {
         const auto charge = read(charges, id);
-        if (!charge || !flag(*charge, "active", true)
-            || payeePayPrepareAfterCutoff(text(*charge, "date"), run.cutoff)
-            || settled(*charge, "settlementId"))
-            continue;
         // The balance a negative settlement carried ("negativeSettlementId")
         // is open until a settlement takes it: the carrier's next one.
-        const std::int64_t company = number(*charge, "companyId");
-        if (run.companyId && company && company != run.companyId)
+        if (!charge || !flag(*charge, "active", true) || settled(*charge, "settlementId")
+            || !offer.runRefusal("charges", *charge).empty())
             continue;
         const int skip = skipMark(text(*charge, "settlementSkipped"));
         if (skip && !run.showHidden)
@@ -204,12 +198,12 @@ nlohmann::json PayeePayRoutes::staffCharges(const Run &run)
     const ListScope recurring = owned("users", "recurring-charges", run.tenantId, run.payeeId);
     const std::string ofUser = "\"ownerKind\" = 'users' AND \"ownerId\" = ?2";
     const std::vector<std::string> userId { std::to_string(run.payeeId) };
+    const SettlementOffer offer = offerOf(run, "UserID");
     nlohmann::json rows = nlohmann::json::array();
     double deductions = 0, reimbursements = 0, earnings = 0;
     for (const std::int64_t id : ids(charges, ofUser, userId)) {
         const auto charge = read(charges, id);
-        if (!charge || payeePayPrepareAfterCutoff(text(*charge, "date"), run.cutoff)
-            || settled(*charge, "settlementID"))
+        if (!charge || settled(*charge, "settlementID") || !offer.runRefusal("charges", *charge).empty())
             continue;
         const int skip = skipMark(text(*charge, "settlementSkipped"));
         if (skip && !run.showHidden)

@@ -265,9 +265,13 @@ void PayeePayRoutes::approve(
     const ListScope scoped = scope(carriers ? "carriers" : "users", target.scope.tenantId);
     const auto context = m_companies.of(target.scope.tenantId).list();
     m_store.transaction([&] {
+        // Each id names a payee of the kind of this company, or nothing is approved.
         for (const std::int64_t id : payees)
-            if (m_store.exists(scoped, id))
-                m_store.update(scoped, id, { { "settlementApproved", approve } }, context, &target.author);
+            if (!m_store.exists(scoped, id))
+                throw HttpError::badRequest("The field \"ids\" names " + std::to_string(id) + ", which is no "
+                    + (carriers ? "carrier" : "staff user") + " of this company.");
+        for (const std::int64_t id : payees)
+            m_store.update(scoped, id, { { "settlementApproved", approve } }, context, &target.author);
     });
     sendJson(res, 200, { { "ids", body["ids"] }, { "settlementApproved", approve } });
 }

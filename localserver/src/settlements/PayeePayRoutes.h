@@ -12,6 +12,7 @@
 namespace localserver {
 
 class AccountStore;
+class SettlementOffer;
 
 // The carrier and staff pay runs, under "/api/app/" (right Settlements, 111),
 // beside the drivers' (DriverPayRoutes answers what these leave):
@@ -37,7 +38,8 @@ class AccountStore;
 //   POST settlements?jobId&sendImmediately  a carrier's settlement ("carrierId",
 //        "movementsForCarrier", "carrierCharges") or a staff user's ("userId",
 //        "userCharges"): stored, its items settled and the payee unapproved; an
-//        item of another payee, settled or marked paid 409 and nothing stored;
+//        item of another payee, settled or marked paid, or one its run does not
+//        offer (SettlementOffer) 409 and nothing stored;
 //        so is a staff user's whose period a settlement pays already (its
 //        cutoff on or after this one's); without a "vendorId" the settlement
 //        pays where the payee's pay goes (SettlementPayTo);
@@ -79,6 +81,8 @@ private:
         const RecordTarget &target, const nlohmann::json &body, bool approve, httplib::Response &res);
     void staffTotals(const RecordTarget &target, const nlohmann::json &body, httplib::Response &res);
 
+    // What the run offers of the payee's items ("carrierId" or "UserID" names the payee).
+    SettlementOffer offerOf(const Run &run, const char *payeeField);
     nlohmann::json carrierMovements(const Run &run);
     nlohmann::json carrierCharges(const Run &run);
     nlohmann::json staffCharges(const Run &run);

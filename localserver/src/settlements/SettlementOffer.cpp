@@ -3,7 +3,6 @@
 #include "records/KindRegistry.h"
 #include "records/ListEngine.h"
 #include "settlements/DriverPayValues.h"
-#include "settlements/RunOrderFilter.h"
 
 namespace localserver {
 
@@ -27,9 +26,53 @@ SettlementOffer::SettlementOffer(
     , m_company(number(settlement, "invoicingCompanyId"))
     , m_owner(text(settlement, "type") == "Owner")
     , m_driver(number(settlement, "driverId") != 0)
-{ }
+    , m_runs(store.database(), m_tenant)
+{
+    if (m_driver)
+        if (const auto driver
+            = m_store.read(settlementOfferScope(m_store, "drivers", m_tenant), number(settlement, "driverId"), m_context))
+            m_driverRecord = *driver;
+}
 
 std::string SettlementOffer::refusal(const std::string &kind, const nlohmann::json &item) const
+{
+    std::string why = runRefusal(kind, item);
+    if (why.empty() && m_driver && kind != "movements")
+        why = sideRefusal(ownerSide(kind, item, m_driverRecord));
+    return why;
+}
+
+std::string SettlementOffer::sentence(const std::string &kind, std::int64_t id, const std::string &refusal)
+{
+    return "The " + kind + " record " + std::to_string(id) + " is " + refusal;
+}
+
+bool SettlementOffer::ownerSide(const std::string &kind, const nlohmann::json &item, const nlohmann::json &driver)
+{
+    if (kind == "charges")
+        return flag(item, "ownerCharge", false);
+    if (flag(item, "payToOwner", false))
+        return true;
+    if (!number(driver, "payToOwnerId"))
+        return false;
+    const char *deducted = kind == "tolls" ? "deductTolls" : kind == "fuel-card-transactions" ? "fuelCardDeducted" : nullptr;
+    return deducted && text(driver, deducted) == "Owner";
+}
+
+bool SettlementOffer::deducted(const std::string &kind, const nlohmann::json &driver)
+{
+    if (kind != "fuel-card-transactions" && kind != "tolls")
+        return true;
+    const std::string who = text(driver, kind == "tolls" ? "deductTolls" : "fuelCardDeducted", "None");
+    return who == "Driver" || who == "Owner";
+}
+
+double SettlementOffer::legRate(const nlohmann::json &leg, const nlohmann::json &order)
+{
+    return text(leg, "status", "Loaded") == "Empty" ? 0.0 : real(order, "rate", 0);
+}
+
+std::string SettlementOffer::runRefusal(const std::string &kind, const nlohmann::json &item) const
 {
     if (kind == "movements")
         return movementRefusal(item);
@@ -41,21 +84,22 @@ std::string SettlementOffer::refusal(const std::string &kind, const nlohmann::js
         return (date.empty() ? std::string("undated") : "dated " + date) + ", not up to the cutoff "
             + m_cutoff + ".";
     if (kind == "charges") {
-        // A charge's invoicing company is its expense account's, else its own.
+        // A charge's invoicing company is its expense account's, else its
+        // own; one booked for no company is any run's.
         const std::int64_t account = number(item, "accountId");
         const std::int64_t company = account ? companyOfAccount(account) : number(item, "companyId");
-        if (m_company && company != m_company)
+        if (m_company && company && company != m_company)
             return "booked for another invoicing company.";
-        return m_driver ? sideRefusal(flag(item, "ownerCharge", false)) : std::string();
+        return {};
     }
     if (kind == "money-codes") {
         if (flag(item, "void", false))
             return "void.";
         const std::int64_t account = number(item, "accountId");
-        if (account && companyOfAccount(account) != m_company)
+        if (m_company && account && companyOfAccount(account) != m_company)
             return "booked on an expense account of another invoicing company.";
     }
-    return sideRefusal(flag(item, "payToOwner", false));
+    return {};
 }
 
 std::string SettlementOffer::movementRefusal(const nlohmann::json &leg) const
@@ -64,18 +108,25 @@ std::string SettlementOffer::movementRefusal(const nlohmann::json &leg) const
         = m_store.read(settlementOfferScope(m_store, "orders", m_tenant), number(leg, "orderId"), m_context);
     if (!order)
         return "of no order.";
+    return legRefusal(leg, *order);
+}
+
+std::string SettlementOffer::legRefusal(const nlohmann::json &leg, const nlohmann::json &order) const
+{
+    const std::int64_t company = number(order, "invoicingCompanyId");
+    if (m_company && company != m_company)
+        return "of an order of another invoicing company.";
+    if (!m_runs.pays(order, company))
+        return "of an order its runs do not pay (" + text(order, "status")
+            + (flag(order, "hold", false) || !text(order, "holdReason").empty() ? ", on hold" : "") + ").";
     // Delivered when the leg ended, else when its order was delivered.
     std::string delivered = text(leg, "dateTo");
     if (delivered.empty())
-        delivered = text(*order, "deliveryDate");
+        delivered = text(order, "deliveryDate");
     delivered = delivered.substr(0, 10);
     if (!m_cutoff.empty() && (delivered.empty() || delivered > m_cutoff))
         return (delivered.empty() ? std::string("not delivered") : "delivered " + delivered)
             + ", not up to the cutoff " + m_cutoff + ".";
-    RunOrderFilter runs(m_store.database(), m_tenant);
-    if (!runs.pays(*order, number(*order, "invoicingCompanyId")))
-        return "of an order its runs do not pay (" + text(*order, "status")
-            + (flag(*order, "hold", false) || !text(*order, "holdReason").empty() ? ", on hold" : "") + ").";
     return {};
 }
 
@@ -88,8 +139,12 @@ std::string SettlementOffer::sideRefusal(bool toOwner) const
 
 std::int64_t SettlementOffer::companyOfAccount(std::int64_t account) const
 {
+    // A run reads each account once, whatever the number of its charges.
+    const auto known = m_accountCompanies.find(account);
+    if (known != m_accountCompanies.end())
+        return known->second;
     const auto found = m_store.read(settlementOfferScope(m_store, "accounts", m_tenant), account, m_context);
-    return found ? number(*found, "companyId") : 0;
+    return m_accountCompanies[account] = found ? number(*found, "companyId") : 0;
 }
 
 } // namespace localserver

@@ -380,7 +380,7 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
     if (attach) {
         const std::string refused = SettlementOffer(m_store, context, tenant, s).refusal(kind, *found);
         if (!refused.empty())
-            throw HttpError(409, "The " + kind + " record " + std::to_string(item) + " is " + refused);
+            throw HttpError(409, SettlementOffer::sentence(kind, item, refused));
     }
     if (!attach && holder != id)
         throw HttpError(
@@ -424,6 +424,7 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
                         { "truck", text(*found, "truckUnitNumber") }, { "location", text(*found, "origin") },
                         { "locationEnd", text(*found, "destination") }, { "status", leg.loaded ? "Loaded" : "Empty" },
                         { "type", order ? text(*order, "type", "General") : std::string("General") },
+                        { "rate", SettlementOffer::legRate(*found, order.value_or(nlohmann::json::object())) },
                         { "distance", leg.distance },
                         { "payUnit", leg.gross }, { "payMethodName", SettlementCount::methodName(leg.method) },
                         { "paycheck", leg.paycheck }, { "startDate", text(*found, "dateFrom").substr(0, 10) },

@@ -62,7 +62,8 @@ private Q_SLOTS:
         QVERIFY(clean.contains("driverCharges"));
         if (driver == maria) {
             QCOMPARE(clean.value("driverChargesDeductions").toDouble(), 220.0);
-            QCOMPARE(clean.value("driverChargesEarnings").toDouble(), 350.0);
+            // Her detention on NW Dedicated's load (50) is not this company's run's.
+            QCOMPARE(clean.value("driverChargesEarnings").toDouble(), 300.0);
         }
         // A leg the driver drives himself: one he co-drives is another's
         // too, whose settlement may hold its gross pay already.

@@ -490,6 +490,61 @@ TestCase {
         }
         compare(faults, []);
     }
+    // A new settlement of Maria Lopez takes her two legs of an invoiced load
+    // at 2,650.00 through the Movements tab's Add: the leg that moves the
+    // load shows the order's rate, the empty leg none, as her run and its
+    // post show them.
+    function test_legsAddedShowTheirRate() {
+        const today = DateHelper.currentServerDate();
+        const cutoff = dayOf(today, -2);
+        const order = SettlementFixture.storeAsService("orders", [{
+                    "orderNumber": "SP-RATE",
+                    "status": "Invoiced",
+                    "type": "General",
+                    "rate": 2650,
+                    "invoicingCompanyId": Number(company)
+                }])[0];
+        const leg = status => SettlementFixture.storeAsService("orders/" + order + "/movements", [{
+                    "status": status,
+                    "driverId": Number(maria),
+                    "distance": 100,
+                    "payUnit": 250,
+                    "dateFrom": dayOf(today, -4) + "T08:00:00Z",
+                    "dateTo": cutoff + "T12:00:00Z"
+                }])[0];
+        const legs = {
+            "Loaded": String(leg("Loaded")),
+            "Empty": String(leg("Empty"))
+        };
+        const page = open(settlement({
+                    "driverId": Number(maria),
+                    "cutoffDate": cutoff
+                }));
+        activate(page, "Movements");
+        const tab = page.tabs.movements;
+        tryVerify(() => tab.made && tab.tableModel !== null, 10000);
+        for (const status of ["Loaded", "Empty"]) {
+            const before = tab.table.count;
+            tryVerify(() => tab.addButton.enabled, 5000);
+            Pointer.click(testCase, tab.addButton, "Add");
+            tryVerify(() => tab.pickDialog.opened, 5000);
+            tab.pickDialog.idAccepted(legs[status], "");
+            tab.pickDialog.reject();
+            tryVerify(() => tab.table.count === before + 1, 10000, status + " leg added");
+        }
+        const table = tab.tableModel;
+        const active = table.activeColumns();
+        let rate = -1;
+        for (let c = 0; c < active.rowCount(); ++c) {
+            if (String(active.data(active.index(c, 0), ColumnsModel.TitleRole)) === "Rate")
+                rate = c;
+        }
+        verify(rate >= 0, "the Rate column");
+        const shown = {};
+        for (let row = 0; row < table.rowCount(); ++row)
+            shown[String(window.page.editModel.movementId(row))] = Number(String(table.data(table.index(row, rate))).replace(/[$,]/g, ""));
+        compare(JSON.stringify([shown[legs.Loaded], shown[legs.Empty]]), JSON.stringify([2650, 0]), "the loaded leg at the order's rate, the empty one at none: " + JSON.stringify(shown));
+    }
     function test_filesTab() {
         const page = open(settlement({
                     "UserID": Number(grace)

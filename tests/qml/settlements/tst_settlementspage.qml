@@ -203,6 +203,49 @@ TestCase {
             verify(text.indexOf(expected) >= 0, expected + "\n" + text);
         verify(!/\d\.\d{4,}/.test(text), "money is money, not a long fraction:\n" + text);
     }
+    // The column of a table model titled title; -1 when it has none.
+    function columnTitled(model, title) {
+        const active = model.activeColumns();
+        for (let c = 0; c < active.rowCount(); ++c) {
+            if (String(active.data(active.index(c, 0), ColumnsModel.TitleRole)) === title)
+                return c;
+        }
+        return -1;
+    }
+    // Maria's run of Northwind Freight Lines: her NW-2125 (load LD-2125)
+    // shows its order's rate on the leg that moves the load and none on the
+    // empty one.
+    function test_4c_aLegsRateByTheLoad() {
+        listOf(0);
+        const model = selectPayee("Maria Lopez");
+        const orders = model.ordersModel;
+        const nw2125 = SettlementsFixture.list("orders", ["id", "orderNumber", "rate"]).find(o => o.orderNumber === "NW-2125");
+        verify(nw2125 !== undefined);
+        const rate = columnTitled(orders, "Rate");
+        const loaded = columnTitled(orders, "Loaded");
+        verify(rate >= 0 && loaded >= 0);
+        const shown = {};
+        for (let r = 0; r < orders.rowCount(); ++r) {
+            if (String(model.orderId(orders.rowId(r))) === String(nw2125.id))
+                shown[String(orders.data(orders.index(r, loaded)))] = Number(String(orders.data(orders.index(r, rate))).replace(/[$,]/g, ""));
+        }
+        compare(JSON.stringify([shown.Yes, shown.No]), JSON.stringify([Number(nw2125.rate), 0]), "the loaded leg at the order's rate, the empty one at none: " + JSON.stringify(shown));
+    }
+    // Maria's detention on NW Dedicated's NW-1010, booked to NW Dedicated's
+    // "Dedicated driver pay", is not among the charges the Northwind Freight
+    // Lines run offers her.
+    function test_4d_theRunOffersOnlyItsCompanysCharges() {
+        listOf(0);
+        const model = selectPayee("Maria Lopez");
+        const dedicated = SettlementsFixture.list("accounts", ["id", "name"]).find(a => a.name === "Dedicated driver pay");
+        verify(dedicated !== undefined);
+        const detention = SettlementsFixture.list("drivers/" + page.controller.selectedItemId + "/charges", ["id", "description", "accountId"]).find(c => c.description === "Detention" && String(c.accountId) === String(dedicated.id));
+        verify(detention !== undefined, "Maria's detention on NW-1010");
+        const charges = model.chargesModel;
+        verify(charges.rowCount() > 0, "her charges show");
+        for (let r = 0; r < charges.rowCount(); ++r)
+            verify(String(charges.rowId(r)) !== String(detention.id), "charge " + detention.id + " is NW Dedicated's");
+    }
     // The preview of a carrier's and of a staff member's settlement as the
     // export button writes it, into a folder it makes: the payee, every checked item by table with
     // its totals, money as money. Demo records used: Red River Carriers
