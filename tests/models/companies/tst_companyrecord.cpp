@@ -177,8 +177,9 @@ private Q_SLOTS:
         QCOMPARE(businessTypes.count(), 1);
         bool ok = true;
         QVERIFY(save(company, &ok));
-        // The service refuses keys it does not know; the client wiped nothing.
-        QVERIFY(!ok);
+        // The client wiped nothing, and the service takes back unchanged the
+        // key the record holds, one it would refuse as a change.
+        QVERIFY2(ok, qPrintable(company.errorText()));
         const QVariantList bodies = saves(QStringLiteral("companies/%1").arg(id));
         QCOMPARE(bodies.size(), 1);
         QCOMPARE(bodies.first().toMap().value("businessType").toString(), QStringLiteral("Trust"));

@@ -264,8 +264,9 @@ private Q_SLOTS:
         bool ok = false;
         QVERIFY(save(transponder, &ok));
         QCOMPARE(lastBody(QStringLiteral("transponders/") + id).value("provider").toString(), stored);
-        // The service takes back only its own keys.
-        QCOMPARE(ok, provider != -1);
+        // The key the record holds goes back as it came, and the service
+        // takes it back unchanged, its own or not.
+        QVERIFY2(ok, qPrintable(transponder.errorText()));
     }
 
     void transponderLoadAndSave()

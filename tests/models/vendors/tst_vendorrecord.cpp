@@ -138,14 +138,14 @@ private Q_SLOTS:
         QCOMPARE(int(vendor.businessType()), -1);
         bool ok = true;
         QVERIFY(save(vendor, &ok));
-        // The service refuses keys it does not know; the client wiped nothing.
-        QVERIFY(!ok);
+        // The client wiped nothing, and the service takes back unchanged the
+        // keys the record holds, which it would refuse as a change.
+        QVERIFY2(ok, qPrintable(vendor.errorText()));
         const QVariantList bodies = saves(QStringLiteral("vendors/%1").arg(id));
         QCOMPARE(bodies.size(), 1);
         const QVariantMap body = bodies.first().toMap();
         QCOMPARE(body.value("type").toString(), QStringLiteral("Owner"));
         QCOMPARE(body.value("businessType").toString(), QStringLiteral("Trust"));
-        QVERIFY(!vendor.errorText().isEmpty());
     }
 
     void newAfterStoredShowsDefaults()
