@@ -3,6 +3,7 @@
 #include "http/HttpError.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
+#include "settlements/SettlementHold.h"
 
 #include <array>
 #include <string_view>
@@ -32,6 +33,7 @@ WriteOptions CarrierChargeKindRules::posting(const ChangeAuthor &author)
 
 void CarrierChargeKindRules::check(KindWrite &write)
 {
+    SettlementHold::check(write);
     if (write.runs(KindRule::Locks) && !write.creating() && write.stored.is_object()
         && (carrierChargeIdOf(write.stored.value("settlementId", nlohmann::json()))
             || carrierChargeIdOf(write.stored.value("negativeSettlementId", nlohmann::json()))))

@@ -41,6 +41,12 @@ void BidKindRules::check(KindWrite &write)
         if (order)
             OrderRules::checkOpen(*order);
     }
+    if (write.runs(KindRule::Rights) && !write.administrator()) {
+        const auto order = write.store.read(
+            { write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 }, write.scope.ownerId, write.context);
+        if (order)
+            OrderRules::requireFinalData(*order, write.caller, "bids");
+    }
     if (write.removing())
         return;
     if (write.runs(KindRule::Rights) && !write.administrator() && bidKindChangesPrice(write)
