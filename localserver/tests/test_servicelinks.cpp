@@ -131,6 +131,15 @@ TEST(ServiceLinks, AnInvoicedOrdersActionsAskTheRightToEditItsFinalData)
         { "the leg's gross pay by its action", "POST", legPath + "/update-pay-unit", { { "payUnit", 1234.5 } } },
         { "the leg's gross pay by its form", "PUT", legPath, { { "payUnit", 1234.5 } } },
         { "a bid", "POST", base + "/bids", { { "carrierId", carrier }, { "price", 100 } } },
+        { "the leg's driver pay method", "POST", legPath + "/update-driver-pay-method",
+            { { "driverId", legBefore.value("driverId", nlohmann::json()) }, { "payMethod", 2 }, { "payValue", 0.99 },
+                { "payValue2", 0 } } },
+        { "the leg's saved miles", "POST", base + "/movements/save-miles",
+            { { "routes",
+                nlohmann::json::array({ { { "routeId", leg }, { "distance", legBefore.value("distance", 0.0) + 304 },
+                    { "coordinates", legBefore.value("waypoints", nlohmann::json()).is_array()
+                            ? legBefore["waypoints"]
+                            : nlohmann::json::array() } } }) } } },
     };
     for (const Case &c : cases) {
         const Reply reply = world.send(linksCoordinator, c.method, c.path, c.body.dump());
@@ -139,8 +148,13 @@ TEST(ServiceLinks, AnInvoicedOrdersActionsAskTheRightToEditItsFinalData)
         EXPECT_EQ(world.totalOf(base + "/bids"), bids) << c.name;
         EXPECT_EQ(world.read(legPath).value("payUnit", nlohmann::json()), legBefore.value("payUnit", nlohmann::json()))
             << c.name;
-        EXPECT_EQ(world.read(base).value("emptyMiles", nlohmann::json()), orderBefore.value("emptyMiles", nlohmann::json()))
-            << c.name;
+        const nlohmann::json legAfter = world.read(legPath);
+        for (const char *field : { "distance", "driverPayMethod", "driverPayValue" })
+            EXPECT_EQ(legAfter.value(field, nlohmann::json()), legBefore.value(field, nlohmann::json()))
+                << c.name << ": " << field;
+        for (const char *field : { "emptyMiles", "loadedMiles" })
+            EXPECT_EQ(world.read(base).value(field, nlohmann::json()), orderBefore.value(field, nlohmann::json()))
+                << c.name << ": " << field;
     }
 }
 

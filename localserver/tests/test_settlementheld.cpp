@@ -374,8 +374,18 @@ TEST_P(SettlementHeldDoors, RefusesEveryCountedFieldAndTheDeleteOnEveryDoor)
     const std::string held = "Settlement " + std::to_string(record->settlement) + " holds this " + kind.noun;
     const std::string path = record->collection + "/" + std::to_string(record->id);
 
+    // What every settlement that holds it counts, and what the settlement
+    // of each of its links that holds it counts besides.
+    std::vector<std::string> countedFields = kind.counted;
+    {
+        const nlohmann::json stored = raw(*record);
+        for (const auto &[link, fields] : kind.countedBy)
+            if (heldId(stored.value(link, nlohmann::json()))
+                && stored.value(SettlementHold::markOf(link), std::string()) == "Paid")
+                countedFields.insert(countedFields.end(), fields.begin(), fields.end());
+    }
     int tried = 0;
-    for (const std::string &counted : kind.counted) {
+    for (const std::string &counted : countedFields) {
         const FieldSpec *field = described->field(counted);
         // What no client writes is refused by the declaration on every door already.
         if (!field || !field->writable || field->internal)
@@ -434,12 +444,23 @@ TEST_P(SettlementHeldDoors, RefusesEveryCountedFieldAndTheDeleteOnEveryDoor)
         const Reply reply = as("POST", at, body);
         EXPECT_EQ(reply.status, 409) << "POST " << at << " " << body.dump() << ": " << reply.body.substr(0, 300);
         const nlohmann::json after = raw(*record);
-        for (const std::string &counted : kind.counted)
+        for (const std::string &counted : countedFields)
             EXPECT_EQ(after.value(counted, nlohmann::json()), stored.value(counted, nlohmann::json()))
                 << "POST " << at << " stores \"" << counted << "\"";
         if (after != stored)
             world.hook("POST", "/test/records?tenantId=northwind&path=" + record->rawPath,
                 nlohmann::json::array({ stored }));
+    }
+
+    // Its page's save of the record as it reads it passes.
+    {
+        const nlohmann::json before = raw(*record);
+        nlohmann::json whole = nlohmann::json::object();
+        for (const FieldSpec &field : described->fields)
+            if (field.writable && !field.internal && !field.isCredential() && before.contains(field.name))
+                whole[field.name] = before[field.name];
+        const Reply reply = as("PUT", path, whole);
+        EXPECT_EQ(reply.status, 200) << kind.path << " saved as stored: " << reply.body.substr(0, 300);
     }
 
     // A field no settlement counts stays writable while it is held.

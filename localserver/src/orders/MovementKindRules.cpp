@@ -75,7 +75,7 @@ void movementKindCheckOrderOpen(const KindWrite &write)
         OrderRules::checkOpen(*order);
 }
 
-// A leg of an Invoiced or Completed order is added, changed or deleted with
+// A leg of an Invoiced order is added, changed or deleted with
 // the right to edit the order's final data, whichever road writes it (its
 // form, an empty move, the gross pay's action, the dispatch), save what a
 // pay run books on it.

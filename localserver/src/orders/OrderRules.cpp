@@ -138,8 +138,8 @@ void OrderRules::requireChargesOpen(const std::string &status)
 void OrderRules::requireFinalData(const nlohmann::json &order, const Caller &caller, const std::string &what)
 {
     const std::string status = orderRulesTextOf(order, "status");
-    if ((status == "Invoiced" || status == "Completed") && !caller.everything() && !caller.holds(editFinalDataRight))
-        throw HttpError::forbidden("You may not change the " + what + " of a " + status + " order.");
+    if (status == "Invoiced" && !caller.everything() && !caller.holds(editFinalDataRight))
+        throw HttpError::forbidden("You may not change the " + what + " of an Invoiced order.");
 }
 
 void OrderRules::checkNewStatus(nlohmann::json &body)

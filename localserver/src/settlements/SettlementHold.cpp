@@ -3,6 +3,7 @@
 #include "http/HttpError.h"
 #include "records/KindRules.h"
 #include "records/ListEngine.h"
+#include "records/RecordKind.h"
 
 namespace localserver {
 
@@ -50,10 +51,13 @@ std::vector<SettlementHold::HeldKind> makeHeldKinds()
     // driver's pay method, the statement's row and the pay it counts.
     kinds.push_back({ "orders/movements", "movement",
         { "driverSettlementId", "coDriverSettlementId", "carrierSettlementId" },
-        { "distance", "miles", "status", "payUnit", "driverPayMethod", "driverPayValue", "driverPayValue2",
-            "driver2PayMethod", "driver2PayValue", "driver2PayValue2", "driverId", "coDriverId", "carrierId",
-            "truckId", "locationId", "locationEndId", "orderStopId", "orderStopEndId", "origin", "destination",
-            "dateFrom", "dateTo", "driverPayToOwnerId", "coDriverPayToOwnerId" } });
+        { "distance", "miles", "status", "payUnit", "truckId", "locationId", "locationEndId", "orderStopId",
+            "orderStopEndId", "origin", "destination", "dateFrom", "dateTo" },
+        { { "driverSettlementId",
+              { "driverId", "driverPayMethod", "driverPayValue", "driverPayValue2", "driverPayToOwnerId" } },
+            { "coDriverSettlementId",
+                { "coDriverId", "driver2PayMethod", "driver2PayValue", "driver2PayValue2", "coDriverPayToOwnerId" } },
+            { "carrierSettlementId", { "carrierId" } } } });
     // A fuel purchase: every figure and line its statement prints, whose it is.
     kinds.push_back({ "fuel-card-transactions", "fuel-card transaction", { "settlementId" },
         { "cardNumber", "transactionDate", "invoice", "unit", "locationName", "city", "state", "item", "type",
@@ -75,6 +79,18 @@ std::vector<SettlementHold::HeldKind> makeHeldKinds()
     return kinds;
 }
 
+// A date-time is held as its instant, however a form writes its zone.
+bool sameInstant(const KindWrite &write, const std::string &name)
+{
+    const FieldSpec *field = write.scope.kind ? write.scope.kind->field(name) : nullptr;
+    const nlohmann::json &value = write.body[name];
+    const nlohmann::json held = write.stored.value(name, nlohmann::json());
+    if (!field || field->type != FieldType::DateTime || !value.is_string() || !held.is_string())
+        return false;
+    const auto was = write.context.codec.instant(held.get_ref<const std::string &>());
+    return was && was == write.context.codec.instant(value.get_ref<const std::string &>());
+}
+
 } // namespace
 
 const std::vector<SettlementHold::HeldKind> &SettlementHold::heldKinds()
@@ -91,16 +107,20 @@ const SettlementHold::HeldKind *SettlementHold::heldKind(std::string_view path)
     return nullptr;
 }
 
-std::int64_t SettlementHold::holder(const HeldKind &kind, const nlohmann::json &record)
+std::int64_t SettlementHold::holder(const nlohmann::json &record, const std::string &link)
 {
     if (!record.is_object())
         return 0;
-    for (const std::string &link : kind.links) {
-        const std::int64_t settlement = KindWrite::idOf(record.value(link, nlohmann::json()), 0);
-        const nlohmann::json mark = record.value(markOf(link), nlohmann::json());
-        if (settlement > 0 && mark.is_string() && locks(mark.get<std::string>()))
+    const std::int64_t settlement = KindWrite::idOf(record.value(link, nlohmann::json()), 0);
+    const nlohmann::json mark = record.value(markOf(link), nlohmann::json());
+    return settlement > 0 && mark.is_string() && locks(mark.get<std::string>()) ? settlement : 0;
+}
+
+std::int64_t SettlementHold::holder(const HeldKind &kind, const nlohmann::json &record)
+{
+    for (const std::string &link : kind.links)
+        if (const std::int64_t settlement = holder(record, link))
             return settlement;
-    }
     return 0;
 }
 
@@ -113,14 +133,22 @@ void SettlementHold::check(const KindWrite &write)
     const std::int64_t settlement = kind ? holder(*kind, write.stored) : 0;
     if (!settlement)
         return;
-    const std::string held = "Settlement " + std::to_string(settlement) + " holds this " + kind->noun;
+    const auto held = [&](std::int64_t by) {
+        return "Settlement " + std::to_string(by) + " holds this " + kind->noun;
+    };
     if (write.removing())
-        throw HttpError(409, held + ": it can be deleted once it is removed from the settlement.");
-    for (const std::string &field : kind->counted)
-        if (write.body.contains(field) && write.changes(field))
-            throw HttpError(409,
-                held + ": its \"" + field + "\" stays as the settlement counted it until the " + kind->noun
-                    + " is removed from the settlement.");
+        throw HttpError(409, held(settlement) + ": it can be deleted once it is removed from the settlement.");
+    const auto refuse = [&](std::int64_t by, const std::vector<std::string> &fields) {
+        for (const std::string &field : fields)
+            if (write.body.contains(field) && write.changes(field) && !sameInstant(write, field))
+                throw HttpError(409,
+                    held(by) + ": its \"" + field + "\" stays as the settlement counted it until the " + kind->noun
+                        + " is removed from the settlement.");
+    };
+    refuse(settlement, kind->counted);
+    for (const auto &[link, fields] : kind->countedBy)
+        if (const std::int64_t by = holder(write.stored, link))
+            refuse(by, fields);
 }
 
 } // namespace localserver

@@ -42,12 +42,18 @@ public:
         std::string path;
         std::string noun; // "toll", as a refusal names one record
         std::vector<std::string> links;
+        // What every settlement that holds it counts.
         std::vector<std::string> counted;
+        // What only the settlement of one link counts (a leg's driver's pay
+        // is his settlement's, the co-driver's pay his), by link.
+        std::vector<std::pair<std::string, std::vector<std::string>>> countedBy = {};
     };
     static const std::vector<HeldKind> &heldKinds();
     static const HeldKind *heldKind(std::string_view path);
 
-    // The settlement that holds `record` of `kind` (0: none).
+    // The settlement that holds `record` of `kind` by `link` (0: none), and
+    // the first that holds it by any link.
+    static std::int64_t holder(const nlohmann::json &record, const std::string &link);
     static std::int64_t holder(const HeldKind &kind, const nlohmann::json &record);
     // Refuses (409) a delete of a held record, or a change of a field its
     // settlement counted; a write that skips the locks, and the pay run's

@@ -111,6 +111,14 @@ nlohmann::json WorkOrderRoutes::header(
     const Session &session, const nlohmann::json &body, const nlohmann::json *stored)
 {
     nlohmann::json values;
+    // The maintenance is the one the save books (makeMaintenance()): a body
+    // that names another is refused as the kind declares it, before anything else.
+    if (body.is_object() && body.contains("maintenanceId")) {
+        const auto context = m_companies.of(session.tenantId).list();
+        gate::requireFieldWrites(Caller::current(), *scope(session, "work-orders").kind,
+            { { "maintenanceId", body["maintenanceId"] } }, stored ? *stored : nlohmann::json(), &context.codec, {},
+            {});
+    }
     const auto date = body.find("date");
     if (date == body.end() || !date->is_string() || !datetime::parseDateTime(date->get<std::string>(), 0))
         throw HttpError::badRequest("\"date\" must be a date and time.");

@@ -56,7 +56,7 @@ void StaffChargeKindRules::check(KindWrite &write)
         if (key != "id" && !staffChargeLink(key) && write.changes(key))
             changesOwn = true;
     if (changesOwn)
-        throw HttpError(409, "The charge belongs to a negative settlement and can not be changed.");
+        throw HttpError(409, "The charge belongs to a settlement and can not be changed.");
 }
 
 } // namespace localserver
