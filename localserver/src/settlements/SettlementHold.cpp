@@ -1,6 +1,7 @@
 #include "settlements/SettlementHold.h"
 
 #include "http/HttpError.h"
+#include "orders/MovementKindRules.h"
 #include "records/KindRules.h"
 #include "records/ListEngine.h"
 #include "records/RecordKind.h"
@@ -127,7 +128,7 @@ std::int64_t SettlementHold::holder(const HeldKind &kind, const nlohmann::json &
 void SettlementHold::check(const KindWrite &write)
 {
     // The pay run books and lets go of its legs (and its marks on them) itself.
-    if (write.creating() || !write.runs(KindRule::Locks) || write.operation == "posting")
+    if (write.creating() || !write.runs(KindRule::Locks) || write.operation == MovementKindRules::postingOperation)
         return;
     const HeldKind *kind = heldKind(KindRulesRegistry::pathOf(write.scope));
     const std::int64_t settlement = kind ? holder(*kind, write.stored) : 0;
