@@ -127,10 +127,15 @@ std::int64_t SettlementHold::holder(const HeldKind &kind, const nlohmann::json &
 
 void SettlementHold::check(const KindWrite &write)
 {
-    // The pay run books and lets go of its legs (and its marks on them) itself.
-    if (write.creating() || !write.runs(KindRule::Locks) || write.operation == MovementKindRules::postingOperation)
+    // The pay run books and lets go of its legs (and its marks on them)
+    // itself. A leg is held on the service's own roads of a leg too (a
+    // route laid again over an order's stops, a roll back, a connection),
+    // which leave the order's locks out.
+    const std::string path = KindRulesRegistry::pathOf(write.scope);
+    if (write.creating() || write.operation == MovementKindRules::postingOperation
+        || (!write.runs(KindRule::Locks) && path != "orders/movements"))
         return;
-    const HeldKind *kind = heldKind(KindRulesRegistry::pathOf(write.scope));
+    const HeldKind *kind = heldKind(path);
     const std::int64_t settlement = kind ? holder(*kind, write.stored) : 0;
     if (!settlement)
         return;

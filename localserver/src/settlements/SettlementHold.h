@@ -56,8 +56,8 @@ public:
     static std::int64_t holder(const nlohmann::json &record, const std::string &link);
     static std::int64_t holder(const HeldKind &kind, const nlohmann::json &record);
     // Refuses (409) a delete of a held record, or a change of a field its
-    // settlement counted; a write that skips the locks, and the pay run's
-    // own booking of its legs, pass.
+    // settlement counted; the pay run's own booking of its legs passes, and
+    // a write that leaves the locks out passes unless it is a leg's.
     static void check(const KindWrite &write);
 };
 
