@@ -412,7 +412,8 @@ TEST_F(Charges, DriverChargeRulesAndSplit)
     // In a settlement only its groups and account move; a settled charge keeps whole.
     const std::int64_t settlement = storeAsService("settlements", { { { "date", "2025-02-07" } } })[0];
     // The settlement's post books it there.
-    storeAsService(driver + "/charges", { { { "id", charge.json["id"] }, { "settlementId", settlement } } });
+    storeAsService(driver + "/charges",
+        { { { "id", charge.json["id"] }, { "settlementId", settlement }, { "settlementSkipped", "Paid" } } });
     EXPECT_EQ(send("PUT", path, { { "rate", 71 } }).status, 409);
     EXPECT_EQ(
         send("PUT", path, { { "accountId", nullptr }, { "driverGroups", nlohmann::json::array() } }).status,

@@ -173,13 +173,17 @@ const RuleCase ruleCases[] = {
     { "a movement's gross pay needs its right", dataEntry, aMovement(false), { { "payUnit", 9999 } }, 403,
         "You have no right to edit the gross pay.", "payUnit" },
     { "a settled movement keeps its gross pay", "", aMovement(true), { { "payUnit", 1 } }, 409,
-        "A settlement already covers this movement: its gross pay stays.", "payUnit" },
+        "Settlement 5 holds this movement: its \"payUnit\" stays as the settlement counted it until the movement "
+        "is removed from the settlement.",
+        "payUnit" },
     // The movement form's PUT takes only its own fields, so these have no plain door.
     { "a movement's settlement is the service's", "", aMovement(true), { { "driverSettlementId", nullptr } },
         403, "The field \"driverSettlementId\" of movements is written by the service alone.",
         "driverSettlementId", false },
     { "a settled driver's pay stays", "", aMovement(true, true), { { "driverPayMethod", 1 } }, 409,
-        "A settlement already covers this driver's pay on the movement.", "driverPayMethod", false, nullptr,
+        "Settlement 5 holds this movement: its \"driverPayMethod\" stays as the settlement counted it until the "
+        "movement is removed from the settlement.",
+        "driverPayMethod", false, nullptr,
         false },
     { "a loaded movement keeps its origin", "", aMovement(false), { { "locationId", 3 } }, 409,
         "The origin of this movement cannot be changed.", "locationId" },

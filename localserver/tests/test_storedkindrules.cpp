@@ -165,7 +165,9 @@ std::vector<StoredCase> storedCases(const std::string &cashAdvance)
         { "admin@ raises Maria Lopez's cash advance, which settlement 8 pays", administrator,
             plainDoorOf("drivers/1/charges", std::stoll(cashAdvance.substr(cashAdvance.rfind('/') + 1)),
                 { { "rate", 9999 } }),
-            409, "The charge is in a settlement: only its groups and its account can change.",
+            409,
+            "Settlement 8 holds this charge: its \"rate\" stays as the settlement counted it until the charge is "
+            "removed from the settlement.",
             fieldOf(cashAdvance, "rate") },
 
         // Trucks' and trailers' charges are their own asset's.
@@ -185,7 +187,8 @@ std::vector<StoredCase> storedCases(const std::string &cashAdvance)
         // A staff user's charge: its settlement counts it.
         { "admin@ raises Grace Kim's bonus 5, which her settlement 3 pays", administrator,
             plainDoorOf("users/15/charges", 5, { { "rate", 999 } }), 409,
-            "The charge belongs to a settlement and can not be changed.",
+            "Settlement 3 holds this charge: its \"rate\" stays as the settlement counted it until the charge is "
+            "removed from the settlement.",
             fieldOf("users/15/charges/5", "rate") },
         { "admin@ lowers the negative balance 13 carried from settlement 3", administrator,
             plainDoorOf("users/15/charges", 13, { { "rate", 1 } }), 409,
@@ -193,7 +196,7 @@ std::vector<StoredCase> storedCases(const std::string &cashAdvance)
             fieldOf("users/15/charges/13", "rate") },
         { "admin@ deletes Grace Kim's pay advance 4, which settlement 3 pays", administrator,
             { { "plain", "DELETE", "users/15/charges/4", nullptr, "" } }, 409,
-            "The charge belongs to a settlement and can not be changed.",
+            "Settlement 3 holds this charge: it can be deleted once it is removed from the settlement.",
             fieldOf("users/15/charges/4", "id") },
         { "admin@ books Grace Kim a charge of Otto Operator's", administrator,
             plainDoorOf("users/15/charges", 0,

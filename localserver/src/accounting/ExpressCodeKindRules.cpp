@@ -4,6 +4,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
+#include "settlements/SettlementHold.h"
 
 namespace localserver {
 namespace {
@@ -26,6 +27,7 @@ std::int64_t expressCodeIdOf(const nlohmann::json &body, const char *key)
 
 void ExpressCodeKindRules::check(KindWrite &write)
 {
+    SettlementHold::check(write);
     if (write.removing() || !write.runs(KindRule::Values))
         return;
     const std::int64_t providerId = expressCodeIdOf(write.body, "providerId");

@@ -1,11 +1,13 @@
 #include "accounting/TollKindRules.h"
 
 #include "http/HttpError.h"
+#include "settlements/SettlementHold.h"
 
 namespace localserver {
 
 void TollKindRules::check(KindWrite &write)
 {
+    SettlementHold::check(write);
     if (write.removing())
         return;
     const nlohmann::json &body = write.body;

@@ -3,6 +3,7 @@
 #include "http/HttpError.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
+#include "settlements/SettlementHold.h"
 
 #include <array>
 #include <string_view>
@@ -32,10 +33,17 @@ WriteOptions CarrierChargeKindRules::posting(const ChangeAuthor &author)
 
 void CarrierChargeKindRules::check(KindWrite &write)
 {
+    SettlementHold::check(write);
+    // What a settlement pays keeps what it counted (SettlementHold, above);
+    // a charge that carries a negative settlement's rest stays whole.
     if (write.runs(KindRule::Locks) && !write.creating() && write.stored.is_object()
-        && (carrierChargeIdOf(write.stored.value("settlementId", nlohmann::json()))
-            || carrierChargeIdOf(write.stored.value("negativeSettlementId", nlohmann::json()))))
-        throw HttpError(409, "The charge belongs to a settlement and can not be changed.");
+        && carrierChargeIdOf(write.stored.value("negativeSettlementId", nlohmann::json()))) {
+        bool changes = write.removing();
+        for (const auto &[key, value] : write.body.items())
+            changes = changes || (key != "id" && key != "settlementId" && key != "settlementSkipped" && write.changes(key));
+        if (changes)
+            throw HttpError(409, "The charge belongs to a settlement and can not be changed.");
+    }
     if (write.removing())
         return;
     nlohmann::json &body = write.body;

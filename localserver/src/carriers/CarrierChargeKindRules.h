@@ -12,8 +12,9 @@ namespace localserver {
 //   Earnings) or its number, stored as the key; an expense account that is
 //   the company's and belongs to the charge's invoicing company (400); the
 //   links to settlements are the pay runs' to set and left as they are;
-// - locks: a charge in a settlement or a negative settlement is neither
-//   changed nor deleted (409).
+// - locks: a charge in a settlement keeps what the settlement counted and
+//   is not deleted (409, SettlementHold); one a negative settlement carries
+//   is neither changed nor deleted (409).
 class CarrierChargeKindRules : public KindRules
 {
 public:

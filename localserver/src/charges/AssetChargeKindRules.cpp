@@ -2,12 +2,14 @@
 
 #include "http/HttpError.h"
 #include "records/ListEngine.h"
+#include "settlements/SettlementHold.h"
 
 #include <string>
 
 namespace localserver {
 void AssetChargeKindRules::check(KindWrite &write)
 {
+    SettlementHold::check(write);
     const std::string &owner = write.scope.ownerKind;
     const bool truck = owner == "trucks";
     if (write.removing() || (!truck && owner != "trailers"))

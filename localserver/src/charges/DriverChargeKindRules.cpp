@@ -4,6 +4,7 @@
 #include "records/KindRegistry.h"
 #include "records/ListEngine.h"
 #include "records/RecordStore.h"
+#include "settlements/SettlementHold.h"
 
 #include <string>
 
@@ -24,6 +25,7 @@ std::int64_t driverChargeStored(const KindWrite &write, const char *field)
 
 void DriverChargeKindRules::check(KindWrite &write)
 {
+    SettlementHold::check(write);
     if (write.removing() || write.scope.ownerKind != "drivers")
         return;
     // A driver's charge (one-time or recurring) is its own driver's: a body
@@ -69,17 +71,13 @@ void DriverChargeKindRules::check(KindWrite &write)
     }
     if (!driverChargeStored(write, "settlementID") && !driverChargeStored(write, "settlementId"))
         return;
+    // What its settlement counted stays (SettlementHold, above); its account
+    // stays too once QuickBooks lists the charge.
     const auto extra = write.stored.find("extraData");
     const bool listed = extra != write.stored.end() && extra->is_object() && extra->contains("QBListID")
         && !(*extra)["QBListID"].is_null();
-    for (const auto &[key, value] : body.items()) {
-        if (key == "driverGroups" || key == "id" || link(key) || (key == "accountId" && !listed))
-            continue;
-        if (write.changes(key))
-            throw HttpError(409,
-                "The charge is in a settlement: only its groups"
-                    + std::string(listed ? "" : " and its account") + " can change.");
-    }
+    if (listed && body.contains("accountId") && write.changes("accountId"))
+        throw HttpError(409, "The charge is in a settlement and QuickBooks lists it: its account stays.");
 }
 
 } // namespace localserver

@@ -4,6 +4,7 @@
 #include "orders/OrderJson.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
+#include "settlements/SettlementHold.h"
 
 #include <algorithm>
 #include <array>
@@ -47,6 +48,7 @@ double fuelTransactionNumber(const nlohmann::json &value)
 
 void FuelCardTransactionKindRules::check(KindWrite &write)
 {
+    SettlementHold::check(write);
     if (write.removing())
         return;
     if (write.runs(KindRule::Values)) {

@@ -8,6 +8,7 @@
 #include "orders/MeasuredMiles.h"
 #include "orders/MovementPlaces.h"
 #include "orders/MovementKindRules.h"
+#include "orders/OrderJson.h"
 #include "orders/OrderMiles.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
@@ -15,6 +16,8 @@
 #include "records/RecordStore.h"
 
 #include <httplib.h>
+
+#include <cmath>
 
 namespace localserver {
 namespace {
@@ -116,6 +119,14 @@ void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &
             m_store.update(target.scope, id, fields, company.list(),
                 MovementKindRules::measured(
                     target.author, { "miles", "waypoints", "pointsDistance", "legs", "startWaypointId" }));
+            // A change of the order's miles is a line of its history, as on every road that changes them.
+            const nlohmann::json was = leg->value("distance", nlohmann::json());
+            if (!was.is_number() || std::abs(was.get<double>() - miles) > 1e-9)
+                orderjson::writeHistory(m_store, m_companies, target.scope.tenantId, target.scope.ownerId,
+                    target.author.userId, "MovementEdit",
+                    "Miles of movement " + std::to_string(id) + " changed from "
+                        + (was.is_number() ? orderjson::textOf(*leg, "distance") : std::string("none")) + " to "
+                        + orderjson::textOf(fields, "miles"));
         }
         // The order's miles are its movements'.
         OrderMiles::update(m_store, { &m_store.kinds().get("orders"), target.scope.tenantId, {}, 0 },

@@ -41,6 +41,13 @@ void BidKindRules::check(KindWrite &write)
         if (order)
             OrderRules::checkOpen(*order);
     }
+    // (Approving or rejecting one takes the order's steps, which its rules decide.)
+    if (write.runs(KindRule::Rights) && !write.administrator() && write.operation != OrderKindRules::bidOperation) {
+        const auto order = write.store.read(
+            { write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 }, write.scope.ownerId, write.context);
+        if (order)
+            OrderRules::requireFinalData(*order, write.caller, "bids");
+    }
     if (write.removing())
         return;
     if (write.runs(KindRule::Rights) && !write.administrator() && bidKindChangesPrice(write)

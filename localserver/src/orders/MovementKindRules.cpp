@@ -76,6 +76,22 @@ void movementKindCheckOrderOpen(const KindWrite &write)
         OrderRules::checkOpen(*order);
 }
 
+// A leg of an Invoiced order is added, changed or deleted with
+// the right to edit the order's final data, whichever road writes it (its
+// form, an empty move, the gross pay's action, the dispatch), save what a
+// pay run books on it.
+void movementKindCheckFinalData(const KindWrite &write)
+{
+    if (write.scope.ownerKind != "orders" || !write.scope.ownerId || write.administrator()
+        || write.operation == MovementKindRules::postingOperation || movementKindBooksPayRunOnly(write)
+        || movementKindChangesNothing(write))
+        return;
+    const auto order = write.store.read(
+        { write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 }, write.scope.ownerId, write.context);
+    if (order)
+        OrderRules::requireFinalData(*order, write.caller, "movements");
+}
+
 // A leg joins a settlement (a run's post, an item added to a stored one)
 // only when its load is one the runs pay: delivered and billed as the
 // company's settings ask.
@@ -252,10 +268,13 @@ bool MovementKindRules::settled(const nlohmann::json &movement, const char *sett
 
 void MovementKindRules::check(KindWrite &write)
 {
+    SettlementHold::check(write);
     if (write.runs(KindRule::Locks)) {
         movementKindCheckOrderOpen(write);
         movementKindCheckPayable(write);
     }
+    if (write.removing() && write.runs(KindRule::Rights))
+        movementKindCheckFinalData(write);
     if (write.removing()) {
         // A leg a settlement paid stays with it, on every road that deletes one.
         const nlohmann::json &stored = write.stored;
@@ -283,6 +302,8 @@ void MovementKindRules::check(KindWrite &write)
                 throw HttpError::forbidden(
                     std::string("The field \"") + field + "\" of movements is written by the service alone.");
     const bool grossPay = movementKindChangesNumber(write, "payUnit");
+    if (write.runs(KindRule::Rights))
+        movementKindCheckFinalData(write);
     if (write.runs(KindRule::Rights)) {
         if (write.operation != measuredOperation && movementKindChangesNumber(write, "distance")
             && !write.holds(editDistanceRight))

@@ -135,6 +135,13 @@ void OrderRules::requireChargesOpen(const std::string &status)
         throw HttpError::forbidden("You may not change the charges of an invoiced order.");
 }
 
+void OrderRules::requireFinalData(const nlohmann::json &order, const Caller &caller, const std::string &what)
+{
+    const std::string status = orderRulesTextOf(order, "status");
+    if (status == "Invoiced" && !caller.everything() && !caller.holds(editFinalDataRight))
+        throw HttpError::forbidden("You may not change the " + what + " of an Invoiced order.");
+}
+
 void OrderRules::checkNewStatus(nlohmann::json &body)
 {
     if (!body.contains("status") || body["status"].is_null())

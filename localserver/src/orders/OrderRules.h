@@ -49,6 +49,10 @@ public:
     // they are (409), those of an Invoiced one change with the right to edit
     // its final data (403).
     static void requireChargesOpen(const std::string &status);
+    // The moves, pay and bids of an Invoiced order change with the right to
+    // edit its final data (403), on every road that writes them (the plain
+    // write and the order's actions alike). `what`: "movements".
+    static void requireFinalData(const nlohmann::json &order, const Caller &caller, const std::string &what);
 
     struct HistoryEntry
     {

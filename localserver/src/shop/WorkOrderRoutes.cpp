@@ -111,6 +111,14 @@ nlohmann::json WorkOrderRoutes::header(
     const Session &session, const nlohmann::json &body, const nlohmann::json *stored)
 {
     nlohmann::json values;
+    // The maintenance is the one the save books (makeMaintenance()): a body
+    // that names another is refused as the kind declares it, before anything else.
+    if (body.is_object() && body.contains("maintenanceId")) {
+        const auto context = m_companies.of(session.tenantId).list();
+        gate::requireFieldWrites(Caller::current(), *scope(session, "work-orders").kind,
+            { { "maintenanceId", body["maintenanceId"] } }, stored ? *stored : nlohmann::json(), &context.codec, {},
+            {});
+    }
     const auto date = body.find("date");
     if (date == body.end() || !date->is_string() || !datetime::parseDateTime(date->get<std::string>(), 0))
         throw HttpError::badRequest("\"date\" must be a date and time.");
@@ -128,6 +136,11 @@ nlohmann::json WorkOrderRoutes::header(
     key("truckId", "trucks");
     key("trailerId", "trailers");
     key("maintenanceId", "maintenances");
+    // The maintenance is the one the save booked (makeMaintenance()): a body
+    // that leaves it out keeps it, one that names another is refused by the
+    // kind's declaration.
+    if (!body.contains("maintenanceId"))
+        values["maintenanceId"] = stored ? stored->value("maintenanceId", nlohmann::json()) : nlohmann::json();
     key("multipointInspectionId", "multipoint-inspections");
     values["comments"] = workOrderTextOrNull(body, "comments");
     values["invoiceNumber"] = workOrderTextOrNull(body, "invoiceNumber");
@@ -140,13 +153,13 @@ nlohmann::json WorkOrderRoutes::header(
 
 // A save that asks for a maintenance record while the order has none makes
 // one for the truck (else the trailer) and links it.
-void WorkOrderRoutes::makeMaintenance(
+bool WorkOrderRoutes::makeMaintenance(
     const Session &session, const ChangeAuthor &writer, nlohmann::json &values, const nlohmann::json *stored)
 {
     if (!values["maintenanceId"].is_null())
-        return;
+        return false;
     if (stored && idOf(stored->value("maintenanceId", nlohmann::json())))
-        return;
+        return false;
     const auto context = m_companies.of(session.tenantId).list();
     nlohmann::json record = workorder::maintenanceOf(m_store, session.tenantId, context, values);
     if (record.is_null())
@@ -156,6 +169,14 @@ void WorkOrderRoutes::makeMaintenance(
     const ListScope maintenances = scope(session, "maintenances");
     gate::requireWrite(Caller::current(), *maintenances.kind, {}, gate::Action::Add);
     values["maintenanceId"] = m_store.create(maintenances, record, context, &writer);
+    return true;
+}
+
+// How a save stores its order: the maintenance it booked just now is the
+// service's to link; any other is the body's, under the kind's declaration.
+WriteOptions WorkOrderRoutes::saving(const ChangeAuthor &writer, bool booked)
+{
+    return booked ? WriteOptions { &writer, {}, {}, { "maintenanceId" } } : WriteOptions { &writer, {}, {}, {} };
 }
 
 void WorkOrderRoutes::registerOn(Api &api)
@@ -229,9 +250,9 @@ void WorkOrderRoutes::registerOn(Api &api)
             const ChangeAuthor writer = author(session);
             std::int64_t id = 0;
             m_store.transaction([&] {
-                if (flagOr(body, "createMaintenance", false))
-                    makeMaintenance(session, writer, values, nullptr);
-                id = m_store.create(scope(session, "work-orders"), values, context, &writer);
+                const bool booked
+                    = flagOr(body, "createMaintenance", false) && makeMaintenance(session, writer, values, nullptr);
+                id = m_store.create(scope(session, "work-orders"), values, context, saving(writer, booked));
                 for (const auto &line : parts) {
                     nlohmann::json parsed = partValues(session, line);
                     parsed["workOrderId"] = id;
@@ -265,12 +286,12 @@ void WorkOrderRoutes::registerOn(Api &api)
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
-                if (flagOr(body, "createMaintenance", false))
-                    makeMaintenance(session, writer, values, &stored);
+                const bool booked
+                    = flagOr(body, "createMaintenance", false) && makeMaintenance(session, writer, values, &stored);
                 if (values["maintenanceId"].is_null() && idOf(stored.value("maintenanceId", nlohmann::json()))
                     && flagOr(body, "createMaintenance", false))
                     values["maintenanceId"] = stored["maintenanceId"];
-                m_store.update(scope(session, "work-orders"), id, values, context, &writer);
+                m_store.update(scope(session, "work-orders"), id, values, context, saving(writer, booked));
             });
             sendJson(res, 200, *m_store.read(scope(session, "work-orders"), id, context));
         });

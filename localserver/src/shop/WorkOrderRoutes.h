@@ -85,7 +85,8 @@ private:
     nlohmann::json serviceLine(const Session &session, std::int64_t orderId, std::int64_t lineId);
     nlohmann::json qbListId(const Session &session, std::int64_t orderId);
     nlohmann::json header(const Session &session, const nlohmann::json &body, const nlohmann::json *stored);
-    void makeMaintenance(
+    // Whether it booked one.
+    bool makeMaintenance(
         const Session &session, const ChangeAuthor &writer, nlohmann::json &values, const nlohmann::json *stored);
     nlohmann::json partValues(const Session &session, const nlohmann::json &line);
     nlohmann::json serviceValues(const Session &session, const nlohmann::json &line);
@@ -93,6 +94,8 @@ private:
     // The lines go with their order, or with its warehouse: the rules left
     // out are named (the last line's lock; with the order, the approval too).
     void removeLines(const Session &session, std::int64_t orderId, bool services, KindRuleSet skip);
+    // How a save stores its order (`booked`: with the maintenance it booked).
+    static WriteOptions saving(const ChangeAuthor &writer, bool booked);
 
     RecordStore &m_store;
     CompanyContext &m_companies;

@@ -3,6 +3,7 @@
 #include "http/HttpError.h"
 #include "records/ListEngine.h"
 #include "settlements/SettlementKindRules.h"
+#include "settlements/SettlementHold.h"
 
 #include <string>
 
@@ -21,6 +22,7 @@ bool staffChargeLink(const std::string &key)
 
 void StaffChargeKindRules::check(KindWrite &write)
 {
+    SettlementHold::check(write);
     if (write.scope.ownerKind != "users")
         return;
     nlohmann::json &body = write.body;
@@ -45,11 +47,9 @@ void StaffChargeKindRules::check(KindWrite &write)
                 body.erase(key);
         return;
     }
-    bool settled = false;
-    if (write.stored.is_object())
-        for (const char *key : { "settlementID", "settlementId", "negativeSettlementId" })
-            settled = settled || KindWrite::idOf(write.stored.value(key, nlohmann::json())) > 0;
-    if (!settled)
+    // What a settlement pays stays as it counted it (SettlementHold, above);
+    // a charge that carries a negative settlement's rest does not change at all.
+    if (!write.stored.is_object() || KindWrite::idOf(write.stored.value("negativeSettlementId", nlohmann::json())) <= 0)
         return;
     bool changesOwn = write.removing();
     for (const auto &[key, value] : body.items())

@@ -134,7 +134,8 @@ private Q_SLOTS:
         const qint64 settlement
             = add("settlements", { { "carrierId", redRiver.toInt() }, { "date", "2026-01-05" } });
         const qint64 charge = add("carrier-charges",
-            { { "carrierId", redRiver.toInt() }, { "type", "Deduction" }, { "settlementId", settlement } });
+            { { "carrierId", redRiver.toInt() }, { "type", "Deduction" }, { "settlementId", settlement },
+                { "settlementSkipped", "Paid" } });
         QSignalSpy errors(&carrier, &EditModel::error);
         carrier.deleteCharge(QString::number(charge));
         QVERIFY(errors.wait(10000));

@@ -52,10 +52,10 @@ RecordKind workOrdersKind()
     orders.attachments = true;
     // The work order window with the totals it counts from its lines
     // (approval with its right, an exported order's totals: the kind's rules)
-    // and QuickBooks' invoice number.
+    // and QuickBooks' invoice number. The maintenance record is the one its
+    // save books ("createMaintenance"): the service's link.
     declareWritable(orders,
-        { "date", "customerId", "truckId", "trailerId", "warehouseId", "maintenanceId",
-            "multipointInspectionId", "comments", "invoiceNumber", "approved", "taxable", "tax", "margin",
+        { "date", "customerId", "truckId", "trailerId", "warehouseId", "multipointInspectionId", "comments", "invoiceNumber", "approved", "taxable", "tax", "margin",
             "subtotal", "taxTotal" });
     orders.defaultSort = { "date||DESC", "id||DESC" };
     return orders;
