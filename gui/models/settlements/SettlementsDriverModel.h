@@ -181,6 +181,7 @@ private:
     const DB::ForeignKey m_driverId;
     DB::ForeignKey m_payToOwnerId;
     bool m_paysOwner = false;
+    bool m_payToKnown = true;
     QString m_payToId;
     double m_inputFlatRate = -1;
     double m_inputUnits = -1;

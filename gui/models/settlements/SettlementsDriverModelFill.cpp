@@ -367,8 +367,11 @@ void SettlementsDriverModel::fillTotalTable()
             t.total() };
     };
     const DB::ForeignKey payTo(m_payToId);
-    dataSet.append(rowOf(getPayeeId(payTo.isValid() ? payTo.toString() : m_driverId.toString()), tr("Driver"),
-        m_driverTotals));
+    // Whom the pay goes to, when the user may read it.
+    const QString driverPayee = payTo.isValid() ? getPayeeId(payTo.toString())
+        : m_payToKnown                          ? getPayeeId(m_driverId.toString())
+                                                : QString();
+    dataSet.append(rowOf(driverPayee, tr("Driver"), m_driverTotals));
     if (paysOwner())
         dataSet.append(rowOf(m_payToOwnerId.isValid() ? getPayeeId(m_payToOwnerId.toString()) : QString(),
             tr("Owner"), m_ownerTotals));

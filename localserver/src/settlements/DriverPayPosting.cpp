@@ -3,6 +3,7 @@
 // preview and the scheduled sending.
 #include "settlements/DriverPayRoutes.h"
 
+#include "auth/AccountStore.h"
 #include "database/Database.h"
 #include "gate/Caller.h"
 #include "http/HttpError.h"
@@ -20,6 +21,7 @@
 #include "settlements/SettlementMail.h"
 #include "settlements/SettlementPayTo.h"
 #include "settlements/SettlementStatement.h"
+#include "tokens/TokenPair.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
 #include "util/DateTimeText.h"
@@ -605,6 +607,11 @@ void DriverPayRoutes::runDueJobs(const std::string &tenantId)
             = params.is_object() ? params.value("ids", nlohmann::json::array()) : nlohmann::json::array();
         std::size_t sent = 0;
         std::string unsent;
+        // The statements are made for the user who scheduled the sending,
+        // as his own answers are: what he may not read stays off them.
+        const std::int64_t scheduler = params.is_object() ? number(params, "userId") : 0;
+        const Caller author = scheduler ? Caller::of(m_accounts, Session { {}, scheduler, tenantId }) : Caller::current();
+        const Caller::Scope as(author);
         for (const auto &settlement : listed)
             if (settlement.is_number_integer()) {
                 const std::string why = mailSettlement(tenantId, settlement.get<std::int64_t>());
