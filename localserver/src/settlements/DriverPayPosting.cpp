@@ -610,7 +610,8 @@ void DriverPayRoutes::runDueJobs(const std::string &tenantId)
         // The statements are made for the user who scheduled the sending,
         // as his own answers are: what he may not read stays off them.
         const std::int64_t scheduler = params.is_object() ? number(params, "userId") : 0;
-        const Caller author = scheduler ? Caller::of(m_accounts, Session { {}, scheduler, tenantId }) : Caller::current();
+        const Caller author
+            = scheduler ? Caller::of(m_accounts, Session { {}, scheduler, tenantId }) : Caller::current();
         const Caller::Scope as(author);
         for (const auto &settlement : listed)
             if (settlement.is_number_integer()) {
