@@ -188,28 +188,30 @@ const MasksRow masksRows[] = {
     { "CoordinatorDriverBulkAnswer", masksCoordinator, "POST", "drivers/bulk?answer=records",
         R"([{"id":{maria},"emergencyContact":"Luis Lopez, brother"}])", 200, "/0/payValue,/0/payValueOwner,/0/taxForm" },
     // ... the pay run's list of drivers, to those who prepare pay without the
-    // right: the pay figures go, whom each is paid to stays.
+    // right: the pay figures go, and whom each is paid to, as GET drivers/:id
+    // leaves them out.
     { "AccountingPayRunDrivers", masksAccounting, "GET",
         "settlements/driver-list?invoicingCompanyId={company}&cutoffDate=2030-12-31", "", 200,
-        "/0/payValue,/0/payValueOwner,/0/payMethod", "", "/0/payToOwnerId" },
+        "/0/payValue,/0/payValueOwner,/0/payMethod,/0/payToOwnerId", "", "/0/name" },
     { "AccountingPayRunPayees", masksAccounting, "GET",
-        "settlements/driver-list?invoicingCompanyId={company}&cutoffDate=2030-12-31", "", 200, "", "", "/0/payToId" },
-    // ... a settlement's rows of the legs it paid: the pay method and the
-    // paycheck that tells the rate.
+        "settlements/driver-list?invoicingCompanyId={company}&cutoffDate=2030-12-31", "", 200,
+        "/0/payToId,/0/payTo", "", "/0/id" },
+    // ... a settlement's rows of the legs it paid: the pay method (the
+    // paycheck is the settlement's figure, as its totals and statement show).
     { "AccountingReadsSettlementRow", masksAccounting, "GET", "settlement-movements/{percent row}", "", 200,
-        "/payMethodName,/paycheck", "Percent", "/payUnit" },
+        "/payMethodName", "Percent", "/paycheck" },
     { "TrialReadsSettlementRow", masksTrial, "GET", "settlement-movements/{percent row}", "", 200,
-        "/payMethodName,/paycheck", "Percent", "/payUnit" },
+        "/payMethodName", "Percent", "/paycheck" },
     { "AccountingListsSettlementRows", masksAccounting, "GET", "settlement-movements/list", "", 200,
-        "/payMethodName,/paycheck", "Percent", "/payUnit" },
+        "/payMethodName", "Percent", "/payUnit" },
     { "TrialListsSettlementRows", masksTrial, "GET", "settlement-movements/list", "", 200,
-        "/payMethodName,/paycheck", "Percent", "/payUnit" },
+        "/payMethodName", "Percent", "/payUnit" },
     { "AccountingReadsSettlementsMovementsTab", masksAccounting, "GET",
         "settlements/{percent settlement}/orders?payToOwnerValue=0&isOwnerSettlement=false", "", 200,
-        "/0/payMethodName,/0/paycheck", "Percent", "/0/payUnit" },
+        "/0/payMethodName", "Percent", "/0/paycheck" },
     { "TrialReadsSettlementsMovementsTab", masksTrial, "GET",
         "settlements/{percent settlement}/orders?payToOwnerValue=25&isOwnerSettlement=true", "", 200,
-        "/0/payMethodName,/0/paycheck", "Percent", "/0/payUnit" },
+        "/0/payMethodName", "Percent", "/0/paycheck" },
     { "AdminReadsSettlementRow", masksAdmin, "GET", "settlement-movements/{percent row}", "", 200, "", "",
         "/payMethodName" },
     // Those who hold it read it.

@@ -112,8 +112,9 @@ TEST_F(SettlementFigures, EverySeededSettlementIsTheCountOfItsRows)
             const double total = settlementFiguresNumber(s, "paycheck")
                 + settlementFiguresNumber(s, "driverChargesEarnings")
                 + settlementFiguresNumber(s, "driverChargesReimbursements")
-                - settlementFiguresNumber(s, "driverChargesDeductions") - settlementFiguresNumber(s, "fuelCards")
-                - settlementFiguresNumber(s, "moneyCodes") - settlementFiguresNumber(s, "tolls");
+                - settlementFiguresNumber(s, "driverChargesDeductions")
+                - settlementFiguresNumber(s, "fuelCards") - settlementFiguresNumber(s, "moneyCodes")
+                - settlementFiguresNumber(s, "tolls");
             EXPECT_NEAR(settlementFiguresNumber(s, "total"), total, 0.005);
         }
     EXPECT_GT(counted, 0);
@@ -153,7 +154,8 @@ TEST_F(SettlementFigures, AGuaranteedMilesPaycheckIsTheSumOfItsRows)
         200);
     const Reply next = send("POST", "settlements?sendImmediately=0",
         { { "date", before.value("date", nlohmann::json("")).get<std::string>().substr(0, 10) },
-            { "cutoffDate", "2099-12-31" }, { "invoicingCompanyId", settlementFiguresId(tom, "invoicingCompanyId") },
+            { "cutoffDate", "2099-12-31" },
+            { "invoicingCompanyId", settlementFiguresId(tom, "invoicingCompanyId") },
             { "driverId", settlementFiguresId(tom, "driverId") }, { "vendorId", 0 }, { "type", "Driver" } });
     ASSERT_EQ(next.status, 200) << next.body;
     const std::int64_t nextId = next.json.value("id", std::int64_t(0));
@@ -179,7 +181,8 @@ TEST_F(SettlementFigures, AGuaranteedMilesPaycheckIsTheSumOfItsRows)
     ASSERT_EQ(send("DELETE", item).status, 200);
     const nlohmann::json after = settlement(nextId);
     for (const char *figure : { "paycheck", "total", "distanceTotal" })
-        EXPECT_NEAR(settlementFiguresNumber(after, figure), settlementFiguresNumber(nextBefore, figure), 0.0005)
+        EXPECT_NEAR(
+            settlementFiguresNumber(after, figure), settlementFiguresNumber(nextBefore, figure), 0.0005)
             << figure;
     // The stored settlement keeps the count of its own rows.
     double stored = 0;
@@ -202,8 +205,9 @@ TEST_F(SettlementFigures, ACorrectionCarriesTheBalanceAsThePostDoes)
     const std::int64_t carried = settlementFiguresId(carrier, "negativeCarrierChargeId");
     ASSERT_NE(carried, 0);
     ASSERT_EQ(get("carrier-charges/" + std::to_string(carried)).status, 200);
-    const Reply offered = send("POST", path(settlementFiguresId(carrier, "carrierId")) + "/carrier-prepare-movements",
-        { { "cutoffDate", "2099-12-31" }, { "showHidden", false } });
+    const Reply offered
+        = send("POST", path(settlementFiguresId(carrier, "carrierId")) + "/carrier-prepare-movements",
+            { { "cutoffDate", "2099-12-31" }, { "showHidden", false } });
     ASSERT_EQ(offered.status, 200) << offered.body;
     nlohmann::json leg;
     for (const auto &row : offered.json["movements"])
@@ -216,10 +220,12 @@ TEST_F(SettlementFigures, ACorrectionCarriesTheBalanceAsThePostDoes)
     EXPECT_GE(settlementFiguresNumber(lifted, "total"), 0);
     EXPECT_TRUE(lifted.value("negativeCarrierChargeId", nlohmann::json()).is_null()) << lifted.dump();
     EXPECT_EQ(get("carrier-charges/" + std::to_string(carried)).status, 404);
-    const Reply charges = send("POST", path(settlementFiguresId(carrier, "carrierId")) + "/carrier-prepare-charges",
-        { { "cutoffDate", "2099-12-31" }, { "showHidden", false } });
+    const Reply charges
+        = send("POST", path(settlementFiguresId(carrier, "carrierId")) + "/carrier-prepare-charges",
+            { { "cutoffDate", "2099-12-31" }, { "showHidden", false } });
     ASSERT_EQ(charges.status, 200) << charges.body;
-    EXPECT_EQ(charges.body.find("Balance of settlement " + std::to_string(id)), std::string::npos) << charges.body;
+    EXPECT_EQ(charges.body.find("Balance of settlement " + std::to_string(id)), std::string::npos)
+        << charges.body;
 
     // A driver's settlement taken below 0 by a deduction attached to it,
     // then above again.
@@ -229,12 +235,14 @@ TEST_F(SettlementFigures, ACorrectionCarriesTheBalanceAsThePostDoes)
     });
     ASSERT_TRUE(driver.is_object());
     const std::int64_t driverSettlement = driver["id"];
-    const std::string charges0 = "drivers/" + std::to_string(settlementFiguresId(driver, "driverId")) + "/charges";
+    const std::string charges0
+        = "drivers/" + std::to_string(settlementFiguresId(driver, "driverId")) + "/charges";
     const double total = settlementFiguresNumber(driver, "total");
     const std::vector<std::int64_t> deduction = seed(charges0,
         { { { "type", "Deduction" }, { "rate", settlementFiguresCents(total + 488.25) },
             { "date", driver.value("cutoffDate", nlohmann::json("2027-01-01")) },
-            { "companyId", settlementFiguresId(driver, "invoicingCompanyId") }, { "description", "Trailer repair" } } });
+            { "companyId", settlementFiguresId(driver, "invoicingCompanyId") },
+            { "description", "Trailer repair" } } });
     ASSERT_EQ(deduction.size(), 1u);
     const std::string item = path(driverSettlement) + "/charges/" + std::to_string(deduction[0]);
     const Reply attached = send("POST", item);
@@ -254,10 +262,10 @@ TEST_F(SettlementFigures, ACorrectionCarriesTheBalanceAsThePostDoes)
     EXPECT_EQ(get(charges0 + "/" + std::to_string(balance)).status, 404);
 }
 
-
 // A user who may run settlements but not read drivers' pay (accounting@)
-// sees a run's rows without the method, its values and the pay of each leg,
-// from which with the leg's gross the rate could be worked out.
+// sees a run's rows without the method and its values, and each leg's gross
+// pay and paycheck as the administrator does: the figures its totals and
+// statement show.
 TEST_F(SettlementFigures, ARunShowsNoFigureOfAMaskedPayRate)
 {
     const Credentials accounting = client().signIn("accounting@northwind.example.com");
@@ -274,11 +282,14 @@ TEST_F(SettlementFigures, ARunShowsNoFigureOfAMaskedPayRate)
     ASSERT_EQ(masked.json["movements"].size(), whole.json["movements"].size());
     for (std::size_t i = 0; i < masked.json["movements"].size(); ++i) {
         const nlohmann::json &row = masked.json["movements"][i];
-        for (const char *figure : { "driverPayMethod", "driverPayValue", "driverPayValue2", "paycheck" }) {
+        for (const char *figure : { "driverPayMethod", "driverPayValue", "driverPayValue2" }) {
             EXPECT_FALSE(row.contains(figure)) << figure << ": " << row.dump();
             EXPECT_TRUE(whole.json["movements"][i].contains(figure)) << figure;
         }
-        EXPECT_TRUE(row.contains("grossPay")) << row.dump();
+        for (const char *figure : { "grossPay", "paycheck" })
+            EXPECT_EQ(row.value(figure, nlohmann::json()),
+                whole.json["movements"][i].value(figure, nlohmann::json()))
+                << figure << ": " << row.dump();
     }
 }
 

@@ -21,6 +21,7 @@ SettlementsDriverModel::SettlementsDriverModel(unsigned driverId, QObject *paren
         const QString id = m_driverId.toString();
         m_payToOwnerId = DB::ForeignKey(list->payToOwnerId(id));
         m_payToId = QString::number(list->payToId(id));
+        m_payToKnown = list->payToKnown(id);
         m_payMethod = list->payMethod(id);
         if (m_payMethod == int(DriverModel::PayMethod::FlatSalary)) {
             m_inputFlatRate = list->payValue(id);

@@ -82,6 +82,10 @@ public:
     Q_INVOKABLE unsigned orderId(const QString &id) const;
     Q_INVOKABLE unsigned orderStatus(const QString &id) const;
     Q_INVOKABLE unsigned payToOwnerId() const { return m_payToOwnerId.toUInt(); }
+    // Whether the driver's pay goes to an owner too: known from the run's
+    // list, else from the preparation (whose answers tell it to a user who
+    // may not read whom the owner is).
+    Q_INVOKABLE bool paysOwner() const { return m_payToOwnerId.isValid() || m_paysOwner; }
     Q_INVOKABLE double distance(const QString &id) const;
     Q_INVOKABLE void setDistance(const QString &id, double value);
     Q_INVOKABLE double payUnit(const QString &id) const;
@@ -176,6 +180,8 @@ private:
 
     const DB::ForeignKey m_driverId;
     DB::ForeignKey m_payToOwnerId;
+    bool m_paysOwner = false;
+    bool m_payToKnown = true;
     QString m_payToId;
     double m_inputFlatRate = -1;
     double m_inputUnits = -1;

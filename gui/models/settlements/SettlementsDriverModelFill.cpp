@@ -125,6 +125,10 @@ void SettlementsDriverModel::handleFill(Kind kind, quint64 generation, const Htt
         m_failed[kind] = false;
         m_failure[kind].clear();
         const QVariantMap reply = result.parser ? result.parser->first() : QVariantMap();
+        // The run has an owner's side when the service says so: whom the
+        // owner is stays out of the answers of a user who may not read it.
+        if (reply.value(QStringLiteral("paysOwner")).toBool())
+            m_paysOwner = true;
         if (kind == Movements)
             fillMovements(reply);
         else if (kind == Charges)
@@ -363,10 +367,14 @@ void SettlementsDriverModel::fillTotalTable()
             t.total() };
     };
     const DB::ForeignKey payTo(m_payToId);
-    dataSet.append(rowOf(getPayeeId(payTo.isValid() ? payTo.toString() : m_driverId.toString()), tr("Driver"),
-        m_driverTotals));
-    if (m_payToOwnerId.isValid())
-        dataSet.append(rowOf(getPayeeId(m_payToOwnerId.toString()), tr("Owner"), m_ownerTotals));
+    // Whom the pay goes to, when the user may read it.
+    const QString driverPayee = payTo.isValid() ? getPayeeId(payTo.toString())
+        : m_payToKnown                          ? getPayeeId(m_driverId.toString())
+                                                : QString();
+    dataSet.append(rowOf(driverPayee, tr("Driver"), m_driverTotals));
+    if (paysOwner())
+        dataSet.append(rowOf(m_payToOwnerId.isValid() ? getPayeeId(m_payToOwnerId.toString()) : QString(),
+            tr("Owner"), m_ownerTotals));
     setCount(int(dataSet.size()));
     resetTotalHeader();
     endResetModel();

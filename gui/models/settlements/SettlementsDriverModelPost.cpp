@@ -129,7 +129,7 @@ void SettlementsDriverModel::process(const DB::ForeignKey &jobId, bool sendImmed
         return;
     }
     HttpParams body = settlementObject(false);
-    if (m_payToOwnerId.isValid())
+    if (paysOwner())
         body.insert(QStringLiteral("pairedSettlement"), QVariantMap(settlementObject(true)));
     m_posting = true;
     auto *request = new HttpRequest;

@@ -161,6 +161,10 @@ void SettlementsDriversListModel::storeFacts(const QVariantMap &row, const QStri
         id, keyValue(QMetaEnum::fromType<DriverModel::PayMethod>(), row.value(QStringLiteral("payMethod"))));
     m_payValue.insert(id, row.value(QStringLiteral("payValue")).toDouble());
     m_payToId.insert(id, kept(QStringLiteral("payToId"), m_payToId.value(id)));
+    if (row.contains(QStringLiteral("payToId")))
+        m_payToHidden.remove(id);
+    else if (!m_payToId.value(id))
+        m_payToHidden.insert(id);
 }
 
 void SettlementsDriversListModel::handleDriverList(const HttpResult &result)

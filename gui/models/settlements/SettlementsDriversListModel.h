@@ -5,6 +5,7 @@
 #include "models/lists/TaxFormComboBoxListModel.h"
 
 #include <QHash>
+#include <QSet>
 #include <QMap>
 #include <utility>
 
@@ -63,6 +64,9 @@ public:
     uint payToOwnerId(const QString &id) const { return m_payToOwner.value(id).first; }
     double payToOwnerValue(const QString &id) const { return m_payToOwner.value(id).second; }
     uint payToId(const QString &id) const { return m_payToId.value(id, 0); }
+    // Whether whom the driver is paid to is known: the service leaves it out
+    // for a user who may not read it.
+    bool payToKnown(const QString &id) const { return !m_payToHidden.contains(id); }
     int payMethod(const QString &id) const { return m_payMethod.value(id, 2); }
     double payValue(const QString &id) const { return m_payValue.value(id, 0.0); }
 
@@ -96,6 +100,7 @@ private:
     QHash<QString, int> m_tollDeducted;
     QHash<QString, std::pair<uint, double>> m_payToOwner;
     QHash<QString, uint> m_payToId;
+    QSet<QString> m_payToHidden;
     QHash<QString, int> m_payMethod;
     QHash<QString, double> m_payValue;
     QMap<QString, std::pair<double, double>> m_paycheckMap;

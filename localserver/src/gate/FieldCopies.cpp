@@ -18,10 +18,10 @@ constexpr FieldCopy fieldCopyTable[] = {
     // Whom the pay of the leg goes to: the driver's owner.
     { "movements", true, "driverPayToOwnerId", "drivers", "payToOwnerId" },
     { "movements", true, "coDriverPayToOwnerId", "drivers", "payToOwnerId" },
-    // A settlement's row of a leg it pays: the pay method it was paid at,
-    // and its pay, which with the leg's miles and gross tells the rate.
+    // A settlement's row of a leg it pays: the pay method it was paid at.
+    // (Its paycheck is a figure of the settlement, read with its pay run
+    // and its totals.)
     { "settlement-movements", false, "payMethodName", "drivers", "payMethod" },
-    { "settlement-movements", false, "paycheck", "drivers", "payValue" },
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include "records/RecordId.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
+#include "settlements/SettlementBalance.h"
 #include "settlements/SettlementPayTo.h"
 
 #include <cmath>
@@ -164,18 +165,29 @@ std::string QuickBooksDocumentRows::accountLink(const nlohmann::json &accountId)
     return id ? m_linkOf(quickBooksDocumentRowsAccountItem, id) : std::string();
 }
 
-nlohmann::json QuickBooksDocumentRows::chargeRows(
-    const ListScope &scope, const char *settlementField, std::int64_t settlementId) const
+nlohmann::json QuickBooksDocumentRows::chargeRows(const ListScope &scope, const char *settlementField,
+    std::int64_t settlementId, const nlohmann::json &settlement, const nlohmann::json &provider) const
 {
     nlohmann::json list = nlohmann::json::array();
     std::vector<std::string> fields { "id", "rate", "type", "accountId" };
-    if (scope.kind && scope.kind->field("chargesCodeId"))
-        fields.push_back("chargesCodeId");
+    for (const char *optional : { "chargesCodeId", "negativeSettlementId" })
+        if (scope.kind && scope.kind->field(optional))
+            fields.push_back(optional);
     for (const nlohmann::json &row : rows(scope, fields, settlementField, settlementId)) {
         std::int64_t account = quickBooksDocumentRowsKey(row, "accountId");
         if (!account)
             account = quickBooksDocumentRowsKey(
                 record("charges-codes", quickBooksDocumentRowsKey(row, "chargesCodeId")), "accountId");
+        // A balance carried before its company named a pay-check account
+        // (booked on none, and no page edits it) goes where it is booked now.
+        if (!account && quickBooksDocumentRowsKey(row, "negativeSettlementId"))
+            account = quickBooksDocumentRowsKey(
+                { { "accountId",
+                    SettlementBalance::accountOf(provider, settlement,
+                        quickBooksDocumentRowsText(
+                            record("drivers", quickBooksDocumentRowsKey(settlement, "driverId")),
+                            "type")) } },
+                "accountId");
         list.push_back({ { "id", std::to_string(quickBooksDocumentRowsKey(row, "id")) },
             { "rate", quickBooksDocumentRowsNumber(row, "rate") },
             { "type", quickBooksDocumentRowsText(row, "type") == "Deduction" ? 1 : 0 },
@@ -338,7 +350,7 @@ nlohmann::json QuickBooksDocumentRows::settlement(
         row["carrierQbListId"] = m_linkOf(quickBooksDocumentRowsCarrierItem, carrierId);
         row["paycheckAccountQbListId"] = accountLink(provider.value("paycheckAccountId", nlohmann::json()));
         const ListScope charges { m_store.kinds().find("carrier-charges"), m_tenant, {}, 0 };
-        row["carrierCharges"] = chargeRows(charges, "settlementId", id);
+        row["carrierCharges"] = chargeRows(charges, "settlementId", id, settlement, provider);
         return row;
     }
     // The bill goes to the vendor the settlement pays, as its page and its
@@ -352,7 +364,7 @@ nlohmann::json QuickBooksDocumentRows::settlement(
         const RecordKind *users = m_store.kinds().find("users");
         const ListScope charges { users ? m_store.kinds().findOwned(*users, "charges") : nullptr, m_tenant,
             "users", userId };
-        row["userCharges"] = chargeRows(charges, "settlementID", id);
+        row["userCharges"] = chargeRows(charges, "settlementID", id, settlement, provider);
         return row;
     }
     row["driverType"] = driverType.empty() ? "None" : driverType;
@@ -374,7 +386,7 @@ nlohmann::json QuickBooksDocumentRows::settlement(
     row["expressCodes"] = codes;
     const ListScope charges { drivers ? m_store.kinds().findOwned(*drivers, "charges") : nullptr, m_tenant,
         "drivers", driverId };
-    row["driverCharges"] = chargeRows(charges, "settlementID", id);
+    row["driverCharges"] = chargeRows(charges, "settlementID", id, settlement, provider);
     return row;
 }
 

@@ -56,8 +56,10 @@ private:
     std::string accountLink(const nlohmann::json &accountId) const;
     // A setting of the company, else the tenant's; empty when neither has it.
     std::string setting(const std::string &name, std::int64_t company) const;
-    nlohmann::json chargeRows(
-        const ListScope &scope, const char *settlementField, std::int64_t settlementId) const;
+    // The charge lines of a settlement's bill; a carried balance that names
+    // no account takes the one its settlement's pay check is booked on.
+    nlohmann::json chargeRows(const ListScope &scope, const char *settlementField, std::int64_t settlementId,
+        const nlohmann::json &settlement, const nlohmann::json &provider) const;
 
     RecordStore &m_store;
     const ListContext &m_context;

@@ -4,7 +4,9 @@
 #include "records/RecordId.h"
 #include "settlements/DriverPayRoutes.h"
 
+#include "auth/AccountStore.h"
 #include "database/Database.h"
+#include "gate/Caller.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -21,6 +23,7 @@
 #include "settlements/SettlementOffer.h"
 #include "settlements/SettlementPayTo.h"
 #include "settlements/SettlementStatement.h"
+#include "tokens/TokenPair.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
 #include "util/DateTimeText.h"
@@ -533,13 +536,11 @@ void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request
     const auto vendor
         = [&](std::int64_t id) { return id ? read(scope("vendors", tenant), id) : std::nullopt; };
     const auto payTo = vendor(owner ? number(*driver, "payToOwnerId") : number(*driver, "payToId"));
-    if (owner)
-        statement.facts.push_back("Payee: " + (payTo ? text(*payTo, "name") : std::string("-"))
-            + " (owner, for driver " + name + ")");
-    else
-        statement.facts.push_back("Payee: " + name + " (Driver)");
-    if (payTo && !owner)
-        statement.facts.push_back("Pay to: " + text(*payTo, "name"));
+    // Printed as its company prints statements, for what its reader may read.
+    statement.preferences = StatementPreferences::of(m_store.database(), tenant, run.companyId);
+    statement.driverType = text(*driver, "type");
+    statement.readsPay = SettlementStatement::readsPayOf(Caller::current(), m_store.kinds());
+    statement.addDriverPayee(name, payTo ? text(*payTo, "name") : std::string(), owner);
     if (const auto company = run.companyId ? read(scope("companies", tenant), run.companyId) : std::nullopt)
         statement.facts.push_back("Company: " + text(*company, "name"));
     statement.addPeriod(text(body, "settlementDate"), run.cutoff);
@@ -548,7 +549,9 @@ void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request
     for (const auto &row : m["movements"])
         if (flag(row, "settlementInclude", false)) {
             const double gross = real(row, "payUnit", 0);
-            statement.movements.push_back({ { "loadNumber", text(row, "loadNumber") },
+            statement.movements.push_back({ { "orderId", number(row, "orderId") },
+                { "payMethod", SettlementCount::methodName(text(row, "driverPayMethod")) },
+                { "loadNumber", text(row, "loadNumber") },
                 { "type", flag(row, "isLoaded", true) ? "Loaded" : "Empty" },
                 { "truck", text(row, "truckUnitNumber") }, { "origin", text(row, "origin") },
                 { "destination", text(row, "destination") }, { "startDate", text(row, "startDate") },
@@ -585,6 +588,13 @@ void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request
     s["total"] = real(s, "paycheck", 0) + real(s, "driverChargesReimbursements", 0)
         + real(s, "driverChargesEarnings", 0) - real(s, "driverChargesDeductions", 0)
         - real(s, "fuelCards", 0) - real(s, "moneyCodes", 0) - real(s, "tolls", 0);
+    // The year to date: the payee's stored settlements and this one.
+    statement.yearToDate = SettlementStatement::yearToDateOf(m_store, context, tenant,
+        { { "driverId", driverId }, { "type", owner ? "Owner" : "Driver" } }, text(body, "settlementDate"), 0);
+    if (statement.yearToDate.is_object()) {
+        statement.yearToDate["gross"] = real(statement.yearToDate, "gross", 0) + real(s, "paycheck", 0);
+        statement.yearToDate["net"] = real(statement.yearToDate, "net", 0) + real(s, "total", 0);
+    }
     statement.noteCarriedDebt(real(s, "total", 0));
     res.status = 200;
     res.body = statement.pdf();
@@ -622,6 +632,12 @@ void DriverPayRoutes::runDueJobs(const std::string &tenantId)
             = params.is_object() ? params.value("ids", nlohmann::json::array()) : nlohmann::json::array();
         std::size_t sent = 0;
         std::string unsent;
+        // The statements are made for the user who scheduled the sending,
+        // as his own answers are: what he may not read stays off them.
+        const std::int64_t scheduler = params.is_object() ? number(params, "userId") : 0;
+        const Caller author
+            = scheduler ? Caller::of(m_accounts, Session { {}, scheduler, tenantId }) : Caller::current();
+        const Caller::Scope as(author);
         for (const auto &settlement : listed)
             if (settlement.is_number_integer()) {
                 const std::string why = mailSettlement(tenantId, settlement.get<std::int64_t>());

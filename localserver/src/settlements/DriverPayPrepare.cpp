@@ -152,8 +152,12 @@ nlohmann::json DriverPayRoutes::movements(const Run &run)
         ownerTotals.grossPay = driverTotals.grossPay;
         ownerTotals.movements = SettlementCount::count(Payee::Owner, pay, included, ownerPercent).paycheck;
     }
+    // Whether the driver's pay goes to an owner too ("paysOwner"): the run
+    // has an owner's side, for every user who runs it, whom it goes to
+    // read with the drivers' pay.
     return { { "movements", rows },
-        { "total", { { "driver", totalsJson(driverTotals) }, { "owner", totalsJson(ownerTotals) } } } };
+        { "total", { { "driver", totalsJson(driverTotals) }, { "owner", totalsJson(ownerTotals) } } },
+        { "paysOwner", hasOwner } };
 }
 
 nlohmann::json DriverPayRoutes::charges(const Run &run)
@@ -208,7 +212,8 @@ nlohmann::json DriverPayRoutes::charges(const Run &run)
             { "deductionDay", text(*r, "deductionDay") }, { "description", text(*r, "description") } });
     }
     return { { "charges", rows }, { "recurring", recurringRows },
-        { "total", { { "driver", totalsJson(driverTotals) }, { "owner", totalsJson(ownerTotals) } } } };
+        { "total", { { "driver", totalsJson(driverTotals) }, { "owner", totalsJson(ownerTotals) } } },
+        { "paysOwner", hasOwner } };
 }
 
 nlohmann::json DriverPayRoutes::items(const Run &run, const std::string &path)
@@ -270,7 +275,8 @@ nlohmann::json DriverPayRoutes::items(const Run &run, const std::string &path)
         }
     }
     return { { "items", rows },
-        { "total", { { "driver", totalsJson(driverTotals) }, { "owner", totalsJson(ownerTotals) } } } };
+        { "total", { { "driver", totalsJson(driverTotals) }, { "owner", totalsJson(ownerTotals) } } },
+        { "paysOwner", hasOwner } };
 }
 
 } // namespace localserver

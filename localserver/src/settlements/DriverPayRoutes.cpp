@@ -179,9 +179,10 @@ bool DriverPayRoutes::handle(
             && what != "tolls")
             return false;
         nlohmann::json prepared = prepare(run, what);
-        // The legs' rows carry the leg's own pay of the driver: what their
-        // reader may read of movements, and of the rows the settlement will
-        // keep of them (a leg's paycheck beside its gross tells the rate).
+        // The legs' rows carry the leg's own pay method and values of the
+        // driver: what their reader may read of movements and of the rows
+        // the settlement will keep of them. Its gross pay and paycheck are
+        // the run's figures, shown as its totals and its statement show them.
         const RecordKind *legs = m_store.kinds().findOwned(m_store.kinds().get("orders"), "movements");
         const RecordKind *kept = m_store.kinds().find("settlement-movements");
         if (what == "movements" && legs && kept && prepared.contains("movements")) {
@@ -262,14 +263,16 @@ void DriverPayRoutes::driverList(
                 { "payMethod", text(*driver, "payMethod", "None") },
                 { "payValue", real(*driver, "payValue", 0) }, { "payToId", payToId } });
     }
-    // The rows are drivers: what their reader may read of drivers, save
-    // whom each is paid to. Who is paid is no pay figure: the run finds the
-    // same payees and owner rows for everyone who may run it.
-    const nlohmann::json payees = list;
+    // The rows are drivers: what their reader may read of drivers, whom each
+    // is paid to included ("payTo" is the name of "payToId"'s or
+    // "payToOwnerId"'s vendor). The run's owner side is its preparation's
+    // ("paysOwner"), the same for everyone who may run it.
+    const bool readsPayTo = gate::reads(Caller::current(), m_store.kinds(), *drivers.kind, "payToId")
+        && gate::reads(Caller::current(), m_store.kinds(), *drivers.kind, "payToOwnerId");
     gate::mask(Caller::current(), m_store.kinds(), *drivers.kind, list);
-    for (std::size_t i = 0; i < list.size(); ++i)
-        for (const char *key : { "payToId", "payToOwnerId", "payTo" })
-            list[i][key] = payees[i][key];
+    if (!readsPayTo)
+        for (auto &row : list)
+            row.erase("payTo");
     sendJson(res, 200, list);
 }
 

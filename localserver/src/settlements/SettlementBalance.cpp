@@ -3,6 +3,7 @@
 #include "http/HttpError.h"
 #include "records/KindRegistry.h"
 #include "records/KindRules.h"
+#include "records/RecordQuery.h"
 #include "records/RecordStore.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/SettlementKindRules.h"
@@ -12,6 +13,55 @@
 namespace localserver {
 
 using namespace driverpay;
+
+namespace {
+
+bool settlementBalanceNamed(const nlohmann::json &value)
+{
+    return !value.is_null() && value != "" && value != 0 && value != "0";
+}
+
+// The QuickBooks settings of a company; an empty object when it has none.
+nlohmann::json settlementBalanceProvider(
+    RecordStore &store, const ListContext &context, const std::string &tenant, std::int64_t company)
+{
+    const RecordKind *kind = store.kinds().find("quickbooks-providers");
+    if (!kind || !company)
+        return nlohmann::json::object();
+    ListRequest request;
+    request.fields = { "id" };
+    request.skipCount = true;
+    request.search = { { "companyId", { { "$eq", company } } } };
+    const ListScope providers { kind, tenant, {}, 0 };
+    for (const nlohmann::json &row : queryRows(store, providers, request, context))
+        if (const auto provider = store.read(providers, number(row, "id"), context))
+            return *provider;
+    return nlohmann::json::object();
+}
+
+} // namespace
+
+nlohmann::json SettlementBalance::accountOf(
+    const nlohmann::json &provider, const nlohmann::json &settlement, const std::string &driverType)
+{
+    if (!provider.is_object())
+        return nullptr;
+    const auto named = [&](const char *key) {
+        const nlohmann::json value = provider.value(key, nlohmann::json());
+        return settlementBalanceNamed(value) ? value : nlohmann::json();
+    };
+    if (number(settlement, "carrierId"))
+        return named("paycheckAccountId");
+    if (number(settlement, "UserID"))
+        return named("paycheckAccountIdStaff");
+    const char *variant = driverType == "Owner" ? "paycheckOwnerAccountId"
+        : driverType == "Lease"                 ? "paycheckLeaseAccountId"
+                                                : nullptr;
+    if (variant)
+        if (nlohmann::json chosen = named(variant); !chosen.is_null())
+            return chosen;
+    return named("paycheckAccountId");
+}
 
 void SettlementBalance::carry(RecordStore &store, const ListContext &context, const std::string &tenant,
     std::int64_t id, const ChangeAuthor &author)
@@ -70,15 +120,16 @@ void SettlementBalance::carry(RecordStore &store, const ListContext &context, co
     nlohmann::json deduction = carriedDeduction(*s, id, context.today);
     if (carried) {
         const double amount = real(*carried, "rate", 0);
-        const bool same = owes && std::llround(amount * 100) == std::llround(real(deduction, "rate", 0) * 100);
+        const bool same
+            = owes && std::llround(amount * 100) == std::llround(real(deduction, "rate", 0) * 100);
         if (same)
             return;
         const std::int64_t takenBy = number(*carried, paidBy);
         if (takenBy && takenBy != id)
             throw HttpError(409,
                 "The balance of settlement " + std::to_string(id) + " was carried to settlement "
-                    + std::to_string(takenBy) + ", which paid it: delete settlement " + std::to_string(takenBy)
-                    + " first.");
+                    + std::to_string(takenBy) + ", which paid it: delete settlement "
+                    + std::to_string(takenBy) + " first.");
         if (owes) {
             store.update(charges, held, { { "rate", deduction["rate"] } }, context, booking);
             return;
@@ -90,6 +141,14 @@ void SettlementBalance::carry(RecordStore &store, const ListContext &context, co
     if (!owes)
         return;
     deduction.update(payee);
+    std::string driverType;
+    if (driver)
+        if (const auto record = store.read({ &kinds.get("drivers"), tenant, {}, 0 }, driver, context))
+            driverType = text(*record, "type");
+    const nlohmann::json account = accountOf(
+        settlementBalanceProvider(store, context, tenant, number(*s, "invoicingCompanyId")), *s, driverType);
+    if (!account.is_null())
+        deduction["accountId"] = account;
     const std::int64_t charge = store.create(charges, deduction, context, booking);
     store.update(settlements, id, { { link, charge } }, context, linking);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <string>
 
@@ -21,15 +23,26 @@ struct ListContext;
 //   and is offered to no run again;
 // - a balance the payee's next settlement took is that settlement's: a
 //   correction that would change it is refused (409), naming it.
+// The deduction is booked on the account its settlement's pay check is
+// booked on in the company's QuickBooks settings (accountOf), so that the
+// next settlement's bill names an account for every line: the charge is
+// the service's and no page edits it.
 class SettlementBalance
 {
 public:
+    // The account of a balance carried from `settlement`: the pay-check
+    // account of its payee's kind in `provider` (the company's QuickBooks
+    // settings) – a carrier's, a staff user's, or a driver's by his type
+    // (an owner operator's or a lease-purchase driver's own when set). Null
+    // when the settings name none.
+    static nlohmann::json accountOf(
+        const nlohmann::json &provider, const nlohmann::json &settlement, const std::string &driverType);
     static void carry(RecordStore &store, const ListContext &context, const std::string &tenant,
         std::int64_t id, const ChangeAuthor &author);
     // The same for the service's own records (the demo's), written as it
     // seeds them: by no user, so in no change log.
-    static void carry(RecordStore &store, const ListContext &context, const std::string &tenant,
-        std::int64_t id);
+    static void carry(
+        RecordStore &store, const ListContext &context, const std::string &tenant, std::int64_t id);
 
 private:
     static void carry(RecordStore &store, const ListContext &context, const std::string &tenant,

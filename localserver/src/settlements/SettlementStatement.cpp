@@ -1,6 +1,8 @@
 #include "settlements/SettlementStatement.h"
 
 #include "exports/DocumentPdf.h"
+#include "gate/Caller.h"
+#include "gate/Gate.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
 #include "records/RecordQuery.h"
@@ -9,6 +11,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 namespace localserver {
 namespace {
@@ -66,6 +69,52 @@ std::string statementName(const nlohmann::json &person)
 }
 
 } // namespace
+
+bool SettlementStatement::readsPayOf(const Caller &caller, const KindRegistry &kinds)
+{
+    const RecordKind &drivers = kinds.get("drivers");
+    return gate::reads(caller, kinds, drivers, "payToId") && gate::reads(caller, kinds, drivers, "payMethod");
+}
+
+void SettlementStatement::addDriverPayee(const std::string &driverName, const std::string &payTo, bool owner)
+{
+    const std::string vendor = readsPay ? payTo : std::string();
+    if (owner)
+        facts.push_back("Payee: " + (vendor.empty() ? std::string("the owner") : vendor)
+            + " (owner, for driver " + driverName + ")");
+    else
+        facts.push_back("Payee: " + (driverName.empty() ? std::string("-") : driverName) + " (Driver)");
+    if (!vendor.empty() && !owner)
+        facts.push_back("Pay to: " + vendor);
+}
+
+nlohmann::json SettlementStatement::yearToDateOf(RecordStore &store, const ListContext &context,
+    const std::string &tenant, const nlohmann::json &payee, const std::string &date, std::int64_t except)
+{
+    if (date.size() < 10)
+        return nullptr;
+    ListRequest request;
+    request.fields = { "id", "driverId", "type", "carrierId", "UserID", "paycheck", "total" };
+    request.skipCount = true;
+    request.search
+        = { { "date", { { "$gte", date.substr(0, 4) + "-01-01" }, { "$lte", date.substr(0, 10) } } } };
+    const ListScope settlements { &store.kinds().get("settlements"), tenant, {}, 0 };
+    double gross = 0, net = 0;
+    for (const auto &s : queryRows(store, settlements, request, context)) {
+        if (number(s, "id") == except)
+            continue;
+        const bool same = number(payee, "driverId") ? number(s, "driverId") == number(payee, "driverId")
+                && (text(s, "type") == "Owner") == (text(payee, "type") == "Owner")
+            : number(payee, "carrierId")
+            ? number(s, "carrierId") == number(payee, "carrierId")
+            : number(payee, "UserID") && number(s, "UserID") == number(payee, "UserID");
+        if (!same)
+            continue;
+        gross += real(s, "paycheck", 0);
+        net += real(s, "total", 0);
+    }
+    return { { "gross", std::round(gross * 100) / 100 }, { "net", std::round(net * 100) / 100 } };
+}
 
 std::string SettlementStatement::truckUnit(
     RecordStore &store, const ListContext &context, const std::string &tenant, std::int64_t truckId)
@@ -157,12 +206,21 @@ SettlementStatement SettlementStatement::ofStored(RecordStore &store, const List
         company = text(*invoicing, "name");
 
     out.title = "Settlement " + std::to_string(id) + (name.empty() ? "" : " - " + name);
-    if (owner)
-        out.facts.push_back("Payee: " + (payTo.empty() ? name : payTo) + " (owner, for driver " + name + ")");
-    else
+    out.readsPay = readsPayOf(Caller::current(), store.kinds());
+    if (driverId) {
+        out.preferences = StatementPreferences::of(store.database(), tenant, number(s, "invoicingCompanyId"));
+        if (const auto driver = read("drivers", driverId))
+            out.driverType = text(*driver, "type");
+        out.yearToDate = yearToDateOf(store, context, tenant, s, text(s, "date"), 0);
+        out.addDriverPayee(name, payTo, owner);
+    } else {
         out.facts.push_back("Payee: " + (name.empty() ? std::string("-") : name) + " (" + out.payee + ")");
-    if (!payTo.empty() && !owner)
-        out.facts.push_back("Pay to: " + payTo);
+        // Whom a staff user is paid to is read with his pay.
+        const bool readsPayTo
+            = !userId || gate::reads(Caller::current(), store.kinds(), store.kinds().get("users"), "payToId");
+        if (!payTo.empty() && readsPayTo)
+            out.facts.push_back("Pay to: " + payTo);
+    }
     if (!company.empty())
         out.facts.push_back("Company: " + company);
     out.addPeriod(text(s, "date"), text(s, "cutoffDate"));
@@ -175,10 +233,11 @@ SettlementStatement SettlementStatement::ofStored(RecordStore &store, const List
         const std::int64_t moves = owner ? number(s, "pairedSettlementId") : id;
         const double share = real(s, "payValueOwner", 0);
         for (auto &m : statementItemsOf(store, context, top("settlement-movements"), "settlementId", moves,
-                 { "loadNumber", "type", "status", "truck", "location", "locationEnd", "startDate", "endDate",
-                     "distance", "payUnit", "paycheck" })) {
+                 { "orderId", "loadNumber", "type", "status", "truck", "location", "locationEnd", "startDate",
+                     "endDate", "distance", "payUnit", "payMethodName", "paycheck" })) {
             const double gross = real(m, "payUnit", 0);
-            out.movements.push_back({ { "loadNumber", text(m, "loadNumber") },
+            out.movements.push_back({ { "orderId", number(m, "orderId") },
+                { "loadNumber", text(m, "loadNumber") }, { "payMethod", text(m, "payMethodName") },
                 { "type", text(m, "status", text(m, "type")) }, { "truck", text(m, "truck") },
                 { "origin", text(m, "location") }, { "destination", text(m, "locationEnd") },
                 { "startDate", text(m, "startDate") }, { "endDate", text(m, "endDate") },
@@ -239,7 +298,8 @@ std::string SettlementStatement::date(const std::string &value)
 
 void SettlementStatement::addPeriod(const std::string &settlementDate, const std::string &cutoffDate)
 {
-    facts.push_back("Settlement date: " + date(settlementDate) + "    Cutoff date: " + date(cutoffDate));
+    facts.push_back("Settlement date: " + date(settlementDate)
+        + (preferences.hideCutoffDate ? std::string() : "    Cutoff date: " + date(cutoffDate)));
 }
 
 void SettlementStatement::noteCarriedDebt(double total)
@@ -284,19 +344,73 @@ std::string SettlementStatement::pdf() const
         document.heading(heading);
         document.table(table);
     };
+    const bool ofDriver = payee == "Driver" || payee == "Owner";
+    // The legs the statement lists: an empty move only where its company
+    // shows them.
+    std::vector<nlohmann::json> legs;
+    for (const auto &m : movements)
+        if (!(ofDriver && preferences.hideEmptyMove && text(m, "type") == "Empty"))
+            legs.push_back(m);
     if (payee != "Staff") {
-        Table table { { "Load #", "Type", "Truck", "Origin", "Destination", "Start", "End", "Miles",
-                          "Gross Pay", "Paycheck" },
-            {}, { false, false, false, false, false, false, false, true, true, true }, 1 };
-        for (const auto &m : movements)
-            table.rows.push_back({ text(m, "loadNumber"), text(m, "type"), text(m, "truck"),
-                text(m, "origin"), text(m, "destination"), statementDate(m, "startDate"),
-                statementDate(m, "endDate"), statementMiles(real(m, "distance", 0)),
-                statementAmount(m, "payUnit"), statementAmount(m, "paycheck") });
-        table.rows.push_back(
-            { "Total", "", "", "", "", "", "", statementMiles(statementSum(movements, "distance")),
-                money(statementSum(movements, "payUnit")), money(statementSum(movements, "paycheck")) });
-        section("Movements (" + std::to_string(movements.size()) + ")", std::move(table), "No movements");
+        // Each column with what it shows of a leg and of the legs' total.
+        struct Column
+        {
+            const char *title;
+            bool right;
+            std::function<std::string(const nlohmann::json &)> cell;
+            std::string total;
+        };
+        const bool grossHidden = ofDriver
+            && (preferences.hideGrossPayAll || (preferences.hideGrossPayCompany && driverType == "Company"));
+        std::vector<Column> columns;
+        const auto add
+            = [&columns](bool shown, const char *title, bool right,
+                  std::function<std::string(const nlohmann::json &)> cell, std::string total = {}) {
+                  if (shown)
+                      columns.push_back({ title, right, std::move(cell), std::move(total) });
+              };
+        add(ofDriver && preferences.showOrderId, "Order ID", false, [](const nlohmann::json &m) {
+            const std::int64_t order = number(m, "orderId");
+            return order ? std::to_string(order) : std::string();
+        });
+        add(!(ofDriver && preferences.hideLoadNumber), "Load #", false,
+            [](const nlohmann::json &m) { return text(m, "loadNumber"); });
+        add(true, "Type", false, [](const nlohmann::json &m) { return text(m, "type"); });
+        add(!(ofDriver && preferences.hideTractor), "Truck", false,
+            [](const nlohmann::json &m) { return text(m, "truck"); });
+        add(true, "Origin", false, [](const nlohmann::json &m) { return text(m, "origin"); });
+        add(true, "Destination", false, [](const nlohmann::json &m) { return text(m, "destination"); });
+        add(true, "Start", false, [](const nlohmann::json &m) { return statementDate(m, "startDate"); });
+        add(true, "End", false, [](const nlohmann::json &m) { return statementDate(m, "endDate"); });
+        add(
+            !(ofDriver && preferences.hideDistance), "Miles", true,
+            [](const nlohmann::json &m) { return statementMiles(real(m, "distance", 0)); },
+            statementMiles(statementSum(legs, "distance")));
+        add(
+            !grossHidden, "Gross Pay", true,
+            [](const nlohmann::json &m) { return statementAmount(m, "payUnit"); },
+            money(statementSum(legs, "payUnit")));
+        add(ofDriver && readsPay && !preferences.hidePayMethod, "Pay Method", false,
+            [](const nlohmann::json &m) { return text(m, "payMethod"); });
+        add(
+            true, "Paycheck", true, [](const nlohmann::json &m) { return statementAmount(m, "paycheck"); },
+            money(statementSum(legs, "paycheck")));
+        Table table;
+        table.boldLastRows = 1;
+        std::vector<std::string> totalRow;
+        for (const Column &column : columns) {
+            table.headers.push_back(column.title);
+            table.rightAligned.push_back(column.right);
+            totalRow.push_back(totalRow.empty() ? std::string("Total") : column.total);
+        }
+        for (const auto &m : legs) {
+            std::vector<std::string> row;
+            for (const Column &column : columns)
+                row.push_back(column.cell(m));
+            table.rows.push_back(std::move(row));
+        }
+        table.rows.push_back(std::move(totalRow));
+        section("Movements (" + std::to_string(legs.size()) + ")", std::move(table), "No movements");
     }
     {
         Table table { { "Date", "Type", "Description", "Amount" }, {}, { false, false, false, true }, 3 };
@@ -326,14 +440,31 @@ std::string SettlementStatement::pdf() const
         section("Fuel Cards (" + std::to_string(fuelCards.size()) + ")", std::move(fuel),
             "No fuel-card transactions");
 
-        Table codes { { "Issued", "Ref #", "Code", "Comments", "Amount Used", "Fee", "Total" }, {},
-            { false, false, false, false, true, true, true }, 1 };
-        for (const auto &e : expressCodes)
-            codes.rows.push_back({ statementDate(e, "date"), text(e, "refNumber"), text(e, "code"),
-                text(e, "comments"), statementAmount(e, "amountUsed"), statementAmount(e, "fee"),
-                statementAmount(e, "total") });
-        codes.rows.push_back({ "Total", "", "", "", money(statementSum(expressCodes, "amountUsed")),
-            money(statementSum(expressCodes, "fee")), money(statementSum(expressCodes, "total")) });
+        // An express code's comments only where its company shows them.
+        const bool comments = preferences.showExpressCodeComments;
+        Table codes { { "Issued", "Ref #", "Code" }, {}, { false, false, false }, 1 };
+        if (comments) {
+            codes.headers.push_back("Comments");
+            codes.rightAligned.push_back(false);
+        }
+        for (const char *heading : { "Amount Used", "Fee", "Total" }) {
+            codes.headers.push_back(heading);
+            codes.rightAligned.push_back(true);
+        }
+        for (const auto &e : expressCodes) {
+            std::vector<std::string> row { statementDate(e, "date"), text(e, "refNumber"), text(e, "code") };
+            if (comments)
+                row.push_back(text(e, "comments"));
+            for (const char *key : { "amountUsed", "fee", "total" })
+                row.push_back(statementAmount(e, key));
+            codes.rows.push_back(std::move(row));
+        }
+        std::vector<std::string> codesTotal { "Total", "", "" };
+        if (comments)
+            codesTotal.push_back("");
+        for (const char *key : { "amountUsed", "fee", "total" })
+            codesTotal.push_back(money(statementSum(expressCodes, key)));
+        codes.rows.push_back(std::move(codesTotal));
         section("Express Codes (" + std::to_string(expressCodes.size()) + ")", std::move(codes),
             "No express codes");
 
@@ -359,7 +490,25 @@ std::string SettlementStatement::pdf() const
         figure("Tolls", "tolls");
     }
     figure("Total", "total");
+    // Beneath the totals, in a table of their own: the payee's year to date
+    // and the average revenue per mile of the legs, for who runs a truck of
+    // his own.
+    Table year { { "", "Amount" }, {}, { false, true }, 0 };
+    if (ofDriver && yearToDate.is_object()) {
+        if (!preferences.hideYearToDateGross)
+            year.rows.push_back({ "Year to Date Gross", statementAmount(yearToDate, "gross") });
+        if (!preferences.hideYearToDateNet)
+            year.rows.push_back({ "Year to Date Net", statementAmount(yearToDate, "net") });
+    }
+    const double miles = statementSum(legs, "distance");
+    if (ofDriver && preferences.showArpm
+        && (payee == "Owner" || driverType == "Owner" || driverType == "Lease") && miles > 0.0005)
+        year.rows.push_back({ "ARpM", money(statementSum(legs, "payUnit") / miles) });
     section("Totals", std::move(summary), "");
+    if (!year.rows.empty()) {
+        const std::string heading = year.rows.front()[0] == "ARpM" ? "Revenue per Mile" : "Year to Date";
+        section(heading, std::move(year), "");
+    }
     if (!note.empty()) {
         document.space(6);
         document.paragraph(note, DocumentPdf::Font::Bold);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/ListEngine.h"
+#include "settlements/StatementPreferences.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,8 @@
 
 namespace localserver {
 
+class Caller;
+class KindRegistry;
 class RecordStore;
 
 // The statement of a settlement, the document its payee is sent: whom it
@@ -17,8 +20,8 @@ class RecordStore;
 // it pays or deducts, table by table with each table's total, and its
 // totals. Rows come in one shape per table, whether read from a stored
 // settlement or from a pay run being prepared:
-//   movements     loadNumber, type, truck, origin, destination, startDate,
-//                 endDate, distance, payUnit, paycheck
+//   movements     orderId, loadNumber, type, truck, origin, destination,
+//                 startDate, endDate, distance, payUnit, payMethod, paycheck
 //   charges       date, type, description, rate
 //   fuelCards     date, card, invoice, place, item, quantity, amount
 //   expressCodes  date, refNumber, code, comments, amountUsed, fee, total
@@ -32,6 +35,29 @@ struct SettlementStatement
     std::vector<nlohmann::json> movements, charges, fuelCards, expressCodes, tolls;
     nlohmann::json figures = nlohmann::json::object();
     std::string note; // under the totals
+    // How a driver's or an owner's statement is printed: its company's
+    // preferences, the driver's type ("Company", "Owner", "Lease"), the
+    // payee's year to date ({"gross", "net"} of its settlements of the year
+    // up to this one, this one included; null when not counted) and whether
+    // its reader may read drivers' pay (each leg's pay method, whom the pay
+    // goes to): a paper made for a user shows no more than his answers do.
+    StatementPreferences preferences;
+    std::string driverType;
+    nlohmann::json yearToDate;
+    bool readsPay = true;
+
+    // Whether `caller` reads drivers' pay: pay methods and whom it goes to.
+    static bool readsPayOf(const Caller &caller, const KindRegistry &kinds);
+    // The payee lines of a driver's or an owner's statement: its payee and
+    // whom it is paid to (a vendor's name; empty for none), the vendor left
+    // out for a reader who may not read whom the pay goes to.
+    void addDriverPayee(const std::string &driverName, const std::string &payTo, bool owner);
+    // The payee's settlements of the year of `date` up to it: {"gross",
+    // "net"} summed from their pay checks and totals. `payee` names the
+    // payee as a settlement does ("driverId" with "type", "carrierId" or
+    // "UserID"); `except` is left out (a settlement counted apart).
+    static nlohmann::json yearToDateOf(RecordStore &store, const ListContext &context,
+        const std::string &tenant, const nlohmann::json &payee, const std::string &date, std::int64_t except);
 
     std::string pdf() const;
     // The note of a pay run being prepared whose total is negative.

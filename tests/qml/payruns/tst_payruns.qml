@@ -157,11 +157,11 @@ TestCase {
         const fuel = rowsOf(aisha.fuelCardsModel);
         verify(fuel.length > 0, "her diesel");
         tryVerify(() => moneyOf(rowsOf(aisha)[1]["Fuel Cards"]) > 0, 10000, "the owner's fuel: " + JSON.stringify(rowsOf(aisha)));
-        const vendors = PayRunsFixture.list("vendors", ["id", "name"]);
-        const owner = vendors.find(v => v.name === "Khan Trucking LLC");
-        verify(owner !== undefined, "Khan Trucking LLC");
-        compare(String(totals[1]["Payee ID"]), String(owner.id).padStart(4, "0"));
-        // The list's refresh reads the drivers again: whom each is paid to stays.
+        // The accountant, who may not read the drivers' pay, runs the
+        // owner's side without reading whom it goes to (Khan Trucking LLC).
+        compare(String(totals[1]["Payee ID"]), "");
+        compare(String(totals[0]["Payee ID"]), "");
+        // The list's refresh reads the drivers again: the owner's side stays.
         const refresh = findChild(page.leftPanel, "refreshButton");
         tryVerify(() => refresh.enabled, 10000);
         mouseClick(refresh);
@@ -170,11 +170,11 @@ TestCase {
         const again = selectPayee("Aisha Khan");
         tryVerify(() => again.rowCount() === 2, 10000, "her owner's row after the refresh");
 
+        // Nor whom Maria is paid to (Lopez Hauling Services), nor her own id
+        // in its place.
         const maria = selectPayee("Maria Lopez");
-        const lopez = vendors.find(v => v.name === "Lopez Hauling Services");
-        verify(lopez !== undefined, "Lopez Hauling Services");
         tryVerify(() => maria.rowCount() > 0, 10000);
-        compare(String(rowsOf(maria)[0]["Payee ID"]), String(lopez.id).padStart(4, "0"));
+        compare(String(rowsOf(maria)[0]["Payee ID"]), "");
     }
     // The accountant holds the staff-charges rights and not Staff:
     // Add/Edit: Grace Kim's "Safety vest" (a charge of her open period)

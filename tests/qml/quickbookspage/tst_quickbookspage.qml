@@ -346,6 +346,56 @@ TestCase {
         }
         history.destroy();
     }
+    // Export, Settlements "New": a staff settlement that takes the balance
+    // Grace Kim's negative settlement carried ("Balance of settlement <id>",
+    // a deduction of 80.00 its charge page shows read-only, whatever the
+    // user's rights) goes to QuickBooks whole, the balance on the account
+    // her pay checks are booked on ("Staff pay", 52): QuickBooks refused a
+    // line naming no account.
+    function test_aCarriedBalanceIsExported() {
+        const grace = QbPageFixture.list("users", ["id", "name"]).find(u => u.name === "Grace Kim");
+        verify(grace !== undefined, "Grace Kim");
+        const hers = QbPageFixture.list("settlements", ["id", "UserID", "total", "cutoffDate", "invoicingCompanyId"]).filter(s => String(s.UserID) === String(grace.id));
+        const negative = hers.find(s => Number(s.total) < 0);
+        verify(negative !== undefined, "her negative settlement");
+        const balance = QbPageFixture.list("users/" + grace.id + "/charges", ["id", "description", "rate", "settlementID"]).find(c => c.description === "Balance of settlement " + negative.id);
+        verify(balance !== undefined, "the balance it carried");
+        // Her next period, posted as her pay run posts it: her flat pay
+        // less the balance.
+        const last = hers.map(s => String(s.cutoffDate).substring(0, 10)).sort().pop();
+        const cutoff = new Date(Date.parse(last + "T12:00:00Z") + 14 * 86400000).toISOString().substring(0, 10);
+        QbPageFixture.post("settlements/approve", {
+                "ids": [Number(grace.id)],
+                "settlementType": 2
+            });
+        const posted = QbPageFixture.post("settlements", {
+                "userId": Number(grace.id),
+                "date": cutoff,
+                "cutoffDate": cutoff,
+                "invoicingCompanyId": Number(negative.invoicingCompanyId),
+                "paycheck": 1200,
+                "userCharges": [{
+                        "id": Number(balance.id)
+                    }]
+            });
+        verify(posted !== "", "her next settlement");
+        openOnFreightLines();
+        // That one alone, as the item dialog names it.
+        pickOnly("cSettlements", QBProcessType.New, [cutoff + " Grace Kim"]);
+        TestServer.clearRequestLog();
+        mouseClick(page.goButton);
+        tryVerify(() => !page.processing, 30000);
+        const errors = page.errorDialog.opened ? page.errorDialog.detailedText : "";
+        verify(errors.indexOf("Settlement " + posted + ".") < 0, errors);
+        const bills = TestServer.requestLog("/qbo/v3/company/" + realm + "/bill").filter(entry => entry.method === "POST");
+        const withBalance = bills.filter(bill => bill.body.Line.some(line => Math.abs(Number(line.Amount) + 80) < 0.005));
+        compare(withBalance.length, 1, JSON.stringify(bills.map(b => b.body)));
+        compare(withBalance[0].status, 200, JSON.stringify(withBalance[0].body));
+        const line = withBalance[0].body.Line.find(l => Math.abs(Number(l.Amount) + 80) < 0.005);
+        compare(line.AccountBasedExpenseLineDetail.AccountRef.value, "52", "the staff pay-check account");
+        if (page.errorDialog.opened)
+            page.errorDialog.close();
+    }
     // Export, Settlements "New", Maria Lopez's demo settlements: each goes
     // to the vendor it pays, as its window and its NACHA file name it. Her
     // newer one is billed to Lopez Hauling Services, exported first; her

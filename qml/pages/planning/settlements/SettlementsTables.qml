@@ -45,7 +45,7 @@ ColumnLayout {
         return createRecord(name, model => {
                 d.passItemIdIntoEditModel(model, d.itemId);
                 if (d.settlementType === SettlementType.DriverSettlement && d.itemModel)
-                    model.ownerChargeEnabled = d.itemModel.payToOwnerId() !== 0;
+                    model.ownerChargeEnabled = d.itemModel.paysOwner();
                 d.setCompany(model);
                 if (name === "driver_charges")
                     model.page = d.settlementPage;
@@ -87,7 +87,7 @@ ColumnLayout {
         return createRecord(name, model => {
                 d.passItemIdIntoEditModel(model, d.itemId);
                 if (d.settlementType === SettlementType.DriverSettlement && d.itemModel)
-                    model.ownerChargeEnabled = d.itemModel.payToOwnerId() !== 0;
+                    model.ownerChargeEnabled = d.itemModel.paysOwner();
                 d.setCompany(model);
             });
     }

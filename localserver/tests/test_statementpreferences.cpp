@@ -1,0 +1,178 @@
+#include "PdfText.h"
+#include "RecordTest.h"
+
+#include <sstream>
+
+namespace localserver::test {
+namespace {
+
+// A driver's statement as Preferences -> Accounting of Northwind Freight
+// Lines says to print it, read back from the PDF: each switch of the
+// settlements group, off and on, on the preview of a pay run and on a
+// stored settlement's statement, for a company driver and for an owner
+// operator. Demo records: the drivers of Northwind Freight Lines by their
+// type (a company driver, an owner operator with stored settlements) and
+// their stored settlements.
+class StatementPreferences : public RecordTest
+{
+protected:
+    std::int64_t company()
+    {
+        const Reply companies = get("companies/list", { { "fields", "id,name" }, { "limit", "1000" } });
+        for (const auto &row : companies.json["items"])
+            if (row.value("name", std::string()) == "Northwind Freight Lines")
+                return row["id"].get<std::int64_t>();
+        return 0;
+    }
+
+    void setting(const std::string &name, bool on)
+    {
+        const Reply saved = send("POST", "preferences/bulk",
+            nlohmann::json::array({ { { "key", { { "name", name }, { "companyId", company() } } },
+                { "value", on ? "1" : "0" } } }));
+        ASSERT_EQ(saved.status, 200) << saved.body;
+    }
+
+    // A driver of `type` of the company with a stored settlement of the
+    // payee's own (a driver's, or the owner's for an owner operator).
+    struct Payee
+    {
+        std::int64_t driver = 0;
+        std::int64_t settlement = 0;
+        std::string payMethod; // the name the statement prints
+        bool owner = false;
+    };
+    Payee payeeOf(const std::string &type)
+    {
+        Payee payee;
+        const Reply drivers
+            = get("drivers/list", { { "fields", "id,type,payMethod,payToOwnerId" }, { "limit", "1000" } });
+        const Reply settlements = get(
+            "settlements/list", { { "fields", "id,driverId,type,invoicingCompanyId" }, { "limit", "0" } });
+        for (const auto &driver : drivers.json["items"]) {
+            if (driver.value("type", std::string()) != type)
+                continue;
+            const std::int64_t id = driver["id"].get<std::int64_t>();
+            const bool owner = type == "Owner";
+            for (const auto &s : settlements.json["items"]) {
+                const nlohmann::json of = s.value("driverId", nlohmann::json());
+                const bool his = (of.is_number() && of.get<std::int64_t>() == id)
+                    || (of.is_string() && of.get<std::string>() == std::to_string(id));
+                if (his && (s.value("type", std::string()) == "Owner") == owner
+                    && s.value("invoicingCompanyId", nlohmann::json()) == company()) {
+                    payee = { id, s["id"].get<std::int64_t>(), methodName(driver.value("payMethod", "")),
+                        owner };
+                    return payee;
+                }
+            }
+        }
+        return payee;
+    }
+    static std::string methodName(const std::string &key)
+    {
+        return key == "Miles"          ? "Total Miles"
+            : key == "LoadedMiles"     ? "Loaded Miles"
+            : key == "FlatSalary"      ? "Flat Salary"
+            : key == "MovementFlat"    ? "Movement Flat Rate"
+            : key == "GuaranteedMiles" ? "Guaranteed Miles"
+                                       : key;
+    }
+
+    std::string previewOf(const Payee &payee)
+    {
+        const Reply pdf = send("POST", "settlements/preview?type=0",
+            { { "driverId", payee.driver }, { "invoicingCompanyId", company() }, { "isOwner", payee.owner },
+                { "cutoffDate", "2099-12-31" }, { "settlementDate", "2027-01-02" } });
+        EXPECT_EQ(pdf.status, 200) << pdf.body;
+        return pdfText(pdf.body);
+    }
+    std::string statementOf(const Payee &payee)
+    {
+        const Reply pdf = get("settlements/" + std::to_string(payee.settlement) + "/file");
+        EXPECT_EQ(pdf.status, 200) << pdf.body;
+        return pdfText(pdf.body);
+    }
+};
+
+// Where a switch shows: in the header of the movements (or express
+// codes) table, or anywhere on the paper.
+enum class Where { MovementsHeader, CodesHeader, Paper };
+
+bool shows(const std::string &text, Where where, const std::string &what)
+{
+    if (where == Where::Paper)
+        return flatText(text).find(what) != std::string::npos;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const bool header = where == Where::MovementsHeader
+            ? line.find("Origin") != std::string::npos && line.find("Destination") != std::string::npos
+            : line.find("Ref #") != std::string::npos && line.find("Amount Used") != std::string::npos;
+        if (header)
+            return line.find(what) != std::string::npos;
+    }
+    ADD_FAILURE() << "no table header in\n" << text;
+    return false;
+}
+
+struct Case
+{
+    const char *setting;
+    const char *payeeType; // "Company" or "Owner"
+    Where where;
+    const char *text; // nullptr: the payee's pay method
+    bool whenOff;
+    bool whenOn;
+};
+
+// clang-format off
+const Case statementCases[] = {
+    { "SettlementsHideRate",            "Company", Where::MovementsHeader, "Pay Method", true,  false },
+    { "SettlementsHideRate",            "Company", Where::Paper,           nullptr,      true,  false },
+    { "SettlementsHideYearToDateGross", "Company", Where::Paper, "Year to Date Gross", true,  false },
+    { "SettlementsHideYearToDateNet",   "Owner",   Where::Paper, "Year to Date Net",   true,  false },
+    { "SettlementsShowArpm",            "Owner",   Where::Paper, "ARpM",               false, true },
+    { "SettlementsShowArpm",            "Company", Where::Paper, "ARpM",               false, false },
+    { "SettlementsHideGrossPayAll",     "Owner",   Where::MovementsHeader, "Gross Pay", true, false },
+    { "SettlementsHideGrossPayAll",     "Company", Where::MovementsHeader, "Gross Pay", true, false },
+    { "SettlementsHideGrossPay",        "Company", Where::MovementsHeader, "Gross Pay", true, false },
+    { "SettlementsHideGrossPay",        "Owner",   Where::MovementsHeader, "Gross Pay", true, true },
+    { "SettlementsHideTractor",         "Company", Where::MovementsHeader, "Truck",     true, false },
+    { "SettlementsHideLoadNumber",      "Company", Where::MovementsHeader, "Load #",    true, false },
+    { "SettlementsHideDistance",        "Owner",   Where::MovementsHeader, "Miles",     true, false },
+    { "SettlementsShowOrderId",         "Company", Where::MovementsHeader, "Order ID",  false, true },
+    { "SettlementsHideCutoffDate",      "Company", Where::Paper,           "Cutoff date", true, false },
+    { "SettlementsExpressCodeComments", "Company", Where::CodesHeader,     "Comments",  false, true },
+};
+// clang-format on
+
+// Every switch off, then on, as its text says, on the preview and on the
+// stored statement alike.
+TEST_F(StatementPreferences, EachSwitchDoesWhatItsTextSays)
+{
+    // The demo shows ARpM at Freight Lines: every case starts from off.
+    for (const Case &c : statementCases)
+        setting(c.setting, false);
+    for (const Case &c : statementCases) {
+        const Payee payee = payeeOf(c.payeeType);
+        ASSERT_TRUE(payee.driver && payee.settlement) << c.payeeType;
+        const std::string what = c.text ? c.text : payee.payMethod;
+        ASSERT_FALSE(what.empty()) << c.setting;
+        for (const bool on : { false, true }) {
+            setting(c.setting, on);
+            const bool expected = on ? c.whenOn : c.whenOff;
+            const std::string preview = previewOf(payee);
+            const std::string stored = statementOf(payee);
+            EXPECT_EQ(shows(preview, c.where, what), expected)
+                << c.setting << (on ? " on" : " off") << ", " << c.payeeType << " preview: " << what << "\n"
+                << preview;
+            EXPECT_EQ(shows(stored, c.where, what), expected)
+                << c.setting << (on ? " on" : " off") << ", " << c.payeeType << " settlement "
+                << payee.settlement << ": " << what << "\n"
+                << stored;
+        }
+        setting(c.setting, false);
+    }
+}
+
+} // namespace
+} // namespace localserver::test
