@@ -760,6 +760,7 @@ TestCase {
             const view = findChild(row, "viewButton");
             tryVerify(() => view.visible, 5000, "View in a window of " + window.width);
             const before = WindowFactory.windowsList.slice();
+            TestServer.clearEldPortal();
             mouseClick(view);
             tryVerify(() => WindowFactory.windowsList.some(w => w && before.indexOf(w) === -1 && w.page && w.page.windowName === "GPSTabPage"), 10000, "the portal's window opens");
             const portal = WindowFactory.windowsList.filter(w => w && before.indexOf(w) === -1 && w.page && w.page.windowName === "GPSTabPage")[0];
@@ -768,8 +769,10 @@ TestCase {
             verify(String(portal.title).indexOf("Demo ELD") !== -1, portal.title);
             // Signed in, the portal shows that truck, not the fleet. A web
             // page on a loaded machine takes its time.
-            tryVerify(() => String(portal.page.webView.url).endsWith("/eld-portal/client/trucks/103"), 120000,
-                "the portal opens at truck 103, not " + portal.page.webView.url);
+            tryVerify(() => TestServer.eldPortalSignIns().length > 0, 120000, "the portal's sign-in is filled");
+            tryVerify(() => portal.page.webView.title === "Truck 103" && !portal.page.webView.loading, 60000,
+                "the portal shows truck 103, not " + portal.page.webView.title + " at " + portal.page.webView.url);
+            verify(String(portal.page.webView.url).endsWith("/eld-portal/client/trucks/103"), portal.page.webView.url);
             portal.close();
         } finally {
             page.trucksTable.searchFilter = JSON.stringify({
