@@ -270,12 +270,13 @@ void writeMovements(DemoWriter &w, DemoOrderRecords &order)
         (leg.emptyFrom ? order.emptyMiles : order.loadedMiles) += planned.miles;
         order.grossPay += pay;
     }
-    // The truck of an order on its way reports where it is.
+    // The truck of an order on its way reports where it is: on the road,
+    // at no place of the company's.
     if (plan.lastSeen && !order.movements.empty()) {
         const std::int64_t truck = DemoWriter::key(order.movements.front(), "truckId");
         if (truck)
             w.update("trucks", truck,
-                { { "latitude", plan.lastLatitude }, { "longitude", plan.lastLongitude },
+                { { "locationId", nullptr }, { "latitude", plan.lastLatitude }, { "longitude", plan.lastLongitude },
                     { "locationFullAddress", plan.lastSeen }, { "locationDate", w.happened(stopTime(w, 0, "06:00"), 20) } });
     }
 }
