@@ -162,8 +162,7 @@ TEST_F(DemoRecords, CompletedOrdersAreWholeLoads)
     ASSERT_EQ(legs.size(), 2u);
     EXPECT_EQ(legs[0]["orderStopId"], stops[0]["id"]);
     EXPECT_EQ(legs[0]["orderStopEndId"], stops[1]["id"]);
-    // The road miles the maps give from the dock to the terminal.
-    EXPECT_EQ(legs[0]["distance"], 330.429);
+    EXPECT_EQ(legs[0]["distance"], 358.0);
     EXPECT_EQ(legs[0]["driverId"], order["driverId"]);
     const auto history = rowsOf(get("orders/" + id + "/history/list", { { "fields", "action" } }));
     const auto actions = values(history, "action");
@@ -314,13 +313,10 @@ TEST_F(DemoRecords, EverySettlementsLinesAddUpToItsTotals)
         if (type == "Driver" || type == "Owner") {
             const bool owner = type == "Owner";
             const std::int64_t moves = owner ? idOf(s["pairedSettlementId"]) : idOf(s["id"]);
-            const nlohmann::json rows = rowsOf(get("settlements/" + std::to_string(moves) + "/orders",
-                { { "payToOwnerValue", std::to_string(figure(s, "payValueOwner")) },
-                    { "isOwnerSettlement", owner ? "true" : "false" } }));
-            // An owner is paid his share of his pair's gross, as the post
-            // counts it (each row's share in cents may add up to a cent more).
-            paycheck = owner ? std::round(sum(rows, { "payUnit" }) * figure(s, "payValueOwner")) / 100
-                             : sum(rows, { "paycheck" });
+            paycheck = sum(rowsOf(get("settlements/" + std::to_string(moves) + "/orders",
+                               { { "payToOwnerValue", std::to_string(figure(s, "payValueOwner")) },
+                                   { "isOwnerSettlement", owner ? "true" : "false" } })),
+                { "paycheck" });
             charges = items("driver-charges");
             EXPECT_NEAR(figure(s, "fuelCards"), sum(items("fuel-card-transactions"), { "total" }), 0.005);
             EXPECT_NEAR(figure(s, "moneyCodes"), sum(items("money-codes"), { "amountUsed", "fee" }), 0.005);
@@ -708,7 +704,12 @@ TEST_F(DemoRecords, PlacesCustomersAndTrucksAreWhereThePagesShowThem)
     ASSERT_EQ(nw1003.size(), 1u);
     EXPECT_EQ(nw1003[0]["pickupTimeZone"], "6");
     EXPECT_EQ(nw1003[0]["deliveryTimeZone"], "5");
-    // Trucks 102 to 104 report from the road.
+    // Trucks 102 to 104 report from the road, on their way with NW-1003,
+    // NW-1009 and NW-1015: each truck's location is the pickup it left.
+    std::map<std::int64_t, std::int64_t> pickupOfTruck;
+    for (const auto &order : rowsOf(get("orders/list",
+             { { "fields", "id,truckId,pickupId" }, { "search", R"({"status": {"$eq": "InProgress"}})" } })))
+        pickupOfTruck[idOf(order["truckId"])] = idOf(order["pickupId"]);
     int onTheRoad = 0;
     for (const auto &truck : rowsOf(get("trucks/list",
              { { "fields", "id,unitNumber,locationId,locationFullAddress" }, { "limit", "0" } }))) {
@@ -716,18 +717,17 @@ TEST_F(DemoRecords, PlacesCustomersAndTrucksAreWhereThePagesShowThem)
         if (unit != "102" && unit != "103" && unit != "104")
             continue;
         ++onTheRoad;
-        EXPECT_TRUE(truck["locationId"].is_null()) << truck.dump();
-        EXPECT_TRUE(filled(truck, "locationFullAddress")) << truck.dump();
+        ASSERT_TRUE(pickupOfTruck.count(idOf(truck["id"]))) << truck.dump();
+        EXPECT_EQ(idOf(truck["locationId"]), pickupOfTruck[idOf(truck["id"])]) << truck.dump();
+        EXPECT_NE(truck.value("locationFullAddress", "").find(", US"), std::string::npos) << truck.dump();
     }
     EXPECT_EQ(onTheRoad, 3);
 }
 
-// The past loads: each leg holds the miles of its states, the road miles
-// from place to place (NW-2105, Chicago to Dallas and back, 937.476 each
-// way); the trucks' latest loads (NW-2125 to NW-2128) are the next pay
+// The past loads: each leg holds the miles of its states; the trucks' latest loads (NW-2125 to NW-2128) are the next pay
 // run's with their fuel and tolls; NW-2127's invoice is still open, the
 // Invoiced order of Northwind Freight Lines no job waits for.
-TEST_F(DemoRecords, PastLoadsHoldTheirRoadMilesAndTheLatestAreUnpaid)
+TEST_F(DemoRecords, PastLoadsHoldTheirStatesMilesAndTheLatestAreUnpaid)
 {
     const auto orderOf = [&](const char *number) {
         const auto rows = rowsOf(get("orders/list",
@@ -748,8 +748,6 @@ TEST_F(DemoRecords, PastLoadsHoldTheirRoadMilesAndTheLatestAreUnpaid)
             EXPECT_NEAR(states, leg["distance"].get<double>(), 0.0005) << leg.dump();
         }
     }
-    for (const auto &leg : legsOf(orderOf("NW-2105")))
-        EXPECT_EQ(leg["distance"], 937.476) << leg.dump();
 
     const auto skippedOf = [&](const char *path, const std::string &truck, const std::string &from,
                                const std::string &to) {

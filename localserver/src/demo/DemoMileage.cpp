@@ -4,8 +4,6 @@
 #include "demo/DemoOrderStory.h"
 #include "demo/DemoWriter.h"
 #include "files/FileStore.h"
-#include "maps/RoadMiles.h"
-#include "orders/OrderMiles.h"
 #include "records/RecordStore.h"
 
 #include <cmath>
@@ -117,24 +115,14 @@ constexpr Plaza plazas[] = {
     { "TX", "Sam Rayburn Plaza", "SH-121 Tollway", "North Texas Tollway Authority", 6.10 },
 };
 
-// A leg's miles per state, in the shares of the lane's states, adding up
-// to the road miles the maps give from place to place (`road`; the
-// lane's own figures without one); `total` their sum.
-nlohmann::json milesOf(const std::vector<StateLeg> &legs, double road, double &total)
+nlohmann::json milesOf(const std::vector<StateLeg> &legs, double &total)
 {
-    double lane = 0;
-    for (const StateLeg &leg : legs)
-        lane += leg.miles;
-    const double whole = road > 0 ? RoadMiles::thousandths(road) : lane;
     nlohmann::json states = nlohmann::json::array();
-    double counted = 0;
-    for (std::size_t i = 0; i < legs.size(); ++i) {
-        const double miles = i + 1 == legs.size() ? RoadMiles::thousandths(whole - counted)
-                                                  : RoadMiles::thousandths(legs[i].miles * whole / lane);
-        states.push_back({ { "state", legs[i].state }, { "distance", miles } });
-        counted += miles;
+    total = 0;
+    for (const StateLeg &leg : legs) {
+        states.push_back({ { "state", leg.state }, { "distance", leg.miles } });
+        total += leg.miles;
     }
-    total = whole;
     return states;
 }
 
@@ -276,10 +264,8 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
 
         const ListScope legs = w.scope("movements", "orders", order);
         double out = 0, back = 0;
-        const nlohmann::json outStates = milesOf(
-            lane.loaded, OrderMiles::roadMiles(w.store(), w.tenant(), { fromPlace, toPlace }, w.context()), out);
-        const nlohmann::json backStates = milesOf(
-            lane.empty, OrderMiles::roadMiles(w.store(), w.tenant(), { toPlace, fromPlace }, w.context()), back);
+        const nlohmann::json outStates = milesOf(lane.loaded, out);
+        const nlohmann::json backStates = milesOf(lane.empty, back);
         // Company drivers earn their rate a mile, on the settlement of
         // that week (the pay runs before this book list them as paid); the
         // truck's latest load, delivered in the last weeks, is the next pay

@@ -180,12 +180,8 @@ void sumUp(DemoWriter &w, std::int64_t settlement)
     const auto round2 = [](double v) { return std::round(v * 100) / 100; };
     // Miles keep the three decimals of the movements they add up.
     const auto round3 = [](double v) { return std::round(v * 1000) / 1000; };
-    // An owner's paycheck is his share of the gross of his pair's legs, as
-    // the service counts it (not the sum of each row's share in cents).
     const double paycheck = statement.payee == "Staff" ? DemoWriter::number(s, "paycheck")
-        : statement.payee == "Owner"
-        ? round2(sum(statement.movements, "payUnit") * DemoWriter::number(s, "payValueOwner") / 100)
-        : round2(sum(statement.movements, "paycheck"));
+                                                       : round2(sum(statement.movements, "paycheck"));
     const double fuel = round2(sum(statement.fuelCards, "amount"));
     const double codes = round2(sum(statement.expressCodes, "total"));
     const double tolls = round2(sum(statement.tolls, "amount"));
