@@ -681,5 +681,114 @@ TEST_F(DemoRecords, EldPortalShowsTheFleet)
     EXPECT_EQ(one.body.find(">101<"), std::string::npos);
 }
 
+// The demo's places, customers and trucks are whole where the pages show
+// them: every place of both companies in its time zone, every customer with
+// its ZIP code and phone, a truck on the road at no place of the company's.
+TEST_F(DemoRecords, PlacesCustomersAndTrucksAreWhereThePagesShowThem)
+{
+    for (const bool other : { false, true }) {
+        SCOPED_TRACE(other ? "Blue Canyon" : "Northwind");
+        for (const auto &place : rowsOf(get("locations/list", { { "fields", "id,name,state,timeZone" }, { "limit", "0" } }, other)))
+            if (filled(place, "state")) {
+                const int zone = place.value("timeZone", nlohmann::json()).is_number() ? place["timeZone"].get<int>() : 0;
+                EXPECT_TRUE(zone >= 5 && zone <= 7) << place.dump();
+            }
+        for (const auto &customer : rowsOf(get("customers/list", { { "fields", "id,name,zip,phone" }, { "limit", "0" } }, other)))
+            for (const char *field : { "zip", "phone" })
+                EXPECT_TRUE(filled(customer, field)) << field << " of " << customer.dump();
+    }
+    // The orders' lists show their stops' zones: NW-1003 from Green Bay (CT)
+    // to Indianapolis (ET).
+    const auto nw1003 = rowsOf(get("orders/list", { { "fields", "id,pickupTimeZone,deliveryTimeZone" },
+        { "search", R"({"orderNumber": {"$eq": "NW-1003"}})" } }));
+    ASSERT_EQ(nw1003.size(), 1u);
+    EXPECT_EQ(nw1003[0]["pickupTimeZone"], "6");
+    EXPECT_EQ(nw1003[0]["deliveryTimeZone"], "5");
+    // Trucks 102 to 104 report from the road, on their way with NW-1003,
+    // NW-1009 and NW-1015: each truck's location is the pickup it left.
+    std::map<std::int64_t, std::int64_t> pickupOfTruck;
+    for (const auto &order : rowsOf(get("orders/list",
+             { { "fields", "id,truckId,pickupId" }, { "search", R"({"status": {"$eq": "InProgress"}})" } })))
+        pickupOfTruck[idOf(order["truckId"])] = idOf(order["pickupId"]);
+    int onTheRoad = 0;
+    for (const auto &truck : rowsOf(get("trucks/list",
+             { { "fields", "id,unitNumber,locationId,locationFullAddress" }, { "limit", "0" } }))) {
+        const std::string unit = truck.value("unitNumber", "");
+        if (unit != "102" && unit != "103" && unit != "104")
+            continue;
+        ++onTheRoad;
+        ASSERT_TRUE(pickupOfTruck.count(idOf(truck["id"]))) << truck.dump();
+        EXPECT_EQ(idOf(truck["locationId"]), pickupOfTruck[idOf(truck["id"])]) << truck.dump();
+        EXPECT_NE(truck.value("locationFullAddress", "").find(", US"), std::string::npos) << truck.dump();
+    }
+    EXPECT_EQ(onTheRoad, 3);
+}
+
+// The past loads: each leg holds the miles of its states; the trucks' latest loads (NW-2125 to NW-2128) are the next pay
+// run's with their fuel and tolls; NW-2127's invoice is still open, the
+// Invoiced order of Northwind Freight Lines no job waits for.
+TEST_F(DemoRecords, PastLoadsHoldTheirStatesMilesAndTheLatestAreUnpaid)
+{
+    const auto orderOf = [&](const char *number) {
+        const auto rows = rowsOf(get("orders/list",
+            { { "fields", "id,status,scheduledJobID,hold,invoicingCompanyId" },
+                { "search", std::string(R"({"orderNumber": {"$eq": ")") + number + "\"}}" } }));
+        return rows.empty() ? nlohmann::json() : rows[0];
+    };
+    const auto legsOf = [&](const nlohmann::json &order) {
+        return rowsOf(get("orders/" + std::to_string(order["id"].get<std::int64_t>()) + "/movements/list",
+            { { "fields", "id,status,distance,milesPerState,settlementDriverSkipped,truckId,dateFrom,dateTo" } }));
+    };
+    for (const char *number : { "NW-2001", "NW-2105", "NW-2126", "NW-2127" }) {
+        SCOPED_TRACE(number);
+        for (const auto &leg : legsOf(orderOf(number))) {
+            double states = 0;
+            for (const auto &state : leg["milesPerState"])
+                states += state.value("distance", 0.0);
+            EXPECT_NEAR(states, leg["distance"].get<double>(), 0.0005) << leg.dump();
+        }
+    }
+
+    const auto skippedOf = [&](const char *path, const std::string &truck, const std::string &from,
+                               const std::string &to) {
+        std::vector<std::string> marks;
+        for (const auto &row : rowsOf(get(std::string(path) + "/list",
+                 { { "fields", "id,settlementSkipped,transactionDate,truckId" },
+                     { "search", R"({"truckId": {"$eq": )" + truck + "}}" }, { "limit", "0" } })))
+            if (row.value("transactionDate", "") >= from && row.value("transactionDate", "") <= to)
+                marks.push_back(row.value("settlementSkipped", ""));
+        return marks;
+    };
+    int fuelled = 0;
+    for (const char *number : { "NW-2124", "NW-2125", "NW-2126", "NW-2127", "NW-2128" }) {
+        SCOPED_TRACE(number);
+        const auto legs = legsOf(orderOf(number));
+        ASSERT_EQ(legs.size(), 2u);
+        const bool latest = std::string(number) != "NW-2124";
+        const std::string truck = std::to_string(legs[0]["truckId"].get<std::int64_t>());
+        const std::string from = legs[0]["dateFrom"].get<std::string>().substr(0, 10);
+        std::string to = from;
+        for (const auto &leg : legs) {
+            EXPECT_EQ(leg["settlementDriverSkipped"], latest ? "NoSkip" : "Paid") << leg.dump();
+            to = std::max(to, leg["dateTo"].get<std::string>().substr(0, 10) + "T23:59");
+        }
+        // The load's fuel and toll go as its legs go.
+        for (const char *path : { "fuel-card-transactions", "tolls" })
+            for (const std::string &mark : skippedOf(path, truck, from, to)) {
+                if (std::string(path) == "fuel-card-transactions")
+                    ++fuelled;
+                if (latest) {
+                    EXPECT_EQ(mark, "NoSkip") << path;
+                }
+            }
+    }
+    EXPECT_GT(fuelled, 0);
+
+    const nlohmann::json open = orderOf("NW-2127");
+    EXPECT_EQ(open["status"], "Invoiced");
+    EXPECT_TRUE(open["scheduledJobID"].is_null()) << open.dump();
+    EXPECT_NE(open["hold"], true);
+}
+
 } // namespace
 } // namespace localserver::test

@@ -505,19 +505,26 @@ TEST_F(DriverPay, ADriversOwnTollIsInHerRunAndHerPaidFuelIsNot)
     for (const auto &row : tolls["items"])
         joliet = joliet || text(row, "plaza") == "Joliet Plaza 41";
     EXPECT_TRUE(joliet) << tolls.dump();
-    const Reply past = get(
-        "fuel-card-transactions/list", { { "fields", "id,invoice,driverId,city" }, { "limit", "1000" } });
-    int hers = 0;
+    const Reply past = get("fuel-card-transactions/list",
+        { { "fields", "id,invoice,driverId,city,settlementSkipped" }, { "limit", "1000" } });
+    std::set<std::string> paid, open;
     for (const auto &row : past.json["items"])
         if (text(row, "invoice").rfind("NW-IF-", 0) == 0 && row["driverId"].is_number_integer()
             && row["driverId"].get<std::int64_t>() == maria) {
-            ++hers;
+            (text(row, "settlementSkipped") == "Paid" ? paid : open).insert(text(row, "invoice"));
             EXPECT_FALSE(text(row, "city").empty()) << row.dump();
         }
-    EXPECT_GT(hers, 0);
+    EXPECT_FALSE(paid.empty());
+    // Her latest past load's fuel (NW-2125's) is this run's, the paid one is not.
+    EXPECT_EQ(open, (std::set<std::string> { "NW-IF-00187", "NW-IF-00188" }));
     const nlohmann::json fuel = prepare(maria, "fuel-cards");
-    for (const auto &row : fuel["items"])
-        EXPECT_NE(text(row, "invoice").rfind("NW-IF-", 0), 0u) << row.dump();
+    std::set<std::string> offered;
+    for (const auto &row : fuel["items"]) {
+        EXPECT_EQ(paid.count(text(row, "invoice")), 0u) << row.dump();
+        offered.insert(text(row, "invoice"));
+    }
+    for (const std::string &invoice : open)
+        EXPECT_EQ(offered.count(invoice), 1u) << invoice;
 }
 
 // A run posted with every checked row of Maria's five tables: the stored

@@ -98,4 +98,39 @@ TEST_F(EldPortal, PortalPagesAskForASignInWithAHandedOutLogin)
     EXPECT_TRUE(client().get("/test/eld-portal").json["signIns"].empty());
 }
 
+// The portal's truck page asked for before a sign-in: the sign-in comes
+// back to that truck, not to the fleet; a unit is one segment of the address.
+TEST_F(EldPortal, SignInGoesBackToThePageThatAskedForIt)
+{
+    ASSERT_EQ(get("main/gpstab-view/1").status, 200);
+    const nlohmann::json signIn = { { "login", "demo@eld.example.com" }, { "password", demoPassword } };
+    // The asked page, its cookie as the test client reads it (header values
+    // arrive percent-decoded) and the cookie a browser sends back as set.
+    const struct
+    {
+        const char *asked;
+        const char *read;
+        const char *next;
+    } cases[] = { { "client/trucks/103", "client/trucks/103", "client/trucks/103" },
+        { "client/trucks", "client/trucks", "client/trucks" }, { "", "client/trucks", "client/trucks" },
+        { "client/trucks/a%20b", "client/trucks/a b", "client/trucks/a%20b" },
+        { "client/trucks/%3Cb%3E", "client/trucks/<b>", "client/trucks/%3Cb%3E" } };
+    for (const auto &c : cases) {
+        const Reply redirect = client().get(std::string("/eld-portal") + (*c.asked ? "/" : "") + c.asked);
+        ASSERT_EQ(redirect.status, 302) << c.asked;
+        EXPECT_EQ(redirect.headers.find("Location")->second, "/eld-portal/login") << c.asked;
+        EXPECT_EQ(sessionCookie(redirect), std::string("eld_portal_next=") + c.read) << c.asked;
+        const Reply session = portal(client(), "POST", "session", signIn.dump(),
+            { { "Cookie", std::string("eld_portal_next=") + c.next } });
+        ASSERT_EQ(session.status, 200) << session.body;
+        EXPECT_EQ(session.json["next"], c.next) << c.asked;
+    }
+    // A sign-in without the cookie, or with one that names another place, opens the fleet.
+    for (const char *cookie : { "", "eld_portal_next=https://example.com/", "eld_portal_next=client/trucks/../../x" }) {
+        const Reply session = portal(client(), "POST", "session", signIn.dump(), { { "Cookie", cookie } });
+        ASSERT_EQ(session.status, 200) << session.body;
+        EXPECT_EQ(session.json["next"], "client/trucks") << cookie;
+    }
+}
+
 } // namespace localserver::test

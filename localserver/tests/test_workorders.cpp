@@ -216,9 +216,9 @@ TEST_F(WorkOrders, MaintenanceWarehouseAndQuickBooks)
 
 // The maintenance record a work order books carries the order's total and
 // the truck's odometer as it read on the day of the work: WO-1001 (truck 101
-// in the shop since yesterday morning, read at 412,000 twenty days ago and at
-// 415,250 last night) and the demo's WO-1003 (truck 102, read at 287,950 the
-// day before).
+// in the shop since yesterday morning, read at 414,385 at its outbound
+// inspection three days ago and at 415,250 last night) and the demo's WO-1003
+// (truck 102, read at 287,950 the day before).
 TEST_F(WorkOrders, MaintenanceCarriesTheTotalAndTheOdometer)
 {
     nlohmann::json body = get(path(open)).json;
@@ -230,7 +230,7 @@ TEST_F(WorkOrders, MaintenanceCarriesTheTotalAndTheOdometer)
     const nlohmann::json booked
         = get("maintenances/" + std::to_string(saved.json["maintenanceId"].get<std::int64_t>())).json;
     EXPECT_NEAR(booked["amount"].get<double>(), total, 0.005);
-    EXPECT_EQ(booked["odometer"], 412000);
+    EXPECT_EQ(booked["odometer"], 414385);
     EXPECT_EQ(booked["invoiceNumber"], "WO-1001");
     EXPECT_EQ(booked["truckId"], truck);
 

@@ -22,15 +22,19 @@ public:
     }
 };
 
-// A customer in the USA, at its street address (an empty text keeps the
-// address it has).
-void demoCustomersPlaceIn(Customers &c, std::int64_t customer, const char *address)
+// A customer in the USA, at its street address, ZIP code and phone (an
+// empty text keeps what it has).
+void demoCustomersPlaceIn(
+    Customers &c, std::int64_t customer, const char *address, const char *phone, const char *zip = "")
 {
     if (!customer)
         return;
     nlohmann::json fields = { { "country", "USA" } };
-    if (*address && DemoWriter::text(c.read("customers", customer), "address").empty())
-        fields["address"] = address;
+    const nlohmann::json stored = c.read("customers", customer);
+    for (const auto &[name, value] :
+        { std::pair { "address", address }, std::pair { "phone", phone }, std::pair { "zip", zip } })
+        if (*value && DemoWriter::text(stored, name).empty())
+            fields[name] = value;
     c.update("customers", customer, fields);
 }
 
@@ -80,12 +84,18 @@ std::int64_t demoCustomersNorthwind(Customers &c)
     c.update("customers", customer("Heartland Foods"),
         { { "paymentTerms", "Net15" }, { "groupIds", { agriculture } }, { "groups", "Agriculture" } });
 
-    // Every customer's street address, in the USA.
-    for (const auto &[name, address] : { std::pair { "Prairie Grain Co-op", "" },
-             std::pair { "Lone Star Steel", "" }, std::pair { "Great Lakes Paper", "1919 Mill Rd" },
-             std::pair { "100% Organic Farms", "88 Farmers Ln" }, std::pair { "Rocky Ridge Lumber", "3200 Brighton Blvd" },
-             std::pair { "Gulf Coast Chemicals", "5000 River Rd" }, std::pair { "Heartland Foods", "1401 Leavenworth St" } })
-        demoCustomersPlaceIn(c, customer(name), address);
+    // Every customer's street address, in the USA, and its phone.
+    const struct
+    {
+        const char *name, *address, *phone;
+    } places[] = { { "Prairie Grain Co-op", "", "+13095550118" }, { "Lone Star Steel", "", "+17135550163" },
+        { "Great Lakes Paper", "1919 Mill Rd", "+19205550131" },
+        { "100% Organic Farms", "88 Farmers Ln", "+16085550147" },
+        { "Rocky Ridge Lumber", "3200 Brighton Blvd", "+13035550129" },
+        { "Gulf Coast Chemicals", "5000 River Rd", "+12255550186" },
+        { "Heartland Foods", "1401 Leavenworth St", "+14025550152" } };
+    for (const auto &place : places)
+        demoCustomersPlaceIn(c, customer(place.name), place.address, place.phone);
 
     const ListScope contacts = c.owned("contacts", obrien);
     for (const nlohmann::json &contact :
@@ -106,8 +116,10 @@ std::int64_t demoCustomersNorthwind(Customers &c)
 
 void demoCustomersBlueCanyon(Customers &c)
 {
-    demoCustomersPlaceIn(c, c.findText("customers", "name", "Mesa Copper Works"), "2700 E University Dr");
-    demoCustomersPlaceIn(c, c.findText("customers", "name", "High Desert Produce"), "1600 Broadway Blvd SE");
+    demoCustomersPlaceIn(
+        c, c.findText("customers", "name", "Mesa Copper Works"), "2700 E University Dr", "+16025550144", "85034");
+    demoCustomersPlaceIn(c, c.findText("customers", "name", "High Desert Produce"), "1600 Broadway Blvd SE",
+        "+15055550139", "87102");
     c.update(
         "customers", c.findText("customers", "name", "Mesa Copper Works"), { { "paymentTerms", "Net30" } });
     c.update(

@@ -270,12 +270,15 @@ void writeMovements(DemoWriter &w, DemoOrderRecords &order)
         (leg.emptyFrom ? order.emptyMiles : order.loadedMiles) += planned.miles;
         order.grossPay += pay;
     }
-    // The truck of an order on its way reports where it is.
+    // The truck of an order on its way reports where it is, on the road;
+    // its location is the last place of its movements it left, the pickup.
     if (plan.lastSeen && !order.movements.empty()) {
         const std::int64_t truck = DemoWriter::key(order.movements.front(), "truckId");
+        const std::int64_t left = order.locations.empty() ? 0 : DemoWriter::key(order.locations.front(), "id");
         if (truck)
             w.update("trucks", truck,
-                { { "latitude", plan.lastLatitude }, { "longitude", plan.lastLongitude },
+                { { "locationId", DemoWriter::keyOrNull(left) }, { "latitude", plan.lastLatitude },
+                    { "longitude", plan.lastLongitude },
                     { "locationFullAddress", plan.lastSeen }, { "locationDate", w.happened(stopTime(w, 0, "06:00"), 20) } });
     }
 }

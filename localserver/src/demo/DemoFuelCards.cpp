@@ -9,15 +9,16 @@
 namespace localserver {
 namespace {
 
-// The ids of a driver's transactions not yet settled, oldest first (the
-// past trips' fuel is marked paid).
+// The ids of a driver's transactions not yet settled, oldest first, but
+// the past loads' fuel ("NW-IF-" invoices, the latest load's not settled
+// yet either).
 std::vector<std::int64_t> transactionsOf(DemoWriter &t, std::int64_t driver)
 {
     const ListScope scope = t.scope("fuel-card-transactions");
     Database &db = t.store().database();
     auto found = db.prepare("SELECT id FROM \"" + scope.kind->table()
         + "\" WHERE tenant_id = ?1 AND \"driverId\" = ?2 AND COALESCE(\"settlementSkipped\", '') <> 'Paid' "
-          "ORDER BY id");
+          "AND COALESCE(\"invoice\", '') NOT LIKE 'NW-IF-%' ORDER BY id");
     found.bindAll(t.tenant(), driver);
     std::vector<std::int64_t> ids;
     while (found.step())

@@ -2,8 +2,12 @@
 
 #include "database/Database.h"
 #include "demo/DemoTenant.h"
+#include "orders/OrderPlaces.h"
 #include "records/ListRequest.h"
 #include "records/RecordQuery.h"
+
+#include <map>
+#include <string>
 
 namespace localserver {
 namespace {
@@ -55,7 +59,52 @@ void demoLocationsNorthwind(DemoTenant &t)
         t.update("warehouses", main, { { "locationId", yard } });
 }
 
+// The time zone of a place by its state, as the location page numbers
+// them (5 Eastern, 6 Central, 7 Mountain); 0 for a state the demo has no
+// place in.
+int demoLocationZone(const std::string &state)
+{
+    static const std::map<std::string, int> zones { { "GA", 5 }, { "IN", 5 }, { "OH", 5 }, { "PA", 5 },
+        { "IL", 6 }, { "MO", 6 }, { "NE", 6 }, { "TN", 6 }, { "TX", 6 }, { "WI", 6 }, { "AZ", 7 },
+        { "CO", 7 }, { "MT", 7 }, { "NM", 7 } };
+    const auto it = zones.find(state);
+    return it == zones.end() ? 0 : it->second;
+}
+
+void demoLocationZones(DemoTenant &t)
+{
+    for (const std::int64_t id : t.all("locations")) {
+        const nlohmann::json place = t.read("locations", id);
+        const auto state = place.find("state");
+        if (state == place.end() || !state->is_string() || place.value("timeZone", nlohmann::json()).is_number())
+            continue;
+        if (const int zone = demoLocationZone(state->get<std::string>()))
+            t.update("locations", id, { { "timeZone", zone } });
+    }
+    // The orders' lists show their places' zones.
+    const ListScope orders = t.scope("orders");
+    for (const std::int64_t id : t.all("orders"))
+        OrderPlaces::update(t.store(), orders, id, t.context());
+}
+
 } // namespace
+
+bool DemoLocations::zones(RecordStore &store, CompanyContext &companies)
+{
+    bool seeded = false;
+    store.transaction([&] {
+        Database &db = store.database();
+        if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-location-zones'").step())
+            return;
+        for (const char *tenant : { "northwind", "bluecanyon" }) {
+            DemoTenant t(store, companies, tenant);
+            demoLocationZones(t);
+        }
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-location-zones', '1')");
+        seeded = true;
+    });
+    return seeded;
+}
 
 bool DemoLocations::seed(RecordStore &store, CompanyContext &companies)
 {

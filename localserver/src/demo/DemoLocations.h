@@ -16,6 +16,10 @@ class DemoLocations
 {
 public:
     static bool seed(RecordStore &store, CompanyContext &companies);
+    // Every place of both companies in its state's time zone (Eastern,
+    // Central or Mountain), as the order page and the planning lists show
+    // a stop's zone. Written once, after every set that adds places.
+    static bool zones(RecordStore &store, CompanyContext &companies);
 };
 
 } // namespace localserver

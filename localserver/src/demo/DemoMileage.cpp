@@ -134,9 +134,10 @@ std::string mileageCityOf(const char *place)
 }
 
 // The truck's fuel at the start of a leg, bought by its driver in the
-// leg's first city; paid with the week's settlement, as the leg is.
+// leg's first city; paid with the week's settlement, as the leg is (the
+// latest load's with the next pay run: `paid` false).
 void fuel(DemoWriter &w, const std::string &unit, std::int64_t truck, std::int64_t driver,
-    const StateLeg &where, const char *place, double miles, const std::string &at, int serial)
+    const StateLeg &where, const char *place, double miles, const std::string &at, int serial, bool paid)
 {
     const double gallons = std::round(miles / 6.2 * 10) / 10;
     const double price = 3.799;
@@ -146,7 +147,7 @@ void fuel(DemoWriter &w, const std::string &unit, std::int64_t truck, std::int64
         { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "70830500999" + unit },
             { "transactionDate", at }, { "invoice", invoice }, { "unit", unit }, { "truckId", truck },
             { "driverId", DemoWriter::keyOrNull(driver) },
-            { "settlementSkipped", driver ? "Paid" : "NoSkip" },
+            { "settlementSkipped", driver && paid ? "Paid" : "NoSkip" },
             { "locationName", "Love's Travel Stop" }, { "city", mileageCityOf(place) },
             { "state", where.state }, { "item", "ULSD" }, { "retailUnitPrice", 3.849 },
             { "yourUnitPrice", price }, { "quantity", gallons },
@@ -190,11 +191,20 @@ const std::vector<PastTrip> &pastTrips()
     return all;
 }
 
+// A past load is Completed, invoiced and paid since; but NW-2127, truck
+// 103's latest, billed directly to Lone Star Steel, whose invoice is still
+// open: the one Invoiced order of Northwind Freight Lines no export job
+// waits for, so Invoicing opens on it.
+const char *mileageStatusOf(const PastTrip &trip)
+{
+    return trip.number == "NW-2127" ? "Invoiced" : "Completed";
+}
+
 std::int64_t writePastOrder(DemoWriter &w, const PastTrip &trip)
 {
     const std::int64_t customer = w.find("customers", "name", trip.lane->customer);
     return w.add("orders",
-        { { "orderNumber", trip.number }, { "status", "Completed" }, { "type", "General" },
+        { { "orderNumber", trip.number }, { "status", mileageStatusOf(trip) }, { "type", "General" },
             { "customerId", DemoWriter::keyOrNull(customer) }, { "rate", trip.lane->rate },
             { "pickupDate", w.day(trip.pickup) }, { "deliveryDate", w.day(trip.pickup + 1) } });
 }
@@ -230,7 +240,7 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
         // the day after and paid since.
         DemoOrderPlan &plan = load.plan;
         plan.number = kept.c_str();
-        plan.status = "Completed";
+        plan.status = mileageStatusOf(trip);
         plan.customer = lane.customer;
         plan.rate = lane.rate;
         plan.commodity = lane.commodity;
@@ -239,7 +249,7 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
         plan.equipment = equipmentOf(units[k]);
         plan.stops = { { "OrderPickup", lane.shipper, pickup, "07:00", "09:00", true },
             { "OrderDelivery", lane.receiver, delivery, "07:00", "11:00", true } };
-        plan.paid = lane.rate;
+        plan.paid = plan.status == std::string("Completed") ? lane.rate : 0;
         DemoOrderRecords &records = load.records;
         records.plan = &plan;
         records.id = order;
@@ -259,7 +269,7 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
         // Company drivers earn their rate a mile, on the settlement of
         // that week (the pay runs before this book list them as paid); the
         // truck's latest load, delivered in the last weeks, is the next pay
-        // run's (its fuel and toll were paid on the road as the others').
+        // run's, with its fuel and toll, which that run deducts.
         const bool latest = trip.pickup == -(10 + 3 * k);
         const auto skipped
             = [&](std::int64_t who) { return who && !latest ? "Paid" : "NoSkip"; };
@@ -297,9 +307,9 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
 
         if (k != 3) {
             fuel(w, units[k], truck, driver, lane.loaded.front(), lane.origin, out, w.at(pickup, "13:30:00Z"),
-                ++serial);
+                ++serial, !latest);
             fuel(w, units[k], truck, driver, lane.empty.front(), lane.destination, back,
-                w.at(delivery + 1, "06:40:00Z"), ++serial);
+                w.at(delivery + 1, "06:40:00Z"), ++serial, !latest);
         }
         for (const StateLeg &leg : lane.loaded) {
             const Plaza *plaza = nullptr;
@@ -315,7 +325,7 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
                     { "location", plaza->location }, { "facilityAgency", plaza->agency },
                     { "amount", plaza->amount },
                     // Paid with the week's settlement, as the trip's legs are.
-                    { "settlementSkipped", driver ? "Paid" : "NoSkip" } });
+                    { "settlementSkipped", skipped(driver) } });
             break; // one toll a trip: at the first plaza on the way
         }
     }

@@ -134,6 +134,8 @@ bool DemoSeed::seed(const Services &s)
         { "EDI tenders", [&] { return DemoTenders::seed(store, companies); } },
         // The load boards' start and a pin-only pickup's place.
         { "load boards", [&] { return DemoLoadBoards::seed(store, companies); } },
+        // Every place of the sets above in its time zone.
+        { "location time zones", [&] { return DemoLocations::zones(store, companies); } },
         // Truck 104's posting starts from the load boards' Chicago ZIP code.
         { "truck postings", [&] { return DemoTruckPostings::seed(store, companies); } },
         // The claims' orders, drivers, charges and places come from the sets above.

@@ -40,6 +40,13 @@ void tabsOf101(Trucks &t, std::int64_t truck)
         { { "date", t.day(-100) + "T09:00:00Z" }, { "type", "PMI" }, { "odometer", 398000 },
             { "comments", "Preventive maintenance: brakes, tires and lights checked" } });
     t.add(t.owned("odometers", truck), { { "date", t.day(-20) + "T10:00:00Z" }, { "odometer", 412000 } });
+    // As its multipoint inspection and its outbound inspection read it
+    // (DemoInspections.cpp), so that a work order of the days since counts
+    // from there.
+    t.add(t.owned("odometers", truck),
+        { { "date", t.day(-4) + "T10:00:00Z" }, { "odometer", 414100 }, { "comments", "Multipoint inspection" } });
+    t.add(t.owned("odometers", truck),
+        { { "date", t.day(-3) + "T07:30:00Z" }, { "odometer", 414385 }, { "comments", "Outbound inspection" } });
     t.add(t.owned("odometers", truck),
         { { "date", t.day(-1) + "T18:00:00Z" }, { "odometer", 415250 }, { "comments", "End of week" } });
     // Its charges are Northwind Freight Lines': the weekly insurance falls

@@ -12,6 +12,8 @@
 
 #include <httplib.h>
 
+#include <cctype>
+
 namespace localserver {
 namespace {
 
@@ -32,8 +34,12 @@ document.querySelector('.login-btn').addEventListener('click', function () {
   fetch('session', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: body,
                      credentials: 'same-origin' })
     .then(function (reply) {
-      if (reply.ok) window.location.replace('client/trucks');
-      else document.getElementById('message').textContent = 'Wrong login or password.';
+      if (!reply.ok) {
+        document.getElementById('message').textContent = 'Wrong login or password.';
+        return;
+      }
+      // Back to the page that asked for the sign-in: the fleet or one truck.
+      return reply.json().then(function (answer) { window.location.replace(answer.next || 'client/trucks'); });
     });
 });
 </script>
@@ -65,6 +71,37 @@ std::string eldPortalEscapeHtml(const std::string &text)
         }
     }
     return out;
+}
+
+// A unit number as one segment of a portal address: every byte but the
+// unreserved ones percent-encoded, so that it names nothing but the truck.
+std::string eldPortalPathSegment(const std::string &text)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += char(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+// The page a sign-in goes back to, read from its cookie (as the server
+// reads a header: percent-decoded): "client/trucks" or "client/trucks/<unit>",
+// the unit encoded again as one segment; anything else is the fleet.
+std::string eldPortalNextPage(const std::string &cookie)
+{
+    const std::string fleet = "client/trucks";
+    const std::string prefix = fleet + "/";
+    if (cookie.rfind(prefix, 0) != 0 || cookie.size() == prefix.size()
+        || cookie.find('/', prefix.size()) != std::string::npos)
+        return fleet;
+    return prefix + eldPortalPathSegment(cookie.substr(prefix.size()));
 }
 
 std::string cookieValue(const httplib::Request &req, const std::string &name)
@@ -176,13 +213,17 @@ void EldPortalRoutes::portalSession(const httplib::Request &req, httplib::Respon
     }
     res.set_header(
         "Set-Cookie", std::string(cookieName) + "=" + session + "; Path=" + portalPath + "; HttpOnly");
-    sendJson(res, 200, { { "signedIn", true } });
+    res.set_header("Set-Cookie", std::string(nextCookieName) + "=; Path=" + portalPath + "; Max-Age=0");
+    sendJson(res, 200, { { "signedIn", true }, { "next", eldPortalNextPage(cookieValue(req, nextCookieName)) } });
 }
 
 void EldPortalRoutes::portalPage(const httplib::Request &req, httplib::Response &res, const std::string &unit)
 {
     const auto tenant = sessionTenant(req);
     if (!tenant) {
+        // The sign-in comes back here: the fleet, or the truck asked for.
+        const std::string next = unit.empty() ? "client/trucks" : "client/trucks/" + eldPortalPathSegment(unit);
+        res.set_header("Set-Cookie", std::string(nextCookieName) + "=" + next + "; Path=" + portalPath + "; HttpOnly");
         res.set_redirect(std::string(portalPath) + "/login");
         return;
     }

@@ -33,7 +33,9 @@ class PacketCipher;
 //       "mat-input-1", a ".login-btn" button that posts {login, password}
 //       as JSON to "session"
 //   POST /eld-portal/session    signs in with a login this server has handed
-//       out; sets the session cookie
+//       out; sets the session cookie and answers {signedIn, next}: the page
+//       that sent the browser to sign in ("client/trucks/<unit>", else
+//       "client/trucks"), which the form then opens
 //   /eld-portal, /eld-portal/client/trucks[/<unit>]   the fleet of the
 //       company that handed the login out (unit, driver, last position and
 //       its time) and one truck; without the session cookie they redirect
@@ -46,6 +48,8 @@ public:
     static constexpr const char *portalPath = "/eld-portal";
     static constexpr int eldRight = 110; // the ELD menu's right; administrators hold every right
     static constexpr const char *cookieName = "eld_portal_session";
+    // The page a sign-in goes back to ("client/trucks[/<unit>]").
+    static constexpr const char *nextCookieName = "eld_portal_next";
 
     EldPortalRoutes(const AccountStore &accounts, const PacketCipher &cipher)
         : m_accounts(accounts)

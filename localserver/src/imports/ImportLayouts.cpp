@@ -77,7 +77,7 @@ const std::vector<ImportLayout> &layouts()
             { { "Name", "name", T::Text, "Sample Hauling" }, { "Address", "address", T::Text, "400 Dock St" },
                 { "City", "city", T::Text, "Tacoma" }, { "State", "state", T::Text, "WA" },
                 { "Zip", "zip", T::Text, "98402" }, { "Country", "country", T::Text, "USA" },
-                { "Active", "active", T::Bool, "yes" }, { "McNumber", "mcNumber", T::Text, "MC900001" },
+                { "Active", "active", T::Bool, "yes" }, { "McNumber", "mcNumber", T::Text, "900001" },
                 { "Contact Email", "email", T::Text, "dispatch@samplehauling.example.com" },
                 { "TaxID", "taxId", T::Text, "91-1234567" }, { "USDOT", "usdot", T::Text, "3900001" },
                 { "Legal Name", "legalName", T::Text, "Sample Hauling LLC" },

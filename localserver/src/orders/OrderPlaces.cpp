@@ -69,6 +69,9 @@ void OrderPlaces::update(
         const nlohmann::json *place = &**side;
         const std::string p = prefix;
         set(p + "Name", orderPlacesTextOrNull(orderPlacesTextOf(*place, "name")));
+        // The place's time zone by its number, as the lists show it ("6": CT).
+        const nlohmann::json zone = place->value("timeZone", nlohmann::json());
+        set(p + "TimeZone", zone.is_number_integer() ? nlohmann::json(std::to_string(zone.get<std::int64_t>())) : nlohmann::json());
         for (const char *part : { "City", "State", "Zip", "Country" }) {
             std::string member = part;
             member[0] = char(member[0] - 'A' + 'a');

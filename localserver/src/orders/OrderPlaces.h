@@ -7,7 +7,7 @@
 namespace localserver {
 
 // What the lists show of an order's places, kept with the order: the
-// shipper's and the consignee's name, city, state, zip and country (the
+// shipper's and the consignee's name, city, state, zip, country and time zone (the
 // orders list's "pickup..." and "delivery...", Order Planning's
 // "shipper..."), their one-line addresses, the number of stops, the
 // stops' numbers in their order where a stop was given none, the actual

@@ -9,11 +9,13 @@
 
 namespace localserver {
 
-// Where a truck's last load ends: of the truck's orders other than the one
-// it is to start, not void and no quote, the one that ends last at or
-// before a moment (its delivery once delivered, else its planned delivery;
-// the higher id of two that end together). A truck starts its next order
-// there, at that time.
+// Where a truck's last load ends: of the truck's own legs of orders other
+// than the one it is to start, not void and no quote, the one that ends last
+// at or before a moment, where it ends (a split load hands the truck's part
+// on before the order's delivery); an order of the truck without legs ends
+// at its delivery once delivered, else its planned delivery (the higher
+// order id of two that end together). A truck starts its next order there,
+// at that time.
 class TruckLastLoad
 {
 public:
@@ -21,7 +23,7 @@ public:
     {
         std::int64_t epochMs = 0;
         nlohmann::json order;
-        // The order's delivery location (0 when it names none).
+        // Where the leg or the order ends (0 when it names no place).
         std::int64_t locationId = 0;
     };
 

@@ -262,6 +262,24 @@ private Q_SLOTS:
             QStringLiteral("Could not write the file to selected directory!"));
     }
 
+    // The service's carriers template, filled in as it comes, reads back
+    // whole: its MC number fits the column (a longer one is cut).
+    void theCarriersTemplateReadsBackWhole()
+    {
+        CarriersModel model;
+        QSignalSpy loaded(&model, &ImportTableModel::sampleFileLoaded);
+        model.downloadSampleFile(QStringLiteral("carriers"));
+        QVERIFY(loaded.wait(10000));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("carriers.xlsx"));
+        model.saveSampleFile(QUrl::fromLocalFile(path).toString());
+        QVERIFY(QFile::exists(path));
+        CarriersModel carriers;
+        QCOMPARE(load(carriers, path), QString());
+        QCOMPARE(carriers.tableModel()->rowCount(), 1);
+        QCOMPARE(cell(carriers, 0, 7), QVariant(QStringLiteral("900001")));
+    }
+
     void aSaveSendsChunksOfAThousandOneAfterTheOther()
     {
         SaveProbe model;
@@ -611,6 +629,7 @@ private Q_SLOTS:
         QCOMPARE(load(trailers, fixture("trailers.xlsx")), QString());
         const int utility = rowWith(trailers, 13, QStringLiteral("T-710"));
         const int wabash = rowWith(trailers, 13, QStringLiteral("T-711"));
+        QCOMPARE(cell(trailers, utility, 0), QVariant(QStringLiteral("R"))); // the type's code, as the trailer keeps it
         QCOMPARE(cell(trailers, utility, 1), QVariant(QStringLiteral("UTILITY 3000R")));
         QCOMPARE(cell(trailers, utility, 12), QVariant(QDate(2027, 3, 16)));
         QCOMPARE(cell(trailers, wabash, 4), QVariant(qint64(0)));
@@ -629,7 +648,8 @@ private Q_SLOTS:
 
         CarriersModel carriers;
         QCOMPARE(load(carriers, fixture("carriers.xlsx")), QString());
-        const int ridge = rowWith(carriers, 7, QStringLiteral("MC77123"));
+        // An MC number of seven digits comes whole.
+        const int ridge = rowWith(carriers, 7, QStringLiteral("7712345"));
         QVERIFY(ridge >= 0);
         QCOMPARE(cell(carriers, ridge, 0), QVariant(QStringLiteral("RIDGE LINE FREIGHT")));
         QCOMPARE(cell(carriers, ridge, 3), QVariant(QStringLiteral("ID")));
@@ -648,7 +668,7 @@ private Q_SLOTS:
                                        .first()
                                        .toMap();
         QCOMPARE(record.size(), 14);
-        QCOMPARE(records("carriers", "mcNumber", "MC77123").size(), 1);
+        QCOMPARE(records("carriers", "mcNumber", "7712345").size(), 1);
     }
 
     void efsTransactionsGoBackWholeWithTheirProvider()

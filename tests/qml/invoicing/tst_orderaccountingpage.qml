@@ -279,6 +279,24 @@ InvoicingPageCase {
     }
     // The red banner of a list that found nothing goes once a later list
     // brings orders; the next list that finds nothing shows it again.
+    // Demo: Invoicing opens on Northwind Freight Lines' invoiced orders
+    // that no export waits for: NW-2127, Lone Star Steel's open invoice,
+    // not on an empty list.
+    function test_opensOnTheOpenInvoices() {
+        const nw2127 = idOf("orders", "orderNumber", "NW-2127");
+        openPage();
+        compare(field("statusField").currentText, "Invoiced");
+        choose(field("companyField"), "Northwind Freight Lines");
+        const listed = () => {
+            const model = page.tableView.model;
+            for (let row = 0; row < model.rowCount(); ++row)
+                if (String(model.rowId(row)) === nw2127)
+                    return true;
+            return false;
+        };
+        tryVerify(() => !page.tableView.pager.loading && listed(), 10000, "NW-2127 is listed");
+        verify(!page.notifier.visible || page.notifier.text !== "We couldn't find any result for the query", "no empty list's banner");
+    }
     function test_emptyResultBannerGoesWhenOrdersArrive() {
         const orders = addOrders("Northwind Freight Lines", "Delivered", [{
                     "billingType": "Direct"

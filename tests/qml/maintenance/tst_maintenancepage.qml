@@ -232,6 +232,11 @@ MaintenanceTestCase {
         // The reading the odometer showed on the day of the work.
         const readings = MaintenanceFixture.list("trucks/" + truck + "/odometers", ["date", "odometer"]).filter(row => String(row.date) <= String(stored.date)).sort((a, b) => String(a.date) < String(b.date) ? 1 : -1);
         verify(readings.length > 0, "the truck has a reading before the work");
+        // No reading behind the inspection the order was opened from.
+        if (Number(stored.multipointInspectionId) > 0) {
+            const inspection = MaintenanceFixture.record("multipoint-inspections", String(stored.multipointInspectionId));
+            verify(Number(readings[0].odometer) >= Number(inspection.miles), data.invoice + " counts from " + readings[0].odometer + ", behind its inspection's " + inspection.miles);
+        }
         const owner = open("trucks", truck);
         activate(owner, "Maintenance");
         const tab = owner.tabs.maintenance;

@@ -241,6 +241,34 @@ TestCase {
     }
     // Orders whose forms differ (tracked by Macropoint; an invoice number
     // and a dispatched driver) as they open, after Refresh and opened again.
+    // Demo orders show their pickup's and delivery's time zones, as their
+    // places keep them: NW-1001 Chicago to St. Louis, NW-1003 Green Bay to
+    // Indianapolis.
+    function test_theStopsShowTheirTimeZones_data() {
+        return [
+            {
+                "tag": "NW-1001",
+                "pickup": "CT",
+                "delivery": "CT"
+            },
+            {
+                "tag": "NW-1003",
+                "pickup": "CT",
+                "delivery": "ET"
+            }
+        ];
+    }
+    function test_theStopsShowTheirTimeZones(data) {
+        const orders = OrderPageFixture.list("orders", ["id", "orderNumber"]);
+        const id = String(orders.find(row => row.orderNumber === data.tag).id);
+        const page = open(id);
+        AssetsAlert.answer(testCase, OrderPageFixture, page, id);
+        const pickup = findChild(window, "pickupTimeZoneField");
+        const delivery = findChild(window, "deliveryTimeZoneField");
+        verify(pickup && delivery, "the zone fields");
+        tryCompare(pickup, "text", data.pickup, 10000);
+        tryCompare(delivery, "text", data.delivery, 10000);
+    }
     function test_theGeneralTabKeepsItsBoxesApart_data() {
         return [
             {

@@ -614,6 +614,12 @@ TestCase {
                 "id": "trailer"
             },
             {
+                "tag": "Last Order",
+                "column": 12,
+                "title": "Order - ",
+                "id": "movementOrder"
+            },
+            {
                 "tag": "Last Movement",
                 "column": 24,
                 "title": "Order - ",
@@ -693,6 +699,10 @@ TestCase {
         // +17735550142, as the list writes a phone number.
         compareShown(table, "phone", truck.id, "+1 773 555 0142");
         compareShown(table, "lastMessage", truck.id, "Arrived at the receiver, waiting for a door.");
+        // Its last order, NW-1020 (its latest pickup), by the id its double-click opens.
+        verify(table.columnIndex("lastOrder") >= 0, "Last Order is shown");
+        const last = PlanningFixture.list("orders", ["id", "orderNumber"]).find(row => row.orderNumber === "NW-1020");
+        compareShown(table, "lastOrder", truck.id, String(last.id));
         page.trucksTable.searchFilter = JSON.stringify({
                 "unitNumber": {
                     "$starts": "PP-"
@@ -750,12 +760,19 @@ TestCase {
             const view = findChild(row, "viewButton");
             tryVerify(() => view.visible, 5000, "View in a window of " + window.width);
             const before = WindowFactory.windowsList.slice();
+            TestServer.clearEldPortal();
             mouseClick(view);
             tryVerify(() => WindowFactory.windowsList.some(w => w && before.indexOf(w) === -1 && w.page && w.page.windowName === "GPSTabPage"), 10000, "the portal's window opens");
             const portal = WindowFactory.windowsList.filter(w => w && before.indexOf(w) === -1 && w.page && w.page.windowName === "GPSTabPage")[0];
             compare(portal.page.unitId, "103");
             compare(portal.page.login, "demo@eld.example.com");
             verify(String(portal.title).indexOf("Demo ELD") !== -1, portal.title);
+            // Signed in, the portal shows that truck, not the fleet. A web
+            // page on a loaded machine takes its time.
+            tryVerify(() => TestServer.eldPortalSignIns().length > 0, 120000, "the portal's sign-in is filled");
+            tryVerify(() => portal.page.webView.title === "Truck 103" && !portal.page.webView.loading, 60000,
+                "the portal shows truck 103, not " + portal.page.webView.title + " at " + portal.page.webView.url);
+            verify(String(portal.page.webView.url).endsWith("/eld-portal/client/trucks/103"), portal.page.webView.url);
             portal.close();
         } finally {
             page.trucksTable.searchFilter = JSON.stringify({
@@ -1176,6 +1193,70 @@ TestCase {
             if (columns.data(columns.index(c, 0), ColumnsModel.NameRole) === "emptyMiles")
                 columns.setData(columns.index(c, 0), !shown, ColumnsModel.HiddenRole);
         }
+    }
+    // Demo: NW-1019 offered to truck 101, whose last legs are its part of
+    // NW-1020, the split load it hands on at the Chicago Cross-Dock before
+    // the order's delivery in St. Louis. The Select Truck dialog proposes
+    // the end of that part, and "+ Truck" starts the truck's empty move
+    // there, after its legs of NW-1020, not at an older delivery.
+    function test_9f_aSplitLoadsPartEndsWhereTheTrucksLegEnds() {
+        const orders = PlanningFixture.list("orders", ["id", "orderNumber"]);
+        const order = String(orders.find(o => o.orderNumber === "NW-1019").id);
+        const split = String(orders.find(o => o.orderNumber === "NW-1020").id);
+        const truck = PlanningFixture.list("trucks", ["id", "unitNumber"]).find(t => t.unitNumber === "101");
+        verify(truck);
+        const dock = PlanningFixture.list("locations", ["id", "name"]).find(l => l.name === "Chicago Cross-Dock");
+        verify(dock);
+        const ours = PlanningFixture.list("orders/" + split + "/movements", ["truckId", "dateTo"]).filter(m => String(m.truckId) === String(truck.id));
+        verify(ours.length > 0, "truck 101 runs a part of NW-1020");
+        const partEnd = ours.map(m => String(m.dateTo)).sort().pop();
+        compare(PlanningFixture.record("orders", order).status, "Unassigned");
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$eq": "101"
+                }
+            });
+        reloadTrucks(truck.id);
+        showStatus(0);
+        selectTruck(truck.id);
+        selectOrders([order]);
+        page.truckDialog.orderId = Number(order);
+        page.truckDialog.open();
+        page.truckDialog.itemId = String(truck.id);
+        tryCompare(page.truckDialog, "opened", true);
+        const startPoint = all(page.truckDialog.contentItem, "startPointField")[0];
+        const startDate = all(page.truckDialog.contentItem, "startPointDateField")[0];
+        tryVerify(() => String(startPoint.text).indexOf("Chicago Cross-Dock") >= 0, 10000, "the start point reads Chicago Cross-Dock, not " + startPoint.text);
+        compare(startPoint.itemId, String(dock.id));
+        verify(String(startDate.text).indexOf(shownDay(partEnd) + " ") === 0, "the start date reads " + shownDay(partEnd) + ", not " + startDate.text);
+        page.truckDialog.reject();
+        tryCompare(page.truckDialog, "opened", false);
+
+        // "+ Truck" without a tracking order: the service takes the same start.
+        const bTruck = all(page.toolBar, "bTruck")[0];
+        tryVerify(() => bTruck.buttonEnabled && page.controller.connectTruckEnabled, 5000);
+        mouseClick(bTruck);
+        tryCompare(page.dispatchedDialog, "opened", true);
+        all(page.dispatchedDialog.footer, "noButton")[0].clicked();
+        try {
+            tryVerify(() => PlanningFixture.record("orders", order).status === "Assigned", 10000, "NW-1019 is Assigned");
+            const assigned = PlanningFixture.record("orders", order);
+            compare(String(assigned.startPointLocationId), String(dock.id));
+            compare(String(assigned.startPointDate).slice(0, 16), partEnd.slice(0, 16));
+            const empty = PlanningFixture.list("orders/" + order + "/movements", ["status", "locationId", "dateFrom"]).find(m => m.status === "Empty");
+            verify(empty, "NW-1019's empty move");
+            compare(String(empty.locationId), String(dock.id));
+            verify(String(empty.dateFrom) >= partEnd, "the empty move starts at " + empty.dateFrom + ", after the truck's part of NW-1020 (" + partEnd + ")");
+        } finally {
+            PlanningFixture.post("orders/" + order + "/disconnect", {});
+            page.trucksTable.searchFilter = JSON.stringify({
+                    "unitNumber": {
+                        "$starts": "PP-"
+                    }
+                });
+            reloadTrucks();
+        }
+        compare(PlanningFixture.record("orders", order).status, "Unassigned");
     }
     // A day column opens the truck's order of that day.
     function test_9_dayColumnOpensTheDaysOrder() {

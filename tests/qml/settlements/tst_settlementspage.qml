@@ -190,7 +190,8 @@ TestCase {
     }
     // The preview of Maria's settlement as the export button writes it:
     // titled with her name, her fuel-card purchases (NW-FC-1001 and
-    // EFS-55120) as money, each table with its total.
+    // EFS-55120, and NW-IF-00187 and NW-IF-00188 of her latest past load,
+    // NW-2125) as money, each table with its total.
     function test_4a_thePreviewIsTheStatementOfTheCheckedRows() {
         listOf(0);
         selectPayee("Maria Lopez");
@@ -199,7 +200,7 @@ TestCase {
         tryVerify(() => SettlementsFixture.fileSize(path) > 4, 20000, "the preview is written");
         const text = SettlementsFixture.pdfText(path);
         verify(text.indexOf("Settlement preview - Maria Lopez") >= 0, text);
-        for (const expected of ["NW-FC-1001", "EFS-55120", "847.08", "Movements (", "Tolls (", "Totals"])
+        for (const expected of ["NW-FC-1001", "EFS-55120", "NW-IF-00187", "NW-IF-00188", "1,989.82", "Movements (", "Tolls (", "Totals"])
             verify(text.indexOf(expected) >= 0, expected + "\n" + text);
         verify(!/\d\.\d{4,}/.test(text), "money is money, not a long fraction:\n" + text);
     }

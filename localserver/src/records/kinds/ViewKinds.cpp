@@ -92,6 +92,12 @@ std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds)
     // planning screen fills it from the truck's orders).
     RecordKind planning = viewOf(kinds, "trucks", "trucks-planning");
     planning.computed.push_back({ "calendarItems", FieldType::Json, "json('[]')", "Calendar" });
+    // The truck's last order, as the Last Order column opens it (by its id):
+    // the latest planned pickup of its own orders, not void and no quote.
+    planning.computed.push_back({ "lastOrder", FieldType::Text,
+        "SELECT CAST(o.id AS TEXT) FROM \"rec_orders\" o WHERE o.tenant_id = {tenant_id} AND o.\"truckId\" = {id} "
+        "AND COALESCE(o.\"status\", '') NOT IN ('Void', 'Quote') ORDER BY o.\"pickupDate\" DESC, o.id DESC LIMIT 1",
+        "Last Order" });
     // The driver's phone, and the newest message of the driver's
     // conversation: the direct chat with the driver or the text messages
     // (the Phone and Last Message columns open the one it came by).
