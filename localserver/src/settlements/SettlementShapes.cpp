@@ -16,6 +16,51 @@ ShapeRights settlementShapesReaders()
     return ShapeRights::kindView().andOneOf({ "Settlements", "SettlementView", "SettlementEdit" });
 }
 
+// The bodies of the pay runs' list actions, which the drivers', the
+// carriers' and the staff's runs answer alike: the ids of the payees or the
+// items of the kind their type names, each id once.
+BodyShape settlementShapesApprove()
+{
+    using namespace body;
+    return BodyShape::of({
+        required("ids", idsBy("settlementType", { { nullptr, "drivers" }, { 0, "drivers" }, { 1, "carriers" }, { 2, "users" } })),
+        optional("settlementType", oneOf({ 0, 1, 2 })),
+    });
+}
+
+BodyShape settlementShapesMark(const char *name)
+{
+    using namespace body;
+    const std::vector<std::pair<nlohmann::json, std::string>> kinds = { { "Movement", "orders/movements" },
+        { "DriverCharge", "drivers/charges" }, { "FuelCard", "fuel-card-transactions" },
+        { "MoneyCode", "express-codes" }, { "Toll", "tolls" }, { "CarrierCharge", "carrier-charges" },
+        { "UserCharge", "users/charges" } };
+    std::vector<nlohmann::json> types;
+    for (const auto &[type, kind] : kinds)
+        types.push_back(type);
+    return BodyShape::of({
+        required(name, flag()),
+        required("ids", idsBy("type", kinds)),
+        required("type", oneOf(types)),
+        optional("driverId", id("drivers")),
+    });
+}
+
+BodyShape settlementShapesTotals()
+{
+    using namespace body;
+    return BodyShape::of({
+        required("cutoffDate", date()),
+        optional("invoicingCompanyId", id("companies").orNull()),
+        required("ids", idsBy("type", { { nullptr, "drivers" }, { 0, "drivers" }, { 1, "carriers" }, { 2, "users" } })),
+        optional("manualPaychecks",
+            objects({ required("id", whole(0, 9007199254740991.0)), optional("value", money()),
+                        optional("flatUnits", number(-1e6, 1e6)) },
+                maxBodyIds)),
+        optional("type", oneOf({ 0, 1, 2 })),
+    });
+}
+
 } // namespace
 
 RecordRoutes::Watcher DriverPayRoutes::watcher()
@@ -33,11 +78,11 @@ std::vector<RecordShape> DriverPayRoutes::shapes()
             { "POST", "orders/:id/movements/:id/update-pay-unit", R::named({ "OrderEditGrossPay" }) },
             { "POST", "settlements", run.routeBody() },
             { "GET", "settlements/driver-list", run },
-            { "POST", "settlements/approve", run },
-            { "POST", "settlements/unapprove", run },
-            { "POST", "settlements/mark-include", run },
-            { "POST", "settlements/mark-paid", run },
-            { "POST", "settlements/totals", run },
+            { "POST", "settlements/approve", run, settlementShapesApprove() },
+            { "POST", "settlements/unapprove", run, settlementShapesApprove() },
+            { "POST", "settlements/mark-include", run, settlementShapesMark("include") },
+            { "POST", "settlements/mark-paid", run, settlementShapesMark("paid") },
+            { "POST", "settlements/totals", run, settlementShapesTotals() },
             { "POST", "settlements/preview", run },
             { "POST", "settlements/:id/driver-prepare-movements", run },
             { "POST", "settlements/:id/driver-prepare-charges", run },
@@ -57,11 +102,11 @@ std::vector<RecordShape> PayeePayRoutes::shapes()
             { "POST", "settlements", run.routeBody() },
             { "GET", "settlements/carrier-list", run },
             { "GET", "settlements/staff-list", run },
-            { "POST", "settlements/approve", run },
-            { "POST", "settlements/unapprove", run },
-            { "POST", "settlements/mark-include", run },
-            { "POST", "settlements/mark-paid", run },
-            { "POST", "settlements/totals", run },
+            { "POST", "settlements/approve", run, settlementShapesApprove() },
+            { "POST", "settlements/unapprove", run, settlementShapesApprove() },
+            { "POST", "settlements/mark-include", run, settlementShapesMark("include") },
+            { "POST", "settlements/mark-paid", run, settlementShapesMark("paid") },
+            { "POST", "settlements/totals", run, settlementShapesTotals() },
             { "POST", "settlements/preview", run },
             { "POST", "settlements/:id/carrier-prepare-movements", run },
             { "POST", "settlements/:id/carrier-prepare-charges", run },
