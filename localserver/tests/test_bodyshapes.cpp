@@ -80,12 +80,9 @@ struct BodyRoute
 std::vector<BodyRoute> bodyRoutes(BodyWorld &world)
 {
     std::vector<BodyRoute> routes;
-    std::set<std::string> seen;
     for (const RecordDispatch::Entry &entry : world.table().entries()) {
         const BodyShape &body = entry.shape.body;
         if (body.form != BodyShape::Form::Object && body.form != BodyShape::Form::List)
-            continue;
-        if (!seen.insert(entry.shape.method + " " + entry.shape.shape).second)
             continue;
         routes.push_back({ entry.shape.method, world.pathOf(entry.shape.shape), &body });
     }
@@ -138,6 +135,7 @@ nlohmann::json goodOf(const KindRegistry &kinds, const BodyDomain &d)
         }
     }
     case T::Whole:
+        return std::int64_t(std::clamp(0.0, d.min, d.max));
     case T::Number:
         return std::clamp(0.0, d.min, d.max);
     case T::Date:
@@ -187,6 +185,7 @@ std::vector<DomainCase> badOf(const KindRegistry &kinds, const BodyDomain &d)
     case T::Field:
         if (const FieldSpec *field = fieldOf(kinds, d.field))
             return domainCatalogue(*field);
+        ADD_FAILURE() << "a body names the field " << d.field << ", which no kind holds";
         return cases;
     case T::Whole:
     case T::Number:
@@ -309,11 +308,12 @@ TEST(BodyShapes, EveryDeclaredMemberRefusesTheCatalogueBeforeItsHandler)
             const Reply reply = world.send(shapesAdmin, route.method, route.path, extra.dump());
             ++sent;
             EXPECT_EQ(reply.status, 400) << at << " takes an undeclared member: " << reply.body.substr(0, 300);
-            EXPECT_NE(reply.message().find("\"sweepUndeclared\""), std::string::npos) << at << ": " << reply.message();
+            EXPECT_NE(reply.message().find("sweepUndeclared\""), std::string::npos) << at << ": " << reply.message();
         }
         for (const BodyMember &member : body.members) {
             ++members;
-            if (member.required) {
+            // (A body without the member that tells it apart is another shape's.)
+            if (member.required && member.name != body.by) {
                 nlohmann::json missing = baseOf(kinds, body);
                 slotOf(missing, body).erase(member.name);
                 const Reply reply = world.send(shapesAdmin, route.method, route.path, missing.dump());
@@ -340,6 +340,258 @@ TEST(BodyShapes, EveryDeclaredMemberRefusesTheCatalogueBeforeItsHandler)
     std::cout << "[ bodies   ] " << routes.size() << " routes, " << members << " members, " << sent
               << " requests\n";
     EXPECT_GE(routes.size(), 5u);
+}
+
+// The routes that take no body, each with why, and those still to declare
+// theirs: a route added without a declaration fails here.
+// clang-format off
+const std::set<std::string> shapesStillUndeclared = {
+    "PATCH carriers/:id/charges/:id",
+    "PATCH carriers/:id/contacts/:id",
+    "PATCH carriers/:id/insurance/:id",
+    "PATCH notifications(/.*)?",
+    "PATCH settlements/:id",
+    "POST accidents/:id/claims/:id",
+    "POST accidents/:id/photo",
+    "POST auth/logout",
+    "POST carriers/:id/charges",
+    "POST carriers/:id/contacts",
+    "POST carriers/:id/insurance",
+    "POST carriers/:id/photo",
+    "POST carriers/parse",
+    "POST chat/channels",
+    "POST chat/channels/(\\d+)/members",
+    "POST chat/channels/(\\d+)/messages",
+    "POST claims/:id/accidents/:id",
+    "POST claims/:id/photo",
+    "POST companies/(\\d+)/config-files/(company-logo|invoice-logo|direct-invoice-logo)",
+    "POST companies/:id/photo",
+    "POST company-document-types/:id/hide",
+    "POST company-document-types/:id/show",
+    "POST company-document-types/parse",
+    "POST customers/:id/photo",
+    "POST customers/parse",
+    "POST driver-document-types/:id/hide",
+    "POST driver-document-types/:id/show",
+    "POST driver-document-types/parse",
+    "POST driver-recurring-charges/bulk",
+    "POST drivers/:id/accidents/:id",
+    "POST drivers/:id/charges/:id/split",
+    "POST drivers/:id/claims/:id",
+    "POST drivers/:id/fuel-card-transactions/:id",
+    "POST drivers/:id/inspections/:id",
+    "POST drivers/:id/photo",
+    "POST drivers/:id/recurring-charges/create-charges",
+    "POST drivers/:id/recurring-charges/deactivate",
+    "POST drivers/:id/tickets/:id",
+    "POST drivers/:id/tolls/:id",
+    "POST drivers/parse",
+    "POST edi-tenders/:id/accept",
+    "POST edi-tenders/:id/reject",
+    "POST edi-tenders/:id/retrieve",
+    "POST edi-tenders/reset",
+    "POST edi-tenders/retrieve",
+    "POST eld-providers/:id/logout",
+    "POST email-smtp-providers/:id/logout",
+    "POST express-code-providers/:id/logout",
+    "POST express-codes/:id/update",
+    "POST express-codes/:id/void",
+    "POST express-codes/parse",
+    "POST factoring-providers/:id/logout",
+    "POST fuel-card-provider-transactions/bulk",
+    "POST fuel-card-providers/:id/logout",
+    "POST fuel-card-transactions/parse",
+    "POST highlight-sets/bulk",
+    "POST inspections/:id/photo",
+    "POST inspections/:id/tickets/:id",
+    "POST load-board-providers/:id/logout",
+    "POST load-boards/book",
+    "POST load-boards/cancel",
+    "POST load-boards/search",
+    "POST load-boards/truck/delete",
+    "POST load-boards/truck/get",
+    "POST load-boards/truck/post",
+    "POST load-boards/truck/refresh",
+    "POST load-boards/truck/update",
+    "POST load-boards/validate-order",
+    "POST locations/create-by-zip",
+    "POST locations/parse",
+    "POST main/analytics",
+    "POST maintenances/:id/photo",
+    "POST maps/distance",
+    "POST maps/geocode",
+    "POST maps/reverse-geocode",
+    "POST multipoint-inspections/:id/photo",
+    "POST notifications(/.*)?",
+    "POST orders-accounting/factoring",
+    "POST orders/0/clear",
+    "POST orders/:id/add-ltl",
+    "POST orders/:id/bids/:id/approve",
+    "POST orders/:id/bids/:id/reject",
+    "POST orders/:id/bol-generate",
+    "POST orders/:id/clear",
+    "POST orders/:id/connect",
+    "POST orders/:id/delete-ltl",
+    "POST orders/:id/disconnect",
+    "POST orders/:id/files/:id/approve",
+    "POST orders/:id/files/:id/reject",
+    "POST orders/:id/files/merge",
+    "POST orders/:id/invoice-generate",
+    "POST orders/:id/movements/:id/add-empty-move",
+    "POST orders/:id/movements/:id/delete-empty-move",
+    "POST orders/:id/movements/:id/update-pay-unit",
+    "POST orders/:id/photo",
+    "POST orders/:id/rc-generate",
+    "POST orders/:id/rollback",
+    "POST orders/:id/stops/:id/move-down",
+    "POST orders/:id/stops/:id/move-up",
+    "POST orders/:id/stops/dispatch",
+    "POST orders/connect",
+    "POST orders/disconnect",
+    "POST orders/match-stops-locations",
+    "POST orders/parse",
+    "POST parts/(\\d+)/cross-reference-parts",
+    "POST parts/:id/photo",
+    "POST preferences/default-order-id",
+    "POST preferences/reload-config",
+    "POST quickbooks-providers/:id/logout",
+    "POST quickbooks/*/:id",
+    "POST quickbooks/*/:id/bulk",
+    "POST quickbooks/accounts-export/:id",
+    "POST quickbooks/remove-item",
+    "POST reports/(.+)",
+    "POST reports/smart",
+    "POST reports/summary",
+    "POST send/email",
+    "POST send/sms",
+    "POST send/smsBulk",
+    "POST send/test-email",
+    "POST services",
+    "POST settlements/:id/charges/:id",
+    "POST settlements/:id/fuel-card-transactions/:id",
+    "POST settlements/:id/money-codes/:id",
+    "POST settlements/:id/movements/:id",
+    "POST settlements/:id/photo",
+    "POST settlements/:id/tolls/:id",
+    "POST settlements/:id/update-email-sent-date",
+    "POST stock-orders",
+    "POST stock-orders/(\\d+)/parts",
+    "POST stock-orders/:id/photo",
+    "POST tickets/:id/photo",
+    "POST tolls/parse",
+    "POST trailers/:id/accidents/:id",
+    "POST trailers/:id/claims/:id",
+    "POST trailers/:id/engine-hours/bulk",
+    "POST trailers/:id/files/bulk",
+    "POST trailers/:id/inspections/bulk",
+    "POST trailers/:id/photo",
+    "POST trailers/:id/photos/bulk",
+    "POST trailers/:id/recurring-charges/create-charges",
+    "POST trailers/parse",
+    "POST transition-orders",
+    "POST transition-orders/(\\d+)/parts",
+    "POST trucks/:id/accidents/:id",
+    "POST trucks/:id/claims/:id",
+    "POST trucks/:id/files/bulk",
+    "POST trucks/:id/fuel-card-transactions/:id",
+    "POST trucks/:id/inspections/bulk",
+    "POST trucks/:id/inventory/bulk",
+    "POST trucks/:id/odometers/bulk",
+    "POST trucks/:id/photo",
+    "POST trucks/:id/photos/bulk",
+    "POST trucks/:id/recurring-charges/create-charges",
+    "POST trucks/:id/tickets/:id",
+    "POST trucks/:id/tolls/:id",
+    "POST trucks/parse",
+    "POST users/:id/recurring-charges/create-charges",
+    "POST users/confirm-policies",
+    "POST vehicle-inspections/:id/generate",
+    "POST vehicle-inspections/:id/photo",
+    "POST vendors/:id/photo",
+    "POST vendors/parse",
+    "POST work-orders",
+    "POST work-orders/(\\d+)/parts",
+    "POST work-orders/(\\d+)/services",
+    "POST work-orders/:id/photo",
+    "PUT accidents/:id/photo",
+    "PUT carriers/:id/charges/:id",
+    "PUT carriers/:id/contacts/:id",
+    "PUT carriers/:id/insurance/:id",
+    "PUT carriers/:id/photo",
+    "PUT chat/channels/(\\d+)",
+    "PUT chat/channels/(\\d+)/messages/(\\d+)",
+    "PUT claims/:id/photo",
+    "PUT companies/:id/photo",
+    "PUT customers/:id/photo",
+    "PUT drivers/:id/photo",
+    "PUT edi-tender-stops/(\\d+)/appointment",
+    "PUT inspections/:id/photo",
+    "PUT maintenances/:id/photo",
+    "PUT multipoint-inspections/:id/photo",
+    "PUT notifications(/.*)?",
+    "PUT orders/:id/photo",
+    "PUT parts/:id/photo",
+    "PUT services/(\\d+)",
+    "PUT settlements/:id",
+    "PUT settlements/:id/photo",
+    "PUT stock-orders/(\\d+)",
+    "PUT stock-orders/(\\d+)/parts/(\\d+)/price",
+    "PUT stock-orders/(\\d+)/parts/(\\d+)/quantity",
+    "PUT stock-orders/:id/photo",
+    "PUT tickets/:id/photo",
+    "PUT trailers/:id/photo",
+    "PUT transition-orders/(\\d+)",
+    "PUT transition-orders/(\\d+)/parts/(\\d+)/quantity",
+    "PUT trucks/:id/notes",
+    "PUT trucks/:id/photo",
+    "PUT vehicle-inspections/:id/photo",
+    "PUT vendors/:id/photo",
+    "PUT work-orders/(\\d+)",
+    "PUT work-orders/(\\d+)/parts/(\\d+)",
+    "PUT work-orders/(\\d+)/parts/(\\d+)/price",
+    "PUT work-orders/(\\d+)/parts/(\\d+)/quantity",
+    "PUT work-orders/(\\d+)/services/(\\d+)/description",
+    "PUT work-orders/(\\d+)/services/(\\d+)/mechanics",
+    "PUT work-orders/(\\d+)/services/(\\d+)/price",
+    "PUT work-orders/(\\d+)/services/(\\d+)/quantity",
+    "PUT work-orders/:id/photo",
+};
+// clang-format on
+
+TEST(BodyShapes, EveryRouteDeclaresItsBodyOrWhyItTakesNone)
+{
+    BodyWorld &world = BodyWorld::get();
+    std::map<std::string, std::string> none;
+    std::set<std::string> undeclared;
+    const auto see = [&](const std::string &route, const BodyShape &body) {
+        switch (body.form) {
+        case BodyShape::Form::Undeclared:
+            undeclared.insert(route);
+            return;
+        case BodyShape::Form::None:
+        case BodyShape::Form::Bytes:
+        case BodyShape::Form::Record:
+            EXPECT_FALSE(body.reason.empty()) << route << " takes no body and says not why";
+            if (body.form == BodyShape::Form::None && route.rfind("GET ", 0) != 0 && route.rfind("DELETE ", 0) != 0)
+                none.emplace(route, std::string(body.reason));
+            return;
+        case BodyShape::Form::Object:
+        case BodyShape::Form::List:
+            return;
+        }
+    };
+    for (const RecordDispatch::Entry &entry : world.table().entries())
+        if (!entry.generic)
+            see(entry.shape.method + " " + entry.shape.shape, entry.shape.body);
+    for (const Api::Route &route : world.apiRoutes())
+        see(route.method + " " + route.path, route.body);
+    for (const std::string &route : undeclared)
+        EXPECT_TRUE(shapesStillUndeclared.count(route)) << "    R\"(" << route << ")\",";
+    for (const std::string &route : shapesStillUndeclared)
+        EXPECT_TRUE(undeclared.count(route)) << route << " is declared now: take it off the list";
+    std::cout << "[ bodies   ] " << undeclared.size() << " routes still to declare; the writes that take no body:\n";
+    for (const auto &[route, reason] : none)
+        std::cout << "    " << route << ": " << reason << "\n";
 }
 
 } // namespace

@@ -200,7 +200,7 @@ private:
         }
         case T::Id: {
             const std::int64_t id = v.is_string() ? idText(v.get<std::string>()) : bodyShapeIdOf(v);
-            if (d.nullable && v.is_number() && v.get<double>() == 0)
+            if (d.nullable && ((v.is_number() && v.get<double>() == 0) || v == "0" || v == ""))
                 return;
             if (!id || (v.is_object() && v.size() != 1))
                 bodyShapeRefuse(where, "must be the id of a " + d.kind + " record");
@@ -255,7 +255,8 @@ private:
     // is read.
     void requireExists(const std::string &kind, std::int64_t id, const std::string &where)
     {
-        m_lookups.push_back({ kind, id, where });
+        if (!kind.empty())
+            m_lookups.push_back({ kind, id, where });
     }
 
 public:
@@ -288,10 +289,12 @@ private:
         for (std::size_t i = 0; i < v.size(); ++i) {
             const std::int64_t id = v[i].is_string() ? idText(v[i].get<std::string>()) : bodyShapeIdOf(v[i]);
             if (!id || (v[i].is_object() && v[i].size() != 1))
-                bodyShapeRefuse(where + "[" + std::to_string(i) + "]", "must be the id of a " + d.kind + " record");
+                bodyShapeRefuse(where,
+                    "holds " + v[i].dump().substr(0, 40) + " at " + std::to_string(i) + ", which is no id of a "
+                        + d.kind + " record");
             if (!seen.insert(id).second)
                 continue;
-            requireExists(d.kind, id, where + "[" + std::to_string(i) + "]");
+            requireExists(d.kind, id, where);
             once.push_back(v[i]);
         }
         if (once.size() != v.size()) {
@@ -320,7 +323,15 @@ private:
         if (!spec)
             throw std::logic_error("a body declares the field " + d.field + ", which no kind holds");
         try {
-            fielddomain::checkTypes(*kind, nlohmann::json { { name, v } });
+            // The field's type as a client's write of it meets it, whoever
+            // writes the field (a route writes it as a service set).
+            RecordKind alone;
+            alone.path = kind->path;
+            FieldSpec typed = *spec;
+            typed.writable = true;
+            typed.internal = false;
+            alone.fields = { typed };
+            fielddomain::checkTypes(alone, nlohmann::json { { name, v } });
             fielddomain::check(kind->path, *spec, v, owner);
         } catch (const HttpError &e) {
             throw HttpError(e.status(), "The member \"" + where + "\" is refused: " + e.what());
@@ -380,6 +391,14 @@ BodyShape BodyShape::bytes(std::string_view what)
     return shape;
 }
 
+bool BodyShape::appliesTo(const std::string &text) const
+{
+    if (by.empty())
+        return true;
+    const nlohmann::json value = JsonBody::parseOrDiscarded(text);
+    return value.is_object() && value.contains(by);
+}
+
 std::optional<std::string> checkBody(const BodyShape &shape, const std::string &text, const BodyContext &context)
 {
     using F = BodyShape::Form;
@@ -396,7 +415,10 @@ std::optional<std::string> checkBody(const BodyShape &shape, const std::string &
             throw HttpError::badRequest("The member \"" + value.begin().key() + "\" is not one this request takes: it takes no body.");
         throw HttpError::badRequest("This request takes no body.");
     }
-    nlohmann::json value = blank ? nlohmann::json::object() : JsonBody::parseOrDiscarded(text);
+    // No body is an empty one: no members, or no items.
+    nlohmann::json value = !blank   ? JsonBody::parseOrDiscarded(text)
+        : shape.form == F::List ? nlohmann::json::array()
+                                : nlohmann::json::object();
     if (value.is_discarded())
         throw HttpError::badRequest("The request body is not valid JSON.");
     BodyShapeChecker checker(context);

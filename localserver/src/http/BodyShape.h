@@ -111,6 +111,11 @@ struct BodyShape
     std::string_view reason;
     // Of an Object or a List's items: the rule across members (BodyDomain::rule).
     std::function<void(const nlohmann::json &, const std::string &)> rule;
+    // Of an Object: the shape is the one of the bodies that name this member
+    // (a pay run's post of a driver names "driverId", of a carrier
+    // "carrierId"); where several declarations answer one path, the router
+    // checks a body against those it applies to.
+    std::string by;
 
     static BodyShape none(std::string_view why);
     static BodyShape of(std::vector<BodyMember> members);
@@ -124,7 +129,15 @@ struct BodyShape
         copy.rule = std::move(across);
         return copy;
     }
+    BodyShape when(std::string member) const
+    {
+        BodyShape copy = *this;
+        copy.by = std::move(member);
+        return copy;
+    }
     bool declared() const { return form != Form::Undeclared; }
+    // Whether the shape is the one of this body (see `by`).
+    bool appliesTo(const std::string &body) const;
 };
 
 // What the check reads beside the body: the kinds (a Field member's field)
@@ -151,7 +164,7 @@ BodyDomain number(double min, double max);
 BodyDomain money(); // an amount of money either sign, at most 1,000,000,000 in size
 BodyDomain date();
 BodyDomain dateTime();
-BodyDomain id(std::string kind); // "drivers", "orders/movements"
+BodyDomain id(std::string kind); // "drivers", "orders/movements"; {}: of a kind the route checks
 BodyDomain ids(std::string kind, std::size_t most = maxBodyIds);
 // Ids of the kind the sibling `sibling` names: idsBy("settlementType", {{0, "drivers"}, {1, "carriers"}}).
 BodyDomain idsBy(std::string sibling, std::vector<std::pair<nlohmann::json, std::string>> kinds,

@@ -236,8 +236,10 @@ void RecordRoutes::requireBodies(const std::vector<const RecordDispatch::Entry *
         [](const RecordDispatch::Entry *entry) { return !entry->generic; });
     for (const RecordDispatch::Entry *entry : candidates) {
         // A shape an extension answers takes the body it declares; the
-        // kinds' generic shape behind it only what it hands on.
-        if (declared && entry->generic)
+        // kinds' generic shape behind it only what it hands on. Of the
+        // declarations that tell their bodies apart by a member, those of
+        // this body.
+        if ((declared && entry->generic) || !entry->shape.body.appliesTo(req.body))
             continue;
         if (std::optional<std::string> checked = checkBody(entry->shape.body, req.body, context))
             const_cast<httplib::Request &>(req).body = std::move(*checked);

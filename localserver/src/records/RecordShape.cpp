@@ -41,7 +41,9 @@ BodyShape defaultBody(std::string_view method, bool recordPath, const ShapeRight
         return BodyShape::none("a delete names its record in its path");
     if (rights.rule == Rule::KindBulk)
         return BodyShape::record();
-    if (recordPath && rights.recordBody && (rights.rule == Rule::KindAdd || rights.rule == Rule::KindEdit))
+    // A record's own create or change, whoever may send it, is the kind's
+    // record, unless the route reads it as its own words.
+    if (recordPath && rights.recordBody)
         return BodyShape::record();
     return {};
 }

@@ -145,7 +145,8 @@ std::vector<RecordShape> shapesOf(const ShapeHandler &handler, std::initializer_
 // The body a shape takes where its row declares none: none for a read or a
 // delete, the kind's records for a bulk and for a create or change of a
 // record's own path (`recordPath`: "<kind>" or "<kind>/:id", under its
-// owner's for an owned kind); undeclared otherwise.
+// owner's for an owned kind) that is not read as the route's own words
+// (ShapeRights::routeBody()); undeclared otherwise.
 BodyShape defaultBody(std::string_view method, bool recordPath, const ShapeRights &rights);
 
 // A shape every signed-in user of the company may send, and why.

@@ -289,6 +289,8 @@ void WorkOrderRoutes::registerOn(Api &api)
             sendJson(res, 200, { { "id", id } });
         });
     api.put("work-orders/(\\d+)/total",
+        BodyShape::of({ body::required("subtotal", body::field("work-orders.subtotal")),
+            body::required("taxTotal", body::field("work-orders.taxTotal")) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             order(session, id, workOrderEditRight);
@@ -303,6 +305,7 @@ void WorkOrderRoutes::registerOn(Api &api)
             sendJson(res, 200, values);
         });
     api.put("work-orders/(\\d+)/warehouse",
+        BodyShape::of({ body::required("warehouseId", body::id("warehouses")) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const nlohmann::json stored = order(session, id, workOrderEditRight);
