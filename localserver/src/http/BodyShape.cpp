@@ -264,8 +264,8 @@ public:
     {
         for (const Lookup &lookup : m_lookups)
             if (m_context.exists && !m_context.exists(lookup.kind, lookup.id))
-                throw HttpError::badRequest("The member \"" + lookup.where + "\" names "
-                    + std::to_string(lookup.id) + ", no " + lookup.kind + " record of this company.");
+                throw HttpError::badRequest("The member \"" + lookup.where + "\" names no " + lookup.kind
+                    + " record of this company: " + std::to_string(lookup.id) + ".");
     }
 
 private:

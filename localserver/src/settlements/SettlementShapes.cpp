@@ -82,6 +82,7 @@ std::vector<BodyMember> settlementShapesPost(const char *payee, const char *paye
 {
     using namespace body;
     std::vector<BodyMember> members = { required(payee, id(payeeKind)), optional("date", date().orNull().orText()),
+        optional("vendorId", whole(0, 9007199254740991.0).orNull().orText()),
         optional("cutoffDate", date().orNull().orText()), optional("invoicingCompanyId", id("companies").orNull()),
         optional("type", oneOf({ "Driver", "Owner", "Carrier", "Staff" })) };
     for (BodyMember &figure : settlementShapesFigures({ "paycheck", "driverChargesDeductions",
@@ -96,7 +97,6 @@ std::vector<BodyMember> settlementShapesPost(const char *payee, const char *paye
         // The flat pay the run was asked for: -1 for none.
         members.push_back(optional("flatPaymentRate", number(-1, 1e9).orNull()));
         members.push_back(optional("flatPaymentUnits", number(-1, 1e6).orNull()));
-        members.push_back(optional("vendorId", whole(0, 9007199254740991.0).orNull()));
     }
     for (const auto &[name, kind] : items)
         members.push_back(optional(name, ids(kind).orNull()));
@@ -110,23 +110,24 @@ BodyShape settlementShapesDriverPost()
               { "driverCharges", "drivers/charges" }, { "tollEntities", "tolls" },
               { "moneyCodeEntities", "express-codes" }, { "fuelCardEntities", "fuel-card-transactions" } };
     std::vector<BodyMember> members = settlementShapesPost("driverId", "drivers", items, true, true);
-    // The owner's settlement posted with the driver's, of the same members.
-    members.push_back(
-        body::optional("pairedSettlement", body::object(settlementShapesPost("driverId", "drivers", items, true, true)).orNull()));
+    // The owner's settlement posted with the driver's, of the same members
+    // (its driver is the post's).
+    std::vector<BodyMember> paired = settlementShapesPost("driverId", "drivers", items, true, true);
+    paired.front().required = false;
+    members.push_back(body::optional("pairedSettlement", body::object(std::move(paired)).orNull()));
     return BodyShape::of(std::move(members)).when("driverId");
 }
 
 // A pay run's preparation of one payee's items: its company, cutoff and
 // whether the hidden ones show too (the drivers': the flat pay asked for).
-BodyShape settlementShapesPrepare(bool flatPay)
+BodyShape settlementShapesPrepare()
 {
     using namespace body;
     std::vector<BodyMember> members = { optional("settlementCompanyId", id("companies").orNull()),
-        optional("cutoffDate", date().orNull().orText()), optional("showHidden", flag().orNull()) };
-    if (flatPay) {
-        members.push_back(optional("flatPaymentRate", number(-1, 1e9).orNull()));
-        members.push_back(optional("flatPaymentUnits", number(-1, 1e6).orNull()));
-    }
+        optional("cutoffDate", date().orNull().orText()), optional("showHidden", flag().orNull()),
+        // The flat pay a run was asked for (-1: none), which a driver's run reads.
+        optional("flatPaymentRate", number(-1, 1e9).orNull()),
+        optional("flatPaymentUnits", number(-1, 1e6).orNull()) };
     return BodyShape::of(std::move(members));
 }
 
@@ -152,7 +153,8 @@ BodyShape settlementShapesPreview(const char *payee, const char *payeeKind, bool
 BodyShape settlementShapesChange()
 {
     using namespace body;
-    return BodyShape::of({ optional("date", field("settlements.date")),
+    // (An empty date meets the settlement's own rule and its sentence.)
+    return BodyShape::of({ optional("date", date().orNull().orText()),
         optional("driverGroups", field("settlements.driverGroups")),
         optional("payToId", whole(0, 9007199254740991.0).orNull().orText()),
         optional("paycheck", field("settlements.paycheck")), optional("total", field("settlements.total")) });
@@ -181,11 +183,11 @@ std::vector<RecordShape> DriverPayRoutes::shapes()
             { "POST", "settlements/mark-paid", run, settlementShapesMark("paid") },
             { "POST", "settlements/totals", run, settlementShapesTotals() },
             { "POST", "settlements/preview", run, settlementShapesPreview("driverId", "drivers", true) },
-            { "POST", "settlements/:id/driver-prepare-movements", run, settlementShapesPrepare(true) },
-            { "POST", "settlements/:id/driver-prepare-charges", run, settlementShapesPrepare(true) },
-            { "POST", "settlements/:id/driver-prepare-express-codes", run, settlementShapesPrepare(true) },
-            { "POST", "settlements/:id/driver-prepare-fuel-cards", run, settlementShapesPrepare(true) },
-            { "POST", "settlements/:id/driver-prepare-tolls", run, settlementShapesPrepare(true) },
+            { "POST", "settlements/:id/driver-prepare-movements", run, settlementShapesPrepare() },
+            { "POST", "settlements/:id/driver-prepare-charges", run, settlementShapesPrepare() },
+            { "POST", "settlements/:id/driver-prepare-express-codes", run, settlementShapesPrepare() },
+            { "POST", "settlements/:id/driver-prepare-fuel-cards", run, settlementShapesPrepare() },
+            { "POST", "settlements/:id/driver-prepare-tolls", run, settlementShapesPrepare() },
         });
 }
 
@@ -213,9 +215,9 @@ std::vector<RecordShape> PayeePayRoutes::shapes()
             { "POST", "settlements/totals", run, settlementShapesTotals() },
             { "POST", "settlements/preview", run, settlementShapesPreview("carrierId", "carriers", false) },
             { "POST", "settlements/preview", run, settlementShapesPreview("userId", "users", false) },
-            { "POST", "settlements/:id/carrier-prepare-movements", run, settlementShapesPrepare(false) },
-            { "POST", "settlements/:id/carrier-prepare-charges", run, settlementShapesPrepare(false) },
-            { "POST", "settlements/:id/staff-prepare-charges", run, settlementShapesPrepare(false) },
+            { "POST", "settlements/:id/carrier-prepare-movements", run, settlementShapesPrepare() },
+            { "POST", "settlements/:id/carrier-prepare-charges", run, settlementShapesPrepare() },
+            { "POST", "settlements/:id/staff-prepare-charges", run, settlementShapesPrepare() },
         });
 }
 
