@@ -12,6 +12,7 @@
 // found to get through, each as its user, with the sentence that names
 // the field.
 #include "DemoWorld.h"
+#include "DomainCatalogue.h"
 #include "DoorKinds.h"
 #include "RecordTest.h"
 
@@ -362,122 +363,6 @@ TEST_P(FieldDomains, RefusesAValueOutsideEachWritableFieldsDomainOnEveryDoor)
             }
         }
     }
-}
-
-// The catalogue of values no page sends, by what the field is: blank and
-// null where its page marks it mandatory, numbers past every ceiling and
-// texts that are none, a list or an object where one value goes and one
-// value where a list goes, a key of no list, an address and a phone number
-// that are none, date-times just outside the window written in another
-// zone than UTC, 1.5 MB where less is taken; and the members of a list
-// of ids or codes that are none (domainListMembers()).
-struct DomainCase
-{
-    const char *group;
-    nlohmann::json value;
-};
-
-std::vector<DomainCase> domainCatalogue(const FieldSpec &field)
-{
-    const FieldDomain &domain = field.domain;
-    const bool text = field.type == FieldType::Text || field.type == FieldType::Secret;
-    std::vector<DomainCase> cases;
-    if (domain.mandatory) {
-        cases.push_back({ "mandatory", "" });
-        cases.push_back({ "mandatory", nullptr });
-        if (text)
-            cases.push_back({ "mandatory", " \t " });
-    }
-    if (field.type != FieldType::Json) {
-        cases.push_back({ "a list or an object where one value goes", nlohmann::json::array({ 1 }) });
-        cases.push_back({ "a list or an object where one value goes", { { "a", 1 } } });
-    }
-    switch (field.type) {
-    case FieldType::Integer:
-    case FieldType::Number:
-        for (const nlohmann::json &huge : { nlohmann::json(1e308), nlohmann::json(-1e308) })
-            cases.push_back({ "a number past its ceiling", huge });
-        for (const char *none : { "NaN", "12abc", "   " })
-            cases.push_back({ "a text that is no number", none });
-        break;
-    case FieldType::Bool:
-        cases.push_back({ "a text that is no flag", "12abc" });
-        break;
-    case FieldType::Date:
-        cases.push_back({ "a text that is no date", "12abc" });
-        cases.push_back({ "a date outside the window", "1899-12-31" });
-        cases.push_back({ "a date outside the window", "2101-01-01" });
-        break;
-    case FieldType::DateTime:
-        cases.push_back({ "a text that is no date", "12abc" });
-        // Within the window as written, outside it as the instant stored.
-        cases.push_back({ "a date-time outside the window in another zone", "1900-01-01T00:30:00+01:00" });
-        cases.push_back({ "a date-time outside the window in another zone", "2100-12-31T23:30:00-01:00" });
-        break;
-    case FieldType::Text:
-        if (!domain.choices.empty())
-            cases.push_back({ "a key of no list", "NoSuchKeyZ" });
-        if (domain.form == FieldDomain::Form::Email)
-            cases.push_back({ "an e-mail address that is none", "not an e-mail" });
-        if (domain.form == FieldDomain::Form::Phone)
-            cases.push_back({ "a phone number that is none", "call me maybe" });
-        [[fallthrough]];
-    case FieldType::Secret:
-        if (domain.maxBytes && domain.maxBytes < 1500000)
-            cases.push_back({ "1.5 MB where less is taken", std::string(1500000, 'x') });
-        break;
-    case FieldType::Json:
-        switch (domain.shape) {
-        case FieldDomain::Shape::List:
-        case FieldDomain::Shape::IdList:
-            cases.push_back({ "one value where a list or an object goes", "garbage" });
-            cases.push_back({ "one value where a list or an object goes", 5 });
-            break;
-        case FieldDomain::Shape::MilesByState:
-            cases.push_back({ "a number past its ceiling", { { "IL", 1e308 } } });
-            cases.push_back({ "a number past its ceiling",
-                nlohmann::json::array({ { { "state", "IL" }, { "distance", -1e308 } } }) });
-            [[fallthrough]];
-        case FieldDomain::Shape::Object:
-            cases.push_back({ "one value where a list or an object goes", "garbage" });
-            break;
-        case FieldDomain::Shape::Any:
-            break;
-        }
-        break;
-    }
-    return cases;
-}
-
-// The members of a list that no list of its field holds: for a list of
-// ids, what is no id (a fraction, a word, an object whose "id" is none, 0,
-// -1, past 2^53 - 1), ids and objects mixed, and an id no record of the
-// company holds (`foreign`: one of another company's, when there is one);
-// for a list of codes, a list, an object, null, a fraction, a negative
-// number, a flag and a text longer than a code.
-std::vector<DomainCase> domainListMembers(const FieldSpec &field, const nlohmann::json &foreign)
-{
-    std::vector<DomainCase> cases;
-    const auto listOf = [](nlohmann::json member) { return nlohmann::json::array({ std::move(member) }); };
-    if (field.type != FieldType::Json)
-        return cases;
-    if (field.domain.shape == FieldDomain::Shape::IdList) {
-        for (const nlohmann::json &member : { nlohmann::json(1.5), nlohmann::json("abc"),
-                 nlohmann::json { { "id", "x" } }, nlohmann::json { { "id", 1.5 } }, nlohmann::json(0),
-                 nlohmann::json(-1), nlohmann::json(std::uint64_t(9007199254740993ull)) })
-            cases.push_back({ "a list member that is no id", listOf(member) });
-        cases.push_back({ "a list member that is no id", nlohmann::json::array({ 1.5, "abc", { { "id", "x" } } }) });
-        cases.push_back({ "a list of ids and objects", nlohmann::json::array({ 1, { { "id", 1 } } }) });
-        cases.push_back({ "an id of no record of the company", listOf(987654321) });
-        if (!foreign.is_null())
-            cases.push_back({ "an id of another company's record", listOf(foreign) });
-    } else if (field.domain.shape == FieldDomain::Shape::List) {
-        for (const nlohmann::json &member : { nlohmann::json::array({ 1 }), nlohmann::json { { "a", 1 } },
-                 nlohmann::json(nullptr), nlohmann::json(1.5), nlohmann::json(-1), nlohmann::json(true),
-                 nlohmann::json(std::string(65, 'x')) })
-            cases.push_back({ "a list member that is no code", listOf(member) });
-    }
-    return cases;
 }
 
 // Whether a refusal names the field: by its name in quotes, or in the

@@ -617,6 +617,11 @@ Server::Server(const ServerOptions &options)
     AccountStore &accountsOfCallers = m->accounts;
     m->api.setCallers(
         [&accountsOfCallers](const Session &session) { return Caller::of(accountsOfCallers, session); });
+    RecordRoutes &recordsOfBodies = m->records;
+    m->api.setBodyContext(&m->store.kinds(),
+        [&recordsOfBodies](const Session &session, const std::string &kind, std::int64_t id) {
+            return recordsOfBodies.holds(session.tenantId, kind, id);
+        });
     m->signIn.registerOn(m->api);
     m->reset.registerOn(m->api);
     m->tokenRoutes.registerOn(m->api);
@@ -827,6 +832,11 @@ const RecordDispatch &Server::recordDispatch() const
 const std::vector<std::string> &Server::routesOpenToEveryone() const
 {
     return m->api.openToEveryone();
+}
+
+const std::vector<Api::Route> &Server::apiRoutes() const
+{
+    return m->api.routes();
 }
 
 Server::~Server()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ServerOptions.h"
+#include "http/Api.h"
 
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ public:
     const std::vector<std::string> &undeclaredRoutes() const;
     // The protected paths whose handlers alone check rights ("POST work-orders").
     const std::vector<std::string> &routesOpenToEveryone() const;
+    // The protected paths outside the records, each with the body it takes.
+    const std::vector<Api::Route> &apiRoutes() const;
     // The shapes the records answer, each with its rights and handler.
     const RecordDispatch &recordDispatch() const;
 

@@ -55,6 +55,33 @@ std::vector<RecordShape> TruckMapRoutes::shapes()
         extension(), { { "GET", "trucks-planning/truck-map", ShapeRights::named({ "OrderPlanningView" }) } });
 }
 
+namespace {
+
+// The routes the map measured, one a leg: its miles, tolls, points and
+// legs, each of the movement's own field it is stored in.
+BodyShape dispatchShapesRoutes()
+{
+    using namespace body;
+    const auto leg = [](const char *name) { return field(std::string("orders/movements.") + name); };
+    const BodyDomain legs = objects({ optional("distance", leg("distance")), optional("polyline", leg("polyline")),
+                                        optional("milesPerState", leg("milesPerState")),
+                                        optional("pointDistance", leg("pointDistance")),
+                                        optional("tollDistance", leg("tollDistance")),
+                                        optional("tollCost", leg("tollCost")),
+                                        optional("calculatedBy", leg("calculatedBy")) },
+        10000)
+                                .orNull();
+    return BodyShape::of({ required("routes",
+        objects({ required("routeId", whole(1, 9007199254740991.0)), optional("distance", leg("distance")),
+                    optional("tollDistance", leg("tollDistance")), optional("tollCost", leg("tollCost")),
+                    optional("coordinates", leg("waypoints")), optional("pointsDistance", leg("pointsDistance")),
+                    optional("startWaypointId", leg("startWaypointId")), optional("legs", legs),
+                    optional("calculatedBy", leg("calculatedBy")) },
+            1000)) });
+}
+
+} // namespace
+
 std::vector<RecordShape> MilesRoutes::shapes()
 {
     using R = ShapeRights;
@@ -63,9 +90,11 @@ std::vector<RecordShape> MilesRoutes::shapes()
             // The movements' distances: the movement page, the order's
             // movements tab and the settlements screen's distance dialog.
             { "POST", "orders/:id/movements/save-miles",
-                R::named({ "OrderEditMovements", "OrderEdit", "OrderEditDistance", "Settlements" }) },
+                R::named({ "OrderEditMovements", "OrderEdit", "OrderEditDistance", "Settlements" }),
+                dispatchShapesRoutes() },
             // The dispatch window's miles before the order is dispatched.
-            { "POST", "orders/:id/preplanning-miles", R::named({ "OrderDispatch", "OrderEdit" }) },
+            { "POST", "orders/:id/preplanning-miles", R::named({ "OrderDispatch", "OrderEdit" }),
+                dispatchShapesRoutes() },
         });
 }
 

@@ -79,8 +79,9 @@ void Api::guard(httplib::Response &res, const std::function<void()> &body)
     }
 }
 
-Api::OpenHandler Api::protect(const char *method, const std::string &path, Handler handler)
+Api::OpenHandler Api::protect(const char *method, const std::string &path, BodyShape body, Handler handler)
 {
+    m_routes.push_back({ method, path, body });
     const std::optional<std::vector<int>> right = gate::routeRight(method, path);
     const std::string reads(gate::routeReads(method, path));
     const std::vector<ApiIdGroup> ids = apiIdGroups(path);
@@ -88,7 +89,7 @@ Api::OpenHandler Api::protect(const char *method, const std::string &path, Handl
         m_undeclared.push_back(std::string(method) + " " + path);
     else if (*right == std::vector<int> { 0 })
         m_open.push_back(std::string(method) + " " + path);
-    return [this, right, reads, ids, handler = std::move(handler)](
+    return [this, right, reads, ids, body = std::move(body), handler = std::move(handler)](
                const httplib::Request &req, httplib::Response &res) {
         guard(res, [&] {
             const Session session = m_auth.authenticate(req);
@@ -109,6 +110,11 @@ Api::OpenHandler Api::protect(const char *method, const std::string &path, Handl
                 if (id.group < req.matches.size() && !recordid::ofText(req.matches[id.group].str()))
                     throw HttpError::notFound(
                         "No " + id.names + " " + req.matches[id.group].str().substr(0, 40) + ".");
+            const BodyContext context { m_kinds,
+                [&](const std::string &kind, std::int64_t id) { return !m_exists || m_exists(session, kind, id); } };
+            // The handler reads the body as checked: its id lists with each id once.
+            if (std::optional<std::string> checked = checkBody(body, req.body, context))
+                const_cast<httplib::Request &>(req).body = std::move(*checked);
             handler(session, req, res);
         });
     };
@@ -124,23 +130,39 @@ void Api::openPost(const std::string &path, OpenHandler handler)
 
 void Api::get(const std::string &path, Handler handler)
 {
-    m_server.Get(full(path), protect("GET", path, std::move(handler)));
+    m_server.Get(full(path), protect("GET", path, BodyShape::none("a read"), std::move(handler)));
 }
 void Api::post(const std::string &path, Handler handler)
 {
-    m_server.Post(full(path), protect("POST", path, std::move(handler)));
+    post(path, BodyShape(), std::move(handler));
 }
 void Api::put(const std::string &path, Handler handler)
 {
-    m_server.Put(full(path), protect("PUT", path, std::move(handler)));
+    put(path, BodyShape(), std::move(handler));
 }
 void Api::patch(const std::string &path, Handler handler)
 {
-    m_server.Patch(full(path), protect("PATCH", path, std::move(handler)));
+    patch(path, BodyShape(), std::move(handler));
 }
 void Api::del(const std::string &path, Handler handler)
 {
-    m_server.Delete(full(path), protect("DELETE", path, std::move(handler)));
+    del(path, BodyShape::none("a delete names its record in its path"), std::move(handler));
+}
+void Api::post(const std::string &path, BodyShape body, Handler handler)
+{
+    m_server.Post(full(path), protect("POST", path, std::move(body), std::move(handler)));
+}
+void Api::put(const std::string &path, BodyShape body, Handler handler)
+{
+    m_server.Put(full(path), protect("PUT", path, std::move(body), std::move(handler)));
+}
+void Api::patch(const std::string &path, BodyShape body, Handler handler)
+{
+    m_server.Patch(full(path), protect("PATCH", path, std::move(body), std::move(handler)));
+}
+void Api::del(const std::string &path, BodyShape body, Handler handler)
+{
+    m_server.Delete(full(path), protect("DELETE", path, std::move(body), std::move(handler)));
 }
 
 } // namespace localserver

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gate/Caller.h"
+#include "http/BodyShape.h"
 #include "tokens/TokenPair.h"
 
 #include <functional>
@@ -29,6 +30,13 @@ class Authenticator;
 // handler runs as its caller (Caller::current()), whose masks every answer
 // about records applies. A path that declares no right answers 403 and is
 // listed by undeclared(), which the tests keep empty.
+//
+// Every path declares the body it takes beside its handler (http/BodyShape.h):
+// api.post("preferences/bulk", preferenceBody(), handler). The body is checked
+// after the rights and before the handler, which reads it as checked (each id
+// list with each id once). A GET or a DELETE takes none; a POST, PUT or PATCH
+// registered without a shape is listed by routes() as undeclared, which the
+// route table's test keeps to its known list.
 class Api
 {
 public:
@@ -47,11 +55,32 @@ public:
 
     void openPost(const std::string &path, OpenHandler handler);
 
+    // The kinds and the company's records that the bodies' checks read.
+    void setBodyContext(const KindRegistry *kinds,
+        std::function<bool(const Session &, const std::string &kind, std::int64_t id)> exists)
+    {
+        m_kinds = kinds;
+        m_exists = std::move(exists);
+    }
+
     void get(const std::string &path, Handler handler);
     void post(const std::string &path, Handler handler);
     void put(const std::string &path, Handler handler);
     void patch(const std::string &path, Handler handler);
     void del(const std::string &path, Handler handler);
+    void post(const std::string &path, BodyShape body, Handler handler);
+    void put(const std::string &path, BodyShape body, Handler handler);
+    void patch(const std::string &path, BodyShape body, Handler handler);
+    void del(const std::string &path, BodyShape body, Handler handler);
+
+    // A protected path with the body it takes.
+    struct Route
+    {
+        std::string method;
+        std::string path;
+        BodyShape body;
+    };
+    const std::vector<Route> &routes() const { return m_routes; }
 
     // Runs a handler body, turning HttpError and other exceptions into replies.
     static void guard(httplib::Response &res, const std::function<void()> &body);
@@ -64,13 +93,16 @@ public:
     const std::vector<std::string> &openToEveryone() const { return m_open; }
 
 private:
-    OpenHandler protect(const char *method, const std::string &path, Handler handler);
+    OpenHandler protect(const char *method, const std::string &path, BodyShape body, Handler handler);
 
     httplib::Server &m_server;
     const Authenticator &m_auth;
     std::function<Caller(const Session &)> m_callerOf;
     std::vector<std::string> m_undeclared;
     std::vector<std::string> m_open;
+    std::vector<Route> m_routes;
+    const KindRegistry *m_kinds = nullptr;
+    std::function<bool(const Session &, const std::string &, std::int64_t)> m_exists;
 };
 
 } // namespace localserver

@@ -2,6 +2,7 @@
 
 #include "database/Database.h"
 #include "gate/ActionRights.h"
+#include "http/BodyShape.h"
 #include "http/HttpError.h"
 #include "orders/OrderKindRules.h"
 #include "records/KindRegistry.h"
@@ -58,13 +59,17 @@ std::vector<std::int64_t> scheduledJobKindIds(const nlohmann::json &params)
         return ids;
     if (!it->is_array())
         throw HttpError::badRequest("\"jobParams\".\"ids\" must be a list of record ids.");
+    if (it->size() > maxBodyIds)
+        throw HttpError(413, "\"jobParams\".\"ids\" takes at most " + std::to_string(maxBodyIds) + " ids.");
     for (const nlohmann::json &item : *it) {
         const std::int64_t id
             = scheduledJobKindId(item.is_object() ? item.value("id", nlohmann::json()) : item);
         if (id <= 0)
             throw HttpError::badRequest(
                 "\"jobParams\".\"ids\" holds " + item.dump() + ", which is no record id.");
-        ids.push_back(id);
+        // A record is in a job once, however often the list names it.
+        if (std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(id);
     }
     return ids;
 }
@@ -188,6 +193,10 @@ void ScheduledJobKindRules::check(KindWrite &write)
     if (!params.is_null() && !params.is_object())
         throw HttpError::badRequest("\"jobParams\" must be a JSON object.");
     const std::vector<std::int64_t> ids = scheduledJobKindIds(params);
+    if (params.is_object() && params.contains("ids") && params["ids"].is_array() && params["ids"].size() != ids.size()) {
+        params["ids"] = ids;
+        body["jobParams"] = params;
+    }
     if (!write.creating() && write.changes("type") && !ids.empty())
         throw HttpError(409, "A job that holds records keeps its type.");
     const std::int64_t company = scheduledJobKindCompany(write, params);

@@ -247,8 +247,11 @@ std::vector<RecordShape> ScheduledJobRoutes::shapes()
             { "DELETE", "scheduled-jobs/:id",
                 R::kindRemove().andOneOf(
                     { "Settlements", "SettlementView", "SettlementEdit", "Invoicing" }) },
-            { "POST", "scheduled-jobs/:id/add-items", pages },
-            { "POST", "scheduled-jobs/:id/remove-items", pages },
+            // The records of the job's type (its settlements or orders), which the road checks.
+            { "POST", "scheduled-jobs/:id/add-items", pages,
+                BodyShape::of({ body::optional("ids", body::ids({})) }) },
+            { "POST", "scheduled-jobs/:id/remove-items", pages,
+                BodyShape::of({ body::optional("ids", body::ids({})) }) },
             { "DELETE", "scheduled-jobs/:id/remove-item/:id", pages },
         });
 }

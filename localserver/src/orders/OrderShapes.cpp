@@ -8,6 +8,42 @@
 #include "orders/StopRoutes.h"
 
 namespace localserver {
+namespace {
+
+// The tracking dialog's MacroPoint order: from when, for how many hours and
+// every how many minutes to track, and which of the company's customers to
+// mail; the names and numbers it shows beside them are sent back as read.
+BodyShape orderShapesMacropoint()
+{
+    using namespace body;
+    const BodyDomain shown = text(256).orNull();
+    return BodyShape::of({ optional("macropointOrder",
+        object({ optional("startTracking", dateTime().orNull().orText()),
+            optional("trackingDuration", whole(0, 100000).orNull()),
+            optional("trackingInterval", whole(0, 100000).orNull()),
+            optional("emailToIds", ids("customers", 1000).orNull()), optional("trailerUnitNumber", shown),
+            optional("truckUnitNumber", shown), optional("driverPhoneNumber", shown),
+            optional("coDriverPhoneNumber", shown), optional("driverName", shown),
+            optional("coDriverName", shown) })
+            .orNull()) });
+}
+
+// A truck ordered not used: what the customer, the driver and the co-driver
+// are paid for it, and where and when the leg ends.
+BodyShape orderShapesTonu()
+{
+    using namespace body;
+    const BodyDomain rate = number(0, 1e9).orNull();
+    return BodyShape::of({ optional("customerRate", rate), optional("driverRate", rate),
+        optional("driverAccountId", id("accounts").orNull()),
+        optional("driverChargeDate", dateTime().orNull().orText()), optional("coDriverRate", rate),
+        optional("coDriverAccountId", id("accounts").orNull()),
+        optional("coDriverChargeDate", dateTime().orNull().orText()),
+        optional("movementEndDate", dateTime().orNull().orText()),
+        optional("movementDestinationId", id("locations").orNull()) });
+}
+
+} // namespace
 
 std::vector<RecordShape> OrderRoutes::shapes()
 {
@@ -29,30 +65,34 @@ std::vector<RecordShape> OrderRoutes::shapes()
             { "GET", "orders/:id/stops/dispatch-info", R::named({ "OrderView" }) },
             // Tracking: the Share button of the order page.
             { "GET", "orders/:id/macropoint", R::named({ "OrderView" }) },
-            { "PUT", "orders/:id/macropoint", R::kindEdit() },
+            { "PUT", "orders/:id/macropoint", R::kindEdit(), orderShapesMacropoint() },
             { "GET", "orders/:id/tracking-info", R::named({ "OrderView" }) },
             { "GET", "orders/:id/tracking-email-preview", R::named({ "OrderView" }) },
-            { "POST", "orders/:id/start-tracking", R::kindEdit() },
-            { "POST", "orders/:id/stop-tracking", R::kindEdit() },
+            { "POST", "orders/:id/start-tracking", R::kindEdit(),
+                BodyShape::of({ body::optional("startTracking", body::dateTime().orNull().orText()),
+                    body::optional("endTracking", body::dateTime().orNull().orText()) }) },
+            { "POST", "orders/:id/stop-tracking", R::kindEdit(), BodyShape::none("the order's tracking ends") },
             // The action row: connecting, the status steps, hold, TONU.
             { "POST", "orders/connect", connect },
             { "POST", "orders/disconnect", connect },
             { "POST", "orders/:id/connect", connect },
             { "POST", "orders/:id/disconnect", connect },
-            { "POST", "orders/:id/invoice",
-                R::named({ "OrderInvoice" }).saying("You may not invoice orders.") },
-            { "POST", "orders/:id/complete",
-                R::named({ "OrderComplete" }).saying("You may not complete orders.") },
+            { "POST", "orders/:id/invoice", R::named({ "OrderInvoice" }).saying("You may not invoice orders."),
+                BodyShape::of({ body::required("date", body::date().orText()) }) },
+            { "POST", "orders/:id/complete", R::named({ "OrderComplete" }).saying("You may not complete orders."),
+                BodyShape::none("an invoiced order is completed as it is") },
             { "POST", "orders/:id/clear",
                 R::named({ "OrderClear", "OrderClearInvCompl" }).saying("You may not clear this order.") },
             { "POST", "orders/0/clear", R::named({ "OrderClear" }).saying("You may not clear this order.") },
-            { "POST", "orders/:id/void", R::named({ "OrderVoid" }).saying("You may not void orders.") },
+            { "POST", "orders/:id/void", R::named({ "OrderVoid" }).saying("You may not void orders."),
+                BodyShape::none("what goes with the order is chosen by the query") },
             { "POST", "orders/:id/rollback",
                 R::named({ "OrderRollBack", "OrderRollBackInvoiced" })
                     .saying("You may not roll back orders.") },
-            { "POST", "orders/:id/hold", R::kindEdit() },
-            { "POST", "orders/:id/unhold", R::kindEdit() },
-            { "POST", "orders/:id/mark-tonu", R::kindEdit() },
+            { "POST", "orders/:id/hold", R::kindEdit(),
+                BodyShape::of({ body::optional("reason", body::field("orders.holdReason")) }) },
+            { "POST", "orders/:id/unhold", R::kindEdit(), BodyShape::none("the hold and its reason are let go") },
+            { "POST", "orders/:id/mark-tonu", R::kindEdit(), orderShapesTonu() },
             // LTL orders of the order, its stops, charges, bids and empty moves.
             { "POST", "orders/:id/add-ltl", R::kindEdit() },
             { "POST", "orders/:id/delete-ltl", R::kindEdit() },
@@ -108,10 +148,16 @@ std::vector<RecordShape> InvoiceSubmissionRoutes::shapes()
         {
             // The invoicing screen changes the status of many orders at once;
             // each order passes the rights of its own step.
-            { "POST", "orders/invoice", R::named({ "Invoicing", "OrderInvoice" }) },
-            { "POST", "orders/complete", R::named({ "Invoicing", "OrderComplete" }) },
+            { "POST", "orders/invoice", R::named({ "Invoicing", "OrderInvoice" }),
+                BodyShape::of({ body::required("ids", body::ids("orders")),
+                    body::optional("date", body::date().orNull().orText()),
+                    body::optional("deliveryDateAsInvoiceDate", body::flag()) }) },
+            { "POST", "orders/complete", R::named({ "Invoicing", "OrderComplete" }),
+                BodyShape::of({ body::required("ids", body::ids("orders")) }) },
             { "POST", "orders/rollback",
-                R::named({ "Invoicing", "OrderRollBack", "OrderRollBackInvoiced" }) },
+                R::named({ "Invoicing", "OrderRollBack", "OrderRollBackInvoiced" }),
+                BodyShape::of({ body::required("ids", body::ids("orders")),
+                    body::required("rollBackToStatus", body::text(64)) }) },
             // It sends invoices to the factoring company.
             { "GET", "orders-accounting/factoring-provider", R::named({ "Invoicing" }) },
             { "POST", "orders-accounting/factoring", R::named({ "Invoicing" }) },
@@ -129,7 +175,11 @@ std::vector<RecordShape> MovementRoutes::shapes()
             { "GET", "orders/:id/movements/:id", R::kindView() },
             { "PUT", "orders/:id/movements/:id", pay },
             { "PATCH", "orders/:id/movements/:id", pay },
-            { "POST", "orders/:id/movements/:id/update-driver-pay-method", pay },
+            { "POST", "orders/:id/movements/:id/update-driver-pay-method", pay,
+                BodyShape::of({ body::required("driverId", body::id("drivers")),
+                    body::required("payMethod", body::whole(0, 6)),
+                    body::required("payValue", body::field("orders/movements.driverPayValue")),
+                    body::required("payValue2", body::field("orders/movements.driverPayValue2")) }) },
             { "GET", "orders/:id/movements/:id/new-empty-move-info", R::named({ "OrderView" }) },
             { "POST", "orders/:id/movements/:id/add-empty-move",
                 R::named({ "OrderEdit", "OrderEditMovements" }) },

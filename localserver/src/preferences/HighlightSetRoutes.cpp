@@ -1,4 +1,5 @@
 #include "preferences/HighlightSetRoutes.h"
+#include "preferences/PreferenceShapes.h"
 
 #include "database/Database.h"
 #include "http/Api.h"
@@ -104,7 +105,7 @@ void HighlightSetRoutes::registerOn(Api &api)
                 row["override"] = true;
             sendJson(res, 200, rows);
         });
-    api.post(R"(highlight-set-highlights/(\d+)/bulk)",
+    api.post(R"(highlight-set-highlights/(\d+)/bulk)", highlightRulesBody(),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::string set = req.matches[1];
             requireSet(session.tenantId, RecordRoutes::parseId(set));

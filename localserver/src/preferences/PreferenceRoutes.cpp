@@ -1,4 +1,5 @@
 #include "preferences/PreferenceRoutes.h"
+#include "preferences/PreferenceShapes.h"
 
 #include "auth/AccountStore.h"
 #include "database/Database.h"
@@ -106,7 +107,7 @@ std::string PreferenceRoutes::storedText(const nlohmann::json &value)
 
 void PreferenceRoutes::registerOn(Api &api)
 {
-    api.post("preferences/bulk",
+    api.post("preferences/bulk", preferenceSettingsBody(),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const nlohmann::json rows = JsonBody::parseOrDiscarded(req.body);
             if (rows.is_discarded())

@@ -166,6 +166,8 @@ void RecordRoutes::requireBulkSize(const nlohmann::json &items)
 void RecordRoutes::addShapes(std::vector<RecordShape> shapes)
 {
     for (RecordShape &shape : shapes) {
+        if (!shape.body.declared())
+            shape.body = defaultBody(shape.method, isRecordPath(shape.shape), shape.rights);
         auto [kind, owner] = kindOfShape(shape.shape);
         m_dispatch.add({ std::move(shape), kind, std::move(owner), false });
     }
@@ -186,17 +188,71 @@ std::pair<const RecordKind *, std::string> RecordRoutes::kindOfShape(const std::
     return { kind, {} };
 }
 
+bool RecordRoutes::isRecordPath(const std::string &shape) const
+{
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start <= shape.size();) {
+        const std::size_t slash = std::min(shape.find('/', start), shape.size());
+        parts.push_back(shape.substr(start, slash - start));
+        start = slash + 1;
+    }
+    auto [kind, used] = m_store.kinds().longestPrefix(parts);
+    if (!kind)
+        return false;
+    if (parts.size() >= used + 2 && parts[used] == ":id" && m_store.kinds().findOwned(*kind, parts[used + 1]))
+        used += 2;
+    return parts.size() == used || (parts.size() == used + 1 && parts[used] == ":id");
+}
+
+bool RecordRoutes::holds(const std::string &tenantId, const std::string &kindPath, std::int64_t id) const
+{
+    const std::size_t slash = kindPath.find('/');
+    const RecordKind *kind = m_store.kinds().find(kindPath.substr(0, slash));
+    if (kind && slash != std::string::npos)
+        kind = m_store.kinds().findOwned(*kind, kindPath.substr(slash + 1));
+    if (!kind)
+        throw std::logic_error("a body names ids of " + kindPath + ", which is no kind");
+    return m_store.exists({ kind, tenantId, {}, 0 }, id);
+}
+
+BodyContext RecordRoutes::bodyContext(const std::string &tenantId) const
+{
+    return { &m_store.kinds(),
+        [this, tenantId](const std::string &kind, std::int64_t id) { return holds(tenantId, kind, id); } };
+}
+
+void RecordRoutes::requireBodies(const std::vector<const RecordDispatch::Entry *> &candidates,
+    const Session &session, const httplib::Request &req) const
+{
+    const BodyContext context = bodyContext(session.tenantId);
+    const bool declared = std::any_of(candidates.begin(), candidates.end(),
+        [](const RecordDispatch::Entry *entry) { return !entry->generic; });
+    for (const RecordDispatch::Entry *entry : candidates) {
+        // A shape an extension answers takes the body it declares; the
+        // kinds' generic shape behind it only what it hands on. Of the
+        // declarations that tell their bodies apart by a member, those of
+        // this body.
+        if ((declared && entry->generic) || !entry->shape.body.appliesTo(req.body))
+            continue;
+        if (std::optional<std::string> checked = checkBody(entry->shape.body, req.body, context))
+            const_cast<httplib::Request &>(req).body = std::move(*checked);
+    }
+}
+
 void RecordRoutes::registerOn(Api &api)
 {
     declareGeneric();
     auto handler = [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
         dispatch(s, req, res);
     };
+    // Each shape of the records declares its own body, which dispatch() checks.
+    BodyShape routed = BodyShape::record();
+    routed.reason = "the records' router checks the body each shape declares";
     api.get("(.+)", handler);
-    api.post("(.+)", handler);
-    api.put("(.+)", handler);
-    api.patch("(.+)", handler);
-    api.del("(.+)", handler);
+    api.post("(.+)", routed, handler);
+    api.put("(.+)", routed, handler);
+    api.patch("(.+)", routed, handler);
+    api.del("(.+)", routed, handler);
 }
 
 void RecordRoutes::declareGeneric()
@@ -217,7 +273,8 @@ void RecordRoutes::declareGenericOf(
     const auto generic = [this](const Session &, const RecordTarget &target, const httplib::Request &req,
                              httplib::Response &res) { return answerGeneric(target, req, res); };
     const auto declare = [&](const char *method, const std::string &shape, ShapeRights rights) {
-        m_dispatch.add({ { method, shape, std::move(rights), generic }, &kind, ownerKind, true });
+        BodyShape body = defaultBody(method, true, rights);
+        m_dispatch.add({ { method, shape, std::move(rights), generic, std::move(body) }, &kind, ownerKind, true });
     };
     // The company's accounts with outside services, its API keys and its
     // message templates live in Preferences, which only an administrator opens.
@@ -306,6 +363,7 @@ void RecordRoutes::dispatch(const Session &session, const httplib::Request &req,
         checkRights(target, req);
     }
     requireOwner();
+    requireBodies(candidates, session, req);
     for (const RecordDispatch::Entry *entry : candidates) {
         if (entry->shape.handler(session, target, req, res)) {
             if (!entry->generic)

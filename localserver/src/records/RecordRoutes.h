@@ -91,6 +91,12 @@ public:
     }
     void registerOn(Api &api);
 
+    // Whether the tenant holds a record of the kind ("drivers"; an owned kind
+    // as "orders/movements", of any owner): what the bodies' id members name.
+    bool holds(const std::string &tenantId, const std::string &kindPath, std::int64_t id) const;
+    // What the check of a body of the tenant reads.
+    BodyContext bodyContext(const std::string &tenantId) const;
+
     // Publishes the kind's change event, if it has one.
     void changed(const ListScope &scope, const nlohmann::json &record);
 
@@ -147,6 +153,12 @@ private:
     void declareGenericOf(const RecordKind &kind, const std::string &base, const std::string &ownerKind);
     // The kind a declared shape names, and its owner's path.
     std::pair<const RecordKind *, std::string> kindOfShape(const std::string &shape) const;
+    // Whether a declared shape is a record's own path ("<kind>", "<kind>/:id").
+    bool isRecordPath(const std::string &shape) const;
+    // Refuses a body that is not the shape of the declarations it reaches
+    // (their bodies, RecordShape::body); the handler then reads it as checked.
+    void requireBodies(const std::vector<const RecordDispatch::Entry *> &candidates, const Session &session,
+        const httplib::Request &req) const;
     bool answerGeneric(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     // An extension's answer about the kind, without what its caller may not
     // read and with stored credentials as markers where reads mask them.

@@ -28,8 +28,24 @@ std::vector<RecordShape> shapesOf(const ShapeHandler &handler, std::initializer_
     std::vector<RecordShape> shapes;
     shapes.reserve(rows.size());
     for (const ShapeRow &row : rows)
-        shapes.push_back({ row.method, row.shape, row.rights, handler });
+        shapes.push_back({ row.method, row.shape, row.rights, handler, row.body });
     return shapes;
+}
+
+BodyShape defaultBody(std::string_view method, bool recordPath, const ShapeRights &rights)
+{
+    using Rule = ShapeRights::Rule;
+    if (method == "GET")
+        return BodyShape::none("a read");
+    if (method == "DELETE")
+        return BodyShape::none("a delete names its record in its path");
+    if (rights.rule == Rule::KindBulk)
+        return BodyShape::record();
+    // A record's own create or change, whoever may send it, is the kind's
+    // record, unless the route reads it as its own words.
+    if (recordPath && rights.recordBody)
+        return BodyShape::record();
+    return {};
 }
 
 const std::vector<OpenShape> &openShapes()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "http/BodyShape.h"
+
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -122,6 +124,12 @@ struct RecordShape
     // a query item may choose the answer (its handler hands the request on),
     // never the right the path asks.
     ShapeHandler handler;
+    // The body it takes (http/BodyShape.h), checked after the rights and
+    // before any handler of the shape runs. A read and a delete take none;
+    // a record's own create and change (the kind's add and edit rule on
+    // "<kind>" and "<kind>/:id") and a bulk take the kind's records, which
+    // the store checks; any other write declares its own.
+    BodyShape body {};
 };
 
 // Shapes one handler answers, each with its rights.
@@ -130,8 +138,16 @@ struct ShapeRow
     const char *method;
     const char *shape;
     ShapeRights rights;
+    BodyShape body {};
 };
 std::vector<RecordShape> shapesOf(const ShapeHandler &handler, std::initializer_list<ShapeRow> rows);
+
+// The body a shape takes where its row declares none: none for a read or a
+// delete, the kind's records for a bulk and for a create or change of a
+// record's own path (`recordPath`: "<kind>" or "<kind>/:id", under its
+// owner's for an owned kind) that is not read as the route's own words
+// (ShapeRights::routeBody()); undeclared otherwise.
+BodyShape defaultBody(std::string_view method, bool recordPath, const ShapeRights &rights);
 
 // A shape every signed-in user of the company may send, and why.
 struct OpenShape

@@ -121,7 +121,7 @@ std::string NachaRoutes::fileOf(const nlohmann::json &company, const std::vector
 
 void NachaRoutes::registerOn(Api &api)
 {
-    api.post("settlements/generate-nacha",
+    api.post("settlements/generate-nacha", BodyShape::of({ body::required("ids", body::ids("settlements")) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const auto parsed = JsonBody::parseValue(req.body);
             const nlohmann::json ids

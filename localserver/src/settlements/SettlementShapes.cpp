@@ -16,6 +16,150 @@ ShapeRights settlementShapesReaders()
     return ShapeRights::kindView().andOneOf({ "Settlements", "SettlementView", "SettlementEdit" });
 }
 
+// The bodies of the pay runs' list actions, which the drivers', the
+// carriers' and the staff's runs answer alike: the ids of the payees or the
+// items of the kind their type names, each id once.
+BodyShape settlementShapesApprove()
+{
+    using namespace body;
+    return BodyShape::of({
+        required("ids", idsBy("settlementType", { { nullptr, "drivers" }, { 0, "drivers" }, { 1, "carriers" }, { 2, "users" } })),
+        optional("settlementType", oneOf({ 0, 1, 2 })),
+    });
+}
+
+BodyShape settlementShapesMark(const char *name)
+{
+    using namespace body;
+    const std::vector<std::pair<nlohmann::json, std::string>> kinds = { { "Movement", "orders/movements" },
+        { "DriverCharge", "drivers/charges" }, { "FuelCard", "fuel-card-transactions" },
+        { "MoneyCode", "express-codes" }, { "Toll", "tolls" }, { "CarrierCharge", "carrier-charges" },
+        { "UserCharge", "users/charges" } };
+    std::vector<nlohmann::json> types;
+    for (const auto &[type, kind] : kinds)
+        types.push_back(type);
+    return BodyShape::of({
+        required(name, flag()),
+        required("ids", idsBy("type", kinds)),
+        required("type", oneOf(types)),
+        optional("driverId", id("drivers")),
+    });
+}
+
+BodyShape settlementShapesTotals()
+{
+    using namespace body;
+    return BodyShape::of({
+        required("cutoffDate", date()),
+        optional("invoicingCompanyId", id("companies").orNull()),
+        required("ids", idsBy("type", { { nullptr, "drivers" }, { 0, "drivers" }, { 1, "carriers" }, { 2, "users" } })),
+        optional("manualPaychecks",
+            objects({ required("id", whole(0, 9007199254740991.0)), optional("value", money()),
+                        optional("flatUnits", number(-1e6, 1e6)) },
+                maxBodyIds)),
+        optional("type", oneOf({ 0, 1, 2 })),
+    });
+}
+
+// The figures a pay run's post sends as its page counted them (the store
+// recounts what it keeps): money either sign, miles 0 or more.
+std::vector<BodyMember> settlementShapesFigures(std::initializer_list<const char *> money,
+    std::initializer_list<const char *> miles)
+{
+    using namespace body;
+    std::vector<BodyMember> members;
+    for (const char *name : money)
+        members.push_back(optional(name, body::money().orNull()));
+    for (const char *name : miles)
+        members.push_back(optional(name, number(0, 1e8).orNull()));
+    return members;
+}
+
+// What one payee's settlement of a run's post is: its payee, dates, company,
+// figures and the items it pays, each list of ids of its kind.
+std::vector<BodyMember> settlementShapesPost(const char *payee, const char *payeeKind,
+    std::initializer_list<std::pair<const char *, const char *>> items, bool flatPay, bool miles)
+{
+    using namespace body;
+    std::vector<BodyMember> members = { required(payee, id(payeeKind)), optional("date", date().orNull().orText()),
+        optional("vendorId", whole(0, 9007199254740991.0).orNull().orText()),
+        optional("cutoffDate", date().orNull().orText()), optional("invoicingCompanyId", id("companies").orNull()),
+        optional("type", oneOf({ "Driver", "Owner", "Carrier", "Staff" })) };
+    for (BodyMember &figure : settlementShapesFigures({ "paycheck", "driverChargesDeductions",
+                                                         "driverChargesReimbursements", "driverChargesEarnings",
+                                                         "tolls", "moneyCodes", "fuelCards", "total" },
+             {}))
+        members.push_back(std::move(figure));
+    if (miles)
+        for (BodyMember &figure : settlementShapesFigures({}, { "distanceTotal", "distanceEmpty", "distanceLoaded" }))
+            members.push_back(std::move(figure));
+    if (flatPay) {
+        // The flat pay the run was asked for: -1 for none.
+        members.push_back(optional("flatPaymentRate", number(-1, 1e9).orNull()));
+        members.push_back(optional("flatPaymentUnits", number(-1, 1e6).orNull()));
+    }
+    for (const auto &[name, kind] : items)
+        members.push_back(optional(name, ids(kind).orNull()));
+    return members;
+}
+
+BodyShape settlementShapesDriverPost()
+{
+    const std::initializer_list<std::pair<const char *, const char *>> items
+        = { { "movementsForDriver", "orders/movements" }, { "movementsForCoDriver", "orders/movements" },
+              { "driverCharges", "drivers/charges" }, { "tollEntities", "tolls" },
+              { "moneyCodeEntities", "express-codes" }, { "fuelCardEntities", "fuel-card-transactions" } };
+    std::vector<BodyMember> members = settlementShapesPost("driverId", "drivers", items, true, true);
+    // The owner's settlement posted with the driver's, of the same members
+    // (its driver is the post's).
+    std::vector<BodyMember> paired = settlementShapesPost("driverId", "drivers", items, true, true);
+    paired.front().required = false;
+    members.push_back(body::optional("pairedSettlement", body::object(std::move(paired)).orNull()));
+    return BodyShape::of(std::move(members)).when("driverId");
+}
+
+// A pay run's preparation of one payee's items: its company, cutoff and
+// whether the hidden ones show too (the drivers': the flat pay asked for).
+BodyShape settlementShapesPrepare()
+{
+    using namespace body;
+    std::vector<BodyMember> members = { optional("settlementCompanyId", id("companies").orNull()),
+        optional("cutoffDate", date().orNull().orText()), optional("showHidden", flag().orNull()),
+        // The flat pay a run was asked for (-1: none), which a driver's run reads.
+        optional("flatPaymentRate", number(-1, 1e9).orNull()),
+        optional("flatPaymentUnits", number(-1, 1e6).orNull()) };
+    return BodyShape::of(std::move(members));
+}
+
+// A run's preview of one payee's statement.
+BodyShape settlementShapesPreview(const char *payee, const char *payeeKind, bool driver)
+{
+    using namespace body;
+    std::vector<BodyMember> members = { required(payee, id(payeeKind)),
+        optional("invoicingCompanyId", id("companies").orNull()), optional("cutoffDate", date().orNull().orText()),
+        optional("settlementDate", date().orNull().orText()), optional("paycheck", money().orNull()) };
+    if (driver) {
+        members.push_back(optional("isOwner", flag()));
+        members.push_back(optional("flatPaymentRate", number(-1, 1e9).orNull()));
+        members.push_back(optional("flatPaymentUnits", number(-1, 1e6).orNull()));
+        members.push_back(optional("payToId", whole(0, 9007199254740991.0).orNull()));
+        members.push_back(optional("payToOwnerId", whole(0, 9007199254740991.0).orNull()));
+    }
+    return BodyShape::of(std::move(members)).when(payee);
+}
+
+// The settlement page's save: its date, driver groups, whom it pays and,
+// for a staff user's, its paycheck and total.
+BodyShape settlementShapesChange()
+{
+    using namespace body;
+    // (An empty date meets the settlement's own rule and its sentence.)
+    return BodyShape::of({ optional("date", date().orNull().orText()),
+        optional("driverGroups", field("settlements.driverGroups")),
+        optional("payToId", whole(0, 9007199254740991.0).orNull().orText()),
+        optional("paycheck", field("settlements.paycheck")), optional("total", field("settlements.total")) });
+}
+
 } // namespace
 
 RecordRoutes::Watcher DriverPayRoutes::watcher()
@@ -31,19 +175,19 @@ std::vector<RecordShape> DriverPayRoutes::shapes()
     return shapesOf(extension(),
         {
             { "POST", "orders/:id/movements/:id/update-pay-unit", R::named({ "OrderEditGrossPay" }) },
-            { "POST", "settlements", run.routeBody() },
+            { "POST", "settlements", run.routeBody(), settlementShapesDriverPost() },
             { "GET", "settlements/driver-list", run },
-            { "POST", "settlements/approve", run },
-            { "POST", "settlements/unapprove", run },
-            { "POST", "settlements/mark-include", run },
-            { "POST", "settlements/mark-paid", run },
-            { "POST", "settlements/totals", run },
-            { "POST", "settlements/preview", run },
-            { "POST", "settlements/:id/driver-prepare-movements", run },
-            { "POST", "settlements/:id/driver-prepare-charges", run },
-            { "POST", "settlements/:id/driver-prepare-express-codes", run },
-            { "POST", "settlements/:id/driver-prepare-fuel-cards", run },
-            { "POST", "settlements/:id/driver-prepare-tolls", run },
+            { "POST", "settlements/approve", run, settlementShapesApprove() },
+            { "POST", "settlements/unapprove", run, settlementShapesApprove() },
+            { "POST", "settlements/mark-include", run, settlementShapesMark("include") },
+            { "POST", "settlements/mark-paid", run, settlementShapesMark("paid") },
+            { "POST", "settlements/totals", run, settlementShapesTotals() },
+            { "POST", "settlements/preview", run, settlementShapesPreview("driverId", "drivers", true) },
+            { "POST", "settlements/:id/driver-prepare-movements", run, settlementShapesPrepare() },
+            { "POST", "settlements/:id/driver-prepare-charges", run, settlementShapesPrepare() },
+            { "POST", "settlements/:id/driver-prepare-express-codes", run, settlementShapesPrepare() },
+            { "POST", "settlements/:id/driver-prepare-fuel-cards", run, settlementShapesPrepare() },
+            { "POST", "settlements/:id/driver-prepare-tolls", run, settlementShapesPrepare() },
         });
 }
 
@@ -54,18 +198,26 @@ std::vector<RecordShape> PayeePayRoutes::shapes()
     const R run = R::named({ "Settlements" });
     return shapesOf(extension(),
         {
-            { "POST", "settlements", run.routeBody() },
+            { "POST", "settlements", run.routeBody(),
+                BodyShape::of(settlementShapesPost("carrierId", "carriers",
+                                  { { "movementsForCarrier", "orders/movements" }, { "carrierCharges", "carrier-charges" } },
+                                  false, true))
+                    .when("carrierId") },
+            { "POST", "settlements", run.routeBody(),
+                BodyShape::of(settlementShapesPost("userId", "users", { { "userCharges", "users/charges" } }, false, false))
+                    .when("userId") },
             { "GET", "settlements/carrier-list", run },
             { "GET", "settlements/staff-list", run },
-            { "POST", "settlements/approve", run },
-            { "POST", "settlements/unapprove", run },
-            { "POST", "settlements/mark-include", run },
-            { "POST", "settlements/mark-paid", run },
-            { "POST", "settlements/totals", run },
-            { "POST", "settlements/preview", run },
-            { "POST", "settlements/:id/carrier-prepare-movements", run },
-            { "POST", "settlements/:id/carrier-prepare-charges", run },
-            { "POST", "settlements/:id/staff-prepare-charges", run },
+            { "POST", "settlements/approve", run, settlementShapesApprove() },
+            { "POST", "settlements/unapprove", run, settlementShapesApprove() },
+            { "POST", "settlements/mark-include", run, settlementShapesMark("include") },
+            { "POST", "settlements/mark-paid", run, settlementShapesMark("paid") },
+            { "POST", "settlements/totals", run, settlementShapesTotals() },
+            { "POST", "settlements/preview", run, settlementShapesPreview("carrierId", "carriers", false) },
+            { "POST", "settlements/preview", run, settlementShapesPreview("userId", "users", false) },
+            { "POST", "settlements/:id/carrier-prepare-movements", run, settlementShapesPrepare() },
+            { "POST", "settlements/:id/carrier-prepare-charges", run, settlementShapesPrepare() },
+            { "POST", "settlements/:id/staff-prepare-charges", run, settlementShapesPrepare() },
         });
 }
 
@@ -79,8 +231,10 @@ std::vector<RecordShape> StoredSettlementRoutes::shapes()
         {
             // The record as the pickers read it to a user without the view right.
             { "GET", "settlements/:id", R::kindView() },
-            { "PUT", "settlements/:id", R::kindEdit().andOneOf({ "SettlementEdit" }).routeBody() },
-            { "PATCH", "settlements/:id", R::kindEdit().andOneOf({ "SettlementEdit" }).routeBody() },
+            { "PUT", "settlements/:id", R::kindEdit().andOneOf({ "SettlementEdit" }).routeBody(),
+                settlementShapesChange() },
+            { "PATCH", "settlements/:id", R::kindEdit().andOneOf({ "SettlementEdit" }).routeBody(),
+                settlementShapesChange() },
             { "GET", "settlements/:id/counters", R::kindView() },
             { "GET", "settlements/:id/email", read },
         });
@@ -89,7 +243,8 @@ std::vector<RecordShape> StoredSettlementRoutes::shapes()
         shapes.push_back({ "GET", std::string("settlements/:id/") + list + "/list", read, extension() });
     for (const char *kind : { "movements", "charges", "fuel-card-transactions", "money-codes", "tolls" })
         for (const char *method : { "POST", "DELETE" })
-            shapes.push_back({ method, std::string("settlements/:id/") + kind + "/:id", edit, extension() });
+            shapes.push_back({ method, std::string("settlements/:id/") + kind + "/:id", edit, extension(),
+                BodyShape::none("the item its path names is taken into the settlement or out of it") });
     return shapes;
 }
 
@@ -102,9 +257,11 @@ std::vector<RecordShape> StaffPayRoutes::shapes()
             { "GET", "settlements/:id/file", settlementShapesReaders() },
             { "GET", "settlements/:id/email", settlementShapesReaders() },
             { "POST", "settlements/:id/update-email-sent-date",
-                R::named({ "Settlements", "SettlementView", "SettlementEdit" }) },
+                R::named({ "Settlements", "SettlementView", "SettlementEdit" }),
+                BodyShape::none("the statement's sending is dated now") },
             // A staff user's recurring charges booked now.
-            { "POST", "users/:id/recurring-charges/create-charges", R::named({ "UserChargesAdd" }) },
+            { "POST", "users/:id/recurring-charges/create-charges", R::named({ "UserChargesAdd" }),
+                BodyShape::none("the staff user's recurring charges due are booked") },
         });
 }
 

@@ -269,7 +269,7 @@ void StockOrderRoutes::registerOn(Api &api)
         });
     // Every line of a stored order goes, as before its warehouse changes;
     // the order itself stays.
-    api.post("stock-orders/(\\d+)/delete-parts",
+    api.post("stock-orders/(\\d+)/delete-parts", BodyShape::none("every line of the order goes"),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             order(session, id, stockOrderEditRight);

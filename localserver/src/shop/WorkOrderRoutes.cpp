@@ -310,20 +310,27 @@ void WorkOrderRoutes::registerOn(Api &api)
             sendJson(res, 200, { { "id", id } });
         });
     api.put("work-orders/(\\d+)/total",
+        BodyShape::of({ body::optional("subtotal", body::field("work-orders.subtotal")),
+            body::optional("taxTotal", body::field("work-orders.taxTotal")) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             order(session, id, workOrderEditRight);
             const nlohmann::json body = bodyOf(req);
-            // The totals the page sends after each change of its lines.
-            const nlohmann::json values = { { "subtotal", numberOr(body, "subtotal", 0) },
-                { "taxTotal", numberOr(body, "taxTotal", 0) } };
+            // The totals the page sends after each change of its lines: a
+            // total it leaves out stays as it is.
+            nlohmann::json values = nlohmann::json::object();
+            for (const char *key : { "subtotal", "taxTotal" })
+                if (body.contains(key) && !body[key].is_null())
+                    values[key] = numberOr(body, key, 0);
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);
-            m_store.transaction(
-                [&] { m_store.update(scope(session, "work-orders"), id, values, context, &writer); });
+            if (!values.empty())
+                m_store.transaction(
+                    [&] { m_store.update(scope(session, "work-orders"), id, values, context, &writer); });
             sendJson(res, 200, values);
         });
     api.put("work-orders/(\\d+)/warehouse",
+        BodyShape::of({ body::optional("warehouseId", body::id("warehouses").orNull()) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const nlohmann::json stored = order(session, id, workOrderEditRight);

@@ -31,6 +31,19 @@ constexpr DomainField signedNumbers[] = {
     { "work-orders", "margin" },
 };
 
+// Numbers the service writes from a member of a route's body (a leg's
+// driver pay that its pay dialog sets, a work order's totals that its page
+// sends): they keep the domain a user's number has, which the route's body
+// declares by naming the field.
+constexpr DomainField routeSetNumbers[] = {
+    { "movements", "driverPayValue" },
+    { "movements", "driverPayValue2" },
+    { "movements", "driver2PayValue" },
+    { "movements", "driver2PayValue2" },
+    { "work-orders", "subtotal" },
+    { "work-orders", "taxTotal" },
+};
+
 // Ranges of their own.
 struct DomainRange
 {
@@ -222,7 +235,7 @@ void declareDomain(const RecordKind &kind, FieldSpec &field)
     case FieldType::Number:
         // What the service books itself (totals, counters, what a rule
         // recounts) may take any value its rules give it.
-        if (!field.writable)
+        if (!field.writable && !fieldDomainsListed(routeSetNumbers, kind, field))
             break;
         domain.ceiling = fieldDomainsCeiling(field);
         if (!fieldDomainsListed(signedNumbers, kind, field))

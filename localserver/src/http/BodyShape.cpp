@@ -1,0 +1,550 @@
+#include "http/BodyShape.h"
+
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "records/FieldDomainCheck.h"
+#include "records/KindRegistry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace localserver {
+namespace {
+
+constexpr double bodyShapeMoneyCeiling = 1e9;
+// The largest whole number a JSON number holds exactly.
+constexpr double bodyShapeWholeCeiling = 9007199254740991.0;
+
+[[noreturn]] void bodyShapeRefuse(const std::string &where, const std::string &what)
+{
+    throw HttpError::badRequest("The member \"" + where + "\" " + what + ".");
+}
+
+std::string bodyShapeNumberText(double value)
+{
+    if (value == std::floor(value) && std::fabs(value) < 1e15)
+        return std::to_string(static_cast<long long>(value));
+    std::string text = std::to_string(value);
+    while (!text.empty() && text.back() == '0')
+        text.pop_back();
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+// A number the member holds: the number, or the text that spells one where
+// the domain takes texts.
+std::optional<double> bodyShapeNumberOf(const nlohmann::json &value, bool textual)
+{
+    if (value.is_number())
+        return value.get<double>();
+    if (textual && value.is_string()) {
+        const std::string &text = value.get_ref<const std::string &>();
+        if (text.empty() || text.size() > 40)
+            return std::nullopt;
+        std::size_t used = 0;
+        try {
+            const double number = std::stod(text, &used);
+            if (used == text.size() && std::isfinite(number))
+                return number;
+        } catch (const std::exception &) {
+        }
+    }
+    return std::nullopt;
+}
+
+bool bodyShapeIsDate(const std::string &text)
+{
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return false;
+    for (std::size_t i : { 0, 1, 2, 3, 5, 6, 8, 9 })
+        if (!std::isdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    const int month = std::stoi(text.substr(5, 2));
+    const int day = std::stoi(text.substr(8, 2));
+    static constexpr int days[] = { 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    return month >= 1 && month <= 12 && day >= 1 && day <= days[month - 1];
+}
+
+std::int64_t bodyShapeIdOf(const nlohmann::json &value)
+{
+    const nlohmann::json *id = &value;
+    if (value.is_object()) {
+        const auto it = value.find("id");
+        if (it == value.end())
+            return 0;
+        id = &*it;
+    }
+    if (id->is_number_unsigned() || id->is_number_integer()) {
+        if (id->is_number_unsigned() && id->get<std::uint64_t>() > std::uint64_t(bodyShapeWholeCeiling))
+            return 0;
+        const std::int64_t n = id->get<std::int64_t>();
+        return n > 0 && double(n) <= bodyShapeWholeCeiling ? n : 0;
+    }
+    return 0;
+}
+
+class BodyShapeChecker
+{
+public:
+    BodyShapeChecker(const BodyContext &context)
+        : m_context(context)
+    { }
+
+    bool changed = false;
+
+    void members(nlohmann::json &object, const std::vector<BodyMember> &declared, const std::string &prefix,
+        const std::function<void(const nlohmann::json &, const std::string &)> &rule)
+    {
+        const std::string where = prefix.empty() ? std::string("body") : prefix;
+        if (!object.is_object())
+            throw HttpError::badRequest(
+                prefix.empty() ? std::string("The body must be an object.") : "The member \"" + prefix + "\" must be an object.");
+        for (const auto &[name, value] : object.items()) {
+            const bool known = std::any_of(
+                declared.begin(), declared.end(), [&](const BodyMember &m) { return m.name == name; });
+            if (!known)
+                throw HttpError::badRequest("The member \"" + join(prefix, name) + "\" is not one this "
+                    + (prefix.empty() ? std::string("request") : "object") + " takes.");
+        }
+        for (const BodyMember &member : declared) {
+            const auto it = object.find(member.name);
+            if (it == object.end()) {
+                if (member.required)
+                    throw HttpError::badRequest("The member \"" + join(prefix, member.name) + "\" is required.");
+                continue;
+            }
+            if (!member.domain.kindFrom.empty()) {
+                BodyDomain chosen = member.domain;
+                const auto sibling = object.find(chosen.kindFrom);
+                const nlohmann::json key = sibling == object.end() ? nlohmann::json() : *sibling;
+                for (const auto &[chooser, kind] : chosen.kindsBy)
+                    if (chooser == key)
+                        chosen.kind = kind;
+                if (chosen.kind.empty())
+                    throw HttpError::badRequest("The member \"" + join(prefix, chosen.kindFrom)
+                        + "\" names no kind whose ids \"" + member.name + "\" holds.");
+                value(*it, chosen, join(prefix, member.name));
+                continue;
+            }
+            value(*it, member.domain, join(prefix, member.name));
+        }
+        if (rule)
+            rule(object, where);
+    }
+
+    void list(nlohmann::json &items, const std::vector<BodyMember> &declared, std::size_t most,
+        const std::string &where, const std::function<void(const nlohmann::json &, const std::string &)> &rule)
+    {
+        if (!items.is_array())
+            throw HttpError::badRequest(where == "body" ? std::string("The body must be a list.")
+                                                        : "The member \"" + where + "\" must be a list.");
+        if (most && items.size() > most)
+            throw HttpError(413,
+                (where == "body" ? std::string("The request") : "The member \"" + where + "\"") + " takes at most "
+                    + std::to_string(most) + " items.");
+        const std::string prefix = where == "body" ? std::string() : where;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            members(items[i], declared, prefix + "[" + std::to_string(i) + "]", rule);
+    }
+
+private:
+    static std::string join(const std::string &prefix, const std::string &name)
+    {
+        return prefix.empty() ? name : prefix + "." + name;
+    }
+
+    void value(nlohmann::json &v, const BodyDomain &d, const std::string &where)
+    {
+        using T = BodyDomain::Type;
+        if (v.is_null() && d.type != T::Field) {
+            if (d.nullable)
+                return;
+            bodyShapeRefuse(where, "takes no null");
+        }
+        switch (d.type) {
+        case T::Field:
+            return field(v, d, where);
+        case T::Whole:
+        case T::Number: {
+            const std::optional<double> n = bodyShapeNumberOf(v, d.textual);
+            if (!n)
+                bodyShapeRefuse(where, d.type == T::Whole ? "must be a whole number" : "must be a number");
+            if (!std::isfinite(*n) || *n < d.min || *n > d.max)
+                bodyShapeRefuse(where,
+                    "must lie between " + bodyShapeNumberText(d.min) + " and " + bodyShapeNumberText(d.max));
+            if (d.type == T::Whole && *n != std::floor(*n))
+                bodyShapeRefuse(where, "must be a whole number");
+            return;
+        }
+        case T::Date:
+        case T::DateTime: {
+            if (!v.is_string())
+                bodyShapeRefuse(where, d.type == T::Date ? "must be a date" : "must be a date and time");
+            const std::string &text = v.get_ref<const std::string &>();
+            if (d.textual && text.empty())
+                return;
+            if (!bodyShapeIsDate(text.substr(0, 10)) || (d.type == T::Date && text.size() != 10))
+                bodyShapeRefuse(where, d.type == T::Date ? "must be a date (YYYY-MM-DD)" : "must be a date and time");
+            FieldSpec spec;
+            spec.name = where;
+            spec.type = d.type == T::Date ? FieldType::Date : FieldType::DateTime;
+            try {
+                fielddomain::intrinsic("body", spec, v);
+            } catch (const HttpError &) {
+                bodyShapeRefuse(where,
+                    std::string("must lie between ") + FieldDomain::firstDate + " and " + FieldDomain::lastDate);
+            }
+            return;
+        }
+        case T::Id: {
+            const std::int64_t id = v.is_string() ? idText(v.get<std::string>()) : bodyShapeIdOf(v);
+            if (d.nullable && ((v.is_number() && v.get<double>() == 0) || v == "0" || v == ""))
+                return;
+            if (!id || (v.is_object() && v.size() != 1))
+                bodyShapeRefuse(where, "must be the id of a " + d.kind + " record");
+            requireExists(d.kind, id, where);
+            return;
+        }
+        case T::IdList:
+            return idList(v, d, where);
+        case T::Choice:
+            if (std::find(d.choices.begin(), d.choices.end(), v) == d.choices.end()) {
+                std::string words;
+                for (const nlohmann::json &c : d.choices)
+                    words += (words.empty() ? "" : ", ") + c.dump();
+                bodyShapeRefuse(where, "must be one of " + words);
+            }
+            return;
+        case T::Text:
+            if (!v.is_string()) {
+                if (d.textual && v.is_number())
+                    return;
+                bodyShapeRefuse(where, "must be a text");
+            }
+            if (d.most && v.get_ref<const std::string &>().size() > d.most)
+                throw HttpError(413,
+                    "The member \"" + where + "\" takes at most " + std::to_string(d.most) + " bytes.");
+            return;
+        case T::Flag:
+            if (!v.is_boolean())
+                bodyShapeRefuse(where, "must be true or false");
+            return;
+        case T::Object:
+            return members(v, d.members, where, d.rule);
+        case T::ObjectList:
+            return list(v, d.members, d.most, where, d.rule);
+        case T::Any:
+            if (d.most && v.dump().size() > d.most)
+                throw HttpError(413,
+                    "The member \"" + where + "\" takes at most " + std::to_string(d.most) + " bytes.");
+            return;
+        }
+    }
+
+    static std::int64_t idText(const std::string &text)
+    {
+        if (text.empty() || text.size() > 16 || !std::all_of(text.begin(), text.end(), ::isdigit))
+            return 0;
+        return bodyShapeIdOf(nlohmann::json(std::stoll(text)));
+    }
+
+    // The records the ids name are looked up once the whole body has its
+    // form (lookups()), so a body is refused for its form before any record
+    // is read.
+    void requireExists(const std::string &kind, std::int64_t id, const std::string &where)
+    {
+        if (!kind.empty())
+            m_lookups.push_back({ kind, id, where });
+    }
+
+public:
+    void lookups() const
+    {
+        for (const Lookup &lookup : m_lookups)
+            if (m_context.exists && !m_context.exists(lookup.kind, lookup.id))
+                throw HttpError::badRequest("The member \"" + lookup.where + "\" names no " + lookup.kind
+                    + " record of this company: " + std::to_string(lookup.id) + ".");
+    }
+
+private:
+    struct Lookup
+    {
+        std::string kind;
+        std::int64_t id;
+        std::string where;
+    };
+    std::vector<Lookup> m_lookups;
+
+    void idList(nlohmann::json &v, const BodyDomain &d, const std::string &where)
+    {
+        if (!v.is_array())
+            bodyShapeRefuse(where, "must be a list of ids of " + d.kind);
+        if (d.most && v.size() > d.most)
+            throw HttpError(413,
+                "The member \"" + where + "\" takes at most " + std::to_string(d.most) + " ids at once.");
+        std::set<std::int64_t> seen;
+        nlohmann::json once = nlohmann::json::array();
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const std::int64_t id = v[i].is_string() ? idText(v[i].get<std::string>()) : bodyShapeIdOf(v[i]);
+            if (!id || (v[i].is_object() && v[i].size() != 1))
+                bodyShapeRefuse(where,
+                    "holds " + v[i].dump().substr(0, 40) + " at " + std::to_string(i) + ", which is no id of a "
+                        + d.kind + " record");
+            if (!seen.insert(id).second)
+                continue;
+            requireExists(d.kind, id, where);
+            once.push_back(v[i]);
+        }
+        if (once.size() != v.size()) {
+            v = std::move(once);
+            changed = true;
+        }
+    }
+
+    void field(nlohmann::json &v, const BodyDomain &d, const std::string &where)
+    {
+        const std::size_t dot = d.field.rfind('.');
+        const std::string kindPath = d.field.substr(0, dot);
+        const std::string name = d.field.substr(dot + 1);
+        const RecordKind *kind = nullptr;
+        std::string owner;
+        if (m_context.kinds) {
+            const std::size_t slash = kindPath.find('/');
+            if (slash == std::string::npos) {
+                kind = m_context.kinds->find(kindPath);
+            } else if (const RecordKind *top = m_context.kinds->find(kindPath.substr(0, slash))) {
+                kind = m_context.kinds->findOwned(*top, kindPath.substr(slash + 1));
+                owner = top->path;
+            }
+        }
+        const FieldSpec *spec = kind ? kind->field(name) : nullptr;
+        if (!spec)
+            throw std::logic_error("a body declares the field " + d.field + ", which no kind holds");
+        try {
+            // The field's type as a client's write of it meets it, whoever
+            // writes the field (a route writes it as a service set).
+            RecordKind alone;
+            alone.path = kind->path;
+            FieldSpec typed = *spec;
+            typed.writable = true;
+            typed.internal = false;
+            alone.fields = { typed };
+            fielddomain::checkTypes(alone, nlohmann::json { { name, v } });
+            fielddomain::check(kind->path, *spec, v, owner);
+        } catch (const HttpError &e) {
+            throw HttpError(e.status(), "The member \"" + where + "\" is refused: " + e.what());
+        }
+        if (!spec->names.empty() && spec->names != outsideIds && spec->names.find('|') == std::string::npos
+            && (v.is_number_integer() || v.is_number_unsigned())) {
+            const std::int64_t id = bodyShapeIdOf(v);
+            if (!id)
+                bodyShapeRefuse(where, "must be the id of a " + spec->names + " record");
+            requireExists(spec->names, id, where);
+        }
+    }
+
+    const BodyContext &m_context;
+};
+
+} // namespace
+
+BodyShape BodyShape::none(std::string_view why)
+{
+    BodyShape shape;
+    shape.form = Form::None;
+    shape.reason = why;
+    return shape;
+}
+
+BodyShape BodyShape::of(std::vector<BodyMember> members)
+{
+    BodyShape shape;
+    shape.form = Form::Object;
+    shape.members = std::move(members);
+    return shape;
+}
+
+BodyShape BodyShape::listOf(std::vector<BodyMember> members, std::size_t most)
+{
+    BodyShape shape;
+    shape.form = Form::List;
+    shape.members = std::move(members);
+    shape.most = most;
+    return shape;
+}
+
+BodyShape BodyShape::record()
+{
+    BodyShape shape;
+    shape.form = Form::Record;
+    shape.reason = "the kind's own record, checked by the kind's rules";
+    return shape;
+}
+
+BodyShape BodyShape::bytes(std::string_view what)
+{
+    BodyShape shape;
+    shape.form = Form::Bytes;
+    shape.reason = what;
+    return shape;
+}
+
+bool BodyShape::appliesTo(const std::string &text) const
+{
+    if (by.empty())
+        return true;
+    const nlohmann::json value = JsonBody::parseOrDiscarded(text);
+    return value.is_object() && value.contains(by);
+}
+
+std::optional<std::string> checkBody(const BodyShape &shape, const std::string &text, const BodyContext &context)
+{
+    using F = BodyShape::Form;
+    if (shape.form == F::Undeclared || shape.form == F::Record || shape.form == F::Bytes)
+        return std::nullopt;
+    const bool blank = std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+    if (shape.form == F::None) {
+        if (blank)
+            return std::nullopt;
+        const nlohmann::json value = JsonBody::parseOrDiscarded(text);
+        if (value.is_null() || (value.is_object() && value.empty()))
+            return std::nullopt;
+        if (value.is_object())
+            throw HttpError::badRequest("The member \"" + value.begin().key() + "\" is not one this request takes: it takes no body.");
+        throw HttpError::badRequest("This request takes no body.");
+    }
+    // No body is an empty one: no members, or no items.
+    nlohmann::json value = !blank   ? JsonBody::parseOrDiscarded(text)
+        : shape.form == F::List ? nlohmann::json::array()
+                                : nlohmann::json::object();
+    if (value.is_discarded())
+        throw HttpError::badRequest("The request body is not valid JSON.");
+    BodyShapeChecker checker(context);
+    if (shape.form == F::Object)
+        checker.members(value, shape.members, {}, shape.rule);
+    else
+        checker.list(value, shape.members, shape.most, "body", shape.rule);
+    checker.lookups();
+    if (!checker.changed)
+        return std::nullopt;
+    return value.dump();
+}
+
+namespace body {
+
+BodyDomain field(std::string kindDotField)
+{
+    BodyDomain d;
+    d.type = BodyDomain::Type::Field;
+    d.field = std::move(kindDotField);
+    return d;
+}
+BodyDomain whole(double min, double max)
+{
+    BodyDomain d;
+    d.type = BodyDomain::Type::Whole;
+    d.min = std::max(min, -bodyShapeWholeCeiling);
+    d.max = std::min(max, bodyShapeWholeCeiling);
+    return d;
+}
+BodyDomain number(double min, double max)
+{
+    BodyDomain d;
+    d.type = BodyDomain::Type::Number;
+    d.min = min;
+    d.max = max;
+    return d;
+}
+BodyDomain money()
+{
+    return number(-bodyShapeMoneyCeiling, bodyShapeMoneyCeiling);
+}
+BodyDomain date()
+{
+    BodyDomain d;
+    d.type = BodyDomain::Type::Date;
+    return d;
+}
+BodyDomain dateTime()
+{
+    BodyDomain d;
+    d.type = BodyDomain::Type::DateTime;
+    return d;
+}
+BodyDomain id(std::string kind)
+{
+    BodyDomain d;
+    d.type = BodyDomain::Type::Id;
+    d.kind = std::move(kind);
+    return d;
+}
+BodyDomain ids(std::string kind, std::size_t most)
+{
+    BodyDomain d;
+    d.type = BodyDomain::Type::IdList;
+    d.kind = std::move(kind);
+    d.most = most;
+    return d;
+}
+BodyDomain idsBy(std::string sibling, std::vector<std::pair<nlohmann::json, std::string>> kinds, std::size_t most)
+{
+    BodyDomain d = ids({}, most);
+    d.kindFrom = std::move(sibling);
+    d.kindsBy = std::move(kinds);
+    return d;
+}
+BodyDomain oneOf(std::vector<nlohmann::json> choices)
+{
+    BodyDomain d;
+    d.type = BodyDomain::Type::Choice;
+    d.choices = std::move(choices);
+    return d;
+}
+BodyDomain text(std::size_t bytes)
+{
+    BodyDomain d;
+    d.type = BodyDomain::Type::Text;
+    d.most = bytes;
+    return d;
+}
+BodyDomain flag()
+{
+    BodyDomain d;
+    d.type = BodyDomain::Type::Flag;
+    return d;
+}
+BodyDomain object(std::vector<BodyMember> members)
+{
+    BodyDomain d;
+    d.type = BodyDomain::Type::Object;
+    d.members = std::move(members);
+    return d;
+}
+BodyDomain objects(std::vector<BodyMember> members, std::size_t most)
+{
+    BodyDomain d;
+    d.type = BodyDomain::Type::ObjectList;
+    d.members = std::move(members);
+    d.most = most;
+    return d;
+}
+BodyDomain any(std::size_t bytes)
+{
+    BodyDomain d;
+    d.type = BodyDomain::Type::Any;
+    d.most = bytes;
+    return d;
+}
+BodyMember required(std::string name, BodyDomain domain)
+{
+    return { std::move(name), std::move(domain), true };
+}
+BodyMember optional(std::string name, BodyDomain domain)
+{
+    return { std::move(name), std::move(domain), false };
+}
+
+} // namespace body
+} // namespace localserver

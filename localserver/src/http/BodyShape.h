@@ -1,0 +1,182 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace localserver {
+
+class KindRegistry;
+struct BodyMember;
+
+// The domain of one member of a route's body. A member either meets a
+// kind's field ("orders/movements.driverPayValue": the field's type and
+// domain, as the kinds' own doors meet them) or has a domain of its own from
+// this catalogue. Null stands for no value where `nullable` says so.
+struct BodyDomain
+{
+    enum class Type {
+        Field,      // a kind's field: `field`
+        Whole,      // a whole number in [min, max]
+        Number,     // a finite number in [min, max]
+        Date,       // "YYYY-MM-DD" within the dates' window (1900-01-01 to 2100-12-31)
+        DateTime,   // a date or a date-time within the window, its instant in UTC
+        Id,         // the id of a record of `kind` of the caller's company (nullable: 0 is none too)
+        IdList,     // a list of such ids (numbers, their digits, or objects with an "id"), at most
+                    // `most`: 413 past it; each id is read once (repeats are one id)
+        Choice,     // one of `choices`
+        Text,       // a text of at most `most` bytes (0: the body's cap)
+        Flag,       // true or false
+        Object,     // an object of `members` only
+        ObjectList, // a list of at most `most` objects of `members` only
+        Any,        // any JSON value of at most `most` bytes as text, that the route stores whole
+    };
+    Type type = Type::Any;
+    std::string field;
+    double min = 0;
+    double max = 0;
+    std::string kind;
+    // Of an Id or IdList: the kind is the one the sibling member `kindFrom`
+    // chooses by its value (a null key: the kind when the sibling is absent).
+    std::string kindFrom;
+    std::vector<std::pair<nlohmann::json, std::string>> kindsBy;
+    std::size_t most = 0;
+    std::vector<nlohmann::json> choices;
+    std::vector<BodyMember> members;
+    bool nullable = false;
+    // Of a Whole, Number or Text: a text the client sends for it ("12.5",
+    // "7") is read as the value it spells.
+    bool textual = false;
+    // Of an Object or ObjectList: a rule across its members (a value whose
+    // domain its sibling chooses), given the object and where it sits
+    // ("items[2]"); it throws HttpError 400 naming the member.
+    std::function<void(const nlohmann::json &, const std::string &)> rule;
+
+    // The same domain, taking null as no value.
+    BodyDomain orNull() const
+    {
+        BodyDomain copy = *this;
+        copy.nullable = true;
+        return copy;
+    }
+    // The same domain, taking the text of its value as well.
+    BodyDomain orText() const
+    {
+        BodyDomain copy = *this;
+        copy.textual = true;
+        return copy;
+    }
+};
+
+struct BodyMember
+{
+    std::string name;
+    BodyDomain domain;
+    bool required = false;
+};
+
+// The shape of the body a route takes, declared beside its rights (ShapeRow,
+// RecordShape and Api::post/put/patch). The router checks every request's
+// body against it before the handler runs, and refuses one that is not its
+// shape with 400 and a sentence naming the member (413 for an id list or a
+// list past its bound): an unknown member, a wrong type, a value outside its
+// domain, a missing required member. Nothing is stored then.
+//
+//   using namespace body;
+//   { "POST", "settlements/approve", R::named({ "SettlementEdit" }),
+//       BodyShape::of({ required("ids", ids("settlements")), optional("settlementType", whole(0, 2)) }) },
+//   { "POST", "orders/:id/hold", R::named({ "OrderEdit" }),
+//       BodyShape::of({ optional("reason", text(4000).orNull()) }) },
+//   { "POST", "orders/:id/recalculate", R::named({ "OrderEdit" }),
+//       BodyShape::none("the order's own legs are counted again") },
+struct BodyShape
+{
+    enum class Form {
+        Undeclared, // not yet declared: not checked, listed by the route table's test
+        None,       // takes no body (`reason` says why): empty, null or {} only
+        Object,     // an object of `members`
+        List,       // a list of at most `most` objects of `members`
+        Record,     // the kind's own record (or a bulk of them), checked by the store's rules
+        Bytes,      // not JSON (a file's bytes, a form): `reason` says what
+    };
+    Form form = Form::Undeclared;
+    std::vector<BodyMember> members;
+    std::size_t most = 0;
+    std::string_view reason;
+    // Of an Object or a List's items: the rule across members (BodyDomain::rule).
+    std::function<void(const nlohmann::json &, const std::string &)> rule;
+    // Of an Object: the shape is the one of the bodies that name this member
+    // (a pay run's post of a driver names "driverId", of a carrier
+    // "carrierId"); where several declarations answer one path, the router
+    // checks a body against those it applies to.
+    std::string by;
+
+    static BodyShape none(std::string_view why);
+    static BodyShape of(std::vector<BodyMember> members);
+    static BodyShape listOf(std::vector<BodyMember> members, std::size_t most);
+    static BodyShape record();
+    static BodyShape bytes(std::string_view what);
+
+    BodyShape checking(std::function<void(const nlohmann::json &, const std::string &)> across) const
+    {
+        BodyShape copy = *this;
+        copy.rule = std::move(across);
+        return copy;
+    }
+    BodyShape when(std::string member) const
+    {
+        BodyShape copy = *this;
+        copy.by = std::move(member);
+        return copy;
+    }
+    bool declared() const { return form != Form::Undeclared; }
+    // Whether the shape is the one of this body (see `by`).
+    bool appliesTo(const std::string &body) const;
+};
+
+// What the check reads beside the body: the kinds (a Field member's field)
+// and whether the caller's company holds a record of a kind.
+struct BodyContext
+{
+    const KindRegistry *kinds = nullptr;
+    std::function<bool(const std::string &kind, std::int64_t id)> exists;
+};
+
+// Refuses a body that is not the shape (HttpError 400 naming the member, or
+// 413 for a list past its bound). Answers the body as the handler is to read
+// it when that differs from what was sent: each id list with each id once.
+std::optional<std::string> checkBody(const BodyShape &shape, const std::string &body, const BodyContext &context);
+
+// The most ids one id list takes.
+inline constexpr std::size_t maxBodyIds = 10000;
+
+// The catalogue's domains, for declarations.
+namespace body {
+BodyDomain field(std::string kindDotField); // "orders/movements.driverPayValue"
+BodyDomain whole(double min, double max);
+BodyDomain number(double min, double max);
+BodyDomain money(); // an amount of money either sign, at most 1,000,000,000 in size
+BodyDomain date();
+BodyDomain dateTime();
+BodyDomain id(std::string kind); // "drivers", "orders/movements"; {}: of a kind the route checks
+BodyDomain ids(std::string kind, std::size_t most = maxBodyIds);
+// Ids of the kind the sibling `sibling` names: idsBy("settlementType", {{0, "drivers"}, {1, "carriers"}}).
+BodyDomain idsBy(std::string sibling, std::vector<std::pair<nlohmann::json, std::string>> kinds,
+    std::size_t most = maxBodyIds);
+BodyDomain oneOf(std::vector<nlohmann::json> choices);
+BodyDomain text(std::size_t bytes);
+BodyDomain flag();
+BodyDomain object(std::vector<BodyMember> members);
+BodyDomain objects(std::vector<BodyMember> members, std::size_t most);
+BodyDomain any(std::size_t bytes);
+BodyMember required(std::string name, BodyDomain domain);
+BodyMember optional(std::string name, BodyDomain domain);
+} // namespace body
+
+} // namespace localserver

@@ -1,0 +1,251 @@
+// The requests that actions, sub-records, settings and id lists took outside
+// their domains, as their users send them: each refused with a sentence
+// naming the member, and what the record or setting holds after is what it
+// held before. Beside them, id lists read each id once and refuse a list
+// past their bound.
+#include "DemoWorld.h"
+
+#include "demo/DemoData.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <string>
+#include <vector>
+
+namespace localserver::test {
+namespace {
+
+std::string foundUser(const char *name)
+{
+    return std::string(name) + "@northwind.example.com";
+}
+
+class FoundWorld : public DemoWorld
+{
+public:
+    static FoundWorld &get()
+    {
+        static FoundWorld world;
+        return world;
+    }
+
+    nlohmann::json read(const std::string &path) { return send(foundUser("admin"), "GET", path).json; }
+
+    // A setting as every sign-in answer carries it; null when unset.
+    nlohmann::json setting(const std::string &name)
+    {
+        Reply reply = m_client->login(foundUser("admin"), DemoData::password);
+        if (reply.json.contains("verificationRequired"))
+            reply = m_client->login(foundUser("admin"), DemoData::password, m_client->code(foundUser("admin")));
+        for (const nlohmann::json &entry : reply.json.value("config", nlohmann::json::array()))
+            if (entry.is_object() && entry.value("name", "") == name && entry.value("companyId", nlohmann::json()).is_null())
+                return entry.value("value", nlohmann::json());
+        return nullptr;
+    }
+
+    // What a "<path>#<pointer>" or "setting:<name>" names now.
+    nlohmann::json kept(const std::string &named)
+    {
+        if (named.rfind("setting:", 0) == 0)
+            return setting(named.substr(8));
+        if (named.rfind("last:", 0) == 0) {
+            const auto rows = recordsOf(read(named.substr(5) + "/list?limit=1&sort=id||DESC"));
+            return rows.empty() ? nlohmann::json() : rows.front().value("id", nlohmann::json());
+        }
+        const std::string at = filled(named);
+        const std::size_t hash = at.find('#');
+        const nlohmann::json record = read(at.substr(0, hash));
+        return hash == std::string::npos ? record
+                                         : record.value(nlohmann::json::json_pointer(at.substr(hash + 1)), nlohmann::json());
+    }
+
+private:
+    FoundWorld()
+        : DemoWorld(8, true)
+    {
+        const auto first = [this](const std::string &list, const nlohmann::json &search) {
+            return idOf(foundUser("admin"), list, search);
+        };
+        const auto eq = [](auto value) { return nlohmann::json { { "$eq", value } }; };
+        // An open order with a driven leg, and a work order of the shop.
+        const std::string order = first("orders", { { "orderNumber", eq("NW-1001") } });
+        m_names["{order}"] = order;
+        const nlohmann::json legs = read("orders/" + order + "/movements/list?limit=100");
+        for (const nlohmann::json &leg : recordsOf(legs))
+            if (leg.value("driverId", nlohmann::json()).is_number_integer()) {
+                m_names["{leg}"] = leg["id"].dump();
+                m_names["{legDriver}"] = leg["driverId"].dump();
+                break;
+            }
+        m_names["{workOrder}"] = first("work-orders", nullptr);
+        m_names["{maria}"] = first("drivers", { { "lastName", eq("Lopez") } });
+        m_names["{highlightSet}"] = first("highlight-sets", nullptr);
+        m_names["{otherDriver}"] = idOf("admin@bluecanyon.example.com", "drivers", nullptr);
+    }
+};
+
+struct FoundCase
+{
+    const char *name;
+    const char *user;
+    const char *method;
+    const char *path;
+    nlohmann::json body;
+    int status;
+    const char *member; // the member the refusal names
+    const char *kept;   // what holds the same after: "<path>#<pointer>" or "setting:<name>"
+};
+
+void PrintTo(const FoundCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class BodyRequests : public testing::TestWithParam<FoundCase>
+{
+};
+
+std::vector<FoundCase> foundCases()
+{
+    const nlohmann::json payBody
+        = { { "driverId", "{legDriver}" }, { "payMethod", 1 }, { "payValue", 1e308 }, { "payValue2", 5e307 } };
+    const auto rows = [](const char *name, nlohmann::json value) {
+        return nlohmann::json::array({ { { "key", { { "name", name }, { "companyId", 0 } } }, { "value", value } } });
+    };
+    const nlohmann::json leg1p5 = { { "routes",
+        nlohmann::json::array({ { { "routeId", 1 }, { "distance", 10 },
+            { "legs", nlohmann::json::array({ { { "distance", 10 }, { "polyline", std::string(1500000, 'x') } } }) } } }) } };
+    std::vector<FoundCase> cases;
+    for (const char *user : { "admin", "manager", "accounting", "coordinator" })
+        cases.push_back({ "a leg's driver pay of 1e308", user, "POST",
+            "orders/{order}/movements/{leg}/update-driver-pay-method", payBody, 400, "payValue",
+            "orders/{order}/movements/{leg}#/driverPayValue" });
+    const std::vector<FoundCase> more = {
+        { "tracking from 1850", "admin", "PUT", "orders/{order}/macropoint",
+            { { "macropointOrder", { { "startTracking", "1850-01-01T00:00:00Z" } } } }, 400,
+            "macropointOrder.startTracking", "orders/{order}#/macropoint" },
+        { "tracking from 2999", "admin", "PUT", "orders/{order}/macropoint",
+            { { "macropointOrder", { { "startTracking", "2999-01-01T00:00:00Z" } } } }, 400,
+            "macropointOrder.startTracking", "orders/{order}#/macropoint" },
+        { "planned miles with a 1.5 MB polyline", "admin", "POST", "orders/{order}/preplanning-miles", leg1p5, 413,
+            "routes[0].legs[0].polyline", "orders/{order}#/preplanningRoutes" },
+        { "a hold whose reason is an object", "admin", "POST", "orders/{order}/hold",
+            { { "reason", { { "a", { 1 } } } } }, 400, "reason", "orders/{order}#/hold" },
+        { "a work order's tax total below 0", "shop", "PUT", "work-orders/{workOrder}/total",
+            { { "subtotal", 10 }, { "taxTotal", -5 } }, 400, "taxTotal", "work-orders/{workOrder}#/subtotal" },
+        { "a work order's total of 1e308", "admin", "PUT", "work-orders/{workOrder}/total", { { "total", 1e308 } },
+            400, "total", "work-orders/{workOrder}#/subtotal" },
+        { "a work order's subtotal of 1e308", "admin", "PUT", "work-orders/{workOrder}/total",
+            { { "subtotal", 1e308 }, { "taxTotal", 0 } }, 400, "subtotal", "work-orders/{workOrder}#/subtotal" },
+        { "a shop tax rate of 1e308", "admin", "POST", "preferences/bulk", rows("ShopTaxRate", 1e308), 400,
+            "[0].value", "setting:ShopTaxRate" },
+        { "a shop margin of -500", "admin", "POST", "preferences/bulk", rows("ShopMargin", -500), 400, "[0].value",
+            "setting:ShopMargin" },
+        { "a rate confirmation e-mail that is none", "admin", "POST", "preferences/bulk",
+            rows("RCEmail", "not an e-mail"), 400, "[0].value", "setting:RCEmail" },
+        { "a rate confirmation phone that is none", "admin", "POST", "preferences/bulk",
+            rows("RCPhoneNumber", "call me maybe"), 400, "[0].value", "setting:RCPhoneNumber" },
+        { "a trailer drop flag of abc", "admin", "POST", "preferences/bulk", rows("TrailerDropLimitation", "abc"),
+            400, "[0].value", "setting:TrailerDropLimitation" },
+        { "1.5 MB of rate confirmation instructions", "admin", "POST", "preferences/bulk",
+            rows("RCInstructions", std::string(1500000, 'x')), 413, "[0].value", "setting:RCInstructions" },
+        { "a highlight rule active \"maybe\"", "admin", "POST", "highlight-set-highlights/{highlightSet}/bulk",
+            nlohmann::json::array({ { { "name", "TruckAiDays" }, { "active", "maybe" } } }), 400, "[0].active",
+            "highlight-set-highlights/{highlightSet}" },
+        { "a highlight rule with a key of its own", "admin", "POST", "highlight-set-highlights/{highlightSet}/bulk",
+            nlohmann::json::array({ { { "name", "TruckAiDays" }, { "sweep", std::string(1500000, 'x') } } }), 400,
+            "[0].sweep", "highlight-set-highlights/{highlightSet}" },
+        { "a highlight rule notifying an object", "admin", "POST", "highlight-set-highlights/{highlightSet}/bulk",
+            nlohmann::json::array({ { { "name", "TruckAiDays" }, { "notifyUserTypes", { { "a", { 1 } } } } } }), 400,
+            "[0].notifyUserTypes", "highlight-set-highlights/{highlightSet}" },
+        { "approving 10,001 drivers", "admin", "POST", "settlements/approve",
+            { { "ids", std::vector<std::string>(10001, "{maria}") }, { "settlementType", 0 } }, 413, "ids",
+            "drivers/{maria}#/settlementApproved" },
+        { "approving another company's driver", "admin", "POST", "settlements/approve",
+            { { "ids", { "{otherDriver}" } }, { "settlementType", 0 } }, 400, "ids",
+            "drivers/{maria}#/settlementApproved" },
+        { "approving a carrier's id as a driver", "admin", "POST", "settlements/approve",
+            { { "ids", { "{maria}" } }, { "settlementType", 7 } }, 400, "settlementType",
+            "drivers/{maria}#/settlementApproved" },
+        { "marking 10,001 legs included", "admin", "POST", "settlements/mark-include",
+            { { "ids", std::vector<std::string>(10001, "{leg}") }, { "include", true }, { "type", "Movement" },
+                { "driverId", "{legDriver}" } },
+            413, "ids", "orders/{order}/movements/{leg}#/settlementDriverInclude" },
+        { "a run's flat rate of 1e308", "admin", "POST", "settlements",
+            { { "driverId", "{maria}" }, { "cutoffDate", "2027-01-02" }, { "flatPaymentRate", 1e308 },
+                { "flatPaymentUnits", -1e308 } },
+            400, "flatPaymentRate", "last:settlements" },
+    };
+    cases.insert(cases.end(), more.begin(), more.end());
+    return cases;
+}
+
+// The names of the rows' records as their ids, in a body's texts.
+nlohmann::json foundFilled(FoundWorld &world, const nlohmann::json &body)
+{
+    if (body.is_string()) {
+        const std::string text = body.get<std::string>();
+        if (text.size() > 2 && text.front() == '{' && text.back() == '}' && text.size() < 40) {
+            const std::string id = world.filled(text);
+            return id.find_first_not_of("0123456789") == std::string::npos ? nlohmann::json(std::stoll(id))
+                                                                           : nlohmann::json(id);
+        }
+        return body;
+    }
+    if (body.is_array() && body.size() > 100 && body.front().is_string()) {
+        const nlohmann::json one = foundFilled(world, body.front());
+        return nlohmann::json(std::vector<nlohmann::json>(body.size(), one));
+    }
+    nlohmann::json out = body;
+    if (body.is_object() || body.is_array())
+        for (auto it = out.begin(); it != out.end(); ++it)
+            *it = foundFilled(world, *it);
+    return out;
+}
+
+TEST_P(BodyRequests, IsRefusedNamingItsMemberAndStoresNothing)
+{
+    const FoundCase &c = GetParam();
+    FoundWorld &world = FoundWorld::get();
+    const nlohmann::json before = world.kept(c.kept);
+    const Reply reply
+        = world.send(foundUser(c.user), c.method, world.filled(c.path), foundFilled(world, c.body).dump());
+    EXPECT_EQ(reply.status, c.status) << reply.body.substr(0, 300);
+    EXPECT_NE(reply.message().find("\"" + std::string(c.member)), std::string::npos) << reply.message();
+    EXPECT_EQ(world.kept(c.kept), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Found, BodyRequests, testing::ValuesIn(foundCases()),
+    [](const testing::TestParamInfo<FoundCase> &info) { return "Row" + std::to_string(info.index); });
+
+// An id list reads each id once: a driver named 3,000 times is summed once,
+// and approved once.
+TEST(BodyIdLists, RepeatsAreOneId)
+{
+    FoundWorld &world = FoundWorld::get();
+    const std::string maria = world.filled("{maria}");
+    const auto totals = [&](std::size_t times) {
+        const nlohmann::json body = { { "cutoffDate", "2027-01-02" },
+            { "ids", std::vector<std::int64_t>(times, std::stoll(maria)) }, { "type", 0 } };
+        return world.send(foundUser("admin"), "POST", "settlements/totals", body.dump());
+    };
+    const Reply once = totals(1);
+    ASSERT_EQ(once.status, 200) << once.body;
+    const Reply often = totals(3000);
+    ASSERT_EQ(often.status, 200) << often.body;
+    EXPECT_EQ(often.json["total"], once.json["total"]);
+
+    const bool approved = world.read("drivers/" + maria).value("settlementApproved", false);
+    const Reply approve = world.send(foundUser("admin"), "POST", approved ? "settlements/unapprove" : "settlements/approve",
+        nlohmann::json { { "ids", { maria, maria, std::stoll(maria) } }, { "settlementType", 0 } }.dump());
+    ASSERT_EQ(approve.status, 200) << approve.body;
+    EXPECT_EQ(approve.json["ids"].size(), 1u) << approve.body;
+    EXPECT_EQ(world.read("drivers/" + maria).value("settlementApproved", false), !approved);
+    // Back as it was.
+    world.send(foundUser("admin"), "POST", approved ? "settlements/approve" : "settlements/unapprove",
+        nlohmann::json { { "ids", { maria } }, { "settlementType", 0 } }.dump());
+}
+
+} // namespace
+} // namespace localserver::test

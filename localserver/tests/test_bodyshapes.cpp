@@ -1,0 +1,589 @@
+// The bodies the routes declare (http/BodyShape.h), swept from the route
+// table: every declared member of every route that takes a body, with the
+// catalogue of values no page sends, as a user who holds the route's right;
+// each is refused with a sentence naming the member before the handler runs.
+#include "DemoWorld.h"
+#include "DomainCatalogue.h"
+
+#include "app/Server.h"
+#include "records/KindRegistry.h"
+#include "records/RecordDispatch.h"
+#include "records/kinds/Kinds.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+
+namespace localserver::test {
+namespace {
+
+constexpr const char *shapesAdmin = "admin@northwind.example.com";
+
+class BodyWorld : public DemoWorld
+{
+public:
+    static BodyWorld &get()
+    {
+        static BodyWorld world;
+        return world;
+    }
+    const std::vector<Api::Route> &apiRoutes() const { return m_server->apiRoutes(); }
+
+    // The first record of a list the administrator reads; 1 when none.
+    std::string firstOf(const std::string &list)
+    {
+        const auto found = m_first.find(list);
+        if (found != m_first.end())
+            return found->second;
+        const Reply reply = send(shapesAdmin, "GET", list + "/list?fields=id&limit=1&sort=id||ASC");
+        const auto items = recordsOf(reply.json);
+        const std::string id = reply.status == 200 && !items.empty() && items.front().contains("id")
+            ? items.front()["id"].dump()
+            : std::string("1");
+        return m_first[list] = id;
+    }
+
+    // A shape's path with its ids as records of the demo: an owner's id of
+    // the first record of its kind, so that the body is what is refused.
+    std::string pathOf(const std::string &shape)
+    {
+        std::string path;
+        std::size_t start = 0;
+        while (start <= shape.size()) {
+            const std::size_t slash = std::min(shape.find('/', start), shape.size());
+            const std::string part = shape.substr(start, slash - start);
+            path += (path.empty() ? "" : "/") + (part == ":id" ? firstOf(path) : part == "*" ? std::string("x") : part);
+            start = slash + 1;
+        }
+        return path;
+    }
+
+private:
+    BodyWorld()
+        : DemoWorld(8, true)
+    { }
+    std::map<std::string, std::string> m_first;
+};
+
+// A declared route that takes a body.
+struct BodyRoute
+{
+    std::string method;
+    std::string path; // to send
+    const BodyShape *body;
+};
+
+std::vector<BodyRoute> bodyRoutes(BodyWorld &world)
+{
+    std::vector<BodyRoute> routes;
+    for (const RecordDispatch::Entry &entry : world.table().entries()) {
+        const BodyShape &body = entry.shape.body;
+        if (body.form != BodyShape::Form::Object && body.form != BodyShape::Form::List)
+            continue;
+        routes.push_back({ entry.shape.method, world.pathOf(entry.shape.shape), &body });
+    }
+    for (const Api::Route &route : world.apiRoutes()) {
+        if (route.body.form != BodyShape::Form::Object && route.body.form != BodyShape::Form::List)
+            continue;
+        // A pattern's groups as one value each: an id, or the first of a choice.
+        std::string path = std::regex_replace(route.path, std::regex(R"(\(\\d\+\))"), "1");
+        path = std::regex_replace(path, std::regex(R"(\(([^|)]+)[^)]*\))"), "$1");
+        routes.push_back({ route.method, path, &route.body });
+    }
+    return routes;
+}
+
+const FieldSpec *fieldOf(const KindRegistry &kinds, const std::string &named)
+{
+    const std::size_t dot = named.rfind('.');
+    const std::string kindPath = named.substr(0, dot);
+    const std::size_t slash = kindPath.find('/');
+    const RecordKind *kind = kinds.find(kindPath.substr(0, slash));
+    if (kind && slash != std::string::npos)
+        kind = kinds.findOwned(*kind, kindPath.substr(slash + 1));
+    return kind ? kind->field(named.substr(dot + 1)) : nullptr;
+}
+
+// A value of the domain that its form takes (its records need not exist:
+// a body's form is refused before any record is looked up).
+nlohmann::json goodOf(const KindRegistry &kinds, const BodyDomain &d)
+{
+    using T = BodyDomain::Type;
+    switch (d.type) {
+    case T::Field: {
+        const FieldSpec *field = fieldOf(kinds, d.field);
+        if (!field)
+            return nullptr;
+        if (!field->domain.choices.empty())
+            return field->domain.choices.front();
+        switch (field->type) {
+        case FieldType::Integer:
+        case FieldType::Number:
+            return field->domain.min ? *field->domain.min : 0;
+        case FieldType::Bool:
+            return true;
+        case FieldType::Date:
+            return "2027-01-02";
+        case FieldType::DateTime:
+            return "2027-01-02T10:00:00Z";
+        default:
+            return "x";
+        }
+    }
+    case T::Whole:
+        return std::int64_t(std::clamp(0.0, d.min, d.max));
+    case T::Number:
+        return std::clamp(0.0, d.min, d.max);
+    case T::Date:
+        return "2027-01-02";
+    case T::DateTime:
+        return "2027-01-02T10:00:00Z";
+    case T::Id:
+        return 1;
+    case T::IdList:
+        return nlohmann::json::array({ 1 });
+    case T::Choice:
+        return d.choices.front();
+    case T::Text:
+        return "x";
+    case T::Flag:
+        return true;
+    case T::Object: {
+        nlohmann::json object = nlohmann::json::object();
+        for (const BodyMember &m : d.members)
+            if (m.required)
+                object[m.name] = goodOf(kinds, m.domain);
+        return object;
+    }
+    case T::ObjectList: {
+        BodyDomain item = d;
+        item.type = T::Object;
+        return nlohmann::json::array({ goodOf(kinds, item) });
+    }
+    case T::Any:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// The catalogue of bad values by the member's domain: the kinds' own
+// catalogue for a field's member, else its domain's edges and wrong types.
+std::vector<DomainCase> badOf(const KindRegistry &kinds, const BodyDomain &d)
+{
+    using T = BodyDomain::Type;
+    std::vector<DomainCase> cases;
+    const auto add = [&](const char *group, nlohmann::json value) { cases.push_back({ group, std::move(value) }); };
+    const auto notOne = [&] {
+        add("a list or an object where one value goes", nlohmann::json::array({ 1 }));
+        add("a list or an object where one value goes", { { "a", 1 } });
+    };
+    switch (d.type) {
+    case T::Field:
+        if (const FieldSpec *field = fieldOf(kinds, d.field))
+            return domainCatalogue(*field);
+        ADD_FAILURE() << "a body names the field " << d.field << ", which no kind holds";
+        return cases;
+    case T::Whole:
+    case T::Number:
+        notOne();
+        add("a number past its ceiling", 1e308);
+        add("a number past its ceiling", -1e308);
+        add("a text that is no number", "12abc");
+        if (!d.textual)
+            add("a text that is no number", "7");
+        if (d.type == T::Whole)
+            add("a fraction where a whole number goes", d.min + 0.5);
+        if (d.max < 1e15)
+            add("a number past its ceiling", d.max + 1);
+        break;
+    case T::Date:
+    case T::DateTime:
+        notOne();
+        add("a text that is no date", "12abc");
+        add("a number where a date goes", 5);
+        add("a date outside the window", "1850-01-01");
+        add("a date outside the window", "2999-01-01");
+        if (d.type == T::DateTime)
+            add("a date-time outside the window in another zone", "1900-01-01T00:30:00+01:00");
+        break;
+    case T::Id:
+        notOne();
+        if (!d.nullable)
+            add("an id no record holds", 0);
+        for (const nlohmann::json &id : { nlohmann::json(-1), nlohmann::json(1.5),
+                 nlohmann::json(9007199254740992LL), nlohmann::json(9223372036854775808ULL), nlohmann::json(1e20),
+                 nlohmann::json("abc") })
+            add("an id no record holds", id);
+        break;
+    case T::IdList:
+        add("one value where a list goes", "garbage");
+        add("one value where a list goes", 5);
+        add("an id no record holds", nlohmann::json::array({ 1.5 }));
+        add("an id no record holds", nlohmann::json::array({ -1 }));
+        add("an id no record holds", nlohmann::json::array({ { { "id", "x" } } }));
+        add("an id no record holds", nlohmann::json::array({ 9007199254740992LL }));
+        add("a list past its bound", nlohmann::json(std::vector<int>(d.most + 1, 1)));
+        break;
+    case T::Choice:
+        notOne();
+        add("a key of no list", "NoSuchKeyZ");
+        add("a key of no list", 99);
+        break;
+    case T::Text:
+        notOne();
+        if (!d.textual)
+            add("a number where a text goes", 5);
+        if (d.most && d.most < 1500000)
+            add("1.5 MB where less is taken", std::string(1500000, 'x'));
+        break;
+    case T::Flag:
+        notOne();
+        add("a text that is no flag", "maybe");
+        add("a number where a flag goes", 5);
+        break;
+    case T::Object:
+        add("one value where an object goes", "garbage");
+        add("one value where an object goes", nlohmann::json::array({ 1 }));
+        add("an undeclared member inside", { { "sweepUndeclared", 1 } });
+        break;
+    case T::ObjectList:
+        add("one value where a list goes", "garbage");
+        add("one value where a list goes", 5);
+        add("an undeclared member inside", nlohmann::json::array({ { { "sweepUndeclared", 1 } } }));
+        break;
+    case T::Any:
+        if (d.most && d.most < 1500000)
+            add("1.5 MB where less is taken", std::string(1500000, 'x'));
+        break;
+    }
+    if (!d.nullable && d.type != T::Field && d.type != T::Any)
+        add("null where a value goes", nullptr);
+    return cases;
+}
+
+nlohmann::json baseOf(const KindRegistry &kinds, const BodyShape &body)
+{
+    BodyDomain object;
+    object.type = BodyDomain::Type::Object;
+    object.members = body.members;
+    const nlohmann::json item = goodOf(kinds, object);
+    return body.form == BodyShape::Form::List ? nlohmann::json::array({ item }) : item;
+}
+
+nlohmann::json &slotOf(nlohmann::json &base, const BodyShape &body)
+{
+    return body.form == BodyShape::Form::List ? base[0] : base;
+}
+
+// Whether a refusal names the member: "ids", or within it "ids[3]", "items[0].value".
+bool names(const std::string &sentence, const BodyShape &body, const std::string &member)
+{
+    const std::string name = "\"" + std::string(body.form == BodyShape::Form::List ? "[0]." : "") + member;
+    for (std::size_t at = sentence.find(name); at != std::string::npos; at = sentence.find(name, at + 1)) {
+        const char next = at + name.size() < sentence.size() ? sentence[at + name.size()] : 0;
+        if (next == '"' || next == '[' || next == '.')
+            return true;
+    }
+    return false;
+}
+
+TEST(BodyShapes, EveryDeclaredMemberRefusesTheCatalogueBeforeItsHandler)
+{
+    BodyWorld &world = BodyWorld::get();
+    const KindRegistry kinds(describedKinds());
+    const std::vector<BodyRoute> routes = bodyRoutes(world);
+    std::size_t members = 0;
+    std::size_t sent = 0;
+    for (const BodyRoute &route : routes) {
+        const BodyShape &body = *route.body;
+        const std::string at = route.method + " " + route.path;
+        // No route takes a member its shape does not declare.
+        {
+            nlohmann::json extra = baseOf(kinds, body);
+            slotOf(extra, body)["sweepUndeclared"] = 1;
+            const Reply reply = world.send(shapesAdmin, route.method, route.path, extra.dump());
+            ++sent;
+            EXPECT_EQ(reply.status, 400) << at << " takes an undeclared member: " << reply.body.substr(0, 300);
+            EXPECT_NE(reply.message().find("sweepUndeclared\""), std::string::npos) << at << ": " << reply.message();
+        }
+        for (const BodyMember &member : body.members) {
+            ++members;
+            // (A body without the member that tells it apart is another shape's.)
+            if (member.required && member.name != body.by) {
+                nlohmann::json missing = baseOf(kinds, body);
+                slotOf(missing, body).erase(member.name);
+                const Reply reply = world.send(shapesAdmin, route.method, route.path, missing.dump());
+                ++sent;
+                EXPECT_EQ(reply.status, 400) << at << " without " << member.name << ": " << reply.body.substr(0, 300);
+                EXPECT_TRUE(names(reply.message(), body, member.name))
+                    << at << " without " << member.name << ": " << reply.message();
+            }
+            for (const DomainCase &bad : badOf(kinds, member.domain)) {
+                nlohmann::json sending = baseOf(kinds, body);
+                slotOf(sending, body)[member.name] = bad.value;
+                const std::string shown = bad.value.dump().substr(0, 60);
+                const Reply reply = world.send(shapesAdmin, route.method, route.path, sending.dump());
+                ++sent;
+                EXPECT_TRUE(reply.status == 400 || reply.status == 413)
+                    << at << " " << member.name << " = " << shown << " (" << bad.group << "): " << reply.status
+                    << " " << reply.body.substr(0, 300);
+                EXPECT_TRUE(names(reply.message(), body, member.name))
+                    << at << " " << member.name << " = " << shown << " (" << bad.group
+                    << ") is refused without naming it: " << reply.message();
+            }
+        }
+    }
+    std::cout << "[ bodies   ] " << routes.size() << " routes, " << members << " members, " << sent
+              << " requests\n";
+    EXPECT_GE(routes.size(), 5u);
+}
+
+// The routes that take no body, each with why, and those still to declare
+// theirs: a route added without a declaration fails here.
+// clang-format off
+const std::set<std::string> shapesStillUndeclared = {
+    "PATCH carriers/:id/charges/:id",
+    "PATCH carriers/:id/contacts/:id",
+    "PATCH carriers/:id/insurance/:id",
+    "PATCH notifications(/.*)?",
+    "POST accidents/:id/claims/:id",
+    "POST accidents/:id/photo",
+    "POST auth/logout",
+    "POST carriers/:id/charges",
+    "POST carriers/:id/contacts",
+    "POST carriers/:id/insurance",
+    "POST carriers/:id/photo",
+    "POST carriers/parse",
+    "POST chat/channels",
+    "POST chat/channels/(\\d+)/members",
+    "POST chat/channels/(\\d+)/messages",
+    "POST claims/:id/accidents/:id",
+    "POST claims/:id/photo",
+    "POST companies/(\\d+)/config-files/(company-logo|invoice-logo|direct-invoice-logo)",
+    "POST companies/:id/photo",
+    "POST company-document-types/:id/hide",
+    "POST company-document-types/:id/show",
+    "POST company-document-types/parse",
+    "POST customers/:id/photo",
+    "POST customers/parse",
+    "POST driver-document-types/:id/hide",
+    "POST driver-document-types/:id/show",
+    "POST driver-document-types/parse",
+    "POST driver-recurring-charges/bulk",
+    "POST drivers/:id/accidents/:id",
+    "POST drivers/:id/charges/:id/split",
+    "POST drivers/:id/claims/:id",
+    "POST drivers/:id/fuel-card-transactions/:id",
+    "POST drivers/:id/inspections/:id",
+    "POST drivers/:id/photo",
+    "POST drivers/:id/recurring-charges/create-charges",
+    "POST drivers/:id/recurring-charges/deactivate",
+    "POST drivers/:id/tickets/:id",
+    "POST drivers/:id/tolls/:id",
+    "POST drivers/parse",
+    "POST edi-tenders/:id/accept",
+    "POST edi-tenders/:id/reject",
+    "POST edi-tenders/:id/retrieve",
+    "POST edi-tenders/reset",
+    "POST edi-tenders/retrieve",
+    "POST eld-providers/:id/logout",
+    "POST email-smtp-providers/:id/logout",
+    "POST express-code-providers/:id/logout",
+    "POST express-codes/:id/update",
+    "POST express-codes/:id/void",
+    "POST express-codes/parse",
+    "POST factoring-providers/:id/logout",
+    "POST fuel-card-provider-transactions/bulk",
+    "POST fuel-card-providers/:id/logout",
+    "POST fuel-card-transactions/parse",
+    "POST highlight-sets/bulk",
+    "POST inspections/:id/photo",
+    "POST inspections/:id/tickets/:id",
+    "POST load-board-providers/:id/logout",
+    "POST load-boards/book",
+    "POST load-boards/cancel",
+    "POST load-boards/search",
+    "POST load-boards/truck/delete",
+    "POST load-boards/truck/get",
+    "POST load-boards/truck/post",
+    "POST load-boards/truck/refresh",
+    "POST load-boards/truck/update",
+    "POST load-boards/validate-order",
+    "POST locations/create-by-zip",
+    "POST locations/parse",
+    "POST main/analytics",
+    "POST maintenances/:id/photo",
+    "POST maps/distance",
+    "POST maps/geocode",
+    "POST maps/reverse-geocode",
+    "POST multipoint-inspections/:id/photo",
+    "POST notifications(/.*)?",
+    "POST orders-accounting/factoring",
+    "POST orders/0/clear",
+    "POST orders/:id/add-ltl",
+    "POST orders/:id/bids/:id/approve",
+    "POST orders/:id/bids/:id/reject",
+    "POST orders/:id/bol-generate",
+    "POST orders/:id/clear",
+    "POST orders/:id/connect",
+    "POST orders/:id/delete-ltl",
+    "POST orders/:id/disconnect",
+    "POST orders/:id/files/:id/approve",
+    "POST orders/:id/files/:id/reject",
+    "POST orders/:id/files/merge",
+    "POST orders/:id/invoice-generate",
+    "POST orders/:id/movements/:id/add-empty-move",
+    "POST orders/:id/movements/:id/delete-empty-move",
+    "POST orders/:id/movements/:id/update-pay-unit",
+    "POST orders/:id/photo",
+    "POST orders/:id/rc-generate",
+    "POST orders/:id/rollback",
+    "POST orders/:id/stops/:id/move-down",
+    "POST orders/:id/stops/:id/move-up",
+    "POST orders/:id/stops/dispatch",
+    "POST orders/connect",
+    "POST orders/disconnect",
+    "POST orders/match-stops-locations",
+    "POST orders/parse",
+    "POST parts/(\\d+)/cross-reference-parts",
+    "POST parts/:id/photo",
+    "POST preferences/default-order-id",
+    "POST preferences/reload-config",
+    "POST quickbooks-providers/:id/logout",
+    "POST quickbooks/*/:id",
+    "POST quickbooks/*/:id/bulk",
+    "POST quickbooks/accounts-export/:id",
+    "POST quickbooks/remove-item",
+    "POST reports/(.+)",
+    "POST reports/smart",
+    "POST reports/summary",
+    "POST send/email",
+    "POST send/sms",
+    "POST send/smsBulk",
+    "POST send/test-email",
+    "POST services",
+    "POST settlements/:id/photo",
+    "POST stock-orders",
+    "POST stock-orders/(\\d+)/parts",
+    "POST stock-orders/:id/photo",
+    "POST tickets/:id/photo",
+    "POST tolls/parse",
+    "POST trailers/:id/accidents/:id",
+    "POST trailers/:id/claims/:id",
+    "POST trailers/:id/engine-hours/bulk",
+    "POST trailers/:id/files/bulk",
+    "POST trailers/:id/inspections/bulk",
+    "POST trailers/:id/photo",
+    "POST trailers/:id/photos/bulk",
+    "POST trailers/:id/recurring-charges/create-charges",
+    "POST trailers/parse",
+    "POST transition-orders",
+    "POST transition-orders/(\\d+)/parts",
+    "POST trucks/:id/accidents/:id",
+    "POST trucks/:id/claims/:id",
+    "POST trucks/:id/files/bulk",
+    "POST trucks/:id/fuel-card-transactions/:id",
+    "POST trucks/:id/inspections/bulk",
+    "POST trucks/:id/inventory/bulk",
+    "POST trucks/:id/odometers/bulk",
+    "POST trucks/:id/photo",
+    "POST trucks/:id/photos/bulk",
+    "POST trucks/:id/recurring-charges/create-charges",
+    "POST trucks/:id/tickets/:id",
+    "POST trucks/:id/tolls/:id",
+    "POST trucks/parse",
+    "POST users/confirm-policies",
+    "POST vehicle-inspections/:id/generate",
+    "POST vehicle-inspections/:id/photo",
+    "POST vendors/:id/photo",
+    "POST vendors/parse",
+    "POST work-orders",
+    "POST work-orders/(\\d+)/parts",
+    "POST work-orders/(\\d+)/services",
+    "POST work-orders/:id/photo",
+    "PUT accidents/:id/photo",
+    "PUT carriers/:id/charges/:id",
+    "PUT carriers/:id/contacts/:id",
+    "PUT carriers/:id/insurance/:id",
+    "PUT carriers/:id/photo",
+    "PUT chat/channels/(\\d+)",
+    "PUT chat/channels/(\\d+)/messages/(\\d+)",
+    "PUT claims/:id/photo",
+    "PUT companies/:id/photo",
+    "PUT customers/:id/photo",
+    "PUT drivers/:id/photo",
+    "PUT edi-tender-stops/(\\d+)/appointment",
+    "PUT inspections/:id/photo",
+    "PUT maintenances/:id/photo",
+    "PUT multipoint-inspections/:id/photo",
+    "PUT notifications(/.*)?",
+    "PUT orders/:id/photo",
+    "PUT parts/:id/photo",
+    "PUT services/(\\d+)",
+    "PUT settlements/:id/photo",
+    "PUT stock-orders/(\\d+)",
+    "PUT stock-orders/(\\d+)/parts/(\\d+)/price",
+    "PUT stock-orders/(\\d+)/parts/(\\d+)/quantity",
+    "PUT stock-orders/:id/photo",
+    "PUT tickets/:id/photo",
+    "PUT trailers/:id/photo",
+    "PUT transition-orders/(\\d+)",
+    "PUT transition-orders/(\\d+)/parts/(\\d+)/quantity",
+    "PUT trucks/:id/notes",
+    "PUT trucks/:id/photo",
+    "PUT vehicle-inspections/:id/photo",
+    "PUT vendors/:id/photo",
+    "PUT work-orders/(\\d+)",
+    "PUT work-orders/(\\d+)/parts/(\\d+)",
+    "PUT work-orders/(\\d+)/parts/(\\d+)/price",
+    "PUT work-orders/(\\d+)/parts/(\\d+)/quantity",
+    "PUT work-orders/(\\d+)/services/(\\d+)/description",
+    "PUT work-orders/(\\d+)/services/(\\d+)/mechanics",
+    "PUT work-orders/(\\d+)/services/(\\d+)/price",
+    "PUT work-orders/(\\d+)/services/(\\d+)/quantity",
+    "PUT work-orders/:id/photo",
+};
+// clang-format on
+
+TEST(BodyShapes, EveryRouteDeclaresItsBodyOrWhyItTakesNone)
+{
+    BodyWorld &world = BodyWorld::get();
+    std::map<std::string, std::string> none;
+    std::set<std::string> undeclared;
+    const auto see = [&](const std::string &route, const BodyShape &body) {
+        switch (body.form) {
+        case BodyShape::Form::Undeclared:
+            undeclared.insert(route);
+            return;
+        case BodyShape::Form::None:
+        case BodyShape::Form::Bytes:
+        case BodyShape::Form::Record:
+            EXPECT_FALSE(body.reason.empty()) << route << " takes no body and says not why";
+            if (body.form == BodyShape::Form::None && route.rfind("GET ", 0) != 0 && route.rfind("DELETE ", 0) != 0)
+                none.emplace(route, std::string(body.reason));
+            return;
+        case BodyShape::Form::Object:
+        case BodyShape::Form::List:
+            return;
+        }
+    };
+    for (const RecordDispatch::Entry &entry : world.table().entries())
+        if (!entry.generic)
+            see(entry.shape.method + " " + entry.shape.shape, entry.shape.body);
+    for (const Api::Route &route : world.apiRoutes())
+        see(route.method + " " + route.path, route.body);
+    for (const std::string &route : undeclared)
+        EXPECT_TRUE(shapesStillUndeclared.count(route)) << "    R\"(" << route << ")\",";
+    for (const std::string &route : shapesStillUndeclared)
+        EXPECT_TRUE(undeclared.count(route)) << route << " is declared now: take it off the list";
+    std::cout << "[ bodies   ] " << undeclared.size() << " routes still to declare; the writes that take no body:\n";
+    for (const auto &[route, reason] : none)
+        std::cout << "    " << route << ": " << reason << "\n";
+}
+
+} // namespace
+} // namespace localserver::test
