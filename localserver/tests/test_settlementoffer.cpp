@@ -1,5 +1,6 @@
 #include "RecordTest.h"
 
+#include <map>
 #include <string>
 
 namespace localserver::test {
@@ -70,6 +71,28 @@ const OfferCase offerCases[] = {
         "cutoff" },
     { "DriversTollOnTheOwners", "tolls", "Owner", { { "transactionDate", "2026-11-27T10:00:00Z" } }, 409,
         "driver's" },
+    { "OwnersCodeOnTheOwners", "money-codes", "Owner", { { "issuedDate", "2026-11-28" }, { "payToOwner", true } },
+        200 },
+    { "DriversCodeOnTheOwners", "money-codes", "Owner", { { "issuedDate", "2026-11-28" } }, 409, "driver's" },
+    // A driver paid to an owner whose tolls or fuel cards are deducted from
+    // the owner: every toll or fuel row of his is the owner's, marked or not
+    // (as his run lists it).
+    { "TollsDeductedFromTheOwnerOnTheOwners", "tolls", "Owner",
+        { { "transactionDate", "2026-11-27T10:00:00Z" }, { "driver", { { "deductTolls", "Owner" } } } }, 200 },
+    { "TollsDeductedFromTheOwnerOnTheDrivers", "tolls", "Driver",
+        { { "transactionDate", "2026-11-27T10:00:00Z" }, { "driver", { { "deductTolls", "Owner" } } } }, 409,
+        "owner's" },
+    { "TollsDeductedFromTheDriverOnTheOwners", "tolls", "Owner",
+        { { "transactionDate", "2026-11-27T10:00:00Z" }, { "driver", { { "deductTolls", "Driver" } } } }, 409,
+        "driver's" },
+    { "FuelDeductedFromTheOwnerOnTheOwners", "fuel-card-transactions", "Owner",
+        { { "transactionDate", "2026-11-28T10:00:00Z" }, { "driver", { { "fuelCardDeducted", "Owner" } } } },
+        200 },
+    { "FuelDeductedFromTheOwnerOnTheDrivers", "fuel-card-transactions", "Driver",
+        { { "transactionDate", "2026-11-28T10:00:00Z" }, { "driver", { { "fuelCardDeducted", "Owner" } } } },
+        409, "owner's" },
+    { "FuelRowMarkedPaid", "fuel-card-transactions", "Driver",
+        { { "transactionDate", "2026-11-28T10:00:00Z" }, { "settlementSkipped", "Paid" } }, 409, "skipped" },
 };
 
 class SettlementOffer : public RecordTest, public ::testing::WithParamInterface<OfferCase>
@@ -83,6 +106,17 @@ protected:
                 return row["id"];
         ADD_FAILURE() << "no company " << name;
         return 0;
+    }
+
+    // An owner a driver may be paid to.
+    std::int64_t vendor()
+    {
+        const Reply listed = get("vendors/list", { { "fields", "id" }, { "limit", "1" } });
+        if (listed.json["items"].empty()) {
+            ADD_FAILURE() << "no vendor";
+            return 0;
+        }
+        return listed.json["items"][0]["id"];
     }
 
     // An expense account of the company.
@@ -102,15 +136,22 @@ TEST_P(SettlementOffer, TheRoadTakesWhatThePickerOffers)
     const OfferCase &c = GetParam();
     const std::string kind = c.kind;
     const std::int64_t northwind = company("Northwind Freight Lines");
-    const std::int64_t driver
-        = storeAsService("drivers", { { { "firstName", "Offer" }, { "lastName", c.name } } })[0];
+    nlohmann::json item = c.item;
+    // The driver is paid to an owner (a vendor) when the case names how his
+    // items are deducted.
+    nlohmann::json driverFields = { { "firstName", "Offer" }, { "lastName", c.name } };
+    if (item.contains("driver")) {
+        driverFields.update(item["driver"]);
+        driverFields["payToOwnerId"] = vendor();
+        item.erase("driver");
+    }
+    const std::int64_t driver = storeAsService("drivers", { driverFields })[0];
     const std::int64_t other
         = storeAsService("drivers", { { { "firstName", "Offer" }, { "lastName", "Other" } } })[0];
     nlohmann::json s = { { "date", "2026-12-01" }, { "cutoffDate", "2026-11-30" },
         { "invoicingCompanyId", northwind }, { "driverId", driver }, { "type", c.payee } };
     const std::int64_t settlement = storeAsService("settlements", { s })[0];
 
-    nlohmann::json item = c.item;
     std::int64_t id = 0;
     if (kind == "movements") {
         const std::int64_t order = storeAsService("orders",
@@ -155,12 +196,60 @@ TEST_P(SettlementOffer, TheRoadTakesWhatThePickerOffers)
         else
             item["amount"] = 12.5;
         id = storeAsService(path, { item })[0];
+        // The settlement's picker offers exactly what its attach takes.
+        const Reply offered = get("settlements/" + std::to_string(settlement) + "/offer/" + kind + "/list",
+            { { "fields", "id" }, { "limit", "1000" } });
+        ASSERT_EQ(offered.status, 200) << offered.body;
+        bool listed = false;
+        for (const auto &row : offered.json["items"])
+            listed = listed || row["id"] == id;
+        EXPECT_EQ(listed, c.status == 200) << offered.body;
     }
     ASSERT_NE(id, 0);
     const Reply attached
         = send("POST", "settlements/" + std::to_string(settlement) + "/" + kind + "/" + std::to_string(id));
     EXPECT_EQ(attached.status, c.status) << attached.body;
     EXPECT_NE(attached.body.find(c.why), std::string::npos) << attached.body;
+}
+
+// A carrier's stored settlement lists each leg at its own rate: the rate of
+// its order when it moves the load, none when it runs empty; the movement
+// picker lists the legs alike.
+TEST_F(SettlementOffer, ACarrierSettlementListsEachLegAtItsRate)
+{
+    const std::int64_t northwind = company("Northwind Freight Lines");
+    const std::int64_t carrier = storeAsService("carriers", { { { "name", "Offer Rate Carrier" } } })[0];
+    const std::int64_t settlement = storeAsService("settlements",
+        { { { "date", "2026-12-01" }, { "cutoffDate", "2026-11-30" }, { "invoicingCompanyId", northwind },
+            { "carrierId", carrier } } })[0];
+    const std::int64_t order = storeAsService("orders",
+        { { { "orderNumber", "OFFER-RATE" }, { "status", "Invoiced" }, { "rate", 2650 },
+            { "invoicingCompanyId", northwind } } })[0];
+    const std::map<std::string, double> rates = { { "Loaded", 2650 }, { "Empty", 0 } };
+    std::map<std::int64_t, std::string> legs;
+    for (const auto &[status, rate] : rates) {
+        const std::int64_t leg = storeAsService("orders/" + std::to_string(order) + "/movements",
+            { { { "status", status }, { "carrierId", carrier }, { "distance", 100 }, { "payUnit", 250 },
+                { "dateFrom", "2026-11-20T08:00:00Z" }, { "dateTo", "2026-11-21T12:00:00Z" } } })[0];
+        legs[leg] = status;
+        const Reply attached = send(
+            "POST", "settlements/" + std::to_string(settlement) + "/movements/" + std::to_string(leg));
+        ASSERT_EQ(attached.status, 200) << attached.body;
+    }
+    for (const std::string &path :
+        { "settlements/" + std::to_string(settlement) + "/movements/list", std::string("movements/list") }) {
+        const Reply listed = get(path, { { "fields", "id,rate" }, { "limit", "5000" } });
+        ASSERT_EQ(listed.status, 200) << listed.body;
+        std::size_t seen = 0;
+        for (const auto &row : listed.json["items"]) {
+            const auto leg = legs.find(row["id"].get<std::int64_t>());
+            if (leg == legs.end())
+                continue;
+            ++seen;
+            EXPECT_DOUBLE_EQ(row["rate"].get<double>(), rates.at(leg->second)) << path << " " << row.dump();
+        }
+        EXPECT_EQ(seen, legs.size()) << path << " " << listed.body;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, SettlementOffer, ::testing::ValuesIn(offerCases),

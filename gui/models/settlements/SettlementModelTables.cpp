@@ -119,7 +119,7 @@ ColumnsModel *carrierMovementsColumns()
             SettlementModelTablesB::centre, C::Date)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Distance"), "distance", 110, required,
             SettlementModelTablesB::right, C::Double, 3)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Rate"), "orderRate", 110, SettlementModelTablesB::shown,
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Rate"), "rate", 110, SettlementModelTablesB::shown,
             SettlementModelTablesB::right, C::Money)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Gross Pay"), "payUnit", 110, required,
             SettlementModelTablesB::right, C::Money)

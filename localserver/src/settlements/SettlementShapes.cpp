@@ -241,6 +241,9 @@ std::vector<RecordShape> StoredSettlementRoutes::shapes()
     for (const char *list : { "driver-charges", "fuel-card-transactions", "money-codes", "tolls", "movements",
              "carrier-charges", "user-charges" })
         shapes.push_back({ "GET", std::string("settlements/:id/") + list + "/list", read, extension() });
+    for (const char *list : { "fuel-card-transactions", "money-codes", "tolls" })
+        for (const char *end : { "/list", "/list/search" })
+            shapes.push_back({ "GET", std::string("settlements/:id/offer/") + list + end, read, extension() });
     for (const char *kind : { "movements", "charges", "fuel-card-transactions", "money-codes", "tolls" })
         for (const char *method : { "POST", "DELETE" })
             shapes.push_back({ method, std::string("settlements/:id/") + kind + "/:id", edit, extension(),

@@ -136,6 +136,11 @@ bool StoredSettlementRoutes::handle(
         list(target, id, rest[1], req, res);
         return true;
     }
+    if ((rest.size() == 4 || (rest.size() == 5 && rest[4] == "search")) && rest[1] == "offer"
+        && rest[3] == "list" && method == "GET" && isOfferedList(rest[2])) {
+        offered(target, id, rest[2], rest.size() == 5, req, res);
+        return true;
+    }
     if (rest.size() == 3 && (method == "POST" || method == "DELETE") && isItemKind(rest[1])) {
         const std::int64_t item = RecordRoutes::parseId(rest[2]);
         if (!item)

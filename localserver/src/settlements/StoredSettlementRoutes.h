@@ -25,6 +25,10 @@ class FileStore;
 //   GET  settlements/<id>/<list>/list  for driver-charges, fuel-card-
 //        transactions, money-codes, tolls, movements, carrier-charges and
 //        user-charges: the settlement's items of that kind
+//   GET  settlements/<id>/offer/<list>/list (and /list/search) for fuel-card-transactions,
+//        money-codes and tolls: the payee's items its attach takes (as its
+//        pay run offers them, the owner's or the driver's side by the
+//        settlement), narrowed by the list's own filter and search
 //   POST|DELETE settlements/<id>/<kind>/<item>  (right 127) attaches or
 //        detaches one of the payee's items (movements, charges, fuel-card-
 //        transactions, money-codes, tolls): one of another payee, settled
@@ -69,6 +73,9 @@ private:
         const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
     void counters(const RecordTarget &target, std::int64_t id, httplib::Response &res);
     void list(const RecordTarget &target, std::int64_t id, const std::string &kind,
+        const httplib::Request &req, httplib::Response &res);
+    static bool isOfferedList(const std::string &name);
+    void offered(const RecordTarget &target, std::int64_t id, const std::string &kind, bool plain,
         const httplib::Request &req, httplib::Response &res);
     void changeItem(const RecordTarget &target, std::int64_t id, const std::string &kind, std::int64_t item,
         bool attach, httplib::Response &res);

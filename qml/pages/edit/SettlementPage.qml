@@ -124,6 +124,13 @@ EditPage {
         readonly property bool isDriverSettlement: String(page.editModel.driverId) !== ""
         readonly property bool isStaffSettlement: String(page.editModel.userId) !== ""
         readonly property int ownerFlag: page.editModel.ownerSettlement ? 1 : 0
+
+        // The service's list of what the settlement's attach takes of a
+        // kind: its payee's items as the pay run offers them, on the
+        // settlement's side (the owner's or the driver's).
+        function offerPath(kind: string): string {
+            return "settlements/" + page.editModel.itemId + "/offer/" + kind;
+        }
     }
     // The tabs by name, for the tests.
     QtObject {
@@ -289,6 +296,7 @@ EditPage {
             editModel: page.editModel
             kind: "fuel-card-transactions"
             pickField: "ID"
+            pickPath: priv.offerPath("fuel-card-transactions")
             pickTable: "fuel_card_transactions"
             tableModel: page.editModel.fuelCardTransactionsModel
 
@@ -311,10 +319,6 @@ EditPage {
                     name: "settlementSkipped"
                     value: SettlementItems.NoSkip
                 }
-                TableFilterColumn {
-                    name: "payToOwner"
-                    value: priv.ownerFlag
-                }
             }
         }
         SettlementItemsTab {
@@ -323,6 +327,7 @@ EditPage {
             editModel: page.editModel
             kind: "money-codes"
             pickField: "ID"
+            pickPath: priv.offerPath("money-codes")
             pickTable: "express_codes"
             removeIdOf: "expressCodeId"
             tableModel: page.editModel.expressCodesModel
@@ -351,10 +356,6 @@ EditPage {
                     value: 0
                 }
                 TableFilterColumn {
-                    name: "payToOwner"
-                    value: priv.ownerFlag
-                }
-                TableFilterColumn {
                     name: "accountId"
                     operation: "IS NULL"
                     value: 0
@@ -373,6 +374,7 @@ EditPage {
             editModel: page.editModel
             kind: "tolls"
             pickField: "ID"
+            pickPath: priv.offerPath("tolls")
             pickTable: "tolls"
             tableModel: page.editModel.tollsModel
 
@@ -394,10 +396,6 @@ EditPage {
                 TableFilterColumn {
                     name: "settlementSkipped"
                     value: SettlementItems.NoSkip
-                }
-                TableFilterColumn {
-                    name: "payToOwner"
-                    value: priv.ownerFlag
                 }
             }
         }

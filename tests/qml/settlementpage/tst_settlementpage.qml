@@ -9,9 +9,10 @@ import "../common/Pointer.js" as Pointer
 // figures of staff, carrier, driver and owner settlements, the staff
 // paycheck that moves the total, the PDF's buttons while an edit waits,
 // the proposed file name, the paired save's question, detaching a movement
-// by its own id, the pickers' filters and the files tab. Demo records used:
-// Northwind Freight Lines, Maria Lopez, Red River Carriers, Grace Kim and
-// Khan Trucking LLC; the settlements are seeded by each test but the demo's
+// by its own id, the pickers' filters, what they offer and take back, each
+// leg's rate and the files tab. Demo records used: Northwind Freight Lines,
+// Maria Lopez, Aisha Khan (and her unsettled tolls), Red River Carriers,
+// Grace Kim and Khan Trucking LLC; the settlements are seeded by each test but the demo's
 // own of Aisha Khan, Tom Becker, Red River Carriers and Grace Kim, whose
 // lines add up to their figures.
 TestCase {
@@ -345,7 +346,17 @@ TestCase {
         const charges = filterColumns(page.tabs.charges.filterModel);
         verify(charges.indexOf("ownerCharge = 0") !== -1, JSON.stringify(charges));
         verify(charges.indexOf("date <= \"2025-04-28\"") !== -1, JSON.stringify(charges));
-        verify(filterColumns(page.tabs.tolls.filterModel).indexOf("payToOwner = 0") !== -1);
+        verifyOfferedByTheService(page);
+    }
+    // The fuel, code and toll pickers list what the settlement's attach
+    // takes, as the service decides each item's side (the owner's or the
+    // driver's), not by the record's own "Owner Charge" mark.
+    function verifyOfferedByTheService(page) {
+        const id = window.page.editModel.itemId;
+        for (const tab of [["fuelCards", "fuel-card-transactions"], ["expressCodes", "money-codes"], ["tolls", "tolls"]]) {
+            compare(page.tabs[tab[0]].pickPath, "settlements/" + id + "/offer/" + tab[1], tab[0]);
+            compare(filterColumns(page.tabs[tab[0]].filterModel).filter(c => c.startsWith("payToOwner")), [], tab[0]);
+        }
     }
     // The ids of the rows a tab's "Add" picker offers, as the accountant
     // opens it: Add, then the search button of its field.
@@ -490,36 +501,50 @@ TestCase {
         }
         compare(faults, []);
     }
-    // A new settlement of Maria Lopez takes her two legs of an invoiced load
-    // at 2,650.00 through the Movements tab's Add: the leg that moves the
-    // load shows the order's rate, the empty leg none, as her run and its
-    // post show them.
-    function test_legsAddedShowTheirRate() {
+    // A new settlement of Maria Lopez, and one of Red River Carriers, takes
+    // two legs of an invoiced load at 2,650.00 through the Movements tab's
+    // Add: the leg that moves the load shows the order's rate, the empty leg
+    // none, as the runs and their posts show them.
+    function test_legsAddedShowTheirRate_data() {
+        return [{
+                "tag": "driver",
+                "payee": "driverId"
+            }, {
+                "tag": "carrier",
+                "payee": "carrierId"
+            }];
+    }
+    function test_legsAddedShowTheirRate(data) {
+        const payee = Number(data.payee === "driverId" ? maria : redRiver);
         const today = DateHelper.currentServerDate();
         const cutoff = dayOf(today, -2);
         const order = SettlementFixture.storeAsService("orders", [{
-                    "orderNumber": "SP-RATE",
+                    "orderNumber": "SP-RATE-" + data.tag,
                     "status": "Invoiced",
                     "type": "General",
                     "rate": 2650,
                     "invoicingCompanyId": Number(company)
                 }])[0];
-        const leg = status => SettlementFixture.storeAsService("orders/" + order + "/movements", [{
-                    "status": status,
-                    "driverId": Number(maria),
-                    "distance": 100,
-                    "payUnit": 250,
-                    "dateFrom": dayOf(today, -4) + "T08:00:00Z",
-                    "dateTo": cutoff + "T12:00:00Z"
-                }])[0];
+        const leg = status => {
+            const record = {
+                "status": status,
+                "distance": 100,
+                "payUnit": 250,
+                "dateFrom": dayOf(today, -4) + "T08:00:00Z",
+                "dateTo": cutoff + "T12:00:00Z"
+            };
+            record[data.payee] = payee;
+            return SettlementFixture.storeAsService("orders/" + order + "/movements", [record])[0];
+        };
         const legs = {
             "Loaded": String(leg("Loaded")),
             "Empty": String(leg("Empty"))
         };
-        const page = open(settlement({
-                    "driverId": Number(maria),
-                    "cutoffDate": cutoff
-                }));
+        const fields = {
+            "cutoffDate": cutoff
+        };
+        fields[data.payee] = payee;
+        const page = open(settlement(fields));
         activate(page, "Movements");
         const tab = page.tabs.movements;
         tryVerify(() => tab.made && tab.tableModel !== null, 10000);
@@ -544,6 +569,60 @@ TestCase {
         for (let row = 0; row < table.rowCount(); ++row)
             shown[String(window.page.editModel.movementId(row))] = Number(String(table.data(table.index(row, rate))).replace(/[$,]/g, ""));
         compare(JSON.stringify([shown[legs.Loaded], shown[legs.Empty]]), JSON.stringify([2650, 0]), "the loaded leg at the order's rate, the empty one at none: " + JSON.stringify(shown));
+    }
+    // Aisha Khan's tolls are deducted from her owner, Khan Trucking LLC: her
+    // run lists each of them on its Owner side, marked "Owner Charge" or not,
+    // and her Owner settlement holds them. An unmarked one removed from it is
+    // offered again by the Tolls tab's Add, and taken back.
+    function test_ownerSettlementTakesBackItsUnmarkedToll() {
+        const aisha = idOf("drivers", "lastName", "Khan");
+        const tenant = SettlementFixture.tenant();
+        const today = Qt.formatDate(DateHelper.currentServerDate(), "yyyy-MM-dd");
+        const hers = SettlementFixture.list("tolls", ["id", "driverId", "settlementId", "payToOwner", "transactionDate"]).filter(r => String(r.driverId) === aisha && !r.settlementId && !r.payToOwner && String(r.transactionDate).substring(0, 10) <= today);
+        verify(hers.length > 0, "an unsettled toll of Aisha's not marked an owner charge");
+        const toll = String(hers[0].id);
+        const driverSide = settlement({
+                "driverId": Number(aisha),
+                "cutoffDate": today
+            });
+        const id = settlement({
+                "driverId": Number(aisha),
+                "cutoffDate": today,
+                "type": "Owner",
+                "pairedSettlementId": Number(driverSide),
+                "vendorId": idOf("vendors", "name", "Khan Trucking LLC")
+            });
+        // As her run's post puts it there.
+        SettlementFixture.post("settlements/" + id + "/tolls/" + toll, {});
+        compare(String(TestServer.record(tenant, "tolls", Number(toll)).settlementId), id, "the toll on her Owner settlement");
+        const page = open(id);
+        activate(page, "Tolls Transactions");
+        const tab = page.tabs.tolls;
+        tryVerify(() => tab.made && tab.table.count > 0, 10000);
+        const count = tab.table.count;
+        let row = -1;
+        for (let r = 0; r < tab.tableModel.rowCount(); ++r) {
+            if (String(tab.tableModel.rowId(r)) === toll)
+                row = r;
+        }
+        verify(row >= 0, "toll " + toll + " on the tab");
+        tab.table.currentRow = row;
+        tab.table.d.updateSelectedId();
+        tryVerify(() => tab.removeButton.enabled, 5000);
+        Pointer.click(testCase, tab.removeButton, "Remove");
+        tryVerify(() => tab.removeDialog.opened, 5000);
+        tab.removeDialog.accept();
+        tryVerify(() => tab.table.count === count - 1, 10000, "toll removed");
+        compare(String(TestServer.record(tenant, "tolls", Number(toll)).settlementId || ""), "");
+
+        const offered = offeredBy(page, "Tolls Transactions", tab);
+        verify(offered.indexOf(toll) !== -1, "toll " + toll + " offered again: " + JSON.stringify(offered));
+        Pointer.click(testCase, tab.addButton, "Add");
+        tryVerify(() => tab.pickDialog.opened, 5000);
+        tab.pickDialog.idAccepted(toll, "");
+        tab.pickDialog.reject();
+        tryVerify(() => tab.table.count === count, 10000, "toll added back");
+        compare(String(TestServer.record(tenant, "tolls", Number(toll)).settlementId), id);
     }
     function test_filesTab() {
         const page = open(settlement({
@@ -610,8 +689,7 @@ TestCase {
         const general = page.general;
         verify(general.payToField.mandatory, "an owner's vendor is required");
         verify(filterColumns(page.tabs.charges.filterModel).indexOf("ownerCharge = 1") !== -1);
-        verify(filterColumns(page.tabs.fuelCards.filterModel).indexOf("payToOwner = 1") !== -1);
-        verify(filterColumns(page.tabs.expressCodes.filterModel).indexOf("payToOwner = 1") !== -1);
+        verifyOfferedByTheService(page);
         TestServer.clearRequestLog();
         window.page.save();
         tryVerify(() => page.pairedDialog.opened, 5000);

@@ -98,7 +98,8 @@ std::vector<Name> listNameFieldsNames()
         { "changes-logs", "userName", FieldType::Text, listNameFieldsUserName("UserID") },
         { "changes-logs", "userEmail", FieldType::Text, "NULLIF({Email}, '')" },
         // A movement as the settlements' and the movements' lists show it:
-        // its order, the order's load number, type, status, company and rate.
+        // its order, the order's load number, type, status, company and rate,
+        // and the leg's own rate.
         { "movements", "orderId", FieldType::Integer, "{ownerId}", true },
         { "movements", "loadNumber", FieldType::Text, ofOrder("loadNumber"), true },
         { "movements", "type", FieldType::Text, "COALESCE((" + ofOrder("type") + "), 'General')", true },
@@ -107,7 +108,11 @@ std::vector<Name> listNameFieldsNames()
         { "movements", "realDeliveryDateTo", FieldType::DateTime,
             "COALESCE({dateTo}, (" + ofOrder("deliveryDate") + "))", true },
         { "movements", "orderRate", FieldType::Number, ofOrder("rate"), true },
-        { "movements", "rate", FieldType::Number, ofOrder("rate"), true },
+        // The leg's own rate, as the settlements list it: its order's rate
+        // when it moves the load, none when it runs empty (the pay runs'
+        // SettlementOffer::legRate).
+        { "movements", "rate", FieldType::Number,
+            "CASE WHEN COALESCE({status}, 'Loaded') = 'Empty' THEN 0 ELSE (" + ofOrder("rate") + ") END", true },
         { "movements", "startDate", FieldType::DateTime, "{dateFrom}", true },
         { "movements", "endDate", FieldType::DateTime, "{dateTo}", true },
         { "movements", "invoicingCompany", FieldType::Text,
