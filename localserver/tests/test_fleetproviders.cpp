@@ -79,6 +79,56 @@ TEST_F(FleetProviders, EveryEldChangeTellsTheTenant)
     EXPECT_EQ(eld[2]["action"], "delete");
 }
 
+// An account moved off the ELD provider is, for whoever lists ELD accounts,
+// an ELD account switched off: the move sends that besides the update of its
+// new provider. A move between two other providers, or onto ELD, sends only
+// the update of what the account is now.
+TEST_F(FleetProviders, AnAccountMovedOffEldLeavesTheEldAccounts)
+{
+    const Reply created = send("POST", "eld-providers", { { "name", "Mover" }, { "provider", "ELD" } });
+    ASSERT_EQ(created.status, 201) << created.body;
+    const std::int64_t id = created.json["id"].get<std::int64_t>();
+    const std::string path = "eld-providers/" + std::to_string(id);
+    const auto move = [&](const char *provider) {
+        const std::int64_t before = lastEventId("northwind");
+        EXPECT_EQ(send("PUT", path, { { "provider", provider } }).status, 200) << provider;
+        // The write's events, up to the update of the account as it is now.
+        const nlohmann::json events = eventsUntil("northwind", before, [provider](const nlohmann::json &e) {
+            for (const auto &event : e)
+                if (event["action"] == 1006 && event["data"]["provider"] == provider)
+                    return true;
+            return false;
+        });
+        std::vector<nlohmann::json> eld;
+        for (const auto &event : events)
+            if (event["action"] == 1006)
+                eld.push_back(event["data"]);
+        return eld;
+    };
+    const std::vector<nlohmann::json> off = move("Motive");
+    ASSERT_EQ(off.size(), 2u);
+    EXPECT_EQ(off[0]["provider"], "ELD");
+    EXPECT_EQ(off[0]["action"], "update");
+    EXPECT_EQ(off[0]["active"], false);
+    EXPECT_EQ(off[0]["id"], id);
+    EXPECT_EQ(off[0]["name"], "Mover");
+    EXPECT_EQ(off[1]["provider"], "Motive");
+    EXPECT_EQ(off[1]["action"], "update");
+    EXPECT_EQ(off[1]["active"], true);
+    EXPECT_EQ(off[0]["activeCount"], off[1]["activeCount"]);
+
+    const std::vector<nlohmann::json> across = move("Samsara");
+    ASSERT_EQ(across.size(), 1u);
+    EXPECT_EQ(across[0]["provider"], "Samsara");
+
+    const std::vector<nlohmann::json> back = move("ELD");
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0]["provider"], "ELD");
+    EXPECT_EQ(back[0]["action"], "update");
+    EXPECT_EQ(back[0]["active"], true);
+    EXPECT_EQ(send("DELETE", path).status, 200);
+}
+
 TEST_F(FleetProviders, TheSignInAndThePortalFollowTheAccounts)
 {
     const Reply list = get("eld-providers/list", { { "fields", "id,name" } });

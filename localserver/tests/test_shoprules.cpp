@@ -295,8 +295,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ShopRules, ::testing::ValuesIn(shopRuleCases),
 
 // The ELD menu follows event 1006 whatever road changed an account: a bulk
 // write's accounts are announced one by one, as a plain write's are; an
-// account moved to another provider is announced with that provider, so
-// that the menu drops it from the ELD accounts.
+// account moved to another provider is announced as an ELD account switched
+// off, so that the menu drops it, then with its new provider.
 class ShopRulesEvents : public RecordTest
 {
 protected:
@@ -354,12 +354,16 @@ TEST_F(ShopRulesEvents, EveryRoadAnnouncesTheAccount)
     ASSERT_EQ(
         canyonSends("PUT", "eld-providers/" + std::to_string(portal), { { "provider", "Motive" } }).status,
         200);
-    const std::vector<nlohmann::json> update = eldEvents(moved, 1);
-    ASSERT_EQ(update.size(), 1u);
+    const std::vector<nlohmann::json> update = eldEvents(moved, 2);
+    ASSERT_EQ(update.size(), 2u);
     EXPECT_EQ(update[0]["action"], "update");
-    EXPECT_EQ(update[0]["provider"], "Motive");
+    EXPECT_EQ(update[0]["provider"], "ELD");
+    EXPECT_EQ(update[0]["active"], false);
     EXPECT_EQ(update[0]["id"], portal);
-    EXPECT_EQ(update[0]["activeCount"], created[1]["activeCount"]);
+    EXPECT_EQ(update[1]["action"], "update");
+    EXPECT_EQ(update[1]["provider"], "Motive");
+    EXPECT_EQ(update[1]["id"], portal);
+    EXPECT_EQ(update[1]["activeCount"], created[1]["activeCount"]);
 }
 
 // A link written by a bulk write is kept from both sides, as the part

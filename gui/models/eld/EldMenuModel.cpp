@@ -97,15 +97,12 @@ void EldMenuModel::handleEvents(int action, const QVariantMap &data)
 {
     if (action != EldProvidersChanged || data.isEmpty())
         return;
-    const QString kind = data.value(QStringLiteral("action")).toString();
-    // An account changed to another provider (Motive, Samsara ...) is no
-    // portal of this menu any more: its row goes. Other events of other
-    // providers are not the menu's.
-    if (data.value(QStringLiteral("provider")).toString() != QLatin1String("ELD")) {
-        if (kind == QLatin1String("update") || kind == QLatin1String("delete"))
-            removeItem(data);
+    // Another provider's account (Motive, Samsara ...) is not the menu's, even
+    // where its id is a row's: the service announces an account moved off
+    // "ELD" as an "ELD" account switched off, which removes its row below.
+    if (data.value(QStringLiteral("provider")).toString() != QLatin1String("ELD"))
         return;
-    }
+    const QString kind = data.value(QStringLiteral("action")).toString();
     const bool active = data.value(QStringLiteral("active")).toBool();
     if (kind == QLatin1String("create") && active) {
         appendItem(data);

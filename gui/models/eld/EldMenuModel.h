@@ -8,8 +8,9 @@
 // The entries of the main page's "ELD" menu: the tenant's ELD provider
 // accounts whose web portal the program opens. Filled from the sign-in's
 // ActiveEldProviders and kept current by the service's provider events
-// (1006, provider "ELD"); an account changed to another provider leaves
-// the menu. A chosen row's portal login comes back through `finished`.
+// (1006, provider "ELD" only; the service announces an account moved to
+// another provider as an ELD account switched off). A chosen row's portal
+// login comes back through `finished`.
 class EldMenuModel : public QAbstractListModel
 {
     Q_OBJECT

@@ -88,12 +88,25 @@ void EldAccountRules::stored(const KindWrite &write)
             record = std::move(*now);
     nlohmann::json data = { { "provider", eldRulesText(record, "provider") }, { "action", action },
         { "id", write.id }, { "name", eldRulesText(record, "name") }, { "active", eldRulesActive(record) } };
+    // An account moved off the ELD provider is, for the lists of ELD accounts
+    // (the client's ELD menu), an ELD account switched off: that goes first,
+    // then the update of what the account is now.
+    nlohmann::json leftEld;
+    if (!write.creating() && !write.removing() && eldRulesText(write.stored, "provider") == "ELD"
+        && data["provider"] != "ELD")
+        leftEld = { { "provider", "ELD" }, { "action", "update" }, { "id", write.id },
+            { "name", data["name"] }, { "active", false } };
     RecordStore &store = write.store;
     EventBus &events = m_events;
     const std::string tenant = write.scope.tenantId;
     // Announced once stored, with the count of what is stored then.
-    store.afterCommit([&store, &events, tenant, data]() mutable {
-        data["activeCount"] = EldAccountRoutes::activeCount(store, tenant);
+    store.afterCommit([&store, &events, tenant, data, leftEld]() mutable {
+        const int activeCount = EldAccountRoutes::activeCount(store, tenant);
+        if (leftEld.is_object()) {
+            leftEld["activeCount"] = activeCount;
+            events.publish(tenant, eldProvidersChanged, leftEld);
+        }
+        data["activeCount"] = activeCount;
         events.publish(tenant, eldProvidersChanged, data);
     });
 }

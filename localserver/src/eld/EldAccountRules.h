@@ -16,9 +16,11 @@ class EventBus;
 // - "loggedIn" is the service's, set by the Motive sign-in alone: a write
 //   never sets it, and an account of another provider is not connected;
 // - every change sends event 1006 {"activeCount" (the tenant's active
-//   accounts), "provider" (as stored after the change: an account moved to
-//   another provider is announced with its new one), "action" (create,
-//   update, delete), "id", "name", "active"} once it is stored.
+//   accounts), "provider" (as stored after the change), "action" (create,
+//   update, delete), "id", "name", "active"} once it is stored; an account
+//   moved off "ELD" to another provider is first announced as an "ELD"
+//   "update" with "active" false, so that what lists ELD accounts drops it,
+//   then as the update of its new provider.
 class EldAccountRules : public KindRules
 {
 public:

@@ -98,9 +98,50 @@ private Q_SLOTS:
         QCOMPARE(titles(model), QStringList { "Demo ELD" });
     }
 
+    // One event against a menu of two rows, for each kind and action: only an
+    // "ELD" account's event touches the menu, whatever another kind's account
+    // shares its id with a row.
+    void eachKindAndAction_data()
+    {
+        QTest::addColumn<QVariantMap>("payload");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList both { "Five", "Six" };
+        QTest::newRow("ELD create") << event("create", 7, "Seven") << QStringList { "Five", "Six", "Seven" };
+        QTest::newRow("ELD create inactive") << event("create", 7, "Seven", false) << both;
+        QTest::newRow("ELD update of a new id") << event("update", 7, "Seven") << QStringList { "Five", "Six", "Seven" };
+        QTest::newRow("ELD update renames") << event("update", 5, "Fifth") << QStringList { "Fifth", "Six" };
+        QTest::newRow("ELD update inactive removes") << event("update", 5, "Five", false) << QStringList { "Six" };
+        QTest::newRow("ELD delete removes") << event("delete", 6, "Six") << QStringList { "Five" };
+        QTest::newRow("ELD delete of an unknown id") << event("delete", 9, "Nine") << both;
+        QTest::newRow("ELD unknown action") << event("rename", 5, "Fifth") << both;
+        for (const char *kind : { "Motive", "Samsara", "TrackEnsure", "AlfaELD", "SwiftELD", "eld", "" }) {
+            const QByteArray tag = QByteArray(*kind ? kind : "no kind");
+            QTest::newRow((tag + " create").constData()) << event("create", 7, "Seven", true, kind) << both;
+            QTest::newRow((tag + " update of a row's id").constData()) << event("update", 5, "Fifth", true, kind) << both;
+            QTest::newRow((tag + " update inactive of a row's id").constData()) << event("update", 5, "Five", false, kind)
+                                                                  << both;
+            QTest::newRow((tag + " delete of a row's id").constData()) << event("delete", 6, "Six", true, kind) << both;
+        }
+    }
+    void eachKindAndAction()
+    {
+        QFETCH(QVariantMap, payload);
+        QFETCH(QStringList, expected);
+        auto *config = ConfigurationManager::getInstance();
+        const QVariant signIn = config->getValue(ConfigurationManager::ActiveEldProviders, 0);
+        config->setTemporaryValue(ConfigurationManager::ActiveEldProviders,
+            QVariantList { QVariantMap { { "id", 5 }, { "name", "Five" } },
+                QVariantMap { { "id", 6 }, { "name", "Six" } } },
+            0);
+        EldMenuModel model;
+        config->setTemporaryValue(ConfigurationManager::ActiveEldProviders, signIn, 0);
+        QVERIFY(session->deliver(1006, payload));
+        QCOMPARE(titles(model), expected);
+    }
+
     // The demo's "Demo ELD" account saved as a Motive account leaves the
-    // open menu through the service's own event, and comes back once it is
-    // an ELD account again.
+    // open menu: the service announces it as an ELD account switched off.
+    // It comes back once it is an ELD account again.
     void anAccountOfAnotherProviderLeavesTheMenu()
     {
         EldMenuModel model;

@@ -175,6 +175,14 @@ private Q_SLOTS:
         model.setActive(true);
         QVERIFY(save(model, &ok) && ok);
         QTRY_COMPARE_WITH_TIMEOUT(titles(menu), before + QStringList { "Portal 2" }, 10000);
+        // Saved as a Motive account it is no portal of the menu; saved as an
+        // ELD account again it is back.
+        model.setProvider(Provider::Motive);
+        QVERIFY(save(model, &ok) && ok);
+        QTRY_COMPARE_WITH_TIMEOUT(titles(menu), before, 10000);
+        model.setProvider(Provider::ELD);
+        QVERIFY(save(model, &ok) && ok);
+        QTRY_COMPARE_WITH_TIMEOUT(titles(menu), before + QStringList { "Portal 2" }, 10000);
 
         HttpRequest removal;
         QSignalSpy removed(&removal, &HttpRequest::finished);
