@@ -262,7 +262,9 @@ private Q_SLOTS:
         model->save();
         QVERIFY(saved.wait(10000));
         QVERIFY(!saved.first().at(0).toBool());
-        QVERIFY(model->errorText().startsWith("A settlement already covers this movement"));
+        // The refusal names the settlement that holds the leg.
+        QVERIFY2(model->errorText().startsWith("Settlement ") && model->errorText().contains(" holds this "),
+            qPrintable(model->errorText()));
     }
 
     void distanceOnlyWithItsRight()
