@@ -640,7 +640,8 @@ TestCase {
         compare(findChild(vendorPage, "vendorNameField").text, "Kim Payroll");
         compare(general.address.addressField.text, "818 S Wabash Ave");
         compare(general.address.cityField.text, "Chicago");
-        compare(general.address.zipField.textField.text, "60605");
+        // The zip field shows the code once its search field has taken it.
+        tryCompare(general.address.zipField.textField, "text", "60605", 10000);
         compare(general.address.countryField.text, "USA");
         compare(general.taxField.text, "123-45-6789");
         compare(findChild(vendorPage, "accountField").text, "4401928371");
