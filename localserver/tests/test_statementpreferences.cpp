@@ -41,12 +41,14 @@ protected:
         std::int64_t settlement = 0;
         std::string payMethod; // the name the statement prints
         bool owner = false;
+        std::string name; // the driver's
+        std::vector<std::string> addresses; // of every location that has one
     };
     Payee payeeOf(const std::string &type)
     {
         Payee payee;
         const Reply drivers
-            = get("drivers/list", { { "fields", "id,type,payMethod,payToOwnerId" }, { "limit", "1000" } });
+            = get("drivers/list", { { "fields", "id,type,payMethod,payToOwnerId,firstName,lastName" }, { "limit", "1000" } });
         const Reply settlements = get(
             "settlements/list", { { "fields", "id,driverId,type,invoicingCompanyId" }, { "limit", "0" } });
         for (const auto &driver : drivers.json["items"]) {
@@ -61,12 +63,23 @@ protected:
                 if (his && (s.value("type", std::string()) == "Owner") == owner
                     && s.value("invoicingCompanyId", nlohmann::json()) == company()) {
                     payee = { id, s["id"].get<std::int64_t>(), methodName(driver.value("payMethod", "")),
-                        owner };
+                        owner,
+                        textOf(driver, "firstName") + " " + textOf(driver, "lastName"),
+                        {} };
+                    const Reply locations
+                        = get("locations/list", { { "fields", "id,address" }, { "limit", "0" } });
+                    for (const auto &l : locations.json["items"])
+                        if (!textOf(l, "address").empty())
+                            payee.addresses.push_back(textOf(l, "address"));
                     return payee;
                 }
             }
         }
         return payee;
+    }
+    static std::string textOf(const nlohmann::json &row, const char *key)
+    {
+        return row.contains(key) && row[key].is_string() ? row[key].get<std::string>() : std::string();
     }
     static std::string methodName(const std::string &key)
     {
@@ -96,16 +109,27 @@ protected:
 
 // Where a switch shows: in the header of the movements (or express
 // codes) table, or anywhere on the paper.
-enum class Where { MovementsHeader, CodesHeader, Paper };
+enum class Where { MovementsHeader, CodesHeader, FuelHeader, Paper, Addresses };
 
 bool shows(const std::string &text, Where where, const std::string &what)
 {
     if (where == Where::Paper)
         return flatText(text).find(what) != std::string::npos;
+    if (where == Where::Addresses) {
+        // Any location's street address: `what` holds them, one a line.
+        std::istringstream each(what);
+        const std::string flat = flatText(text);
+        for (std::string address; std::getline(each, address);)
+            if (flat.find(address) != std::string::npos)
+                return true;
+        return false;
+    }
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         const bool header = where == Where::MovementsHeader
             ? line.find("Origin") != std::string::npos && line.find("Destination") != std::string::npos
+            : where == Where::FuelHeader
+            ? line.find("Card") != std::string::npos && line.find("Quantity") != std::string::npos
             : line.find("Ref #") != std::string::npos && line.find("Amount Used") != std::string::npos;
         if (header)
             return line.find(what) != std::string::npos;
@@ -119,7 +143,7 @@ struct Case
     const char *setting;
     const char *payeeType; // "Company" or "Owner"
     Where where;
-    const char *text; // nullptr: the payee's pay method
+    const char *text; // nullptr: the payee's pay method; "<driver>": his name
     bool whenOff;
     bool whenOn;
 };
@@ -142,6 +166,14 @@ const Case statementCases[] = {
     { "SettlementsShowOrderId",         "Company", Where::MovementsHeader, "Order ID",  false, true },
     { "SettlementsHideCutoffDate",      "Company", Where::Paper,           "Cutoff date", true, false },
     { "SettlementsExpressCodeComments", "Company", Where::CodesHeader,     "Comments",  false, true },
+    { "SettlementsShowLoadedTrailer",   "Company", Where::MovementsHeader, "Loaded Trailer", false, true },
+    { "SettlementsShowLoadedTrailer",   "Owner",   Where::MovementsHeader, "Loaded Trailer", false, true },
+    { "SettlementsShowEmptyTrailer",    "Company", Where::MovementsHeader, "Empty Trailer",  false, true },
+    { "SettlementsLocWithoutAddr",      "Company", Where::Addresses,       "",          true, false },
+    { "SettlementsLocWithoutAddr",      "Owner",   Where::Addresses,       "",          true, false },
+    { "SettlementsShowDriverName",      "Owner",   Where::Paper,           "<driver>",  false, true },
+    { "SettlementsShowDriverName",      "Company", Where::Paper,           "<driver>",  true,  true },
+    { "SettlementsShowFuelDiscount",    "Company", Where::FuelHeader,      "Discount",  false, true },
 };
 // clang-format on
 
@@ -155,7 +187,10 @@ TEST_F(StatementPreferences, EachSwitchDoesWhatItsTextSays)
     for (const Case &c : statementCases) {
         const Payee payee = payeeOf(c.payeeType);
         ASSERT_TRUE(payee.driver && payee.settlement) << c.payeeType;
-        const std::string what = c.text ? c.text : payee.payMethod;
+        std::string what = !c.text ? payee.payMethod : std::string(c.text) == "<driver>" ? payee.name : c.text;
+        if (c.where == Where::Addresses)
+            for (const std::string &address : payee.addresses)
+                what += address + "\n";
         ASSERT_FALSE(what.empty()) << c.setting;
         for (const bool on : { false, true }) {
             setting(c.setting, on);

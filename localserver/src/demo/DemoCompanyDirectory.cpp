@@ -20,10 +20,12 @@ std::vector<std::int64_t> demoCompanyDirectoryNorthwind(DemoTenantSeeder &s)
     s.addSetting("CompanyID", std::to_string(companies[0]));
     s.addSetting("MacropointEnabled", "1");
     // The two invoicing companies print their own invoice notices and bill of
-    // lading addresses; the Freight Lines' ARPM switch is stored as "true".
+    // lading addresses; the Freight Lines' ARPM switch is stored as "true",
+    // and its owners' statements name their drivers.
     s.addSetting(
         "InvoiceCompanyNotice", "Remit to Northwind Freight Lines, PO Box 4410, Chicago IL", companies[0]);
     s.addSetting("SettlementsShowArpm", "true", companies[0]);
+    s.addSetting("SettlementsShowDriverName", "1", companies[0]);
     s.addSetting("BolMailingAddress", "1500 W Fulton St", companies[0]);
     s.addSetting("BolMailingCity", "Chicago", companies[0]);
     s.addSetting("BolMailingState", "IL", companies[0]);

@@ -531,7 +531,6 @@ void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request
         = [&](const nlohmann::json &j, const char *key) { return real(j["total"][payee], key, 0); };
     SettlementStatement statement;
     const std::string name = text(*driver, "firstName") + " " + text(*driver, "lastName");
-    statement.title = "Settlement preview - " + name;
     statement.payee = owner ? "Owner" : "Driver";
     const auto vendor
         = [&](std::int64_t id) { return id ? read(scope("vendors", tenant), id) : std::nullopt; };
@@ -541,24 +540,30 @@ void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request
     statement.driverType = text(*driver, "type");
     statement.readsPay = SettlementStatement::readsPayOf(Caller::current(), m_store.kinds());
     statement.addDriverPayee(name, payTo ? text(*payTo, "name") : std::string(), owner);
+    const std::string titled = statement.titleName(name, payTo ? text(*payTo, "name") : std::string(), owner);
+    statement.title = "Settlement preview" + (titled.empty() ? std::string() : " - " + titled);
     if (const auto company = run.companyId ? read(scope("companies", tenant), run.companyId) : std::nullopt)
         statement.facts.push_back("Company: " + text(*company, "name"));
     statement.addPeriod(text(body, "settlementDate"), run.cutoff);
     // What the settlement would hold: the rows checked for this payee.
     const double share = real(*driver, "payValueOwner", 0);
-    for (const auto &row : m["movements"])
-        if (flag(row, "settlementInclude", false)) {
-            const double gross = real(row, "payUnit", 0);
-            statement.movements.push_back({ { "orderId", number(row, "orderId") },
-                { "payMethod", SettlementCount::methodName(text(row, "driverPayMethod")) },
-                { "loadNumber", text(row, "loadNumber") },
-                { "type", flag(row, "isLoaded", true) ? "Loaded" : "Empty" },
-                { "truck", text(row, "truckUnitNumber") }, { "origin", text(row, "origin") },
-                { "destination", text(row, "destination") }, { "startDate", text(row, "startDate") },
-                { "endDate", text(row, "endDate") }, { "distance", real(row, "distance", 0) },
-                { "payUnit", gross },
-                { "paycheck", owner ? std::round(gross * share) / 100 : real(row, "paycheck", 0) } });
-        }
+    for (const auto &row : m["movements"]) {
+        if (!flag(row, "settlementInclude", false))
+            continue;
+        const double gross = real(row, "payUnit", 0);
+        nlohmann::json leg = SettlementStatement::legDetails(
+            m_store, context, tenant, number(row, "movementId"), number(row, "orderId"));
+        leg.update({ { "orderId", number(row, "orderId") },
+            { "payMethod", SettlementCount::methodName(text(row, "driverPayMethod")) },
+            { "loadNumber", text(row, "loadNumber") },
+            { "type", flag(row, "isLoaded", true) ? "Loaded" : "Empty" },
+            { "truck", text(row, "truckUnitNumber") }, { "origin", text(row, "origin") },
+            { "destination", text(row, "destination") }, { "startDate", text(row, "startDate") },
+            { "endDate", text(row, "endDate") }, { "distance", real(row, "distance", 0) },
+            { "payUnit", gross },
+            { "paycheck", owner ? std::round(gross * share) / 100 : real(row, "paycheck", 0) } });
+        statement.movements.push_back(std::move(leg));
+    }
     for (const auto &row : c["charges"])
         if (flag(row, "settlementInclude", false) && flag(row, "isOwnerCharge", false) == owner)
             statement.charges.push_back({ { "date", text(row, "date") }, { "type", text(row, "type") },

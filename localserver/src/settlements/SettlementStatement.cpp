@@ -81,11 +81,53 @@ void SettlementStatement::addDriverPayee(const std::string &driverName, const st
     const std::string vendor = readsPay ? payTo : std::string();
     if (owner)
         facts.push_back("Payee: " + (vendor.empty() ? std::string("the owner") : vendor)
-            + " (owner, for driver " + driverName + ")");
+            + (preferences.showDriverName ? " (owner, for driver " + driverName + ")" : std::string(" (owner)")));
     else
         facts.push_back("Payee: " + (driverName.empty() ? std::string("-") : driverName) + " (Driver)");
     if (!vendor.empty() && !owner)
         facts.push_back("Pay to: " + vendor);
+}
+
+std::string SettlementStatement::titleName(
+    const std::string &driverName, const std::string &payTo, bool owner) const
+{
+    if (!owner || preferences.showDriverName)
+        return driverName;
+    return readsPay ? payTo : std::string();
+}
+
+nlohmann::json SettlementStatement::legDetails(RecordStore &store, const ListContext &context,
+    const std::string &tenant, std::int64_t movementId, std::int64_t orderId)
+{
+    nlohmann::json out { { "originAddress", "" }, { "destinationAddress", "" }, { "loadedTrailer", "" },
+        { "emptyTrailer", "" } };
+    const ListScope legs { store.kinds().findOwned(store.kinds().get("orders"), "movements"), tenant, {}, 0 };
+    const ListScope locations { &store.kinds().get("locations"), tenant, {}, 0 };
+    const auto place = [&](std::int64_t id) {
+        const auto location = id ? store.read(locations, id, context) : std::nullopt;
+        if (!location)
+            return std::string();
+        std::string line = text(*location, "name");
+        for (const char *key : { "address", "city" })
+            if (!text(*location, key).empty())
+                line += (line.empty() ? "" : ", ") + text(*location, key);
+        std::string region = text(*location, "state");
+        if (!text(*location, "zip").empty())
+            region += (region.empty() ? "" : " ") + text(*location, "zip");
+        if (!region.empty())
+            line += (line.empty() ? "" : ", ") + region;
+        return line;
+    };
+    if (const auto leg = movementId ? store.read(legs, movementId, context) : std::nullopt) {
+        out["originAddress"] = place(number(*leg, "locationId"));
+        out["destinationAddress"] = place(number(*leg, "locationEndId"));
+    }
+    if (const auto order
+        = orderId ? store.read({ &store.kinds().get("orders"), tenant, {}, 0 }, orderId, context) : std::nullopt) {
+        out["loadedTrailer"] = text(*order, "loadedTrailer");
+        out["emptyTrailer"] = text(*order, "emptyTrailer");
+    }
+    return out;
 }
 
 nlohmann::json SettlementStatement::yearToDateOf(RecordStore &store, const ListContext &context,
@@ -133,7 +175,8 @@ nlohmann::json SettlementStatement::fuelCardRow(const nlohmann::json &r)
             place += (place.empty() ? "" : ", ") + text(r, key);
     return { { "date", text(r, "transactionDate") }, { "card", text(r, "cardNumber") },
         { "invoice", text(r, "invoice") }, { "place", place }, { "item", text(r, "item") },
-        { "quantity", real(r, "quantity", 0) }, { "amount", real(r, "total", real(r, "amount", 0)) } };
+        { "quantity", real(r, "quantity", 0) }, { "discount", real(r, "discount", 0) },
+        { "amount", real(r, "total", real(r, "amount", 0)) } };
 }
 
 nlohmann::json SettlementStatement::expressCodeRow(const nlohmann::json &r)
@@ -205,10 +248,12 @@ SettlementStatement SettlementStatement::ofStored(RecordStore &store, const List
     if (const auto invoicing = read("companies", number(s, "invoicingCompanyId")))
         company = text(*invoicing, "name");
 
-    out.title = "Settlement " + std::to_string(id) + (name.empty() ? "" : " - " + name);
     out.readsPay = readsPayOf(Caller::current(), store.kinds());
-    if (driverId) {
+    if (driverId)
         out.preferences = StatementPreferences::of(store.database(), tenant, number(s, "invoicingCompanyId"));
+    const std::string titled = driverId ? out.titleName(name, payTo, owner) : name;
+    out.title = "Settlement " + std::to_string(id) + (titled.empty() ? "" : " - " + titled);
+    if (driverId) {
         if (const auto driver = read("drivers", driverId))
             out.driverType = text(*driver, "type");
         out.yearToDate = yearToDateOf(store, context, tenant, s, text(s, "date"), 0);
@@ -233,16 +278,18 @@ SettlementStatement SettlementStatement::ofStored(RecordStore &store, const List
         const std::int64_t moves = owner ? number(s, "pairedSettlementId") : id;
         const double share = real(s, "payValueOwner", 0);
         for (auto &m : statementItemsOf(store, context, top("settlement-movements"), "settlementId", moves,
-                 { "orderId", "loadNumber", "type", "status", "truck", "location", "locationEnd", "startDate",
-                     "endDate", "distance", "payUnit", "payMethodName", "paycheck" })) {
+                 { "orderId", "movementId", "loadNumber", "type", "status", "truck", "location", "locationEnd",
+                     "startDate", "endDate", "distance", "payUnit", "payMethodName", "paycheck" })) {
             const double gross = real(m, "payUnit", 0);
-            out.movements.push_back({ { "orderId", number(m, "orderId") },
+            nlohmann::json row = legDetails(store, context, tenant, number(m, "movementId"), number(m, "orderId"));
+            row.update({ { "orderId", number(m, "orderId") },
                 { "loadNumber", text(m, "loadNumber") }, { "payMethod", text(m, "payMethodName") },
                 { "type", text(m, "status", text(m, "type")) }, { "truck", text(m, "truck") },
                 { "origin", text(m, "location") }, { "destination", text(m, "locationEnd") },
                 { "startDate", text(m, "startDate") }, { "endDate", text(m, "endDate") },
                 { "distance", real(m, "distance", 0) }, { "payUnit", gross },
                 { "paycheck", owner ? std::round(gross * share) / 100 : real(m, "paycheck", 0) } });
+            out.movements.push_back(std::move(row));
         }
         const ListScope charges { store.kinds().findOwned(store.kinds().get("drivers"), "charges"), tenant,
             "drivers", driverId };
@@ -378,8 +425,21 @@ std::string SettlementStatement::pdf() const
         add(true, "Type", false, [](const nlohmann::json &m) { return text(m, "type"); });
         add(!(ofDriver && preferences.hideTractor), "Truck", false,
             [](const nlohmann::json &m) { return text(m, "truck"); });
-        add(true, "Origin", false, [](const nlohmann::json &m) { return text(m, "origin"); });
-        add(true, "Destination", false, [](const nlohmann::json &m) { return text(m, "destination"); });
+        // A driver's legs name their locations with their addresses unless
+        // the company shows only the cities.
+        const bool addresses = ofDriver && !preferences.locationsWithoutAddress;
+        const auto place = [addresses](const char *address, const char *city) {
+            return [=](const nlohmann::json &m) {
+                const std::string full = addresses ? text(m, address) : std::string();
+                return full.empty() ? text(m, city) : full;
+            };
+        };
+        add(true, "Origin", false, place("originAddress", "origin"));
+        add(true, "Destination", false, place("destinationAddress", "destination"));
+        add(ofDriver && preferences.showLoadedTrailer, "Loaded Trailer", false,
+            [](const nlohmann::json &m) { return text(m, "loadedTrailer"); });
+        add(ofDriver && preferences.showEmptyTrailer, "Empty Trailer", false,
+            [](const nlohmann::json &m) { return text(m, "emptyTrailer"); });
         add(true, "Start", false, [](const nlohmann::json &m) { return statementDate(m, "startDate"); });
         add(true, "End", false, [](const nlohmann::json &m) { return statementDate(m, "endDate"); });
         add(
@@ -430,13 +490,29 @@ std::string SettlementStatement::pdf() const
         section("Charges (" + std::to_string(charges.size()) + ")", std::move(table), "No charges");
     }
     if (payee == "Driver" || payee == "Owner") {
-        Table fuel { { "Date", "Card", "Invoice", "Location", "Item", "Quantity", "Amount" }, {},
-            { false, false, false, false, false, true, true }, 1 };
-        for (const auto &f : fuelCards)
-            fuel.rows.push_back(
-                { statementDate(f, "date"), text(f, "card"), text(f, "invoice"), text(f, "place"),
-                    text(f, "item"), statementMiles(real(f, "quantity", 0)), statementAmount(f, "amount") });
-        fuel.rows.push_back({ "Total", "", "", "", "", "", money(statementSum(fuelCards, "amount")) });
+        // Each purchase's discount only where its company shows them.
+        const bool discounts = preferences.showFuelDiscount;
+        Table fuel { { "Date", "Card", "Invoice", "Location", "Item", "Quantity" }, {},
+            { false, false, false, false, false, true }, 1 };
+        if (discounts) {
+            fuel.headers.push_back("Discount");
+            fuel.rightAligned.push_back(true);
+        }
+        fuel.headers.push_back("Amount");
+        fuel.rightAligned.push_back(true);
+        for (const auto &f : fuelCards) {
+            std::vector<std::string> row { statementDate(f, "date"), text(f, "card"), text(f, "invoice"),
+                text(f, "place"), text(f, "item"), statementMiles(real(f, "quantity", 0)) };
+            if (discounts)
+                row.push_back(statementAmount(f, "discount"));
+            row.push_back(statementAmount(f, "amount"));
+            fuel.rows.push_back(std::move(row));
+        }
+        std::vector<std::string> fuelTotal { "Total", "", "", "", "", "" };
+        if (discounts)
+            fuelTotal.push_back(money(statementSum(fuelCards, "discount")));
+        fuelTotal.push_back(money(statementSum(fuelCards, "amount")));
+        fuel.rows.push_back(std::move(fuelTotal));
         section("Fuel Cards (" + std::to_string(fuelCards.size()) + ")", std::move(fuel),
             "No fuel-card transactions");
 

@@ -21,9 +21,11 @@ class RecordStore;
 // totals. Rows come in one shape per table, whether read from a stored
 // settlement or from a pay run being prepared:
 //   movements     orderId, loadNumber, type, truck, origin, destination,
-//                 startDate, endDate, distance, payUnit, payMethod, paycheck
+//                 startDate, endDate, distance, payUnit, payMethod, paycheck,
+//                 and of a driver's: originAddress, destinationAddress,
+//                 loadedTrailer, emptyTrailer (legDetails())
 //   charges       date, type, description, rate
-//   fuelCards     date, card, invoice, place, item, quantity, amount
+//   fuelCards     date, card, invoice, place, item, quantity, discount, amount
 //   expressCodes  date, refNumber, code, comments, amountUsed, fee, total
 //   tolls         date, truck, plaza, location, amount
 // `figures` holds the settlement's own totals ("paycheck", "total", ...).
@@ -51,7 +53,13 @@ struct SettlementStatement
     // The payee lines of a driver's or an owner's statement: its payee and
     // whom it is paid to (a vendor's name; empty for none), the vendor left
     // out for a reader who may not read whom the pay goes to.
+    // An owner's statement names its driver only where its company's
+    // preferences show the driver's name.
     void addDriverPayee(const std::string &driverName, const std::string &payTo, bool owner);
+    // The name a driver's or an owner's statement is titled with: the
+    // driver's, or for an owner whose company hides the driver's name, whom
+    // the pay goes to (empty when its reader may not read that).
+    std::string titleName(const std::string &driverName, const std::string &payTo, bool owner) const;
     // The payee's settlements of the year of `date` up to it: {"gross",
     // "net"} summed from their pay checks and totals. `payee` names the
     // payee as a settlement does ("driverId" with "type", "carrierId" or
@@ -92,6 +100,12 @@ struct SettlementStatement
     static nlohmann::json fuelCardRow(const nlohmann::json &record);
     static nlohmann::json expressCodeRow(const nlohmann::json &record);
     static nlohmann::json tollRow(const nlohmann::json &record, const std::string &truck);
+    // What a driver's statement may show of a leg besides its places:
+    // {"originAddress", "destinationAddress"} (the name and address of the
+    // leg's locations; empty when it names none) and {"loadedTrailer",
+    // "emptyTrailer"} of its order.
+    static nlohmann::json legDetails(RecordStore &store, const ListContext &context, const std::string &tenant,
+        std::int64_t movementId, std::int64_t orderId);
 };
 
 } // namespace localserver

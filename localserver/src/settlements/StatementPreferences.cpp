@@ -40,6 +40,11 @@ StatementPreferences StatementPreferences::of(
     p.hideDistance = on("SettlementsHideDistance");
     p.showOrderId = on("SettlementsShowOrderId");
     p.showArpm = on("SettlementsShowArpm");
+    p.showLoadedTrailer = on("SettlementsShowLoadedTrailer");
+    p.showEmptyTrailer = on("SettlementsShowEmptyTrailer");
+    p.locationsWithoutAddress = on("SettlementsLocWithoutAddr");
+    p.showDriverName = on("SettlementsShowDriverName");
+    p.showFuelDiscount = on("SettlementsShowFuelDiscount");
     return p;
 }
 

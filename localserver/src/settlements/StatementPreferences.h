@@ -26,6 +26,11 @@ struct StatementPreferences
     bool hideDistance = false;            // "Hide Distance"
     bool showOrderId = false;             // "Show Order ID"
     bool showArpm = false;                // "Show ARpM": owner operators and lease-purchase drivers
+    bool showLoadedTrailer = false;       // "Show Loaded Trailer": the order's loaded trailer
+    bool showEmptyTrailer = false;        // "Show Empty Trailer": the order's empty trailer
+    bool locationsWithoutAddress = false; // "Locations without Address": city and state only
+    bool showDriverName = false;          // "Show Driver Name": on an owner's statement
+    bool showFuelDiscount = false;        // "Show fuel discounts": each fuel purchase's discount
 
     static StatementPreferences of(Database &db, const std::string &tenantId, std::int64_t companyId);
 };
