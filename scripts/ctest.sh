@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # ctest as the test command runs it: headless with the offscreen platform, a
 # fresh runtime folder, inside a D-Bus session with an unlocked gnome-keyring
-# for the keychain tests, at most eight programs at once, the slowest first.
+# for the keychain tests, as many programs at once as the processors and the
+# memory allow, the slowest first.
 # Arguments go to ctest (`bash scripts/ctest.sh -R payruns`). The build must
 # be there (scripts/build.sh).
 set -euo pipefail
@@ -17,13 +18,22 @@ fi
 dbus-run-session -- sh -c '
   export XDG_DATA_HOME=$(mktemp -d)
   printf %s ferrow-test | gnome-keyring-daemon --unlock --components=secrets >/dev/null
-  # At most eight programs at once: the page tests start web engines and
-  # time their input, and a machine short of memory makes them miss.
-  jobs=$(nproc); [ "$jobs" -gt 8 ] && jobs=8
+  # As many programs at once as there are processors, while the memory
+  # holds them: a page test with its service and its web engine takes up
+  # to about 600 MB, and 2 GB stay for the rest of the machine (a machine
+  # short of memory makes the page tests miss their input).
+  # FERROW_TEST_JOBS sets the number.
+  jobs=$(nproc)
+  memory_mb=$(awk "/^MemAvailable:/ { print int(\$2 / 1024) }" /proc/meminfo)
+  by_memory=$(( (memory_mb - 2048) / 600 ))
+  [ "$by_memory" -lt "$jobs" ] && jobs=$by_memory
+  [ "$jobs" -ge 1 ] || jobs=1
+  jobs=${FERROW_TEST_JOBS:-$jobs}
   # The slowest programs first (their times of an earlier run, or the
   # committed ones of tests/ctest-costs.txt), so that none starts last.
   mkdir -p build/Testing/Temporary
   [ -s build/Testing/Temporary/CTestCostData.txt ] || [ ! -f tests/ctest-costs.txt ] ||
     cp tests/ctest-costs.txt build/Testing/Temporary/CTestCostData.txt
+  echo "ctest: $jobs programs at once"
   exec ctest --test-dir build --output-on-failure -j"$jobs" "$@"
 ' ctest "$@"

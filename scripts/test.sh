@@ -19,10 +19,11 @@ bash scripts/build.sh
 echo "== build: $((SECONDS - started)) s"
 
 # The sanitizer build needs nothing of the client: it compiles beside the
-# client's tests, on the cores ctest leaves free (ctest runs at most eight
-# programs), at a lower priority and with six compilers, so that the page
-# tests keep their pace and the machine its memory.
+# client's tests, on what their waits leave of the processors, at a lower
+# priority and with six compilers, so that the page tests keep their pace and
+# the machine its memory.
 asan_build=
+far_run=
 # Everything the tests leave in the temporary folder (the D-Bus session's and
 # keyring's folders, the test programs' files, the scratch folders of
 # services killed with their test program) goes into one folder of this run,
@@ -30,6 +31,7 @@ asan_build=
 run_tmp=$(mktemp -d "${TMPDIR:-/tmp}/ferrow-tests.XXXXXX")
 finish() {
   [ -z "$asan_build" ] || kill -- "-$asan_build" 2>/dev/null || true
+  [ -z "$far_run" ] || kill -- "-$far_run" 2>/dev/null || true
   rm -rf "$run_tmp"
 }
 trap finish EXIT
@@ -55,13 +57,23 @@ if [ $# -eq 0 ]; then
   kill -- "-$asan_build" 2>/dev/null || true
   wait "$asan_build" 2>/dev/null || true
   asan_build=
-  bash scripts/sanitize.sh
-  echo "== sanitizers done: $((SECONDS - started)) s"
   # The service's tests and the suites whose figures follow the date (pay
   # runs, settlements, charges, reports, invoicing, ELD logs, scheduled jobs)
   # once more on a day far from today: the last evening of the month seven
-  # months on, when it is already the next day in UTC.
+  # months on, when it is already the next day in UTC. They run on the
+  # client's build beside the sanitizer stage, which builds and runs its own;
+  # their report follows the sanitizers'.
   far_day="$(date -d "$(date +%Y-%m-01) +8 month -1 day" +%Y-%m-%d) 23:30"
-  bash scripts/test-any-day.sh "$far_day" -- -R "$(grep -v '^#' tests/date-following-tests.txt | paste -sd'|')"
+  far_log="$run_tmp/far-day.log"
+  setsid bash scripts/test-any-day.sh "$far_day" -- -R "$(grep -v '^#' tests/date-following-tests.txt | paste -sd'|')" \
+    >"$far_log" 2>&1 &
+  far_run=$!
+  bash scripts/sanitize.sh
+  echo "== sanitizers done: $((SECONDS - started)) s"
+  far_status=0
+  wait "$far_run" || far_status=$?
+  far_run=
+  cat "$far_log"
+  [ "$far_status" -eq 0 ] || { echo "== the far day failed" >&2; exit "$far_status"; }
   echo "== all done: $((SECONDS - started)) s"
 fi

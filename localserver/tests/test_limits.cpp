@@ -15,6 +15,7 @@
 #include "http/HttpError.h"
 #include "mail/OutgoingMail.h"
 #include "records/ListRequest.h"
+#include "records/RecordId.h"
 #include "records/RecordRoutes.h"
 
 #include <chrono>
@@ -639,8 +640,13 @@ TEST_F(Limits, EachCompanyCountsItsOwnOrderNumbers)
         return list.json["items"].empty() ? std::int64_t(0) : list.json["items"][0]["id"].get<std::int64_t>();
     };
     const std::int64_t blueBefore = highestOrder(true);
-    ASSERT_EQ(
-        send("POST", "preferences/default-order-id", { { "orderId", 9223372036854775807 } }).status, 200);
+    // Past the ids every JSON reader holds exactly: no number.
+    for (const char *past : { "9007199254740992", "9223372036854775807", "99999999999999999999" })
+        EXPECT_EQ(send("POST", "preferences/default-order-id", { { "orderId", nlohmann::json::parse(past) } })
+                      .status,
+            400)
+            << past;
+    ASSERT_EQ(send("POST", "preferences/default-order-id", { { "orderId", recordid::highest } }).status, 200);
 
     // Blue Canyon's next order follows its own, not Northwind's choice.
     const Reply theirs = send("POST", "orders", { { "status", "Unassigned" } }, true);
@@ -650,7 +656,7 @@ TEST_F(Limits, EachCompanyCountsItsOwnOrderNumbers)
 
     const Reply mine = send("POST", "orders", { { "status", "Unassigned" } });
     ASSERT_EQ(mine.status, 201) << mine.body;
-    EXPECT_EQ(mine.json["id"], 9223372036854775807);
+    EXPECT_EQ(mine.json["id"], recordid::highest);
     // No number is left above it: refused, nothing stored.
     EXPECT_EQ(send("POST", "orders", { { "status", "Unassigned" } }).status, 409);
 

@@ -3,6 +3,7 @@
 #include "database/Database.h"
 #include "http/HttpError.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "records/RecordStore.h"
 
 #include <algorithm>
@@ -58,11 +59,7 @@ double chargeBookingNumber(const nlohmann::json &record, const char *name)
 std::int64_t id(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
-    if (it != record.end() && it->is_number_integer())
-        return it->get<std::int64_t>();
-    if (it != record.end() && it->is_string())
-        return std::atoll(it->get<std::string>().c_str());
-    return 0;
+    return it == record.end() ? 0 : recordid::ofValue(*it);
 }
 
 bool chargeBookingFlag(const nlohmann::json &record, const char *name, bool absent)

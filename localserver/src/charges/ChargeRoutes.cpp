@@ -6,6 +6,7 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
 
@@ -52,11 +53,7 @@ std::int64_t chargeIdOf(const nlohmann::json &value);
 
 std::int64_t chargeIdOf(const nlohmann::json &value)
 {
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_string())
-        return RecordRoutes::parseId(value.get<std::string>());
-    return 0;
+    return recordid::ofValue(value);
 }
 
 std::int64_t chargeMember(const nlohmann::json &record, const char *name)

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <limits>
 #include <set>
 
@@ -525,8 +526,11 @@ void ChatRoutes::messages(
     const auto number = [&](const char *name, std::int64_t fallback) {
         if (!req.has_param(name))
             return fallback;
-        const std::int64_t value = RecordRoutes::parseId(req.get_param_value(name));
-        if (!value)
+        // A count, not an id: any whole number above 0 of 64 bits.
+        const std::string text = req.get_param_value(name);
+        std::int64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 1)
             throw HttpError::badRequest("\"" + std::string(name) + "\" must be a number above 0.");
         return value;
     };

@@ -2,6 +2,7 @@
 
 #include "http/HttpError.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
 
@@ -15,9 +16,7 @@ void CompanyFileKindRules::check(KindWrite &write)
     if (type == write.body.end() || type->is_null())
         return;
     // An upload's form sends the id as a text.
-    const std::int64_t id = type->is_number_integer() ? type->get<std::int64_t>()
-        : type->is_string()                           ? RecordRoutes::parseId(type->get<std::string>())
-                                                      : 0;
+    const std::int64_t id = recordid::ofValue(*type);
     const RecordKind *types = write.store.kinds().find("company-document-types");
     if (id <= 0 || !types || !write.store.exists({ types, write.scope.tenantId, {}, 0 }, id))
         throw HttpError::badRequest("\"documentTypeId\" names no company document type.");

@@ -14,6 +14,7 @@
 #include "orders/OrderMiles.h"
 #include "orders/StopKindRules.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "records/RecordQuery.h"
 #include "util/DateTimeText.h"
 
@@ -32,17 +33,9 @@ std::int64_t dispatchKeyOf(const nlohmann::json &record, const char *name)
     const auto it = record.find(name);
     if (it == record.end() || it->is_null())
         return 0;
-    if (it->is_number_integer())
-        return it->get<std::int64_t>();
-    if (it->is_number())
-        return std::int64_t(it->get<double>());
-    if (it->is_string()) {
-        const std::string &text = it->get_ref<const std::string &>();
-        return !text.empty() && text.size() < 19 && text.find_first_not_of("0123456789") == std::string::npos
-            ? std::stoll(text)
-            : -1;
-    }
-    return -1;
+    if (it->is_string() && it->get_ref<const std::string &>().empty())
+        return -1;
+    return recordid::ofValueOr(*it, -1);
 }
 
 std::string dispatchTextOf(const nlohmann::json &record, const char *name)

@@ -8,6 +8,7 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "records/RecordQuery.h"
 #include "users/StaffAccounts.h"
 
@@ -335,7 +336,15 @@ void DriverRoutes::save(const Session &session, const RecordTarget &target, std:
         if (body.contains(list) && !body[list].is_array() && !body[list].is_null())
             throw HttpError::badRequest("The field \"" + std::string(list) + "\" must be a list of records.");
 
-    std::int64_t wantedId = id ? 0 : RecordRoutes::idOfValue(body.value("id", nlohmann::json()));
+    // A new driver may be given the id the user typed on the page: a free
+    // id of the service's range. An existing driver keeps his.
+    std::int64_t wantedId = 0;
+    if (!id && body.contains("id") && !body["id"].is_null() && !recordid::isNone(body["id"])) {
+        wantedId = recordid::ofValue(body["id"]);
+        if (!wantedId)
+            throw HttpError::badRequest(
+                "The field \"id\" must be a driver id from 1 to " + std::to_string(recordid::highest) + ".");
+    }
     const auto context = m_companies.of(target.scope.tenantId).list();
     Database &db = m_store.database();
     m_store.transaction([&] {

@@ -7,6 +7,7 @@
 #include "integrations/ProviderAccountRoutes.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "records/RecordQuery.h"
 
 #include <httplib.h>
@@ -20,11 +21,7 @@ namespace {
 constexpr const char *eldAccountPath = "eld-providers";
 std::int64_t eldAccountIdOf(const nlohmann::json &value)
 {
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_string())
-        return RecordRoutes::parseId(value.get<std::string>());
-    return 0;
+    return recordid::ofValue(value);
 }
 
 bool active(const nlohmann::json &record)

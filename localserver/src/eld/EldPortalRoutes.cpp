@@ -5,8 +5,9 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "packet/PacketCipher.h"
-#include "trailers/FleetRights.h"
+#include "records/RecordId.h"
 #include "tokens/TokenPair.h"
+#include "trailers/FleetRights.h"
 #include "util/Crypto.h"
 
 #include <httplib.h>
@@ -97,7 +98,7 @@ void EldPortalRoutes::registerOn(Api &api, httplib::Server &server)
             nlohmann::json rows = nlohmann::json::array();
             nlohmann::json portals = nlohmann::json::array();
             if (m_lookup) {
-                if (const auto portal = m_lookup(session.tenantId, std::stoll(id)))
+                if (const auto portal = m_lookup(session.tenantId, recordid::ofText(id)))
                     portals.push_back(*portal);
             } else if (const auto tenant = m_accounts.tenant(session.tenantId);
                        tenant && tenant->settings.contains("eldPortals")) {

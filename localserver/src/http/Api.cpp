@@ -5,6 +5,7 @@
 #include "http/Authenticator.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
+#include "records/RecordId.h"
 #include "util/Log.h"
 
 #include <httplib.h>
@@ -14,6 +15,53 @@ namespace {
 std::string full(const std::string &path)
 {
     return std::string(Api::base) + path;
+}
+
+// A group of a path that captures a record id ("(\\d+)" or "([0-9]+)"), by
+// its number in the match, with what the id names: the kind the segment
+// before it names ("companies/(\\d+)": a company), or a record.
+struct ApiIdGroup
+{
+    std::size_t group;
+    std::string names;
+};
+
+std::string apiNamedBy(std::string_view segment)
+{
+    std::string word(segment);
+    if (word.size() > 3 && word.compare(word.size() - 3, 3, "ies") == 0)
+        word.replace(word.size() - 3, 3, "y");
+    else if (word.size() > 1 && word.back() == 's' && word[word.size() - 2] != 's')
+        word.pop_back();
+    else
+        return "record";
+    for (char &c : word)
+        if (c == '-')
+            c = ' ';
+    return word.find_first_not_of("abcdefghijklmnopqrstuvwxyz ") == std::string::npos ? word : "record";
+}
+
+std::vector<ApiIdGroup> apiIdGroups(const std::string &pattern)
+{
+    std::vector<ApiIdGroup> groups;
+    std::size_t group = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '\\') {
+            ++i;
+            continue;
+        }
+        if (pattern[i] != '(' || (i + 1 < pattern.size() && pattern[i + 1] == '?'))
+            continue;
+        ++group;
+        const std::string_view rest = std::string_view(pattern).substr(i);
+        if (rest.rfind("(\\d+)", 0) != 0 && rest.rfind("([0-9]+)", 0) != 0)
+            continue;
+        const std::string_view before = std::string_view(pattern).substr(0, i ? i - 1 : 0);
+        const std::size_t slash = before.rfind('/');
+        groups.push_back(
+            { group, apiNamedBy(slash == std::string_view::npos ? before : before.substr(slash + 1)) });
+    }
+    return groups;
 }
 } // namespace
 
@@ -36,11 +84,12 @@ Api::OpenHandler Api::protect(const char *method, const std::string &path, BodyS
     m_routes.push_back({ method, path, body });
     const std::optional<std::vector<int>> right = gate::routeRight(method, path);
     const std::string reads(gate::routeReads(method, path));
+    const std::vector<ApiIdGroup> ids = apiIdGroups(path);
     if (!right)
         m_undeclared.push_back(std::string(method) + " " + path);
     else if (*right == std::vector<int> { 0 })
         m_open.push_back(std::string(method) + " " + path);
-    return [this, right, reads, body = std::move(body), handler = std::move(handler)](
+    return [this, right, reads, ids, body = std::move(body), handler = std::move(handler)](
                const httplib::Request &req, httplib::Response &res) {
         guard(res, [&] {
             const Session session = m_auth.authenticate(req);
@@ -56,6 +105,11 @@ Api::OpenHandler Api::protect(const char *method, const std::string &path, BodyS
                     throw;
                 throw HttpError::forbidden("You have no right to read " + reads + ".");
             }
+            // An id of the path past the range of ids names no record.
+            for (const ApiIdGroup &id : ids)
+                if (id.group < req.matches.size() && !recordid::ofText(req.matches[id.group].str()))
+                    throw HttpError::notFound(
+                        "No " + id.names + " " + req.matches[id.group].str().substr(0, 40) + ".");
             const BodyContext context { m_kinds,
                 [&](const std::string &kind, std::int64_t id) { return !m_exists || m_exists(session, kind, id); } };
             // The handler reads the body as checked: its id lists with each id once.

@@ -11,6 +11,7 @@
 #include "imports/ImportLayouts.h"
 #include "imports/XlsxReader.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "records/RecordQuery.h"
 #include "users/StaffAccounts.h"
 
@@ -274,7 +275,7 @@ void ImportRoutes::saveImport(const RecordTarget &target, const httplib::Request
     }
     ImportBulk::Options options;
     if (req.has_param("providerId"))
-        options.providerId = std::atoll(req.get_param_value("providerId").c_str());
+        options.providerId = recordid::ofText(req.get_param_value("providerId"));
     options.provider = req.get_param_value("provider");
     sendJson(res, 200, m_bulk.save(target.scope, records, options, &target.author));
 }

@@ -5,6 +5,7 @@
 #include "http/HttpError.h"
 #include "orders/OrderKindRules.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "records/RecordStore.h"
 #include "util/DateTimeText.h"
 
@@ -44,14 +45,9 @@ std::string scheduledJobKindItems(const std::string &type)
 
 std::int64_t scheduledJobKindId(const nlohmann::json &value)
 {
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_string()) {
-        const std::string &text = value.get_ref<const std::string &>();
-        if (!text.empty() && text.size() < 19 && text.find_first_not_of("0123456789") == std::string::npos)
-            return std::stoll(text);
-    }
-    return -1;
+    if (value.is_string() && value.get_ref<const std::string &>().empty())
+        return -1;
+    return recordid::ofValueOr(value, -1);
 }
 
 std::vector<std::int64_t> scheduledJobKindIds(const nlohmann::json &params)

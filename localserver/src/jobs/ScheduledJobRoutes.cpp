@@ -9,6 +9,7 @@
 #include "jobs/ScheduledJobKindRules.h"
 #include "orders/OrderKindRules.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
 
@@ -27,10 +28,8 @@ std::vector<std::int64_t> scheduledJobIdsOf(const nlohmann::json &list)
     if (!list.is_array())
         return ids;
     for (const auto &id : list) {
-        if (id.is_number_integer())
-            ids.push_back(id.get<std::int64_t>());
-        else if (id.is_string() && RecordRoutes::parseId(id.get<std::string>()))
-            ids.push_back(RecordRoutes::parseId(id.get<std::string>()));
+        if (const std::int64_t job = recordid::ofValue(id))
+            ids.push_back(job);
     }
     return ids;
 }

@@ -2,6 +2,7 @@
 
 #include "http/HttpError.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
 
@@ -19,9 +20,7 @@ void WarehouseKindRules::check(KindWrite &write)
     }
     if (body.contains("locationId") && !body["locationId"].is_null()) {
         const nlohmann::json &value = body["locationId"];
-        const std::int64_t location = value.is_number_integer() ? value.get<std::int64_t>()
-            : value.is_string()                                 ? RecordRoutes::parseId(value.get<std::string>())
-                                                                : 0;
+        const std::int64_t location = recordid::ofValue(value);
         const RecordKind *locations = write.store.kinds().find("locations");
         const auto found = location && locations
             ? write.store.read({ locations, write.scope.tenantId, {}, 0 }, location, write.context)

@@ -8,6 +8,7 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
 #include "tokens/TokenPair.h"
@@ -216,8 +217,7 @@ nlohmann::json EmailRoutes::readTest(const Session &session, const httplib::Requ
             throw HttpError(422, "Authentication failed");
     } else if (authType == "Gmail" || authType == "Outlook" || authType == "MicrosoftExchange" || authType == "Yahoo") {
         const auto id = config.value("id", nlohmann::json());
-        const std::int64_t recordId = id.is_string() ? RecordRoutes::parseId(id.get<std::string>())
-                                                     : (id.is_number_integer() ? id.get<std::int64_t>() : 0);
+        const std::int64_t recordId = recordid::ofValue(id);
         bool connected = false;
         if (const RecordKind *kind = m_store.kinds().find("email-smtp-providers"); kind && recordId > 0) {
             Database &db = m_store.database();

@@ -10,6 +10,7 @@
 #include "orders/OrderKindRules.h"
 #include "orders/OrderRoutes.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
 
@@ -54,11 +55,7 @@ std::optional<std::vector<std::int64_t>> invoiceSubmissionIdsOf(const nlohmann::
         return std::nullopt;
     std::vector<std::int64_t> ids;
     for (const auto &value : list) {
-        std::int64_t id = 0;
-        if (value.is_number_integer())
-            id = value.get<std::int64_t>();
-        else if (value.is_string())
-            id = RecordRoutes::parseId(value.get<std::string>());
+        const std::int64_t id = recordid::ofValue(value);
         if (id <= 0)
             return std::nullopt;
         ids.push_back(id);

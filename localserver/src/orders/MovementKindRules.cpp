@@ -1,5 +1,6 @@
 #include "orders/MovementKindRules.h"
 
+#include "records/RecordId.h"
 #include "util/DateTimeText.h"
 
 #include "database/Database.h"
@@ -134,15 +135,9 @@ std::int64_t movementKindKey(const nlohmann::json &value)
 {
     if (value.is_null())
         return 0;
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_string()) {
-        const std::string &text = value.get_ref<const std::string &>();
-        return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos && text.size() < 19
-            ? std::stoll(text)
-            : -1;
-    }
-    return -1;
+    if (value.is_string() && value.get_ref<const std::string &>().empty())
+        return -1;
+    return recordid::ofValueOr(value, -1);
 }
 
 // The values of a movement's form: record ids (0 is none), numbers, and its

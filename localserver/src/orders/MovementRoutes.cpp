@@ -1,10 +1,10 @@
 #include "orders/MovementRoutes.h"
 
+#include "database/Database.h"
 #include "gate/Caller.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
-#include "database/Database.h"
 #include "orders/MeasuredMiles.h"
 #include "orders/MovementKindRules.h"
 #include "orders/OrderLegs.h"
@@ -12,6 +12,7 @@
 #include "orders/OrderRules.h"
 #include "records/CompanyFlags.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "settlements/DriverPayValues.h"
 #include "util/DateTimeText.h"
 
@@ -25,15 +26,9 @@ std::int64_t movementKeyOf(const nlohmann::json &record, const char *name)
     const auto it = record.find(name);
     if (it == record.end() || it->is_null())
         return 0;
-    if (it->is_number_integer())
-        return it->get<std::int64_t>();
-    if (it->is_string()) {
-        const std::string &text = it->get_ref<const std::string &>();
-        return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos && text.size() < 19
-            ? std::stoll(text)
-            : -1;
-    }
-    return -1;
+    if (it->is_string() && it->get_ref<const std::string &>().empty())
+        return -1;
+    return recordid::ofValueOr(*it, -1);
 }
 
 std::string movementTextOf(const nlohmann::json &record, const char *name)

@@ -4,6 +4,7 @@
 #include "http/JsonBody.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
 #include "util/Clock.h"
@@ -23,11 +24,7 @@ nlohmann::json bodyOf(const httplib::Request &req)
 
 std::int64_t idOf(const nlohmann::json &value)
 {
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_string())
-        return RecordRoutes::parseId(value.get<std::string>());
-    return 0;
+    return recordid::ofValue(value);
 }
 
 std::string textOf(const nlohmann::json &record, const char *member)

@@ -1,11 +1,12 @@
 #include "preferences/ConfigFileRoutes.h"
 
-#include "preferences/CompanyPictures.h"
 #include "database/Database.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
+#include "preferences/CompanyPictures.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "records/RecordStore.h"
 #include "tokens/TokenPair.h"
 #include "util/Encoding.h"
@@ -60,7 +61,7 @@ void ConfigFileRoutes::requireCompany(const std::string &tenantId, const std::st
     auto guard = db.lock();
     auto statement
         = db.prepare("SELECT 1 FROM \"" + companies.table() + "\" WHERE tenant_id = ?1 AND id = ?2");
-    statement.bindAll(tenantId, std::int64_t(std::stoll(id)));
+    statement.bindAll(tenantId, recordid::ofText(id));
     if (!statement.step())
         throw HttpError::notFound("No company " + id + ".");
 }
@@ -70,7 +71,7 @@ void ConfigFileRoutes::registerOn(Api &api)
     api.get(pattern, [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
         requireCompany(session.tenantId, req.matches[1]);
         const auto picture = CompanyPictures::read(
-            m_store.database(), session.tenantId, std::stoll(req.matches[1]), req.matches[2]);
+            m_store.database(), session.tenantId, recordid::ofText(req.matches[1].str()), req.matches[2]);
         if (!picture)
             throw HttpError::notFound("No " + std::string(req.matches[2]) + " for this company.");
         res.status = 200;

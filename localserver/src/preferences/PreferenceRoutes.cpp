@@ -9,6 +9,7 @@
 #include "http/Responses.h"
 #include "records/CompanyIds.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
 #include "tokens/TokenPair.h"
@@ -224,10 +225,11 @@ void PreferenceRoutes::setNextOrderId(const Session &session, const nlohmann::js
 {
     requireAdministrator(session);
     const auto it = body.is_object() ? body.find("orderId") : body.end();
-    if (it == body.end() || !(it->is_number_unsigned() || it->is_number_integer())
-        || it->get<std::int64_t>() < 1)
-        throw HttpError::badRequest("\"orderId\" must be a whole number above 0.");
-    const std::int64_t next = it->get<std::int64_t>();
+    // The company's next order number is an id of the service's range.
+    const std::int64_t next = it == body.end() || !it->is_number() ? 0 : recordid::ofValue(*it);
+    if (!next)
+        throw HttpError::badRequest(
+            "\"orderId\" must be a whole number from 1 to " + std::to_string(recordid::highest) + ".");
     const RecordKind &orders = m_store.kinds().get("orders");
     Database &db = m_store.database();
     db.transaction([&] {

@@ -3,6 +3,7 @@
 #include "database/Database.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
+#include "records/RecordId.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
 #include "settlements/SettlementPayTo.h"
@@ -38,13 +39,7 @@ std::string quickBooksDocumentRowsText(const nlohmann::json &record, const char 
 std::int64_t quickBooksDocumentRowsKey(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
-    if (it == record.end())
-        return 0;
-    if (it->is_number_integer())
-        return it->get<std::int64_t>();
-    if (it->is_string())
-        return RecordRoutes::parseId(it->get<std::string>());
-    return 0;
+    return it == record.end() ? 0 : recordid::ofValue(*it);
 }
 
 double quickBooksDocumentRowsNumber(const nlohmann::json &record, const char *name)
@@ -165,9 +160,7 @@ std::vector<nlohmann::json> QuickBooksDocumentRows::rows(const ListScope &scope,
 
 std::string QuickBooksDocumentRows::accountLink(const nlohmann::json &accountId) const
 {
-    const std::int64_t id = accountId.is_number_integer() ? accountId.get<std::int64_t>()
-        : accountId.is_string() ? RecordRoutes::parseId(accountId.get<std::string>())
-                                : 0;
+    const std::int64_t id = recordid::ofValue(accountId);
     return id ? m_linkOf(quickBooksDocumentRowsAccountItem, id) : std::string();
 }
 

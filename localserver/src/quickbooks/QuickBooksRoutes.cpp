@@ -12,6 +12,7 @@
 #include "quickbooks/QuickBooksItemLists.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
+#include "records/RecordId.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -44,11 +45,7 @@ constexpr std::array<ExportKind, 11> exportKinds { { { "customers", "customers",
 
 std::int64_t quickBooksIdOf(const nlohmann::json &value)
 {
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_string())
-        return RecordRoutes::parseId(value.get<std::string>());
-    return 0;
+    return recordid::ofValue(value);
 }
 
 nlohmann::json quickBooksBodyOf(const httplib::Request &req)

@@ -1,6 +1,8 @@
 #include "records/CompanyIds.h"
 
 #include "database/Database.h"
+#include "http/HttpError.h"
+#include "records/RecordId.h"
 #include "records/RecordKind.h"
 
 #include <limits>
@@ -27,7 +29,7 @@ std::int64_t highest(Database &db, const RecordKind &kind, const std::string &te
 std::optional<std::int64_t> next(Database &db, const RecordKind &kind, const std::string &tenantId)
 {
     const std::int64_t own = highest(db, kind, tenantId);
-    if (own == std::numeric_limits<std::int64_t>::max())
+    if (own >= recordid::highest)
         return std::nullopt;
     std::int64_t first = own + 1;
     auto floor = db.prepare("SELECT next_id FROM company_id_floors WHERE kind = ?1 AND tenant_id = ?2");
@@ -36,6 +38,8 @@ std::optional<std::int64_t> next(Database &db, const RecordKind &kind, const std
         first = std::max(first, floor.integer(0));
     // The first id from there that no company holds: `first` itself, or one
     // above the end of the run of held ids that starts at it.
+    if (first > recordid::highest)
+        return std::nullopt;
     const std::string table = companyIdsTable(kind);
     auto held = db.prepare("SELECT 1 FROM " + table + " WHERE id = ?1");
     held.bindAll(first);
@@ -48,9 +52,26 @@ std::optional<std::int64_t> next(Database &db, const RecordKind &kind, const std
     if (!gap.step())
         return std::nullopt;
     const std::int64_t end = gap.integer(0);
-    if (end == std::numeric_limits<std::int64_t>::max())
+    if (end >= recordid::highest)
         return std::nullopt;
     return end + 1;
+}
+
+std::optional<std::int64_t> sharedPastRange(Database &db, const RecordKind &kind)
+{
+    const std::string table = companyIdsTable(kind);
+    auto top = db.prepare("SELECT COALESCE(MAX(id), 0) FROM " + table);
+    top.step();
+    if (top.integer(0) < recordid::highest)
+        return std::nullopt;
+    auto first = db.prepare("SELECT 1 FROM " + table + " WHERE id = 1");
+    if (!first.step())
+        return 1;
+    auto gap = db.prepare("SELECT a.id FROM " + table + " a WHERE NOT EXISTS (SELECT 1 FROM " + table
+        + " b WHERE b.id = a.id + 1) ORDER BY a.id LIMIT 1");
+    if (!gap.step() || gap.integer(0) >= recordid::highest)
+        throw HttpError(409, "No " + kind.path + " ids are left.");
+    return gap.integer(0) + 1;
 }
 
 void startFrom(Database &db, const RecordKind &kind, const std::string &tenantId, std::int64_t first)

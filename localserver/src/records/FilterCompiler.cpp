@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -79,26 +80,51 @@ std::string likeText(const nlohmann::json &value)
     bad("A text test needs a text value.");
 }
 
+// The most a key's number may be: the lists number their keys from 0 up,
+// and some mark "none" with a negative one.
+constexpr long long enumeratedLimit = 1LL << 31;
+
 // The number a filter names a key of a numbered list by: a whole number, or
-// its digits as a text (the client quotes the items of a list: '2').
+// its digits as a text (the client quotes the items of a list: '2'). None
+// for a value that is no whole number of a key's range: compared before any
+// conversion, so 1e20 converts nothing.
 std::optional<long long> enumeratedNumber(const nlohmann::json &value)
 {
-    if (value.is_number_integer())
-        return value.get<long long>();
-    if (value.is_number_float()) {
-        const double number = value.get<double>();
-        if (number == double((long long)number))
-            return (long long)number;
+    long long number = 0;
+    if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() > std::uint64_t(enumeratedLimit))
+            return std::nullopt;
+        number = (long long)value.get<std::uint64_t>();
+    } else if (value.is_number_integer()) {
+        number = value.get<long long>();
+    } else if (value.is_number_float()) {
+        const double d = value.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > double(enumeratedLimit) || std::floor(d) != d)
+            return std::nullopt;
+        number = (long long)d;
+    } else if (value.is_string()) {
+        const std::string text = filterCompilerTrimmed(value.get_ref<const std::string &>());
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size())
+            return std::nullopt;
+    } else {
         return std::nullopt;
     }
-    if (!value.is_string())
-        return std::nullopt;
-    const std::string text = filterCompilerTrimmed(value.get_ref<const std::string &>());
-    long long number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+    if (number > enumeratedLimit || number < -enumeratedLimit)
         return std::nullopt;
     return number;
+}
+
+// The key of the list a text names, whatever its case ("completed").
+const EnumerationKey *keyOfText(const Enumeration &list, const nlohmann::json &value)
+{
+    if (!value.is_string())
+        return nullptr;
+    const std::string text = filterCompilerUpper(filterCompilerTrimmed(value.get_ref<const std::string &>()));
+    for (const EnumerationKey &key : list.keys)
+        if (filterCompilerUpper(std::string(key.key)) == text)
+            return &key;
+    return nullptr;
 }
 
 // A key of the field's list given by its number becomes that key; a key,
@@ -274,22 +300,29 @@ SqlFragment FilterCompiler::term(const std::string &name, const ResolvedColumn &
     if (const auto it = comparisons().find(word); it != comparisons().end()) {
         if (dateCast)
             return dateTerm(column, it->second, value, false);
-        // A key of a numbered list named by its number: equal or not to that
-        // key, greater or less by the list's order.
-        if (column.enumeration && column.enumeration->numbered && enumeratedNumber(value)) {
-            const nlohmann::json key = keyOfNumber(*column.enumeration, value);
-            if ((word == "eq" || word == "ne") && key.is_string() && !enumeratedNumber(key))
-                return term(name, column, false, op, key);
-            return out.append(enumerations::numberSql(*column.enumeration, column.sql) + " " + it->second + " ")
-                .value(std::int64_t(*enumeratedNumber(value)));
-        }
+        // A value is compared as the field reads it: a list or an object is
+        // none of its values.
+        if (value.is_array() || value.is_object())
+            bad("\"" + op + "\" on \"" + name + "\" compares with a list or an object; the field holds "
+                + (column.enumeration ? "a key of its list." : "one value."));
+        const bool ordered = word != "eq" && word != "ne";
+        if (column.enumeration && column.enumeration->numbered && !value.is_null())
+            if (const auto compared = enumeratedTerm(name, column, op, value))
+                return *compared;
         if (value.is_null()) {
             if (word == "eq" || word == "ne")
                 return out.append(column.sql + (word == "eq" ? " IS NULL" : " IS NOT NULL"));
             bad("\"" + op + "\" on \"" + name + "\" needs a value.");
         }
-        const bool quotedText
-            = column.type == FieldType::Text && value.is_string() && (word == "eq" || word == "ne");
+        const bool quotedText = column.type == FieldType::Text && value.is_string() && !ordered;
+        // A whole-number field compared with a fraction: as numbers.
+        if (column.type == FieldType::Integer && value.is_number_float()) {
+            const double d = value.get<double>();
+            if (!std::isfinite(d) || std::fabs(d) >= 9.0e15)
+                bad("The filter on \"" + name + "\" compares with " + value.dump()
+                    + ", which is past the numbers the field holds.");
+            return out.append(column.sql + (word == "ne" ? " IS NOT " : " " + it->second + " ")).value(d);
+        }
         const SqlValue v = m_codec.toComparable(name, column.type,
             quotedText ? nlohmann::json(undoubledQuotes(value.get<std::string>())) : value);
         // Texts are equal whatever their case, as the service's lists sort
@@ -325,6 +358,41 @@ SqlFragment FilterCompiler::term(const std::string &name, const ResolvedColumn &
     if (word == "in" || word == "notin" || word == "containsfrom")
         return listTerm(name, column, word, value);
     bad("Unknown filter operator \"" + op + "\" on \"" + name + "\".");
+}
+
+// A comparison with a key of a numbered list, by the list's order: the key
+// given by its number or by itself. A text of no key is equal to no record
+// (nullopt: compared as a text, as an empty one means "no value"); any other
+// value is refused, naming the field.
+std::optional<SqlFragment> FilterCompiler::enumeratedTerm(
+    const std::string &name, const ResolvedColumn &column, const std::string &op, const nlohmann::json &value)
+{
+    const Enumeration &list = *column.enumeration;
+    const std::string comparison = comparisons().at(op.substr(1));
+    const bool ordered = op != "$eq" && op != "$ne";
+    SqlFragment out;
+    if (const auto number = enumeratedNumber(value)) {
+        // Equal or not to the key of that number, greater or less by its place.
+        const EnumerationKey *key = list.byNumber(*number);
+        if (!ordered && key)
+            return term(name, column, false, op, std::string(key->key));
+        return out.append(enumerations::numberSql(list, column.sql) + " " + comparison + " ")
+            .value(std::int64_t(*number));
+    }
+    if (const EnumerationKey *key = keyOfText(list, value)) {
+        if (!ordered)
+            return std::nullopt;
+        return out.append(enumerations::numberSql(list, column.sql) + " " + comparison + " ")
+            .value(std::int64_t(key->number));
+    }
+    if (value.is_string() && !ordered)
+        return std::nullopt;
+    std::string keys;
+    for (std::size_t i = 0; i < list.keys.size() && i < 12; ++i)
+        keys += (i ? ", " : "") + std::string(list.keys[i].key);
+    bad("\"" + op + "\" on \"" + name + "\" compares with " + value.dump().substr(0, 40)
+        + ", which is no key of its list (" + keys + (list.keys.size() > 12 ? ", ..." : "")
+        + ") nor a key's number.");
 }
 
 // Records one of whose fields holds one of the ids: the filter's fields are
@@ -372,7 +440,9 @@ SqlFragment FilterCompiler::jsonListTerm(const NamedFilter &filter, const std::v
             // The client quotes every item of a list ('3'): a quoted whole
             // number is that number.
             std::int64_t id = 0;
-            if (items[i].is_number_integer()) {
+            if (items[i].is_number_unsigned() && items[i].get<std::uint64_t>() > std::uint64_t(INT64_MAX)) {
+                bad("\"" + filter.name + "\" needs whole numbers.");
+            } else if (items[i].is_number_integer()) {
                 id = items[i].get<std::int64_t>();
             } else {
                 const std::string text = items[i].is_string() ? items[i].get<std::string>() : std::string();
@@ -560,6 +630,9 @@ SqlFragment FilterCompiler::listTerm(
             hasNull = true;
             continue;
         }
+        if (column.enumeration && column.enumeration->numbered && item.is_number() && !enumeratedNumber(item))
+            bad("The list of $" + op + " on \"" + name + "\" holds " + item.dump()
+                + ", which is no key's number of its list.");
         const nlohmann::json named = column.enumeration ? keyOfNumber(*column.enumeration, item) : item;
         list.append(list.values.empty() ? "" : ", ").value(m_codec.toComparable(name, column.type, named));
     }

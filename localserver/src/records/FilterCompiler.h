@@ -20,9 +20,10 @@ struct NamedFilter;
 // $notnull, the date-only forms ($eqD ... $lteD) and the company-date forms
 // ($eqSD ... $lteSD, where "now()" is today in the company's time zone).
 // Column names resolve against the kind's description; values are always
-// bound. $insql, $notinsql and $sqlreplace carry SQL text: refused with 400,
-// as is any unknown name, operator or malformed value, except the
-// $sqlreplace of a named filter (NamedFilters.h), which runs a fixed query.
+// bound, read by the field's type: numbers as numbers, a key of a numbered
+// list by the list's order, a value of another type refused naming the field. $insql, $notinsql and
+// $sqlreplace carry SQL text: refused with 400, as is any unknown name, operator or malformed value, except
+// the $sqlreplace of a named filter (NamedFilters.h), which runs a fixed query.
 class FilterCompiler
 {
 public:
@@ -44,6 +45,8 @@ private:
     SqlFragment condition(const std::string &column, const nlohmann::json &operators);
     std::optional<SqlFragment> throughRelation(const std::string &column, const nlohmann::json &operators);
     SqlFragment term(const std::string &name, const ResolvedColumn &column, bool dateCast,
+        const std::string &op, const nlohmann::json &value);
+    std::optional<SqlFragment> enumeratedTerm(const std::string &name, const ResolvedColumn &column,
         const std::string &op, const nlohmann::json &value);
     SqlFragment listTerm(const std::string &name, const ResolvedColumn &column, const std::string &op,
         const nlohmann::json &value);

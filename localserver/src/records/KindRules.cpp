@@ -2,6 +2,7 @@
 
 #include "gate/Caller.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "records/RecordStore.h"
 #include "util/DateTimeText.h"
 
@@ -83,16 +84,10 @@ std::string KindRulesRegistry::pathOf(const ListScope &scope)
 
 std::int64_t KindWrite::idOf(const nlohmann::json &value, std::int64_t otherwise)
 {
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_number())
-        return std::int64_t(value.get<double>());
-    if (value.is_string()) {
-        const std::string &text = value.get_ref<const std::string &>();
-        if (!text.empty() && text.size() < 19 && text.find_first_not_of("0123456789") == std::string::npos)
-            return std::stoll(text);
-    }
-    return otherwise;
+    // "" stays what it was: no id at all, not the id of no record.
+    if (value.is_string() && value.get_ref<const std::string &>().empty())
+        return otherwise;
+    return recordid::ofValueOr(value, otherwise);
 }
 
 } // namespace localserver

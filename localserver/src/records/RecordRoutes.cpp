@@ -11,6 +11,7 @@
 #include "http/Responses.h"
 #include "records/JsonText.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 
 #include <httplib.h>
 
@@ -146,22 +147,14 @@ nlohmann::json bodyJson(const httplib::Request &req)
 
 std::int64_t RecordRoutes::parseId(const std::string &text)
 {
-    std::int64_t id = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (error != std::errc() || end != text.data() + text.size() || id <= 0 || text[0] == '+')
-        return 0;
-    return id;
+    return recordid::ofText(text);
 }
 
 std::int64_t RecordRoutes::idOfValue(const nlohmann::json &value)
 {
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
     if (value.is_object() && value.contains("id"))
         return idOfValue(value["id"]);
-    if (value.is_string())
-        return parseId(value.get<std::string>());
-    return 0;
+    return recordid::ofValue(value);
 }
 
 void RecordRoutes::requireBulkSize(const nlohmann::json &items)
@@ -625,8 +618,8 @@ void RecordRoutes::bulk(const RecordTarget &target, const httplib::Request &req,
                 const auto &item = items[i];
                 std::int64_t id = 0;
                 if (item.is_object() && item.contains("id") && !item["id"].is_null()) {
-                    id = item["id"].is_number_integer() ? item["id"].get<std::int64_t>() : 0;
-                    if (id <= 0)
+                    id = recordid::ofValue(item["id"]);
+                    if (!id)
                         throw HttpError::badRequest("The field \"id\" must be a record id.");
                     // Each item passes the rights a plain write of it passes; the
                     // store checks its fields as the plain write's.

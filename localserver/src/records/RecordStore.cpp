@@ -480,11 +480,14 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &g
         v.emplace_back(KindRegistry::ownerKindField, scope.ownerKind);
         v.emplace_back(KindRegistry::ownerIdField, scope.ownerId);
     }
+    // The id the service chooses, where SQLite's own would not do.
     std::optional<std::int64_t> companyId;
     if (scope.kind->idsPerCompany && scope.ownerKind.empty()) {
         companyId = companyids::next(m_db, *scope.kind, scope.tenantId);
         if (!companyId)
             throw HttpError(409, "No " + scope.kind->path + " numbers are left above the highest one.");
+    } else {
+        companyId = companyids::sharedPastRange(m_db, *scope.kind);
     }
     SqlFragment sql;
     sql.append("INSERT INTO " + recordStoreQuoted(scope.kind->table()) + " (" + (companyId ? "id, " : "")

@@ -3,6 +3,7 @@
 #include "http/HttpError.h"
 #include "records/KindRegistry.h"
 #include "records/KindRules.h"
+#include "records/RecordId.h"
 #include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
 
@@ -55,9 +56,7 @@ void checkReference(const KindWrite &write, const char *name, const char *path)
     const auto it = write.body.find(name);
     if (it == write.body.end() || it->is_null())
         return;
-    const std::int64_t id = it->is_number_integer() ? it->get<std::int64_t>()
-        : it->is_string()                           ? RecordRoutes::parseId(it->get<std::string>())
-                                                    : 0;
+    const std::int64_t id = recordid::ofValue(*it);
     const RecordKind *kind = write.store.kinds().find(path);
     const auto record = id && kind
         ? write.store.read({ kind, write.scope.tenantId, {}, 0 }, id, write.context)

@@ -1,6 +1,7 @@
 // DriverPayRoutes: the changes a preparation makes (include, paid marks, a
 // movement's pay unit), the settlement post with its owner's pair, the
 // preview and the scheduled sending.
+#include "records/RecordId.h"
 #include "settlements/DriverPayRoutes.h"
 
 #include "database/Database.h"
@@ -53,9 +54,7 @@ std::vector<std::int64_t> driverPayPostingIdsOf(const nlohmann::json &list, cons
         throw HttpError::badRequest(std::string("\"") + what + "\" must be a list.");
     for (const auto &entry : list) {
         const nlohmann::json &id = entry.is_object() ? entry.value("id", nlohmann::json()) : entry;
-        const std::int64_t value = id.is_number_integer() ? id.get<std::int64_t>()
-            : id.is_string()                              ? RecordRoutes::parseId(id.get<std::string>())
-                                                          : 0;
+        const std::int64_t value = recordid::ofValue(id);
         if (value <= 0)
             throw HttpError::badRequest(std::string("\"") + what + "\" holds " + entry.dump() + ".");
         out.push_back(value);

@@ -8,6 +8,7 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "settlements/DriverPayValues.h"
 #include "users/StaffAccounts.h"
 #include "util/Clock.h"
@@ -42,9 +43,7 @@ std::vector<std::int64_t> driverPayIdList(const nlohmann::json &ids)
         throw HttpError::badRequest("\"ids\" must be a list.");
     std::vector<std::int64_t> out;
     for (const auto &id : ids) {
-        const std::int64_t value = id.is_number_integer() ? id.get<std::int64_t>()
-            : id.is_string()                              ? RecordRoutes::parseId(id.get<std::string>())
-                                                          : 0;
+        const std::int64_t value = recordid::ofValue(id);
         if (value <= 0)
             throw HttpError::badRequest("\"ids\" holds " + id.dump() + ", which is no record id.");
         out.push_back(value);

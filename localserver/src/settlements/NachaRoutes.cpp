@@ -7,6 +7,7 @@
 #include "http/Responses.h"
 #include "jobs/JobQueue.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/SettlementPayTo.h"
 #include "util/Clock.h"
@@ -151,9 +152,7 @@ nlohmann::json NachaRoutes::generate(
     std::map<std::int64_t, std::vector<nlohmann::json>> byCompany;
     nlohmann::json errors = nlohmann::json::array();
     for (const auto &idValue : ids) {
-        const std::int64_t id = idValue.is_string() ? std::atoll(idValue.get<std::string>().c_str())
-            : idValue.is_number_integer()           ? idValue.get<std::int64_t>()
-                                                    : 0;
+        const std::int64_t id = recordid::ofValue(idValue);
         const auto s = id ? m_store.read(scope("settlements"), id, context) : std::nullopt;
         if (!s) {
             errors.push_back("No settlement " + idValue.dump() + ".");

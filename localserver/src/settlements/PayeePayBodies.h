@@ -2,6 +2,7 @@
 
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
+#include "records/RecordId.h"
 #include "records/RecordRoutes.h"
 
 #include <httplib.h>
@@ -40,9 +41,7 @@ inline std::vector<std::int64_t> idsOf(const nlohmann::json &list, const char *w
         throw HttpError::badRequest(std::string("\"") + what + "\" must be a list.");
     for (const auto &entry : list) {
         const nlohmann::json &id = entry.is_object() ? entry.value("id", nlohmann::json()) : entry;
-        const std::int64_t value = id.is_number_integer() ? id.get<std::int64_t>()
-            : id.is_string()                              ? RecordRoutes::parseId(id.get<std::string>())
-                                                          : 0;
+        const std::int64_t value = recordid::ofValue(id);
         if (value <= 0)
             throw HttpError::badRequest(std::string("\"") + what + "\" holds " + entry.dump() + ".");
         out.push_back(value);

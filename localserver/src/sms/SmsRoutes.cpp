@@ -8,6 +8,7 @@
 #include "jobs/JobQueue.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
 #include "users/StaffAccounts.h"
@@ -63,10 +64,10 @@ std::int64_t idParam(const httplib::Request &req, const char *name)
     if (!req.has_param(name))
         return 0;
     const std::string text = req.get_param_value(name);
-    if (text.empty()
-        || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
+    const std::int64_t id = recordid::ofValueOr(text, -1);
+    if (text.empty() || id < 0)
         throw HttpError::badRequest(std::string("\"") + name + "\" must be a record id.");
-    return std::stoll(text);
+    return id;
 }
 
 } // namespace

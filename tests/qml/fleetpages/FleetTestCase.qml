@@ -71,8 +71,15 @@ TestCase {
     }
     // Opens the record pop-up `popup` of the stored record `unitNumber` of
     // window `owner` for a new sub-record; the pop-up's page.
+    // Truck 101 and trailer 5301 carry alert comments: their windows open
+    // the alert over the page once its answer comes, and a modal alert takes
+    // the keyboard from a pop-up opened before it. The user closes the
+    // alert first, and so does the test.
     function openPopup(owner, unitNumber, popup) {
         const page = open(owner, idOf(owner, "unitNumber", unitNumber));
+        tryCompare(page.alertDialog, "opened", true, 10000);
+        page.alertDialog.close();
+        tryCompare(page.alertDialog, "visible", false);
         const hosting = page[popup];
         hosting.openRecord("0");
         tryVerify(() => hosting.opened && hosting.page.item !== null && !hosting.page.editModel.loading, 10000);

@@ -213,8 +213,11 @@ MaintenanceTestCase {
     function test_workOrderMaintenanceOnTheTrucksTab(data) {
         const order = idOf("work-orders", "invoiceNumber", data.invoice);
         const orderPage = open("work_orders", order);
-        tryVerify(() => window.page.editModel.total > 0, 10000, "the order's total");
-        const total = Math.round(window.page.editModel.total * 100) / 100;
+        // The page sums its part and service lines as each list arrives:
+        // the order's total is the one the service holds, once both came.
+        const total = Math.round(Number(MaintenanceFixture.record("work-orders", order).total) * 100) / 100;
+        verify(total > 0, "the order's total");
+        tryVerify(() => Math.round(window.page.editModel.total * 100) / 100 === total, 10000, "the page sums " + window.page.editModel.total + " for " + total);
         if (data.create) {
             verify(orderPage.createMaintenanceBox.enabled, "Create Maintenance is offered");
             verify(!orderPage.createMaintenanceBox.checked);
