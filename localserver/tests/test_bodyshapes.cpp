@@ -167,7 +167,8 @@ nlohmann::json goodOf(const KindRegistry &kinds, const BodyDomain &d)
         return nlohmann::json::array({ goodOf(kinds, item) });
     }
     case T::Any:
-        return nullptr;
+        // Any value its shape takes: a list where null is no value of it.
+        return d.nullable ? nlohmann::json() : nlohmann::json::array();
     }
     return nullptr;
 }
