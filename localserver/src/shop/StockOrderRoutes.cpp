@@ -151,8 +151,23 @@ void StockOrderRoutes::registerOn(Api &api)
             order(session, id, stockOrderViewRight);
             sendJson(res, 200, lines(session, id));
         });
-    api.post(
-        "stock-orders", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+    using namespace body;
+    // A line of parts bought: the part, how many, at what price, its serial
+    // number; the order it goes to is the path's ("0" while the order is new).
+    const std::vector<BodyMember> lineMembers { required("partId", field("stock-order-parts.partId")),
+        optional("quantity", field("stock-order-parts.quantity")),
+        optional("price", field("stock-order-parts.price")),
+        optional("serialNumber", field("stock-order-parts.serialNumber")),
+        optional("stockOrderId", text(32).orText()) };
+    std::vector<BodyMember> head { optional("date", field("stock-orders.date")),
+        optional("invoiceNumber", field("stock-orders.invoiceNumber")),
+        optional("vendorId", field("stock-orders.vendorId")) };
+    // The warehouse is no field of the saved order's form, which keeps it.
+    head.push_back(optional("warehouseId", field("stock-orders.warehouseId")));
+    std::vector<BodyMember> created = head;
+    created.push_back(required("parts", objects(lineMembers, 1000)));
+    api.post("stock-orders", BodyShape::of(created),
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             requireRight(session, stockOrderAddRight, "add");
             // The head's values are the kind's rules (StockOrderRules).
             const nlohmann::json body = bodyOf(req);
@@ -181,7 +196,7 @@ void StockOrderRoutes::registerOn(Api &api)
             record["parts"] = lines(session, id);
             sendJson(res, 200, record);
         });
-    api.put("stock-orders/(\\d+)",
+    api.put("stock-orders/(\\d+)", BodyShape::of(head),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             order(session, id, stockOrderEditRight);
@@ -214,7 +229,7 @@ void StockOrderRoutes::registerOn(Api &api)
             });
             sendJson(res, 200, { { "id", id } });
         });
-    api.post("stock-orders/(\\d+)/parts",
+    api.post("stock-orders/(\\d+)/parts", BodyShape::of(lineMembers),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             order(session, id, stockOrderEditRight);
@@ -254,8 +269,10 @@ void StockOrderRoutes::registerOn(Api &api)
             sendJson(res, 200, line(session, id, lineId));
         };
     };
-    api.put("stock-orders/(\\d+)/parts/(\\d+)/quantity", change("quantity"));
-    api.put("stock-orders/(\\d+)/parts/(\\d+)/price", change("price"));
+    api.put("stock-orders/(\\d+)/parts/(\\d+)/quantity",
+        BodyShape::of({ required("quantity", field("stock-order-parts.quantity")) }), change("quantity"));
+    api.put("stock-orders/(\\d+)/parts/(\\d+)/price",
+        BodyShape::of({ required("price", field("stock-order-parts.price")) }), change("price"));
     api.del("stock-orders/(\\d+)/parts/(\\d+)",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
@@ -269,7 +286,7 @@ void StockOrderRoutes::registerOn(Api &api)
         });
     // Every line of a stored order goes, as before its warehouse changes;
     // the order itself stays.
-    api.post("stock-orders/(\\d+)/delete-parts",
+    api.post("stock-orders/(\\d+)/delete-parts", BodyShape::none("every line of the order goes"),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             order(session, id, stockOrderEditRight);
