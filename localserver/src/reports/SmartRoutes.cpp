@@ -79,7 +79,7 @@ void SmartRoutes::registerOn(Api &api)
         });
     // A request of at most 3,000 characters, and the conversation it goes on.
     api.post("reports/smart",
-        BodyShape::of({ body::required("request", body::text(4 * maxRequestCharacters)),
+        BodyShape::of({ body::optional("request", body::text(4 * maxRequestCharacters)),
             body::optional("conversationId", body::text(256)) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             fleetright::require(m_accounts, session, smartReportRight, "use the smart report");

@@ -71,9 +71,9 @@ void ServiceRoutes::registerOn(Api &api)
             requireRight(session, serviceViewRight, "view");
             sendJson(res, 200, service(session, RecordRoutes::parseId(req.matches[1])));
         });
-    const BodyShape values = BodyShape::of({ body::optional("name", body::field("services.name")),
-        body::optional("price", body::field("services.price")),
-        body::optional("description", body::field("services.description")) });
+    // The kind's own doors: the record, which the handler and the kind's
+    // rules check as every door of the kind (its rights first).
+    const BodyShape values = BodyShape::record();
     api.post("services", values,
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             requireRight(session, serviceAddRight, "add");

@@ -154,19 +154,15 @@ void StockOrderRoutes::registerOn(Api &api)
     using namespace body;
     // A line of parts bought: the part, how many, at what price, its serial
     // number; the order it goes to is the path's ("0" while the order is new).
-    const std::vector<BodyMember> lineMembers { required("partId", field("stock-order-parts.partId")),
+    const std::vector<BodyMember> lineMembers { optional("partId", field("stock-order-parts.partId")),
         optional("quantity", field("stock-order-parts.quantity")),
         optional("price", field("stock-order-parts.price")),
         optional("serialNumber", field("stock-order-parts.serialNumber")),
         optional("stockOrderId", text(32).orText()) };
-    std::vector<BodyMember> head { optional("date", field("stock-orders.date")),
-        optional("invoiceNumber", field("stock-orders.invoiceNumber")),
-        optional("vendorId", field("stock-orders.vendorId")) };
-    // The warehouse is no field of the saved order's form, which keeps it.
-    head.push_back(optional("warehouseId", field("stock-orders.warehouseId")));
-    std::vector<BodyMember> created = head;
-    created.push_back(required("parts", objects(lineMembers, 1000)));
-    api.post("stock-orders", BodyShape::of(created),
+    // The kind's own doors take the record, which the handler and the kind's
+    // rules check as every door of the kind, its rights first.
+    const BodyShape recordBody = BodyShape::record();
+    api.post("stock-orders", recordBody,
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             requireRight(session, stockOrderAddRight, "add");
             // The head's values are the kind's rules (StockOrderRules).
@@ -196,7 +192,7 @@ void StockOrderRoutes::registerOn(Api &api)
             record["parts"] = lines(session, id);
             sendJson(res, 200, record);
         });
-    api.put("stock-orders/(\\d+)", BodyShape::of(head),
+    api.put("stock-orders/(\\d+)", recordBody,
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             order(session, id, stockOrderEditRight);
@@ -270,9 +266,9 @@ void StockOrderRoutes::registerOn(Api &api)
         };
     };
     api.put("stock-orders/(\\d+)/parts/(\\d+)/quantity",
-        BodyShape::of({ required("quantity", field("stock-order-parts.quantity")) }), change("quantity"));
+        BodyShape::of({ optional("quantity", field("stock-order-parts.quantity")) }), change("quantity"));
     api.put("stock-orders/(\\d+)/parts/(\\d+)/price",
-        BodyShape::of({ required("price", field("stock-order-parts.price")) }), change("price"));
+        BodyShape::of({ optional("price", field("stock-order-parts.price")) }), change("price"));
     api.del("stock-orders/(\\d+)/parts/(\\d+)",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);

@@ -5,7 +5,7 @@ namespace localserver {
 std::vector<BodyMember> workOrderPartLine()
 {
     using namespace body;
-    return { required("partId", id("parts")),
+    return { optional("partId", id("parts")),
         optional("serialNumber", field("work-order-parts.serialNumber")),
         optional("quantity", field("work-order-parts.quantity")),
         optional("price", field("work-order-parts.price")),
@@ -16,7 +16,7 @@ std::vector<BodyMember> workOrderPartLine()
 std::vector<BodyMember> workOrderServiceLine()
 {
     using namespace body;
-    return { required("serviceId", id("services")),
+    return { optional("serviceId", id("services")),
         optional("description", field("work-order-services.description")),
         optional("quantity", field("work-order-services.quantity")),
         optional("price", field("work-order-services.price")),

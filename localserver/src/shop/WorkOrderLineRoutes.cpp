@@ -251,7 +251,7 @@ void WorkOrderRoutes::registerLines(Api &api)
             sendJson(res, 200, partLine(session, id, lineId));
         });
     api.put("work-orders/(\\d+)/parts/(\\d+)/quantity",
-        BodyShape::of({ required("quantity", field("work-order-parts.quantity")) }),
+        BodyShape::of({ optional("quantity", field("work-order-parts.quantity")) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
@@ -270,7 +270,7 @@ void WorkOrderRoutes::registerLines(Api &api)
             sendJson(res, 200, partLine(session, id, lineId));
         });
     api.put("work-orders/(\\d+)/parts/(\\d+)/price",
-        BodyShape::of({ required("price", field("work-order-parts.price")) }),
+        BodyShape::of({ optional("price", field("work-order-parts.price")) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
@@ -358,15 +358,15 @@ void WorkOrderRoutes::registerServiceLines(Api &api)
         };
     };
     api.put("work-orders/(\\d+)/services/(\\d+)/price",
-        BodyShape::of({ required("price", field("work-order-services.price")) }), change("price"));
+        BodyShape::of({ optional("price", field("work-order-services.price")) }), change("price"));
     api.put("work-orders/(\\d+)/services/(\\d+)/quantity",
-        BodyShape::of({ required("quantity", field("work-order-services.quantity")) }), change("quantity"));
+        BodyShape::of({ optional("quantity", field("work-order-services.quantity")) }), change("quantity"));
     api.put("work-orders/(\\d+)/services/(\\d+)/description",
-        BodyShape::of({ required("description", field("work-order-services.description")) }),
+        BodyShape::of({ optional("description", field("work-order-services.description")) }),
         change("description"));
     // The staff users who did the line's work, all of them at once.
     api.put("work-orders/(\\d+)/services/(\\d+)/mechanics",
-        BodyShape::of({ required("ids", ids("users", 1000)) }),
+        BodyShape::of({ optional("ids", ids("users", 1000)) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);

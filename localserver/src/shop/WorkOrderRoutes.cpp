@@ -11,7 +11,6 @@
 #include "records/RecordQuery.h"
 #include "shop/PartLineValues.h"
 #include "shop/PartUnits.h"
-#include "shop/WorkOrderLineBodies.h"
 #include "shop/WorkOrderTerms.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
@@ -208,24 +207,12 @@ void WorkOrderRoutes::registerOn(Api &api)
             sendJson(res, 200, record);
         });
     using namespace body;
-    // The order's head as its page saves it; a new order brings its lines.
-    std::vector<BodyMember> head { required("date", field("work-orders.date")),
-        optional("customerId", id("customers").orNull()), optional("truckId", id("trucks").orNull()),
-        optional("trailerId", id("trailers").orNull()),
-        optional("maintenanceId", id("maintenances").orNull()),
-        optional("multipointInspectionId", id("multipoint-inspections").orNull()),
-        optional("comments", field("work-orders.comments")),
-        optional("invoiceNumber", field("work-orders.invoiceNumber")),
-        optional("approved", field("work-orders.approved")),
-        optional("taxable", field("work-orders.taxable")), optional("tax", field("work-orders.tax")),
-        optional("margin", field("work-orders.margin")), optional("subtotal", field("work-orders.subtotal")),
-        optional("taxTotal", field("work-orders.taxTotal")), optional("createMaintenance", flag()) };
-    std::vector<BodyMember> created = head;
-    for (BodyMember member : { optional("warehouseId", id("warehouses").orNull()),
-             optional("parts", objects(workOrderPartLine(), 1000)),
-             optional("services", objects(workOrderServiceLine(), 1000)) })
-        created.push_back(std::move(member));
-    api.post("work-orders", BodyShape::of(created),
+    // A saved order comes back as it was read, its computed values and all,
+    // and a new one with its lines: the handler reads the head's values and
+    // the lines, which the kinds' rules check, its rights first.
+    BodyShape saved = BodyShape::record();
+    saved.reason = "the order's record: its head and lines are read by the handler and checked by the kinds' rules";
+    api.post("work-orders", saved,
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             requireRight(session, workOrderAddRight, "add");
             const nlohmann::json body = bodyOf(req);
@@ -275,10 +262,6 @@ void WorkOrderRoutes::registerOn(Api &api)
             });
             sendJson(res, 200, *m_store.read(scope(session, "work-orders"), id, context));
         });
-    // A saved order comes back as it was read, its computed values and all:
-    // the handler reads its head's values, which the kind's rules check.
-    BodyShape saved = BodyShape::record();
-    saved.reason = "the order as read; its head is read by the handler and checked by the kind's rules";
     api.put("work-orders/(\\d+)", saved,
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
@@ -325,7 +308,7 @@ void WorkOrderRoutes::registerOn(Api &api)
                 [&] { m_store.update(scope(session, "work-orders"), id, values, context, &writer); });
             sendJson(res, 200, values);
         });
-    api.put("work-orders/(\\d+)/warehouse", BodyShape::of({ required("warehouseId", id("warehouses")) }),
+    api.put("work-orders/(\\d+)/warehouse", BodyShape::of({ optional("warehouseId", id("warehouses")) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const nlohmann::json stored = order(session, id, workOrderEditRight);

@@ -352,7 +352,7 @@ void SmsRoutes::registerOn(Api &api)
     // the message of at most 1600 characters.
     const BodyDomain message = body::text(4 * std::size_t(maximumLength));
     api.post("send/sms",
-        BodyShape::of({ body::required("to", body::any(1024)), body::required("body", message) }),
+        BodyShape::of({ body::optional("to", body::any(1024)), body::optional("body", message) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             requireSending(session);
             std::string body;
@@ -360,7 +360,7 @@ void SmsRoutes::registerOn(Api &api)
             sendJson(res, 200, store(session, numbers.front(), body));
         });
     api.post("send/smsBulk",
-        BodyShape::of({ body::required("to", body::any(1u << 20)), body::required("body", message) }),
+        BodyShape::of({ body::optional("to", body::any(1u << 20)), body::optional("body", message) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             requireSending(session);
             std::string body;
