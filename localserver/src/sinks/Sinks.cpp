@@ -78,7 +78,8 @@ void Sinks::registerOn(httplib::Server &server, Api &api)
         res.status = 204;
     });
 
-    api.post("main/analytics",
+    // The actions the program logged since its last send, each a text.
+    api.post("main/analytics", BodyShape::of({ body::required("actions", body::any(1u << 20)) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const auto body = JsonBody::parse(req);
             if (m_checkActions)
