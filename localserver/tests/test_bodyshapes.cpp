@@ -22,6 +22,9 @@ namespace localserver::test {
 namespace {
 
 constexpr const char *shapesAdmin = "admin@northwind.example.com";
+// The service's own staff, signed in to Northwind: the only one who may send
+// the shapes that are the service's.
+constexpr const char *shapesOperator = "operator@example.com";
 
 class BodyWorld : public DemoWorld
 {
@@ -75,6 +78,7 @@ struct BodyRoute
     std::string method;
     std::string path; // to send
     const BodyShape *body;
+    const char *as = shapesAdmin; // a user who holds the route's right
 };
 
 std::vector<BodyRoute> bodyRoutes(BodyWorld &world)
@@ -87,7 +91,8 @@ std::vector<BodyRoute> bodyRoutes(BodyWorld &world)
             continue;
         if (!seen.insert(entry.shape.method + " " + entry.shape.shape).second)
             continue;
-        routes.push_back({ entry.shape.method, world.pathOf(entry.shape.shape), &body });
+        routes.push_back({ entry.shape.method, world.pathOf(entry.shape.shape), &body,
+            entry.shape.rights.rule == ShapeRights::Rule::Service ? shapesOperator : shapesAdmin });
     }
     for (const Api::Route &route : world.apiRoutes()) {
         if (route.body.form != BodyShape::Form::Object && route.body.form != BodyShape::Form::List)
@@ -307,7 +312,7 @@ TEST(BodyShapes, EveryDeclaredMemberRefusesTheCatalogueBeforeItsHandler)
         {
             nlohmann::json extra = baseOf(kinds, body);
             slotOf(extra, body)["sweepUndeclared"] = 1;
-            const Reply reply = world.send(shapesAdmin, route.method, route.path, extra.dump());
+            const Reply reply = world.send(route.as, route.method, route.path, extra.dump());
             ++sent;
             EXPECT_EQ(reply.status, 400) << at << " takes an undeclared member: " << reply.body.substr(0, 300);
             EXPECT_NE(reply.message().find("\"sweepUndeclared\""), std::string::npos) << at << ": " << reply.message();
@@ -317,7 +322,7 @@ TEST(BodyShapes, EveryDeclaredMemberRefusesTheCatalogueBeforeItsHandler)
             if (member.required) {
                 nlohmann::json missing = baseOf(kinds, body);
                 slotOf(missing, body).erase(member.name);
-                const Reply reply = world.send(shapesAdmin, route.method, route.path, missing.dump());
+                const Reply reply = world.send(route.as, route.method, route.path, missing.dump());
                 ++sent;
                 EXPECT_EQ(reply.status, 400) << at << " without " << member.name << ": " << reply.body.substr(0, 300);
                 EXPECT_TRUE(names(reply.message(), body, member.name))
@@ -327,7 +332,7 @@ TEST(BodyShapes, EveryDeclaredMemberRefusesTheCatalogueBeforeItsHandler)
                 nlohmann::json sending = baseOf(kinds, body);
                 slotOf(sending, body)[member.name] = bad.value;
                 const std::string shown = bad.value.dump().substr(0, 60);
-                const Reply reply = world.send(shapesAdmin, route.method, route.path, sending.dump());
+                const Reply reply = world.send(route.as, route.method, route.path, sending.dump());
                 ++sent;
                 EXPECT_TRUE(reply.status == 400 || reply.status == 413)
                     << at << " " << member.name << " = " << shown << " (" << bad.group << "): " << reply.status

@@ -78,8 +78,11 @@ void Sinks::registerOn(httplib::Server &server, Api &api)
         res.status = 204;
     });
 
-    // The actions the program logged since its last send, each a text.
-    api.post("main/analytics", BodyShape::of({ body::required("actions", body::any(1u << 20)) }),
+    // The kind's own door: its fields are checked as the kind's (a field
+    // the service writes alone is refused so), then the actions, each a text.
+    BodyShape logged = BodyShape::record();
+    logged.reason = "the actions the program logged, checked as the kind's fields";
+    api.post("main/analytics", logged,
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const auto body = JsonBody::parse(req);
             if (m_checkActions)
