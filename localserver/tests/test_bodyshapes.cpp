@@ -22,6 +22,9 @@ namespace localserver::test {
 namespace {
 
 constexpr const char *shapesAdmin = "admin@northwind.example.com";
+// The service's own staff, signed in to Northwind: the only one who may send
+// the shapes that are the service's.
+constexpr const char *shapesOperator = "operator@example.com";
 
 class BodyWorld : public DemoWorld
 {
@@ -75,16 +78,21 @@ struct BodyRoute
     std::string method;
     std::string path; // to send
     const BodyShape *body;
+    const char *as = shapesAdmin; // a user who holds the route's right
 };
 
 std::vector<BodyRoute> bodyRoutes(BodyWorld &world)
 {
     std::vector<BodyRoute> routes;
+    std::set<std::string> seen;
     for (const RecordDispatch::Entry &entry : world.table().entries()) {
         const BodyShape &body = entry.shape.body;
         if (body.form != BodyShape::Form::Object && body.form != BodyShape::Form::List)
             continue;
-        routes.push_back({ entry.shape.method, world.pathOf(entry.shape.shape), &body });
+        if (!seen.insert(entry.shape.method + " " + entry.shape.shape + " " + std::string(body.by)).second)
+            continue;
+        routes.push_back({ entry.shape.method, world.pathOf(entry.shape.shape), &body,
+            entry.shape.rights.rule == ShapeRights::Rule::Service ? shapesOperator : shapesAdmin });
     }
     for (const Api::Route &route : world.apiRoutes()) {
         if (route.body.form != BodyShape::Form::Object && route.body.form != BodyShape::Form::List)
@@ -165,7 +173,8 @@ nlohmann::json goodOf(const KindRegistry &kinds, const BodyDomain &d)
         return nlohmann::json::array({ goodOf(kinds, item) });
     }
     case T::Any:
-        return nullptr;
+        // Any value its shape takes: a list where null is no value of it.
+        return d.nullable ? nlohmann::json() : nlohmann::json::array();
     }
     return nullptr;
 }
@@ -305,7 +314,7 @@ TEST(BodyShapes, EveryDeclaredMemberRefusesTheCatalogueBeforeItsHandler)
         {
             nlohmann::json extra = baseOf(kinds, body);
             slotOf(extra, body)["sweepUndeclared"] = 1;
-            const Reply reply = world.send(shapesAdmin, route.method, route.path, extra.dump());
+            const Reply reply = world.send(route.as, route.method, route.path, extra.dump());
             ++sent;
             EXPECT_EQ(reply.status, 400) << at << " takes an undeclared member: " << reply.body.substr(0, 300);
             EXPECT_NE(reply.message().find("sweepUndeclared\""), std::string::npos) << at << ": " << reply.message();
@@ -316,7 +325,7 @@ TEST(BodyShapes, EveryDeclaredMemberRefusesTheCatalogueBeforeItsHandler)
             if (member.required && member.name != body.by) {
                 nlohmann::json missing = baseOf(kinds, body);
                 slotOf(missing, body).erase(member.name);
-                const Reply reply = world.send(shapesAdmin, route.method, route.path, missing.dump());
+                const Reply reply = world.send(route.as, route.method, route.path, missing.dump());
                 ++sent;
                 EXPECT_EQ(reply.status, 400) << at << " without " << member.name << ": " << reply.body.substr(0, 300);
                 EXPECT_TRUE(names(reply.message(), body, member.name))
@@ -326,7 +335,7 @@ TEST(BodyShapes, EveryDeclaredMemberRefusesTheCatalogueBeforeItsHandler)
                 nlohmann::json sending = baseOf(kinds, body);
                 slotOf(sending, body)[member.name] = bad.value;
                 const std::string shown = bad.value.dump().substr(0, 60);
-                const Reply reply = world.send(shapesAdmin, route.method, route.path, sending.dump());
+                const Reply reply = world.send(route.as, route.method, route.path, sending.dump());
                 ++sent;
                 EXPECT_TRUE(reply.status == 400 || reply.status == 413)
                     << at << " " << member.name << " = " << shown << " (" << bad.group << "): " << reply.status

@@ -61,8 +61,12 @@ TEST_F(Distance, RefusesWhatItCannotMeasure)
     EXPECT_EQ(distance({ places[0] }).status, 400);
     EXPECT_EQ(distance({ places[0], "x" }).status, 400);
     EXPECT_EQ(send("POST", "maps/distance", { { "from", places[0] } }).status, 400);
-    EXPECT_EQ(distance({ places[0], 999999 }).status, 404);
-    EXPECT_EQ(distance({ places[0], places[1] }, true).status, 404); // another company's locations
+    // An id of no location of the company is refused naming the member.
+    for (const Reply &refused :
+        { distance({ places[0], 999999 }), distance({ places[0], places[1] }, true) }) {
+        EXPECT_EQ(refused.status, 400);
+        EXPECT_NE(refused.message().find("\"ids["), std::string::npos) << refused.message();
+    }
     const Reply noCoordinates = distance({ places[0], places[2] });
     EXPECT_EQ(noCoordinates.status, 422);
     EXPECT_NE(noCoordinates.message(), "");

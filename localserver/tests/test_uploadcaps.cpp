@@ -53,8 +53,8 @@ TEST_F(UploadCaps, AChatMessageKeepsTheCapOfMessages)
 
     const Reply large = send("POST", messages, { { "body", std::string(5u << 20, 'x') } });
     EXPECT_EQ(large.status, 413) << large.body.substr(0, 200);
-    EXPECT_EQ(
-        large.message(), "The field \"body\" of chat takes at most 1048576 bytes; this one holds 5242880.");
+    // Refused by the route's declared body, naming the member and its cap.
+    EXPECT_EQ(large.message(), "The member \"body\" takes at most 1048576 bytes.");
     const Reply form = sendForm("POST", messages, { { "body", std::string(5u << 20, 'x'), "", "" } });
     EXPECT_EQ(form.status, 413) << form.body.substr(0, 200);
     const Reply list = get(messages);

@@ -11,6 +11,7 @@
 #include "http/Responses.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
 #include "util/Clock.h"
@@ -98,8 +99,9 @@ void ChatRoutes::createSchema()
     m_db.exec("CREATE TABLE IF NOT EXISTS chat_members (id INTEGER PRIMARY KEY, channel INTEGER NOT NULL, "
               "userId INTEGER NOT NULL DEFAULT 0, driverId INTEGER NOT NULL DEFAULT 0, name TEXT NOT NULL, "
               "lastReadMessageId INTEGER NOT NULL DEFAULT 0)");
-    m_db.exec("CREATE TABLE IF NOT EXISTS chat_messages (id INTEGER PRIMARY KEY, channel INTEGER NOT NULL, "
-              "member INTEGER NOT NULL, body TEXT NOT NULL, createdDate INTEGER NOT NULL, modifiedDate INTEGER)");
+    m_db.exec(
+        "CREATE TABLE IF NOT EXISTS chat_messages (id INTEGER PRIMARY KEY, channel INTEGER NOT NULL, "
+        "member INTEGER NOT NULL, body TEXT NOT NULL, createdDate INTEGER NOT NULL, modifiedDate INTEGER)");
     m_db.exec("CREATE TABLE IF NOT EXISTS chat_media (id INTEGER PRIMARY KEY, message INTEGER NOT NULL, "
               "channel INTEGER NOT NULL, fileName TEXT NOT NULL, bytes BLOB NOT NULL, thumb BLOB)");
     m_db.exec("CREATE INDEX IF NOT EXISTS chat_members_channel ON chat_members(channel)");
@@ -141,8 +143,9 @@ bool ChatRoutes::known(const std::string &tenantId, const NewMember &member)
 std::int64_t ChatRoutes::memberOf(std::int64_t channelId, std::int64_t userId, std::int64_t driverId)
 {
     auto guard = m_db.lock();
-    auto statement = m_db.prepare(userId ? "SELECT id FROM chat_members WHERE channel = ?1 AND userId = ?2"
-                                         : "SELECT id FROM chat_members WHERE channel = ?1 AND driverId = ?2");
+    auto statement
+        = m_db.prepare(userId ? "SELECT id FROM chat_members WHERE channel = ?1 AND userId = ?2"
+                              : "SELECT id FROM chat_members WHERE channel = ?1 AND driverId = ?2");
     statement.bindAll(channelId, userId ? userId : driverId);
     return statement.step() ? statement.integer(0) : 0;
 }
@@ -163,8 +166,8 @@ nlohmann::json ChatRoutes::members(std::int64_t channelId)
 {
     nlohmann::json list = nlohmann::json::array();
     auto guard = m_db.lock();
-    auto statement = m_db.prepare(
-        "SELECT id, userId, driverId, name, lastReadMessageId FROM chat_members WHERE channel = ?1 ORDER BY id");
+    auto statement = m_db.prepare("SELECT id, userId, driverId, name, lastReadMessageId FROM chat_members "
+                                  "WHERE channel = ?1 ORDER BY id");
     statement.bindAll(channelId);
     while (statement.step()) {
         nlohmann::json member = { { "id", statement.integer(0) }, { "name", statement.text(3) },
@@ -227,21 +230,23 @@ nlohmann::json ChatRoutes::channelJson(std::int64_t channelId, std::int64_t user
     std::int64_t lastRead = 0;
     std::int64_t own = 0;
     {
-        auto mine = m_db.prepare("SELECT id, lastReadMessageId FROM chat_members WHERE channel = ?1 AND userId = ?2");
+        auto mine = m_db.prepare(
+            "SELECT id, lastReadMessageId FROM chat_members WHERE channel = ?1 AND userId = ?2");
         mine.bindAll(channelId, userId);
         if (mine.step()) {
             own = mine.integer(0);
             lastRead = mine.integer(1);
         }
     }
-    auto unread = m_db.prepare(
-        "SELECT COUNT(*) FROM chat_messages WHERE channel = ?1 AND id > ?2 AND member != ?3");
+    auto unread
+        = m_db.prepare("SELECT COUNT(*) FROM chat_messages WHERE channel = ?1 AND id > ?2 AND member != ?3");
     unread.bindAll(channelId, lastRead, own);
     channel["lastReadMessageId"] = lastRead;
     channel["unreadMessagesCount"] = unread.step() ? unread.integer(0) : 0;
     auto last = m_db.prepare("SELECT MAX(id) FROM chat_messages WHERE channel = ?1");
     last.bindAll(channelId);
-    channel["lastMessage"] = last.step() && !last.isNull(0) ? messageJson(last.integer(0)) : nlohmann::json::object();
+    channel["lastMessage"]
+        = last.step() && !last.isNull(0) ? messageJson(last.integer(0)) : nlohmann::json::object();
     channel["members"] = members(channelId);
     return channel;
 }
@@ -250,11 +255,12 @@ std::optional<std::int64_t> ChatRoutes::existingDm(
     const std::string &tenantId, const NewMember &a, const NewMember &b)
 {
     auto guard = m_db.lock();
-    auto statement = m_db.prepare(
-        "SELECT c.id FROM chat_channels c WHERE c.tenant = ?1 AND c.type = 'DM' "
-        "AND EXISTS (SELECT 1 FROM chat_members m WHERE m.channel = c.id AND m.userId = ?2 AND m.driverId = ?3) "
-        "AND EXISTS (SELECT 1 FROM chat_members m WHERE m.channel = c.id AND m.userId = ?4 AND m.driverId = ?5) "
-        "ORDER BY c.id");
+    auto statement = m_db.prepare("SELECT c.id FROM chat_channels c WHERE c.tenant = ?1 AND c.type = 'DM' "
+                                  "AND EXISTS (SELECT 1 FROM chat_members m WHERE m.channel = c.id AND "
+                                  "m.userId = ?2 AND m.driverId = ?3) "
+                                  "AND EXISTS (SELECT 1 FROM chat_members m WHERE m.channel = c.id AND "
+                                  "m.userId = ?4 AND m.driverId = ?5) "
+                                  "ORDER BY c.id");
     statement.bindAll(tenantId, a.userId, a.driverId, b.userId, b.driverId);
     if (statement.step())
         return statement.integer(0);
@@ -287,8 +293,8 @@ std::int64_t ChatRoutes::addMessage(std::int64_t channelId, std::int64_t memberI
             .run();
         const std::int64_t id = m_db.lastInsertRowId();
         for (const File &file : files) {
-            auto insert = m_db.prepare(
-                "INSERT INTO chat_media (message, channel, fileName, bytes, thumb) VALUES (?1, ?2, ?3, ?4, ?5)");
+            auto insert = m_db.prepare("INSERT INTO chat_media (message, channel, fileName, bytes, thumb) "
+                                       "VALUES (?1, ?2, ?3, ?4, ?5)");
             insert.bindAll(id, channelId, file.name).bindBlob(4, file.bytes);
             const auto thumb = isImage(file.bytes) ? Thumbnailer::thumbnail(file.bytes) : std::nullopt;
             if (thumb)
@@ -301,7 +307,9 @@ std::int64_t ChatRoutes::addMessage(std::int64_t channelId, std::int64_t memberI
             .bindAll(channelId, createdMs)
             .run();
         // Writing a message reads the channel up to it.
-        m_db.prepare("UPDATE chat_members SET lastReadMessageId = ?2 WHERE id = ?1").bindAll(memberId, id).run();
+        m_db.prepare("UPDATE chat_members SET lastReadMessageId = ?2 WHERE id = ?1")
+            .bindAll(memberId, id)
+            .run();
         return id;
     });
 }
@@ -309,13 +317,17 @@ std::int64_t ChatRoutes::addMessage(std::int64_t channelId, std::int64_t memberI
 void ChatRoutes::setModified(std::int64_t messageId, std::int64_t modifiedMs)
 {
     auto guard = m_db.lock();
-    m_db.prepare("UPDATE chat_messages SET modifiedDate = ?2 WHERE id = ?1").bindAll(messageId, modifiedMs).run();
+    m_db.prepare("UPDATE chat_messages SET modifiedDate = ?2 WHERE id = ?1")
+        .bindAll(messageId, modifiedMs)
+        .run();
 }
 
 void ChatRoutes::setLastRead(std::int64_t memberId, std::int64_t messageId)
 {
     auto guard = m_db.lock();
-    m_db.prepare("UPDATE chat_members SET lastReadMessageId = ?2 WHERE id = ?1").bindAll(memberId, messageId).run();
+    m_db.prepare("UPDATE chat_members SET lastReadMessageId = ?2 WHERE id = ?1")
+        .bindAll(memberId, messageId)
+        .run();
 }
 
 void ChatRoutes::announceChannel(
@@ -341,52 +353,68 @@ void ChatRoutes::registerOn(Api &api)
     using Req = httplib::Request;
     using Res = httplib::Response;
     api.get("chat/channels", [this](const Session &s, const Req &, Res &res) { list(s, res); });
-    api.post("chat/channels", [this](const Session &s, const Req &req, Res &res) { create(s, req, res); });
-    api.put("chat/channels/(\\d+)",
+    using namespace body;
+    // A member of a channel is a user or a driver of the company (the
+    // handler finds them: a user is a sign-in, not only a staff record).
+    const BodyDomain someone = whole(0, double(recordid::highest)).orText().orNull();
+    const std::vector<BodyMember> member { optional("userId", someone), optional("driverId", someone) };
+    const BodyDomain name = text(4u << 10);
+    const BodyDomain message = text(1u << 20);
+    api.post("chat/channels",
+        BodyShape::of({ required("type", oneOf({ "DM", "Channel" })), optional("name", name),
+            required("members", objects(member, 1000)) }),
+        [this](const Session &s, const Req &req, Res &res) { create(s, req, res); });
+    api.put("chat/channels/(\\d+)", BodyShape::of({ required("name", name) }),
         [this](const Session &s, const Req &req, Res &res) { rename(s, req.matches[1], req, res); });
-    api.del("chat/channels/(\\d+)", [this](const Session &s, const Req &req, Res &res) { remove(s, req.matches[1], res); });
-    api.post("chat/channels/(\\d+)/members",
+    api.del("chat/channels/(\\d+)",
+        [this](const Session &s, const Req &req, Res &res) { remove(s, req.matches[1], res); });
+    api.post("chat/channels/(\\d+)/members", BodyShape::of(member),
         [this](const Session &s, const Req &req, Res &res) { addMember(s, req.matches[1], req, res); });
     api.del("chat/channels/(\\d+)/members/(\\d+)", [this](const Session &s, const Req &req, Res &res) {
         removeMember(s, req.matches[1], req.matches[2], res);
     });
     api.get("chat/channels/(\\d+)/messages",
         [this](const Session &s, const Req &req, Res &res) { messages(s, req.matches[1], req, res); });
-    api.post("chat/channels/(\\d+)/messages",
+    // A message with files comes as a form, whose parts the handler reads.
+    api.post("chat/channels/(\\d+)/messages", BodyShape::of({ optional("body", message) }),
         [this](const Session &s, const Req &req, Res &res) { send(s, req.matches[1], req, res); });
-    api.put("chat/channels/(\\d+)/messages/(\\d+)",
-        [this](const Session &s, const Req &req, Res &res) { edit(s, req.matches[1], req.matches[2], req, res); });
+    api.put("chat/channels/(\\d+)/messages/(\\d+)", BodyShape::of({ required("body", message) }),
+        [this](const Session &s, const Req &req, Res &res) {
+            edit(s, req.matches[1], req.matches[2], req, res);
+        });
     api.get("chat/channels/(\\d+)/messages/(\\d+)/read",
         [this](const Session &s, const Req &req, Res &res) { read(s, req.matches[1], req.matches[2], res); });
-    api.get("chat/channels/(\\d+)/media/(\\d+)/(file|fileThumb)", [this](const Session &s, const Req &req, Res &res) {
-        media(s, req.matches[1], req.matches[2], req.matches[3] == "fileThumb", res);
-    });
+    api.get("chat/channels/(\\d+)/media/(\\d+)/(file|fileThumb)",
+        [this](const Session &s, const Req &req, Res &res) {
+            media(s, req.matches[1], req.matches[2], req.matches[3] == "fileThumb", res);
+        });
 }
 
 void ChatRoutes::registerHooksOn(httplib::Server &http)
 {
-    http.Post("/test/chat/channels/(\\d+)/messages", [this](const httplib::Request &req, httplib::Response &res) {
-        Api::guard(res, [&] {
-            const std::int64_t channelId = RecordRoutes::parseId(req.matches[1]);
-            const nlohmann::json body = chatJsonBody(req);
-            const std::int64_t userId = idIn(body, "userId");
-            const std::int64_t driverId = idIn(body, "driverId");
-            const std::int64_t member = channelId ? memberOf(channelId, userId, driverId) : 0;
-            if (!member)
-                throw HttpError::notFound("No such member of that chat channel.");
-            std::string tenantId;
-            {
-                auto guard = m_db.lock();
-                auto statement = m_db.prepare("SELECT tenant FROM chat_channels WHERE id = ?1");
-                statement.bindAll(channelId);
-                if (statement.step())
-                    tenantId = statement.text(0);
-            }
-            const std::int64_t id = addMessage(channelId, member, textIn(body, "body"), {}, nowMs());
-            announceMessage(tenantId, id, userId);
-            sendJson(res, 201, messageJson(id));
+    http.Post(
+        "/test/chat/channels/(\\d+)/messages", [this](const httplib::Request &req, httplib::Response &res) {
+            Api::guard(res, [&] {
+                const std::int64_t channelId = RecordRoutes::parseId(req.matches[1]);
+                const nlohmann::json body = chatJsonBody(req);
+                const std::int64_t userId = idIn(body, "userId");
+                const std::int64_t driverId = idIn(body, "driverId");
+                const std::int64_t member = channelId ? memberOf(channelId, userId, driverId) : 0;
+                if (!member)
+                    throw HttpError::notFound("No such member of that chat channel.");
+                std::string tenantId;
+                {
+                    auto guard = m_db.lock();
+                    auto statement = m_db.prepare("SELECT tenant FROM chat_channels WHERE id = ?1");
+                    statement.bindAll(channelId);
+                    if (statement.step())
+                        tenantId = statement.text(0);
+                }
+                const std::int64_t id = addMessage(channelId, member, textIn(body, "body"), {}, nowMs());
+                announceMessage(tenantId, id, userId);
+                sendJson(res, 201, messageJson(id));
+            });
         });
-    });
 }
 
 void ChatRoutes::list(const Session &session, httplib::Response &res)
@@ -394,8 +422,9 @@ void ChatRoutes::list(const Session &session, httplib::Response &res)
     std::vector<std::int64_t> ids;
     {
         auto guard = m_db.lock();
-        auto statement = m_db.prepare("SELECT c.id FROM chat_channels c JOIN chat_members m ON m.channel = c.id "
-                                      "WHERE c.tenant = ?1 AND m.userId = ?2 ORDER BY c.lastActivity DESC, c.id");
+        auto statement
+            = m_db.prepare("SELECT c.id FROM chat_channels c JOIN chat_members m ON m.channel = c.id "
+                           "WHERE c.tenant = ?1 AND m.userId = ?2 ORDER BY c.lastActivity DESC, c.id");
         statement.bindAll(session.tenantId, session.userId);
         while (statement.step())
             ids.push_back(statement.integer(0));
@@ -423,9 +452,8 @@ void ChatRoutes::create(const Session &session, const httplib::Request &req, htt
         const NewMember member { idIn(entry, "userId"), idIn(entry, "driverId") };
         if (!known(session.tenantId, member))
             throw HttpError::badRequest("A member is no user or driver of the company.");
-        const bool repeated = std::any_of(newMembers.begin(), newMembers.end(), [&](const NewMember &m) {
-            return m.userId == member.userId && m.driverId == member.driverId;
-        });
+        const bool repeated = std::any_of(newMembers.begin(), newMembers.end(),
+            [&](const NewMember &m) { return m.userId == member.userId && m.driverId == member.driverId; });
         if (repeated)
             continue;
         withMe = withMe || member.userId == session.userId;
@@ -544,8 +572,8 @@ void ChatRoutes::messages(
     std::vector<std::int64_t> ids;
     {
         auto guard = m_db.lock();
-        auto statement
-            = m_db.prepare("SELECT id FROM chat_messages WHERE channel = ?1 ORDER BY id DESC LIMIT ?2 OFFSET ?3");
+        auto statement = m_db.prepare(
+            "SELECT id FROM chat_messages WHERE channel = ?1 ORDER BY id DESC LIMIT ?2 OFFSET ?3");
         statement.bindAll(id, limit, offset);
         while (statement.step())
             ids.push_back(statement.integer(0));
@@ -594,8 +622,9 @@ void ChatRoutes::edit(const Session &session, const std::string &channel, const 
     const std::string body = textIn(chatJsonBody(req), "body");
     {
         auto guard = m_db.lock();
-        auto statement = m_db.prepare("SELECT b.userId FROM chat_messages m JOIN chat_members b ON b.id = m.member "
-                                      "WHERE m.id = ?1 AND m.channel = ?2");
+        auto statement
+            = m_db.prepare("SELECT b.userId FROM chat_messages m JOIN chat_members b ON b.id = m.member "
+                           "WHERE m.id = ?1 AND m.channel = ?2");
         statement.bindAll(messageId, id);
         if (!statement.step())
             throw HttpError::notFound("No such message.");

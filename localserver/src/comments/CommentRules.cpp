@@ -29,9 +29,10 @@ std::vector<RecordShape> CommentRules::shapes()
             return owner->path == "trucks" ? ShapeRights::named({ "TruckEdit" })
                                            : ShapeRights::named({ "TrailerEdit" });
         };
-        shapes.push_back({ "POST", base, rule(ShapeRights::kindAdd()), a });
-        shapes.push_back({ "PUT", base + "/:id", rule(ShapeRights::kindEdit()), a });
-        shapes.push_back({ "PATCH", base + "/:id", rule(ShapeRights::kindEdit()), a });
+        // A comment is the kind's record, which the store checks.
+        shapes.push_back({ "POST", base, rule(ShapeRights::kindAdd()), a, BodyShape::record() });
+        shapes.push_back({ "PUT", base + "/:id", rule(ShapeRights::kindEdit()), a, BodyShape::record() });
+        shapes.push_back({ "PATCH", base + "/:id", rule(ShapeRights::kindEdit()), a, BodyShape::record() });
         shapes.push_back({ "DELETE", base + "/:id", rule(ShapeRights::kindRemove()), a });
     }
     return shapes;

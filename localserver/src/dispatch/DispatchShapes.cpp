@@ -31,7 +31,8 @@ std::vector<RecordShape> PlanningRoutes::shapes()
             { "GET", "trucks-planning/driver-groups", R::named({ "OrderPlanningView" }) },
             { "GET", "trucks-planning/load-board-posting-providers", R::named({ "OrderPlanningView" }) },
             { "GET", "trucks-planning/order-for-truck", R::named({ "OrderPlanningView" }) },
-            { "PUT", "trucks/:id/notes", R::named({ "OrderPlanningEditNotes" }) },
+            { "PUT", "trucks/:id/notes", R::named({ "OrderPlanningEditNotes" }),
+                BodyShape::of({ body::optional("planningNotes", body::field("trucks.planningNotes")) }) },
         });
 }
 

@@ -99,10 +99,10 @@ std::vector<RecordShape> DocumentTypeRoutes::shapes()
     const RecordRoutes::Extension a = answer();
     return {
         // Hidden types leave the files tabs' type boxes: a change of the type.
-        { "POST", "driver-document-types/:id/hide", ShapeRights::kindEdit(), a },
-        { "POST", "driver-document-types/:id/show", ShapeRights::kindEdit(), a },
-        { "POST", "company-document-types/:id/hide", ShapeRights::kindEdit(), a },
-        { "POST", "company-document-types/:id/show", ShapeRights::kindEdit(), a },
+        { "POST", "driver-document-types/:id/hide", ShapeRights::kindEdit(), a, BodyShape::none("the type is hidden") },
+        { "POST", "driver-document-types/:id/show", ShapeRights::kindEdit(), a, BodyShape::none("the type is shown") },
+        { "POST", "company-document-types/:id/hide", ShapeRights::kindEdit(), a, BodyShape::none("the type is hidden") },
+        { "POST", "company-document-types/:id/show", ShapeRights::kindEdit(), a, BodyShape::none("the type is shown") },
         // The documents tab of the driver and of the invoicing company.
         { "GET", "driver-document-types/:id/documents/list", ShapeRights::named({ "DriverView" }), a },
         { "GET", "company-document-types/:id/documents/list", ShapeRights::named({ "CompanyView" }), a },

@@ -449,7 +449,8 @@ std::vector<RecordShape> DriverRoutes::shapes()
         { "DELETE", "drivers/:id", ShapeRights::kindRemove(), a },
         // The charges tabs are shown with their rights of viewing.
         { "GET", "drivers/:id/charges/totals", ShapeRights::named({ "DriverChargesView" }), a },
-        { "POST", "drivers/:id/recurring-charges/deactivate", ShapeRights::named({ "DriverEdit" }), a },
+        { "POST", "drivers/:id/recurring-charges/deactivate", ShapeRights::named({ "DriverEdit" }), a,
+            BodyShape::none("every recurring charge of the driver stops") },
         // Asked before a driver is terminated.
         { "GET", "drivers/:id/active-recurring-charges-count", ShapeRights::kindView(), a },
         { "DELETE", "fuel-card-transactions/:id/driver", ShapeRights::named({ "DriverEdit" }), a },
@@ -482,7 +483,8 @@ std::vector<RecordShape> DriverRoutes::shapes()
             read == tabReads.end() ? ShapeRights::kindView() : read->second, a });
         if (!driverLinkedTabs().count(tab))
             continue;
-        shapes.push_back({ "POST", "drivers/:id/" + tab + "/:id", ShapeRights::named({ "DriverEdit" }), a });
+        shapes.push_back({ "POST", "drivers/:id/" + tab + "/:id", ShapeRights::named({ "DriverEdit" }), a,
+            BodyShape::none("the path's record is linked to the driver") });
         shapes.push_back(
             { "DELETE", "drivers/:id/" + tab + "/:id", ShapeRights::named({ "DriverEdit" }), a });
     }

@@ -130,10 +130,10 @@ std::vector<RecordShape> EldAccountRoutes::shapes()
     const RecordRoutes::Extension a = answer();
     // Kept in Preferences: its reads carry the account's sign-in.
     return {
-        { "POST", "eld-providers", ShapeRights::administrator(), a },
+        { "POST", "eld-providers", ShapeRights::administrator(), a, BodyShape::record() },
         { "GET", "eld-providers/:id", ShapeRights::administrator(), a },
-        { "PUT", "eld-providers/:id", ShapeRights::administrator(), a },
-        { "PATCH", "eld-providers/:id", ShapeRights::administrator(), a },
+        { "PUT", "eld-providers/:id", ShapeRights::administrator(), a, BodyShape::record() },
+        { "PATCH", "eld-providers/:id", ShapeRights::administrator(), a, BodyShape::record() },
         { "DELETE", "eld-providers/:id", ShapeRights::administrator(), a },
     };
 }

@@ -247,9 +247,10 @@ std::vector<RecordShape> FileRoutes::shapes()
     // the record, changed with its edit right.
     const ShapeHandler handler = extension();
     std::vector<RecordShape> shapes;
-    const auto add = [&](const char *method, std::string shape, R rights) {
-        shapes.push_back({ method, std::move(shape), std::move(rights), handler });
+    const auto add = [&](const char *method, std::string shape, R rights, BodyShape body = {}) {
+        shapes.push_back({ method, std::move(shape), std::move(rights), handler, std::move(body) });
     };
+    const BodyShape photo = BodyShape::bytes("the record's photo, as a form");
     const KindRegistry &kinds = m_records.kinds();
     for (const auto &kind : kinds.kinds()) {
         if (kind->owned)
@@ -272,7 +273,7 @@ std::vector<RecordShape> FileRoutes::shapes()
             add("GET", record + "/photo", R::kindView());
             add("GET", record + "/photoThumb", R::kindView());
             for (const char *method : { "POST", "PUT", "DELETE" })
-                add(method, record + "/photo", R::kindEdit());
+                add(method, record + "/photo", R::kindEdit(), photo);
         }
     }
     return shapes;

@@ -407,8 +407,14 @@ std::vector<RecordShape> ImportRoutes::shapes()
             continue;
         // A customer file posted to "customers/parse" is taken by the
         // customer registry's own route (parseUpload()).
-        if (kind != "customers")
-            shapes.push_back({ "POST", kind + "/parse", import, a });
+        // The file comes as a form; the drivers and trucks of an ELD account
+        // are asked for by the account's id.
+        if (kind == "drivers" || kind == "trucks")
+            shapes.push_back({ "POST", kind + "/parse", import, a,
+                BodyShape::of({ body::optional("providerId", body::whole(0, double(recordid::highest))) }) });
+        else if (kind != "customers")
+            shapes.push_back(
+                { "POST", kind + "/parse", import, a, BodyShape::bytes("the file to import, as a form") });
     }
     // A bulk write of a kind the lists import is its import save, or with
     // answer=records the plain bulk write that answers the saved records:

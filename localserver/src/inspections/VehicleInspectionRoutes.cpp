@@ -160,7 +160,8 @@ std::vector<RecordShape> VehicleInspectionRoutes::shapes()
 {
     const RecordRoutes::Extension a = answer();
     std::vector<RecordShape> shapes = {
-        { "POST", "vehicle-inspections/:id/generate", ShapeRights::named({ "VehicleInspectionEdit" }), a },
+        { "POST", "vehicle-inspections/:id/generate", ShapeRights::named({ "VehicleInspectionEdit" }), a,
+            BodyShape::bytes("the signature's picture, as a form") },
     };
     for (const std::string kind : { "vehicle-inspections", "multipoint-inspections" }) {
         shapes.push_back({ "POST", kind, ShapeRights::kindAdd(), a });

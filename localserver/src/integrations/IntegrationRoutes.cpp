@@ -63,9 +63,10 @@ std::vector<RecordShape> IntegrationRoutes::shapes()
     // Kept in Preferences, which only an administrator opens.
     std::vector<RecordShape> shapes;
     for (const std::string kind : { "edi-providers", "edi-partnerships", "service-providers", "api-keys" }) {
-        shapes.push_back({ "POST", kind, ShapeRights::administrator(), a });
-        shapes.push_back({ "PUT", kind + "/:id", ShapeRights::administrator(), a });
-        shapes.push_back({ "PATCH", kind + "/:id", ShapeRights::administrator(), a });
+        // The account or key is its kind's record, which the store checks.
+        shapes.push_back({ "POST", kind, ShapeRights::administrator(), a, BodyShape::record() });
+        shapes.push_back({ "PUT", kind + "/:id", ShapeRights::administrator(), a, BodyShape::record() });
+        shapes.push_back({ "PATCH", kind + "/:id", ShapeRights::administrator(), a, BodyShape::record() });
     }
     return shapes;
 }

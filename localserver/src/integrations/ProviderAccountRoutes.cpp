@@ -314,16 +314,19 @@ std::vector<RecordShape> ProviderAccountRoutes::shapes()
     std::vector<RecordShape> shapes;
     for (const std::string kind : { "factoring-providers", "email-smtp-providers", "load-board-providers",
              "fuel-card-providers", "express-code-providers", "quickbooks-providers", "eld-providers" }) {
+        const bool quickBooks = kind == "quickbooks-providers";
+        // The account is its kind's record, which the store checks.
+        const BodyShape account = quickBooks ? BodyShape {} : BodyShape::record();
         shapes.push_back({ "GET", kind + "/:id/login", ShapeRights::administrator(), a });
-        shapes.push_back({ "POST", kind + "/:id/logout", ShapeRights::administrator(), a });
+        shapes.push_back({ "POST", kind + "/:id/logout", ShapeRights::administrator(), a,
+            quickBooks ? BodyShape {} : BodyShape::none("the account's sign-in is dropped") });
         if (kind == "eld-providers")
             continue; // its other paths are EldAccountRoutes'
-        const bool quickBooks = kind == "quickbooks-providers";
         shapes.push_back(
-            { "POST", kind, quickBooks ? ShapeRights::kindAdd() : ShapeRights::administrator(), a });
+            { "POST", kind, quickBooks ? ShapeRights::kindAdd() : ShapeRights::administrator(), a, account });
         for (const char *method : { "PUT", "PATCH" })
             shapes.push_back({ method, kind + "/:id",
-                quickBooks ? ShapeRights::kindEdit() : ShapeRights::administrator(), a });
+                quickBooks ? ShapeRights::kindEdit() : ShapeRights::administrator(), a, account });
         shapes.push_back({ "GET", kind + "/:id",
             quickBooks ? ShapeRights::named({ "QuickBooks" }) : ShapeRights::administrator(), a });
     }

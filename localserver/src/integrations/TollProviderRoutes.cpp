@@ -99,10 +99,10 @@ std::vector<RecordShape> TollProviderRoutes::shapes()
     const RecordRoutes::Extension a = answer();
     // Kept in Preferences: its reads carry the account's sign-in.
     return {
-        { "POST", "toll-providers", ShapeRights::administrator(), a },
+        { "POST", "toll-providers", ShapeRights::administrator(), a, BodyShape::record() },
         { "GET", "toll-providers/:id", ShapeRights::administrator(), a },
-        { "PUT", "toll-providers/:id", ShapeRights::administrator(), a },
-        { "PATCH", "toll-providers/:id", ShapeRights::administrator(), a },
+        { "PUT", "toll-providers/:id", ShapeRights::administrator(), a, BodyShape::record() },
+        { "PATCH", "toll-providers/:id", ShapeRights::administrator(), a, BodyShape::record() },
     };
 }
 

@@ -3,6 +3,7 @@
 #include "database/Database.h"
 #include "gate/ActionRights.h"
 #include "gate/Caller.h"
+#include "http/BodyIdList.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -53,7 +54,8 @@ void ScheduledJobRoutes::create(
     for (const char *key : { "type", "action" })
         if (byNumbers || body.contains(key))
             body[key] = ScheduledJobKindRules::keyOf(key, body.value(key, nlohmann::json(0)));
-    gate::requireScheduling(Caller::current(), body.value("type", std::string()), body.value("action", std::string()));
+    gate::requireScheduling(
+        Caller::current(), body.value("type", std::string()), body.value("action", std::string()));
     if (byNumbers) {
         // The program's numbered form always names a date to come.
         ScheduledJobKindRules::checkDate(
@@ -163,8 +165,9 @@ bool ScheduledJobRoutes::handle(
             if (it != body.end() && !it->is_null() && *it != stored->value(kept, nlohmann::json()))
                 throw HttpError::badRequest(std::string("The field \"") + kept
                     + "\" of a scheduled job is not changed by its save: "
-                    + (std::string(kept) == "status" ? "a job is run or cancelled by its own actions."
-                                                     : "its items change through add-items and remove-items."));
+                    + (std::string(kept) == "status"
+                            ? "a job is run or cancelled by its own actions."
+                            : "its items change through add-items and remove-items."));
             body.erase(kept);
         }
         gate::requireScheduling(Caller::current(), body.value("type", stored->value("type", std::string())),

@@ -71,14 +71,15 @@ Area areaOf(const nlohmann::json &block, const char *name, const std::string &zo
     const auto radius = block.find("radius");
     if (radius == block.end() || !radius->is_number_integer() || radius->get<std::int64_t>() < 0
         || radius->get<std::int64_t>() > 9999)
-        throw HttpError::badRequest(std::string("The ") + name + " radius must be a whole number from 0 to 9999.");
+        throw HttpError::badRequest(
+            std::string("The ") + name + " radius must be a whole number from 0 to 9999.");
     area.radius = int(radius->get<std::int64_t>());
     for (const char *key : { "fromDate", "toDate" }) {
         const auto it = block.find(key);
         if (it == block.end() || it->is_null())
             continue;
-        const auto ms = it->is_string() ? TimeZone::parseDateTime(it->get<std::string>(), zone)
-                                        : std::nullopt;
+        const auto ms
+            = it->is_string() ? TimeZone::parseDateTime(it->get<std::string>(), zone) : std::nullopt;
         if (!ms)
             throw HttpError::badRequest(std::string("\"") + key + "\" of the " + name + " is no date-time.");
         (std::string(key) == "fromDate" ? area.from : area.to) = *ms;
@@ -90,8 +91,8 @@ Area areaOf(const nlohmann::json &block, const char *name, const std::string &zo
 bool inArea(const nlohmann::json &stop, const Area &area)
 {
     const nlohmann::json &location = stop["location"];
-    const double miles
-        = loadboards::milesBetween(area.lat, area.lon, location["lat"].get<double>(), location["lon"].get<double>());
+    const double miles = loadboards::milesBetween(
+        area.lat, area.lon, location["lat"].get<double>(), location["lon"].get<double>());
     if (miles > area.radius)
         return false;
     const auto from = datetime::parseDateTime(textOf(stop, "scheduledDateFrom"), 0);
@@ -109,8 +110,9 @@ bool fits(const std::string &searched, const std::string &offered)
 {
     if (searched.empty() || searched == offered)
         return true;
-    static const std::map<std::string, std::vector<std::string>> either = { { "V", { "VR", "VF", "VA", "FR" } },
-        { "R", { "VR", "IR", "RV", "FR" } }, { "F", { "VF", "FD", "FR" } } };
+    static const std::map<std::string, std::vector<std::string>> either
+        = { { "V", { "VR", "VF", "VA", "FR" } }, { "R", { "VR", "IR", "RV", "FR" } },
+              { "F", { "VF", "FD", "FR" } } };
     const auto it = either.find(searched);
     return it != either.end() && std::find(it->second.begin(), it->second.end(), offered) != it->second.end();
 }
@@ -156,10 +158,11 @@ std::int64_t todayOf(const std::string &today)
 
 void LoadBoardRoutes::registerOn(Api &api)
 {
-    api.get("load-boards/companies", [this](const Session &s, const httplib::Request &, httplib::Response &res) {
-        requireRight(s, viewRight, "search the load boards");
-        sendJson(res, 200, companies(s.tenantId));
-    });
+    api.get(
+        "load-boards/companies", [this](const Session &s, const httplib::Request &, httplib::Response &res) {
+            requireRight(s, viewRight, "search the load boards");
+            sendJson(res, 200, companies(s.tenantId));
+        });
     api.get("load-boards/company-providers",
         [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
             requireRight(s, viewRight, "search the load boards");
@@ -170,32 +173,55 @@ void LoadBoardRoutes::registerOn(Api &api)
                 throw HttpError::notFound("No such company.");
             sendJson(res, 200, accounts(s.tenantId, id));
         });
-    api.post("load-boards/search", [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
-        requireRight(s, viewRight, "search the load boards");
-        sendJson(res, 200, search(s.tenantId, loadBoardObjectBody(req)));
-    });
-    api.post("load-boards/validate-order",
+    using namespace body;
+    // One end of the loads searched: where, how far, which days.
+    const BodyDomain area
+        = object({ required("location",
+                       object({ optional("city", text(256)), optional("state", text(64)),
+                           required("lat", number(-90, 90)), required("lon", number(-180, 180)) })),
+            required("radius", whole(0, 9999)), optional("fromDate", dateTime().orNull()),
+            optional("toDate", dateTime().orNull()) });
+    // The handler asks its right first: what it needs is its to refuse.
+    const BodyShape searched = BodyShape::of({ optional("companyId", id("companies")),
+        optional("equipmentType", text(16)), optional("origin", area),
+        optional("providerIds", ids("load-board-providers", 100)), optional("destination", area.orNull()) });
+    api.post("load-boards/search", searched,
+        [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
+            requireRight(s, viewRight, "search the load boards");
+            sendJson(res, 200, search(s.tenantId, loadBoardObjectBody(req)));
+        });
+    // The order a booking would make, checked by the orders' own rules.
+    BodyShape order = BodyShape::record();
+    order.reason = "the order a booking makes, checked by the orders' rules";
+    api.post("load-boards/validate-order", order,
         [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
             requireRight(s, bookRight, "book loads");
             validateOrder(s.tenantId, loadBoardObjectBody(req));
             sendJson(res, 200, nlohmann::json::object());
         });
-    api.post("load-boards/book", [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
-        requireRight(s, bookRight, "book loads");
-        sendJson(res, 202, book(s, loadBoardObjectBody(req)));
-    });
-    api.post("load-boards/cancel", [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
-        requireRight(s, bookRight, "book loads");
-        cancel(s, loadBoardObjectBody(req));
-        sendJson(res, 200, nlohmann::json::object());
-    });
+    api.post("load-boards/book",
+        BodyShape::of({ optional("companyId", id("companies")), optional("provider", text(64)),
+            optional("details",
+                object({ optional("accountId", id("load-board-providers")),
+                    optional("loadNumber", text(256)) })) }),
+        [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
+            requireRight(s, bookRight, "book loads");
+            sendJson(res, 202, book(s, loadBoardObjectBody(req)));
+        });
+    api.post("load-boards/cancel", BodyShape::of({ optional("jobId", text(256)) }),
+        [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
+            requireRight(s, bookRight, "book loads");
+            cancel(s, loadBoardObjectBody(req));
+            sendJson(res, 200, nlohmann::json::object());
+        });
 }
 
 void LoadBoardRoutes::requireRight(const Session &session, int right, const char *what) const
 {
     const auto member = m_accounts.membership(session.userId, session.tenantId);
     if (member
-        && (member->userType == StaffAccounts::administrator || StaffAccounts::hasRight(member->rights, right)))
+        && (member->userType == StaffAccounts::administrator
+            || StaffAccounts::hasRight(member->rights, right)))
         return;
     throw HttpError::forbidden(std::string("You have no right to ") + what + ".");
 }
@@ -220,8 +246,8 @@ nlohmann::json LoadBoardRoutes::accounts(const std::string &tenantId, std::int64
     request.fields = { "id", "name", "provider", "companyId", "active" };
     request.sort = { { "id", false } };
     nlohmann::json rows = nlohmann::json::array();
-    for (const auto &row : queryRows(m_store, { &m_store.kinds().get(accountsPath), tenantId, {}, 0 }, request,
-             m_companies.of(tenantId).list())) {
+    for (const auto &row : queryRows(m_store, { &m_store.kinds().get(accountsPath), tenantId, {}, 0 },
+             request, m_companies.of(tenantId).list())) {
         if (!row.value("active", true) || (companyId > 0 && idOf(row, "companyId") != companyId))
             continue;
         rows.push_back({ { "id", row["id"] }, { "name", textOf(row, "name") },
@@ -284,7 +310,8 @@ nlohmann::json LoadBoardRoutes::search(const std::string &tenantId, const nlohma
     if (body.contains("destination") && !body["destination"].is_null())
         destination = areaOf(body["destination"], "destination", zone);
     const auto equipment = body.find("equipmentType");
-    const std::string wanted = equipment != body.end() && equipment->is_string() ? equipment->get<std::string>() : "";
+    const std::string wanted
+        = equipment != body.end() && equipment->is_string() ? equipment->get<std::string>() : "";
 
     nlohmann::json loads = nlohmann::json::array();
     nlohmann::json errors = nlohmann::json::array();
@@ -309,7 +336,8 @@ nlohmann::json LoadBoardRoutes::search(const std::string &tenantId, const nlohma
             load["providerId"] = accountId;
             if (provider != "DAT" && idOf(account, "customerId") > 0)
                 load["customerId"] = idOf(account, "customerId");
-            load["isBookable"] = offer.bookable && !isBooked(bookedKey(tenantId, accountId, offer.loadNumber));
+            load["isBookable"]
+                = offer.bookable && !isBooked(bookedKey(tenantId, accountId, offer.loadNumber));
             load["_bookDetails"] = { { "accountId", accountId }, { "loadNumber", offer.loadNumber } };
             loads.push_back(std::move(load));
         }
@@ -328,8 +356,10 @@ void LoadBoardRoutes::validateOrder(const std::string &tenantId, nlohmann::json 
             if (!s.is_object())
                 throw HttpError::badRequest("Every stop must be an object.");
             const bool numbered = s.contains("type") && s["type"].is_number_integer()
-                && std::set<std::int64_t> { 0, 1, 2, 3, 4, 6, 7, 9, 10, 11, 12 }.count(s["type"].get<std::int64_t>());
-            if (s.contains("type") && !numbered && !(s["type"].is_string() && StopRoutes::isTypeKey(s["type"])))
+                && std::set<std::int64_t> { 0, 1, 2, 3, 4, 6, 7, 9, 10, 11, 12 }.count(
+                    s["type"].get<std::int64_t>());
+            if (s.contains("type") && !numbered
+                && !(s["type"].is_string() && StopRoutes::isTypeKey(s["type"])))
                 throw HttpError::badRequest("Unknown stop type " + s["type"].dump() + ".");
             const std::int64_t location = idOf(s, "locationId");
             if (location > 0 && !m_store.exists(locations, location))

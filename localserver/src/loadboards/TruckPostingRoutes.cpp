@@ -117,12 +117,44 @@ void TruckPostingRoutes::registerOn(Api &api)
         [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
             sendJson(res, 200, postingInfo(s.tenantId, RecordRoutes::parseId(req.matches[1])));
         });
-    api.post("load-boards/truck/post",
+    using namespace body;
+    // What a posting tells the board of the truck; the board answers its
+    // own refusals (a length past its 199 feet, 70 characters of comments).
+    std::vector<BodyMember> values { optional("ltl", flag()), optional("length", whole(0, 99999)),
+        optional("weight", whole(0, 9999999)), optional("comments", text(4096)),
+        optional("minRatePerMile", number(0, 100000)),
+        optional("contactType", oneOf({ "Phone", "Cell", "Email" })),
+        optional("exposure",
+            object({ optional("earliestAvailability", dateTime()),
+                optional("latestAvailability", dateTime()) })) };
+    const BodyDomain place
+        = object({ optional("city", text(256)), optional("state", text(64)), optional("zip", text(16)) });
+    std::vector<BodyMember> posted = values;
+    for (BodyMember member : { required("companyId", id("companies")), required("truckId", id("trucks")),
+             optional("equipmentType", text(16)), optional("referenceId", text(256)),
+             optional("origin", place),
+             optional("destination",
+                 object({ required("type", oneOf({ "Place", "Area", "Open" })), optional("placeInfo", place),
+                            optional("areaInfo", object({ optional("states", any(4096)) })) })
+                     .orNull()) })
+        posted.push_back(member);
+    std::vector<BodyMember> updating = values;
+    updating.push_back(optional("isExposed", flag()));
+    const BodyDomain postingIds
+        = object({ optional("postingId", text(256)), optional("provider", text(64)) });
+    const BodyShape namedPosting = BodyShape::of({ optional("companyId", id("companies").orNull()),
+        optional("truckId", id("trucks").orNull()), required("ids", postingIds) });
+    const BodyShape update = BodyShape::of({ optional("companyId", id("companies").orNull()),
+        required("updatingTruck",
+            object({ optional("postingId", text(256)), optional("provider", text(64)),
+                optional("updatingTruckData", object(updating)) })) });
+    api.post("load-boards/truck/post", BodyShape::of(posted),
         [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
             sendJson(res, 200, post(s.tenantId, truckPostingObjectBody(req)));
         });
     for (const char *operation : { "get", "refresh", "update", "delete" })
         api.post(std::string("load-boards/truck/") + operation,
+            std::string_view(operation) == "update" ? update : namedPosting,
             [this, operation](const Session &s, const httplib::Request &req, httplib::Response &res) {
                 sendJson(res, 200, onPosting(s.tenantId, operation, truckPostingObjectBody(req)));
             });
@@ -157,7 +189,8 @@ nlohmann::json TruckPostingRoutes::postingInfo(const std::string &tenantId, std:
                                   : std::nullopt;
     if (size) {
         // The trailer's inside length, kept in whole feet as its page shows it.
-        info["length"] = std::int64_t(std::llround(double(truckPostingNumberOf(*size, "insideCargoLength", 0))));
+        info["length"]
+            = std::int64_t(std::llround(double(truckPostingNumberOf(*size, "insideCargoLength", 0))));
         info["weight"] = truckPostingNumberOf(*size, "weightCapacity", 0);
     }
     return info;

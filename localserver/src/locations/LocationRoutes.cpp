@@ -83,8 +83,10 @@ nlohmann::json LocationRoutes::geocode(const std::string &tenantId, const nlohma
 
 void LocationRoutes::registerOn(Api &api)
 {
-    api.post(
-        "maps/geocode", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+    // A place as the location's form holds it, read as a location's fields.
+    BodyShape place = BodyShape::record();
+    place.reason = "a location's fields, as its form holds them";
+    api.post("maps/geocode", place, [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             sendJson(res, 200, geocode(session.tenantId, locationBodyOf(req)));
         });
 }

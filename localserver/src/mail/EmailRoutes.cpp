@@ -150,8 +150,9 @@ nlohmann::json EmailRoutes::read(const Session &session, const httplib::Request 
 
 void EmailRoutes::registerOn(Api &api)
 {
-    api.post(
-        "send/email", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+    using namespace body;
+    api.post("send/email", BodyShape::bytes("a form: the message's fields and its files"),
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             nlohmann::json message = read(session, req);
             {
                 std::lock_guard lock(idMutex);
@@ -167,7 +168,14 @@ void EmailRoutes::registerOn(Api &api)
                         + "\n");
             sendJson(res, 200, { { "id", message["id"] } });
         });
+    // The account under test as its form holds it, saved or not.
+    std::vector<BodyMember> account { optional("id", id("email-smtp-providers")) };
+    for (const char *name : { "type", "authType", "emailFrom", "senderDisplayName", "emailReplyTo",
+             "emailSmtpHost", "emailSmtpPort", "emailSmtpEncryption", "emailSmtpUsername",
+             "emailSmtpPassword", "userId", "companyId" })
+        account.push_back(optional(name, field(std::string("email-smtp-providers.") + name)));
     api.post("send/test-email",
+        BodyShape::of({ required("emailConfig", object(account)), required("emailTo", text(1024)) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             nlohmann::json message = readTest(session, req);
             {
@@ -192,7 +200,8 @@ nlohmann::json EmailRoutes::readTest(const Session &session, const httplib::Requ
     if (!body || !body->is_object() || !body->contains("emailConfig") || !(*body)["emailConfig"].is_object())
         throw HttpError::badRequest("The test needs \"emailConfig\" and \"emailTo\".");
     const nlohmann::json &config = (*body)["emailConfig"];
-    const std::string to = body->value("emailTo", nlohmann::json()).is_string() ? (*body)["emailTo"].get<std::string>() : "";
+    const std::string to
+        = body->value("emailTo", nlohmann::json()).is_string() ? (*body)["emailTo"].get<std::string>() : "";
     if (!isAddress(to))
         throw HttpError::badRequest("\"" + to + "\" in \"emailTo\" is not an e-mail address.");
     const auto text = [&config](const char *member) {
@@ -215,7 +224,8 @@ nlohmann::json EmailRoutes::readTest(const Session &session, const httplib::Requ
             throw HttpError(422, "Could not connect to " + address);
         if (text("emailSmtpPassword") == "wrong")
             throw HttpError(422, "Authentication failed");
-    } else if (authType == "Gmail" || authType == "Outlook" || authType == "MicrosoftExchange" || authType == "Yahoo") {
+    } else if (authType == "Gmail" || authType == "Outlook" || authType == "MicrosoftExchange"
+        || authType == "Yahoo") {
         const auto id = config.value("id", nlohmann::json());
         const std::int64_t recordId = recordid::ofValue(id);
         bool connected = false;
@@ -235,8 +245,10 @@ nlohmann::json EmailRoutes::readTest(const Session &session, const httplib::Requ
     return { { "tenantId", session.tenantId }, { "userId", session.userId }, { "type", "Test" },
         { "to", nlohmann::json::array({ to }) }, { "cc", nlohmann::json::array() },
         { "bcc", nlohmann::json::array() }, { "companyId", config.value("companyId", nlohmann::json()) },
-        { "subject", "Test email" }, { "body", "This is a test email sent through the " + authType + " account." },
-        { "urls", nlohmann::json::array() }, { "fields", nlohmann::json::array({ "emailConfig", "emailTo" }) },
+        { "subject", "Test email" },
+        { "body", "This is a test email sent through the " + authType + " account." },
+        { "urls", nlohmann::json::array() },
+        { "fields", nlohmann::json::array({ "emailConfig", "emailTo" }) },
         { "files", nlohmann::json::array() } };
 }
 

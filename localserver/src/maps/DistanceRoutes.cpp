@@ -40,8 +40,8 @@ double distanceRounded(double value, int decimals = 3)
 
 void DistanceRoutes::registerOn(Api &api)
 {
-    api.post(
-        "maps/distance", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+    api.post("maps/distance", BodyShape::of({ body::required("ids", body::ids("locations", 2)) }),
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const JsonBody body = JsonBody::parse(req);
             const auto ids = body.json().find("ids");
             if (ids == body.json().end() || !ids->is_array() || ids->size() != 2)

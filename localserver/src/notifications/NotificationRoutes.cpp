@@ -41,7 +41,8 @@ nlohmann::json NotificationRoutes::wire(const nlohmann::json &record)
     return { { "id", record.value("id", nlohmann::json()) },
         { "message", record.contains("message") && record["message"].is_string() ? record["message"] : "" },
         { "date", record.value("date", nlohmann::json()) },
-        { "wasRead", record.contains("wasRead") && record["wasRead"].is_boolean() && record["wasRead"].get<bool>() } };
+        { "wasRead",
+            record.contains("wasRead") && record["wasRead"].is_boolean() && record["wasRead"].get<bool>() } };
 }
 
 void NotificationRoutes::stored(const std::string &tenantId, const nlohmann::json &record)
@@ -70,16 +71,17 @@ void NotificationRoutes::registerOn(Api &api)
             { { "wasRead", true } }, m_companies.of(session.tenantId).list());
     };
 
-    api.get("notifications", [mine](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        ListRequest request;
-        request.limit = positive(req, "limit", defaultLimit);
-        request.page = positive(req, "page", 1);
-        request.skipCount = true;
-        nlohmann::json list = nlohmann::json::array();
-        for (const auto &row : mine(session, request, false))
-            list.push_back(wire(row));
-        sendJson(res, 200, list);
-    });
+    api.get(
+        "notifications", [mine](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            ListRequest request;
+            request.limit = positive(req, "limit", defaultLimit);
+            request.page = positive(req, "page", 1);
+            request.skipCount = true;
+            nlohmann::json list = nlohmann::json::array();
+            for (const auto &row : mine(session, request, false))
+                list.push_back(wire(row));
+            sendJson(res, 200, list);
+        });
     api.get("notifications/unread-count",
         [mine](const Session &session, const httplib::Request &, httplib::Response &res) {
             ListRequest request;
@@ -103,8 +105,8 @@ void NotificationRoutes::registerOn(Api &api)
         [this, markRead](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1].str());
             const ListScope scope { &m_store.kinds().get("notifications"), session.tenantId, {}, 0 };
-            const auto record = id ? m_store.read(scope, id, m_companies.of(session.tenantId).list())
-                                   : std::nullopt;
+            const auto record
+                = id ? m_store.read(scope, id, m_companies.of(session.tenantId).list()) : std::nullopt;
             if (!record || notificationIntegerOf(*record, "userId") != session.userId)
                 throw HttpError::notFound("No notification " + req.matches[1].str() + ".");
             m_store.transaction([&] { markRead(session, id); });
@@ -114,10 +116,13 @@ void NotificationRoutes::registerOn(Api &api)
     const auto closed = [](const Session &, const httplib::Request &, httplib::Response &) {
         throw HttpError::notFound("Not found.");
     };
+    // Closed whatever they are sent: the notifications are the service's.
+    const BodyShape closedBody
+        = BodyShape::bytes("nothing: the notifications are written by the service alone");
     api.get("notifications/.*", closed);
-    api.post("notifications(/.*)?", closed);
-    api.put("notifications(/.*)?", closed);
-    api.patch("notifications(/.*)?", closed);
+    api.post("notifications(/.*)?", closedBody, closed);
+    api.put("notifications(/.*)?", closedBody, closed);
+    api.patch("notifications(/.*)?", closedBody, closed);
     api.del("notifications(/.*)?", closed);
 }
 

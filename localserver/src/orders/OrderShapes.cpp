@@ -117,11 +117,17 @@ std::vector<RecordShape> OrderRoutes::shapes()
             { "PATCH", "edi-tenders/:id", R::kindEdit().andOneOf({ "TendersView" }) },
             // The service operator's own: a tender deleted, partnerships retrieved again.
             { "DELETE", "edi-tenders/:id", R::service() },
-            { "POST", "edi-tenders/:id/accept", R::named({ "TendersAcceptReject" }) },
-            { "POST", "edi-tenders/:id/reject", R::named({ "TendersAcceptReject" }) },
-            { "POST", "edi-tenders/:id/retrieve", R::named({ "TendersView" }) },
-            { "POST", "edi-tenders/retrieve", R::named({ "TendersView" }) },
-            { "POST", "edi-tenders/reset", R::service() },
+            { "POST", "edi-tenders/:id/accept", R::named({ "TendersAcceptReject" }),
+                BodyShape::none("the tender becomes an order") },
+            { "POST", "edi-tenders/:id/reject", R::named({ "TendersAcceptReject" }),
+                BodyShape::of({ body::optional("id", body::id("edi-tenders")),
+                    body::optional("reason", body::text(256)), body::optional("description", body::text(4u << 10)) }) },
+            { "POST", "edi-tenders/:id/retrieve", R::named({ "TendersView" }),
+                BodyShape::none("the tender is read again from its partner") },
+            { "POST", "edi-tenders/retrieve", R::named({ "TendersView" }),
+                BodyShape::none("the partners' new tenders are read") },
+            { "POST", "edi-tenders/reset", R::service(),
+                BodyShape::of({ body::required("ids", body::ids("edi-partnerships")) }) },
         });
     const auto others
         = [this](const Session &session, const RecordTarget &target, const httplib::Request &req,

@@ -159,7 +159,11 @@ void StopRoutes::write(
 
 void StopRoutes::registerOn(Api &api)
 {
+    // The appointment the partner gave, kept in the stop's own domains.
     api.put("edi-tender-stops/(\\d+)/appointment",
+        BodyShape::of({ body::optional("dateFrom", body::field("orders/stops.scheduledDateFrom")),
+            body::optional("dateTo", body::field("orders/stops.scheduledDateTo")),
+            body::optional("lateReason", body::field("orders/stops.lateReason")) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t stopId = RecordRoutes::parseId(req.matches[1]);
             const JsonBody body = JsonBody::parse(req);

@@ -78,7 +78,7 @@ void ConfigFileRoutes::registerOn(Api &api)
         res.set_header("Content-Disposition", "attachment; filename=\"" + picture->name + "\"");
         res.set_content(picture->bytes, "image/png");
     });
-    api.post(pattern, [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+    api.post(pattern, BodyShape::bytes("the company's PNG picture, as a form"), [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
         requireCompany(session.tenantId, req.matches[1]);
         if (!req.has_file("file"))
             throw HttpError::badRequest("The picture goes in the multipart field \"file\".");

@@ -272,14 +272,20 @@ void RecordRoutes::declareGenericOf(
 {
     const auto generic = [this](const Session &, const RecordTarget &target, const httplib::Request &req,
                              httplib::Response &res) { return answerGeneric(target, req, res); };
-    const auto declare = [&](const char *method, const std::string &shape, ShapeRights rights) {
-        BodyShape body = defaultBody(method, true, rights);
+    // A setting's write is the administrator's and takes the kind's records
+    // all the same (`kindRule`: the kind's own rule, whose body it takes).
+    const auto declare = [&](const char *method, const std::string &shape, ShapeRights rights,
+                             std::optional<ShapeRights> kindRule = std::nullopt) {
+        BodyShape body = defaultBody(method, true, kindRule ? *kindRule : rights);
         m_dispatch.add({ { method, shape, std::move(rights), generic, std::move(body) }, &kind, ownerKind, true });
     };
     // The company's accounts with outside services, its API keys and its
     // message templates live in Preferences, which only an administrator opens.
     const bool settings = recordRoutesIsSetting(ownerKind.empty() ? kind.path : ownerKind);
     const auto write = [&](ShapeRights rights) { return settings ? ShapeRights::administrator() : rights; };
+    const auto declareWrite = [&](const char *method, const std::string &shape, ShapeRights rights) {
+        declare(method, shape, write(rights), rights);
+    };
     const bool writable = !kind.isView()
         && std::find(m_closedWrites.begin(), m_closedWrites.end(), ownerKind.empty() ? kind.path : ownerKind)
             == m_closedWrites.end();
@@ -287,22 +293,22 @@ void RecordRoutes::declareGenericOf(
     declare("GET", base + "/list", ShapeRights::kindView());
     declare("GET", base + "/list/search", ShapeRights::kindView());
     if (writable)
-        declare("POST", base + "/bulk", write(ShapeRights::kindBulk()));
+        declareWrite("POST", base + "/bulk", ShapeRights::kindBulk());
     if (kind.singleton) {
         if (writable) {
-            declare("PUT", base, write(ShapeRights::kindEdit()));
-            declare("PATCH", base, write(ShapeRights::kindEdit()));
+            declareWrite("PUT", base, ShapeRights::kindEdit());
+            declareWrite("PATCH", base, ShapeRights::kindEdit());
         }
         return;
     }
     if (writable)
-        declare("POST", base, write(ShapeRights::kindAdd()));
+        declareWrite("POST", base, ShapeRights::kindAdd());
     declare("GET", base + "/:id", ShapeRights::kindView());
     declare("GET", base + "/:id/counters", ShapeRights::kindView());
     if (writable) {
-        declare("PUT", base + "/:id", write(ShapeRights::kindEdit()));
-        declare("PATCH", base + "/:id", write(ShapeRights::kindEdit()));
-        declare("DELETE", base + "/:id", write(ShapeRights::kindRemove()));
+        declareWrite("PUT", base + "/:id", ShapeRights::kindEdit());
+        declareWrite("PATCH", base + "/:id", ShapeRights::kindEdit());
+        declareWrite("DELETE", base + "/:id", ShapeRights::kindRemove());
     }
 }
 

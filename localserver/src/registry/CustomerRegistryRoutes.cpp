@@ -63,7 +63,10 @@ std::optional<nlohmann::json> CustomerRegistryRoutes::findByDot(const std::strin
 
 void CustomerRegistryRoutes::registerOn(Api &api)
 {
-    api.post("customers/parse", [this](const Session &session, const httplib::Request &req,
+    // A number to look up, or a customer file to import as a form.
+    const BodyDomain number = body::text(64).orText().orNull();
+    api.post("customers/parse",
+        BodyShape::of({ body::optional("mcNumber", number), body::optional("dotNumber", number) }), [this](const Session &session, const httplib::Request &req,
                                         httplib::Response &res) {
         if (req.is_multipart_form_data() && m_uploads)
             return m_uploads(session, req, res);

@@ -1,14 +1,16 @@
 #include "reports/ReportRoutes.h"
 
+#include "http/BodyIdList.h"
+
 #include "reports/DispatchReport.h"
 #include "reports/DriverChargesReport.h"
 #include "reports/DriversReport.h"
 #include "reports/MovementPeriods.h"
 #include "reports/TrucksReport.h"
 
-#include "http/JsonBody.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
+#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "jobs/JobQueue.h"
 #include "orders/OrderMiles.h"
@@ -44,9 +46,13 @@ struct Known
     const char *name;
     int right;
 };
-constexpr Known known[] = { { "movements-history", movementsHistoryRight },
-    { "trailer/drop", dropTrailerRight }, { "trailer/released", trailersRight },
-    { "trailer/unReleased", trailersRight }, { "ifta", iftaRight }, { "mileage", mileageRight },
+constexpr Known known[] = {
+    { "movements-history", movementsHistoryRight },
+    { "trailer/drop", dropTrailerRight },
+    { "trailer/released", trailersRight },
+    { "trailer/unReleased", trailersRight },
+    { "ifta", iftaRight },
+    { "mileage", mileageRight },
     { "toll", tollsRight },
     { "dispatch", dispatchRight },
     { "driver/charge", driverChargesRight },
@@ -88,7 +94,8 @@ ReportInput reportInputOf(const httplib::Request &req)
         for (const auto &id : body.value("ids", nlohmann::json::array())) {
             if (!id.is_string() && !id.is_number_integer())
                 throw HttpError::badRequest("\"ids\" are record ids.");
-            input.bodyIds.push_back(id.is_string() ? id.get<std::string>() : std::to_string(id.get<std::int64_t>()));
+            input.bodyIds.push_back(
+                id.is_string() ? id.get<std::string>() : std::to_string(id.get<std::int64_t>()));
         }
     }
     return input;
@@ -123,14 +130,23 @@ std::string markdownCell(std::string text)
 void ReportRoutes::registerOn(Api &api)
 {
     MovementPeriods::prepare(m_db);
-    api.post("reports/summary", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        summary(session, req, res);
-    });
+    api.post("reports/summary", BodyShape::bytes("a form: the report's PDF to summarise"),
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            summary(session, req, res);
+        });
     auto run = [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
         start(session, req.matches[1], reportInputOf(req), res);
     };
     api.get("reports/(.+)", run);
-    api.post("reports/(.+)", run);
+    // A report's rows by their ids, too many for the query; a report of a
+    // file takes a form (its file and its query's items), whose parts the
+    // handler reads.
+    api.post("reports/(.+)",
+        BodyShape::of({ body::optional("ids", body::any(1u << 20)) })
+            .checking([](const nlohmann::json &object, const std::string &) {
+                body::requireIdList(object, "ids");
+            }),
+        run);
 }
 
 void ReportRoutes::start(
@@ -151,8 +167,10 @@ void ReportRoutes::start(
     scope.orderLegs = [this, tenant = session.tenantId](std::int64_t orderId) {
         std::vector<reports::OrderLegStates> legs;
         const ListScope orders { &m_store.kinds().get("orders"), tenant, {}, 0 };
-        for (OrderMiles::StateLeg &leg : OrderMiles::stateLegs(m_store, orders, orderId, m_companies.of(tenant).list()))
-            legs.push_back({ leg.truckId, leg.empty, leg.movement, std::move(leg.dateFrom), std::move(leg.dateTo), std::move(leg.states) });
+        for (OrderMiles::StateLeg &leg :
+            OrderMiles::stateLegs(m_store, orders, orderId, m_companies.of(tenant).list()))
+            legs.push_back({ leg.truckId, leg.empty, leg.movement, std::move(leg.dateFrom),
+                std::move(leg.dateTo), std::move(leg.states) });
         return legs;
     };
     ReportWork work;
@@ -217,8 +235,8 @@ void ReportRoutes::summary(const Session &session, const httplib::Request &req, 
     std::string text = "## " + markdownCell(o.title) + "\n\n";
     if (!o.period.empty())
         text += "**Period:** " + markdownCell(o.period) + "\n\n";
-    text += "The report holds **" + std::to_string(o.rowCount.value_or(o.rows.size())) + "** rows on " + std::to_string(pages)
-        + (pages == 1 ? " page" : " pages") + ".\n\n";
+    text += "The report holds **" + std::to_string(o.rowCount.value_or(o.rows.size())) + "** rows on "
+        + std::to_string(pages) + (pages == 1 ? " page" : " pages") + ".\n\n";
     if (!o.totals.empty()) {
         text += "| Figure | Value |\n| --- | --- |\n";
         for (const auto &[figure, value] : o.totals)

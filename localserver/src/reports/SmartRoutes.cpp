@@ -25,8 +25,8 @@ namespace {
 
 constexpr int smartReportRight = 258;
 
-const char *const suggestions[] = { "Show last week's deliveries by customer", "What are this month's top lanes?",
-    "What is Maria Lopez's gross this month?" };
+const char *const suggestions[] = { "Show last week's deliveries by customer",
+    "What are this month's top lanes?", "What is Maria Lopez's gross this month?" };
 
 std::string smartLower(std::string text)
 {
@@ -77,33 +77,37 @@ void SmartRoutes::registerOn(Api &api)
             fleetright::require(m_accounts, session, smartReportRight, "use the smart report");
             sendJson(res, 200, { { "suggestions", suggestions } });
         });
-    api.post("reports/smart", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        fleetright::require(m_accounts, session, smartReportRight, "use the smart report");
-        const auto body = JsonBody::parseOrDiscarded(req.body);
-        if (!body.is_object() || !body.contains("request") || !body["request"].is_string())
-            throw HttpError::badRequest("The body names the \"request\".");
-        const std::string request = body["request"].get<std::string>();
-        if (request.find_first_not_of(" \t\r\n") == std::string::npos)
-            throw HttpError::badRequest("The request is empty.");
-        if (smartUtf8Length(request) > maxRequestCharacters)
-            throw HttpError::badRequest("The request is longer than 3,000 characters.");
-        std::string conversation = body.value("conversationId", std::string());
-        {
-            std::lock_guard lock(m_mutex);
-            if (conversation.empty()) {
-                conversation = crypto::randomToken(16);
-                m_conversations[conversation] = { session.tenantId, session.userId };
-            } else {
-                const auto found = m_conversations.find(conversation);
-                if (found == m_conversations.end()
-                    || found->second != std::make_pair(session.tenantId, session.userId))
-                    throw HttpError::notFound("There is no such conversation.");
+    // A request of at most 3,000 characters, and the conversation it goes on.
+    api.post("reports/smart",
+        BodyShape::of({ body::optional("request", body::text(4 * maxRequestCharacters)),
+            body::optional("conversationId", body::text(256)) }),
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            fleetright::require(m_accounts, session, smartReportRight, "use the smart report");
+            const auto body = JsonBody::parseOrDiscarded(req.body);
+            if (!body.is_object() || !body.contains("request") || !body["request"].is_string())
+                throw HttpError::badRequest("The body names the \"request\".");
+            const std::string request = body["request"].get<std::string>();
+            if (request.find_first_not_of(" \t\r\n") == std::string::npos)
+                throw HttpError::badRequest("The request is empty.");
+            if (smartUtf8Length(request) > maxRequestCharacters)
+                throw HttpError::badRequest("The request is longer than 3,000 characters.");
+            std::string conversation = body.value("conversationId", std::string());
+            {
+                std::lock_guard lock(m_mutex);
+                if (conversation.empty()) {
+                    conversation = crypto::randomToken(16);
+                    m_conversations[conversation] = { session.tenantId, session.userId };
+                } else {
+                    const auto found = m_conversations.find(conversation);
+                    if (found == m_conversations.end()
+                        || found->second != std::make_pair(session.tenantId, session.userId))
+                        throw HttpError::notFound("There is no such conversation.");
+                }
             }
-        }
-        sendJson(res, 200,
-            { { "conversationId", conversation },
-                { "message", { { "role", "assistant" }, { "content", answer(session, request) } } } });
-    });
+            sendJson(res, 200,
+                { { "conversationId", conversation },
+                    { "message", { { "role", "assistant" }, { "content", answer(session, request) } } } });
+        });
 }
 
 std::string SmartRoutes::answer(const Session &session, const std::string &request)
@@ -123,7 +127,8 @@ std::string SmartRoutes::answer(const Session &session, const std::string &reque
             "AND substr(COALESCE(o.\"deliveredAt\", o.\"deliveryDate\"), 1, 10) <= ?3 "
             "GROUP BY 1 ORDER BY 3 DESC, 1");
         s.bindAll(session.tenantId, from, today);
-        std::string text = "### Deliveries " + from + " - " + today + "\n\n| Customer | Orders | Revenue |\n| --- | ---: | ---: |\n";
+        std::string text = "### Deliveries " + from + " - " + today
+            + "\n\n| Customer | Orders | Revenue |\n| --- | ---: | ---: |\n";
         int rows = 0;
         while (s.step()) {
             text += "| " + cell(s.text(0)) + " | " + std::to_string(s.integer(1)) + " | "
@@ -165,8 +170,9 @@ std::string SmartRoutes::answer(const Session &session, const std::string &reque
         return lanes.empty() ? "No orders were picked up in " + month + " up to " + today + "." : text;
     }
     if (asked.find("gross") != std::string::npos) {
-        Statement drivers = m_db.prepare("SELECT id, COALESCE(\"firstName\", '') || ' ' || COALESCE(\"lastName\", '') "
-                                         "FROM rec_drivers WHERE tenant_id = ?1 ORDER BY id");
+        Statement drivers
+            = m_db.prepare("SELECT id, COALESCE(\"firstName\", '') || ' ' || COALESCE(\"lastName\", '') "
+                           "FROM rec_drivers WHERE tenant_id = ?1 ORDER BY id");
         drivers.bind(1, session.tenantId);
         std::int64_t driver = 0;
         std::string name;
@@ -180,8 +186,9 @@ std::string SmartRoutes::answer(const Session &session, const std::string &reque
         if (!driver)
             return "Name the driver, for example: \"What is Maria Lopez's gross this month?\"";
         const std::string month = today.substr(0, 7);
-        Statement s = m_db.prepare("SELECT COUNT(*), COALESCE(SUM(rate), 0) FROM rec_orders WHERE tenant_id = ?1 "
-                                   "AND \"driverId\" = ?2 AND substr(\"pickupDate\", 1, 7) = ?3");
+        Statement s
+            = m_db.prepare("SELECT COUNT(*), COALESCE(SUM(rate), 0) FROM rec_orders WHERE tenant_id = ?1 "
+                           "AND \"driverId\" = ?2 AND substr(\"pickupDate\", 1, 7) = ?3");
         s.bindAll(session.tenantId, driver, month);
         s.step();
         return "### " + cell(name) + ", " + month + "\n\n| Orders | Gross |\n| ---: | ---: |\n| "

@@ -242,7 +242,8 @@ std::vector<RecordShape> SafetyRoutes::shapes()
     const RecordRoutes::Extension a = answer();
     std::vector<RecordShape> shapes = {
         { "GET", "inspections/:id/tickets/list", ShapeRights::kindView(), a },
-        { "POST", "inspections/:id/tickets/:id", ShapeRights::named({ "InspectionsEdit" }), a },
+        { "POST", "inspections/:id/tickets/:id", ShapeRights::named({ "InspectionsEdit" }), a,
+            BodyShape::none("the path's ticket is linked to the inspection") },
         { "DELETE", "inspections/:id/tickets/:id", ShapeRights::named({ "InspectionsEdit" }), a },
         { "POST", "inspections/:id/violations", ShapeRights::kindAdd(), a },
         { "POST", "inspections/:id/violations/bulk", ShapeRights::kindBulk(), a },
@@ -250,9 +251,10 @@ std::vector<RecordShape> SafetyRoutes::shapes()
     };
     for (const std::string kind :
         { "inspections", "tickets", "trucks/:id/inspections", "trailers/:id/inspections" }) {
-        shapes.push_back({ "POST", kind, ShapeRights::kindAdd(), a });
-        shapes.push_back({ "PUT", kind + "/:id", ShapeRights::kindEdit(), a });
-        shapes.push_back({ "PATCH", kind + "/:id", ShapeRights::kindEdit(), a });
+        // An inspection or a ticket, under its vehicle too: the kind's record.
+        shapes.push_back({ "POST", kind, ShapeRights::kindAdd(), a, BodyShape::record() });
+        shapes.push_back({ "PUT", kind + "/:id", ShapeRights::kindEdit(), a, BodyShape::record() });
+        shapes.push_back({ "PATCH", kind + "/:id", ShapeRights::kindEdit(), a, BodyShape::record() });
     }
     shapes.push_back({ "PUT", "inspections/:id/violations/:id", ShapeRights::kindEdit(), a });
     shapes.push_back({ "PATCH", "inspections/:id/violations/:id", ShapeRights::kindEdit(), a });

@@ -153,7 +153,10 @@ void PartRoutes::registerOn(Api &api)
     };
     api.get("parts/(\\d+)/cross-reference-parts", list);
     api.get("parts/(\\d+)/cross-reference-parts/list", list);
+    // The other part the path's part stands in for.
     api.post("parts/(\\d+)/cross-reference-parts",
+        BodyShape::of(
+            { body::optional("id", body::id("parts")), body::optional("partId", body::id("parts")) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             requireRight(session, partEditRight, "edit");
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);

@@ -71,18 +71,22 @@ void ServiceRoutes::registerOn(Api &api)
             requireRight(session, serviceViewRight, "view");
             sendJson(res, 200, service(session, RecordRoutes::parseId(req.matches[1])));
         });
-    api.post("services", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        requireRight(session, serviceAddRight, "add");
-        const nlohmann::json values = valuesOf(orderjson::bodyOf(req), true);
-        const ChangeAuthor writer = author(session);
-        std::int64_t id = 0;
-        m_store.transaction([&] {
-            id = m_store.create(
-                scope(session, "services"), values, m_companies.of(session.tenantId).list(), &writer);
+    // The kind's own doors: the record, which the handler and the kind's
+    // rules check as every door of the kind (its rights first).
+    const BodyShape values = BodyShape::record();
+    api.post("services", values,
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            requireRight(session, serviceAddRight, "add");
+            const nlohmann::json values = valuesOf(orderjson::bodyOf(req), true);
+            const ChangeAuthor writer = author(session);
+            std::int64_t id = 0;
+            m_store.transaction([&] {
+                id = m_store.create(
+                    scope(session, "services"), values, m_companies.of(session.tenantId).list(), &writer);
+            });
+            sendJson(res, 200, service(session, id));
         });
-        sendJson(res, 200, service(session, id));
-    });
-    api.put("services/(\\d+)",
+    api.put("services/(\\d+)", values,
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             requireRight(session, serviceEditRight, "edit");
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);

@@ -151,8 +151,19 @@ void StockOrderRoutes::registerOn(Api &api)
             order(session, id, stockOrderViewRight);
             sendJson(res, 200, lines(session, id));
         });
-    api.post(
-        "stock-orders", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+    using namespace body;
+    // A line of parts bought: the part, how many, at what price, its serial
+    // number; the order it goes to is the path's ("0" while the order is new).
+    const std::vector<BodyMember> lineMembers { optional("partId", field("stock-order-parts.partId")),
+        optional("quantity", field("stock-order-parts.quantity")),
+        optional("price", field("stock-order-parts.price")),
+        optional("serialNumber", field("stock-order-parts.serialNumber")),
+        optional("stockOrderId", text(32).orText()) };
+    // The kind's own doors take the record, which the handler and the kind's
+    // rules check as every door of the kind, its rights first.
+    const BodyShape recordBody = BodyShape::record();
+    api.post("stock-orders", recordBody,
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             requireRight(session, stockOrderAddRight, "add");
             // The head's values are the kind's rules (StockOrderRules).
             const nlohmann::json body = bodyOf(req);
@@ -181,7 +192,7 @@ void StockOrderRoutes::registerOn(Api &api)
             record["parts"] = lines(session, id);
             sendJson(res, 200, record);
         });
-    api.put("stock-orders/(\\d+)",
+    api.put("stock-orders/(\\d+)", recordBody,
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             order(session, id, stockOrderEditRight);
@@ -214,7 +225,7 @@ void StockOrderRoutes::registerOn(Api &api)
             });
             sendJson(res, 200, { { "id", id } });
         });
-    api.post("stock-orders/(\\d+)/parts",
+    api.post("stock-orders/(\\d+)/parts", BodyShape::of(lineMembers),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             order(session, id, stockOrderEditRight);
@@ -254,8 +265,10 @@ void StockOrderRoutes::registerOn(Api &api)
             sendJson(res, 200, line(session, id, lineId));
         };
     };
-    api.put("stock-orders/(\\d+)/parts/(\\d+)/quantity", change("quantity"));
-    api.put("stock-orders/(\\d+)/parts/(\\d+)/price", change("price"));
+    api.put("stock-orders/(\\d+)/parts/(\\d+)/quantity",
+        BodyShape::of({ optional("quantity", field("stock-order-parts.quantity")) }), change("quantity"));
+    api.put("stock-orders/(\\d+)/parts/(\\d+)/price",
+        BodyShape::of({ optional("price", field("stock-order-parts.price")) }), change("price"));
     api.del("stock-orders/(\\d+)/parts/(\\d+)",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);

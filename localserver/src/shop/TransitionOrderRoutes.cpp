@@ -174,7 +174,17 @@ void TransitionOrderRoutes::registerOn(Api &api)
             order(session, id, transitionOrderViewRight);
             sendJson(res, 200, lines(session, id));
         });
-    api.post("transition-orders",
+    using namespace body;
+    // A line of parts moved: the part, how many, its serial number; the order
+    // it goes to is the path's.
+    const std::vector<BodyMember> lineMembers { optional("partId", field("transition-order-parts.partId")),
+        optional("quantity", field("transition-order-parts.quantity")),
+        optional("serialNumber", field("transition-order-parts.serialNumber")),
+        optional("transitionOrderId", text(32).orText()) };
+    // The kind's own doors take the record, whose fields the handler checks
+    // as every door of the kind, its rights first.
+    const BodyShape recordBody = BodyShape::record();
+    api.post("transition-orders", recordBody,
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             requireRight(session, transitionOrderAddRight, "add");
             const nlohmann::json body = bodyOf(req);
@@ -204,7 +214,7 @@ void TransitionOrderRoutes::registerOn(Api &api)
             record["parts"] = lines(session, id);
             sendJson(res, 200, record);
         });
-    api.put("transition-orders/(\\d+)",
+    api.put("transition-orders/(\\d+)", recordBody,
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const Order found = order(session, id, transitionOrderEditRight);
@@ -237,7 +247,7 @@ void TransitionOrderRoutes::registerOn(Api &api)
             });
             sendJson(res, 200, { { "id", id } });
         });
-    api.post("transition-orders/(\\d+)/parts",
+    api.post("transition-orders/(\\d+)/parts", BodyShape::of(lineMembers),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             order(session, id, transitionOrderEditRight);
@@ -253,6 +263,7 @@ void TransitionOrderRoutes::registerOn(Api &api)
             sendJson(res, 200, line);
         });
     api.put("transition-orders/(\\d+)/parts/(\\d+)/quantity",
+        BodyShape::of({ optional("quantity", field("transition-order-parts.quantity")) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);

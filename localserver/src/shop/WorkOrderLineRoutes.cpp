@@ -7,6 +7,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "shop/PartLineValues.h"
+#include "shop/WorkOrderLineBodies.h"
 #include "shop/WorkOrderTerms.h"
 
 #include <httplib.h>
@@ -205,7 +206,9 @@ void WorkOrderRoutes::registerLines(Api &api)
             order(session, id, workOrderLineViewRight);
             sendJson(res, 200, partLines(session, id));
         });
-    api.post("work-orders/(\\d+)/parts",
+    using namespace body;
+    const BodyShape partBody = BodyShape::of(workOrderPartLine());
+    api.post("work-orders/(\\d+)/parts", partBody,
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             order(session, id, workOrderLineEditRight);
@@ -221,7 +224,7 @@ void WorkOrderRoutes::registerLines(Api &api)
         });
     // The line of a catalogue part already on the order takes the body's
     // quantity and prices: the part is named, not the line.
-    api.put("work-orders/(\\d+)/parts/(\\d+)",
+    api.put("work-orders/(\\d+)/parts/(\\d+)", partBody,
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t partId = RecordRoutes::parseId(req.matches[2]);
@@ -248,6 +251,7 @@ void WorkOrderRoutes::registerLines(Api &api)
             sendJson(res, 200, partLine(session, id, lineId));
         });
     api.put("work-orders/(\\d+)/parts/(\\d+)/quantity",
+        BodyShape::of({ optional("quantity", field("work-order-parts.quantity")) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
@@ -266,6 +270,7 @@ void WorkOrderRoutes::registerLines(Api &api)
             sendJson(res, 200, partLine(session, id, lineId));
         });
     api.put("work-orders/(\\d+)/parts/(\\d+)/price",
+        BodyShape::of({ optional("price", field("work-order-parts.price")) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
@@ -300,13 +305,15 @@ void WorkOrderRoutes::registerLines(Api &api)
 
 void WorkOrderRoutes::registerServiceLines(Api &api)
 {
+    using namespace body;
+    const BodyShape serviceBody = BodyShape::of(workOrderServiceLine());
     api.get("work-orders/(\\d+)/services",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             order(session, id, workOrderLineViewRight);
             sendJson(res, 200, serviceLines(session, id));
         });
-    api.post("work-orders/(\\d+)/services",
+    api.post("work-orders/(\\d+)/services", serviceBody,
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             order(session, id, workOrderLineEditRight);
@@ -350,10 +357,16 @@ void WorkOrderRoutes::registerServiceLines(Api &api)
             sendJson(res, 200, serviceLine(session, id, lineId));
         };
     };
-    api.put("work-orders/(\\d+)/services/(\\d+)/price", change("price"));
-    api.put("work-orders/(\\d+)/services/(\\d+)/quantity", change("quantity"));
-    api.put("work-orders/(\\d+)/services/(\\d+)/description", change("description"));
+    api.put("work-orders/(\\d+)/services/(\\d+)/price",
+        BodyShape::of({ optional("price", field("work-order-services.price")) }), change("price"));
+    api.put("work-orders/(\\d+)/services/(\\d+)/quantity",
+        BodyShape::of({ optional("quantity", field("work-order-services.quantity")) }), change("quantity"));
+    api.put("work-orders/(\\d+)/services/(\\d+)/description",
+        BodyShape::of({ optional("description", field("work-order-services.description")) }),
+        change("description"));
+    // The staff users who did the line's work, all of them at once.
     api.put("work-orders/(\\d+)/services/(\\d+)/mechanics",
+        BodyShape::of({ optional("ids", ids("users", 1000)) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);

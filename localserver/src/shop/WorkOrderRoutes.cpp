@@ -227,8 +227,14 @@ void WorkOrderRoutes::registerOn(Api &api)
                 record["extraData"] = { { "qbListId", qbListId(session, id) } };
             sendJson(res, 200, record);
         });
-    api.post(
-        "work-orders", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+    using namespace body;
+    // A saved order comes back as it was read, its computed values and all,
+    // and a new one with its lines: the handler reads the head's values and
+    // the lines, which the kinds' rules check, its rights first.
+    BodyShape saved = BodyShape::record();
+    saved.reason = "the order's record: its head and lines are read by the handler and checked by the kinds' rules";
+    api.post("work-orders", saved,
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             requireRight(session, workOrderAddRight, "add");
             const nlohmann::json body = bodyOf(req);
             nlohmann::json values = header(session, body, nullptr);
@@ -277,7 +283,7 @@ void WorkOrderRoutes::registerOn(Api &api)
             });
             sendJson(res, 200, *m_store.read(scope(session, "work-orders"), id, context));
         });
-    api.put("work-orders/(\\d+)",
+    api.put("work-orders/(\\d+)", saved,
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const nlohmann::json stored = order(session, id, workOrderEditRight);

@@ -78,7 +78,11 @@ void Sinks::registerOn(httplib::Server &server, Api &api)
         res.status = 204;
     });
 
-    api.post("main/analytics",
+    // The kind's own door: its fields are checked as the kind's (a field
+    // the service writes alone is refused so), then the actions, each a text.
+    BodyShape logged = BodyShape::record();
+    logged.reason = "the actions the program logged, checked as the kind's fields";
+    api.post("main/analytics", logged,
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const auto body = JsonBody::parse(req);
             if (m_checkActions)

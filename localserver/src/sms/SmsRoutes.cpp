@@ -348,14 +348,20 @@ void SmsRoutes::registerOn(Api &api)
         [this](const Session &session, const httplib::Request &, httplib::Response &res) {
             groups(session, res);
         });
-    api.post("send/sms", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        requireSending(session);
-        std::string body;
-        const auto numbers = readSend(req, body, false);
-        sendJson(res, 200, store(session, numbers.front(), body));
-    });
-    api.post(
-        "send/smsBulk", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+    // The numbers to text, each checked as a phone number by readSend(), and
+    // the message of at most 1600 characters.
+    const BodyDomain message = body::text(4 * std::size_t(maximumLength));
+    api.post("send/sms",
+        BodyShape::of({ body::optional("to", body::any(1024)), body::optional("body", message) }),
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            requireSending(session);
+            std::string body;
+            const auto numbers = readSend(req, body, false);
+            sendJson(res, 200, store(session, numbers.front(), body));
+        });
+    api.post("send/smsBulk",
+        BodyShape::of({ body::optional("to", body::any(1u << 20)), body::optional("body", message) }),
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             requireSending(session);
             std::string body;
             const auto numbers = readSend(req, body, true);

@@ -26,8 +26,9 @@ void TokenRoutes::registerOn(Api &api)
         sendJson(res, 200, { { "token", std::get<TokenPair>(outcome).toJson() } });
     });
 
-    api.post(
-        "auth/logout", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+    // The refresh token of the session that ends with the sign-out.
+    api.post("auth/logout", BodyShape::of({ body::optional("refreshToken", body::text(16u << 10).orNull()) }),
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             std::optional<std::string> token;
             if (!req.body.empty())
                 token = JsonBody::parse(req).optionalString("refreshToken");

@@ -348,8 +348,8 @@ std::vector<RecordShape> TrailerRoutes::shapes()
         shapes.push_back({ "GET", "trailers/:id/" + tab + "/list", read, a });
         if (tab == "maintenance")
             continue;
-        shapes.push_back(
-            { "POST", "trailers/:id/" + tab + "/:id", ShapeRights::named({ "TrailerEdit" }), a });
+        shapes.push_back({ "POST", "trailers/:id/" + tab + "/:id", ShapeRights::named({ "TrailerEdit" }), a,
+            BodyShape::none("the path's record is linked to the trailer") });
         shapes.push_back(
             { "DELETE", "trailers/:id/" + tab + "/:id", ShapeRights::named({ "TrailerEdit" }), a });
     }
@@ -362,10 +362,12 @@ std::vector<RecordShape> TrailerRoutes::shapes()
             continue;
         const std::string base = "trailers/:id/" + child;
         const auto edit = ShapeRights::named({ "TrailerEdit" });
-        shapes.push_back({ "POST", base, edit, a });
-        shapes.push_back({ "POST", base + "/bulk", edit, a });
+        // A record of the tab, which the store checks.
+        shapes.push_back({ "POST", base, edit, a, BodyShape::record() });
+        shapes.push_back({ "POST", base + "/bulk", edit, a, BodyShape::record() });
         for (const char *method : { "PUT", "PATCH", "DELETE" })
-            shapes.push_back({ method, base + "/:id", edit, a });
+            shapes.push_back({ method, base + "/:id", edit, a,
+                std::string_view(method) == "DELETE" ? BodyShape {} : BodyShape::record() });
     }
     return shapes;
 }

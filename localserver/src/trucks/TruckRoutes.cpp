@@ -328,7 +328,8 @@ std::vector<RecordShape> TruckRoutes::shapes()
             read == tabReads.end() ? ShapeRights::kindView() : read->second, a });
         if (!truckLinkedTabs().count(tab))
             continue;
-        shapes.push_back({ "POST", "trucks/:id/" + tab + "/:id", ShapeRights::named({ "TruckEdit" }), a });
+        shapes.push_back({ "POST", "trucks/:id/" + tab + "/:id", ShapeRights::named({ "TruckEdit" }), a,
+            BodyShape::none("the path's record is linked to the truck") });
         shapes.push_back({ "DELETE", "trucks/:id/" + tab + "/:id", ShapeRights::named({ "TruckEdit" }), a });
     }
     // The truck's own tabs change with it; its charges answer to the rights
@@ -340,10 +341,12 @@ std::vector<RecordShape> TruckRoutes::shapes()
             continue;
         const std::string base = "trucks/:id/" + child;
         const auto edit = ShapeRights::named({ "TruckEdit" });
-        shapes.push_back({ "POST", base, edit, a });
-        shapes.push_back({ "POST", base + "/bulk", edit, a });
+        // A record of the tab, which the store checks.
+        shapes.push_back({ "POST", base, edit, a, BodyShape::record() });
+        shapes.push_back({ "POST", base + "/bulk", edit, a, BodyShape::record() });
         for (const char *method : { "PUT", "PATCH", "DELETE" })
-            shapes.push_back({ method, base + "/:id", edit, a });
+            shapes.push_back({ method, base + "/:id", edit, a,
+                std::string_view(method) == "DELETE" ? BodyShape {} : BodyShape::record() });
     }
     return shapes;
 }
