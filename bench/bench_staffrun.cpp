@@ -28,13 +28,29 @@ namespace {
 constexpr int staffUsers = 2000;
 constexpr int timeoutMs = 60000;
 
-QVariantList staffList(int count)
+// The staff list's rows of the users the service holds (`users`, as stored).
+QVariantList staffList(const QVariantList &users)
 {
     QVariantList rows;
-    for (int i = 1; i <= count; ++i)
-        rows.append(QVariantMap { { "id", 7000000 + i }, { "name", QStringLiteral("Staff User %1").arg(i) },
+    int i = 0;
+    for (const QVariant &user : users) {
+        ++i;
+        rows.append(QVariantMap { { "id", user.toMap().value("id") }, { "name", QStringLiteral("Staff User %1").arg(i) },
             { "settlementApproved", i % 2 == 0 }, { "flatPayment", 1000 + i % 250 } });
+    }
     return rows;
+}
+
+// As many staff users of Northwind as the list shows, stored by the service:
+// the total is asked for their ids, and an id of no user is refused.
+QVariantList seedStaff(LocalServer &server, int count)
+{
+    QVariantList users;
+    for (int i = 1; i <= count; ++i)
+        users.append(QVariantMap { { "firstName", QStringLiteral("Staff") },
+            { "lastName", QStringLiteral("User %1").arg(i) },
+            { "email", QStringLiteral("staff.user.%1@northwind.example.com").arg(i) } });
+    return server.addRecords(QStringLiteral(DemoAccounts::northwind), QStringLiteral("users"), users);
 }
 
 struct Service
@@ -53,8 +69,9 @@ Service &service()
         const int count = Smoke::on() ? 20 : staffUsers;
         // The list comes from an armed answer; the total from the service's
         // own computation over the users it holds.
-        made.ready
-            = made.server->armFault("settlements/staff-list", 200, 1000000, { { "body", staffList(count) } });
+        const QVariantList users = seedStaff(*made.server, count);
+        made.ready = users.size() == count
+            && made.server->armFault("settlements/staff-list", 200, 1000000, { { "body", staffList(users) } });
         return made;
     }();
     return s;

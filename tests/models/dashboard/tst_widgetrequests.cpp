@@ -224,15 +224,15 @@ private Q_SLOTS:
         widget->load();
         QTRY_VERIFY(!widget->loading());
         const QString path = orders ? "widgets/orders" : "widgets/dispatch";
-        const QVariantMap request = lastRequest(path);
         const QDate today = DateHelper::currentServerDate();
-        QCOMPARE(request.value("query").toString(),
+        // The figures' request of these switches (one request goes at a
+        // time: the widget's may follow one still under way).
+        QTRY_COMPARE(lastRequest(path).value("query").toString(),
             QString("dateTo=%1&dateFrom=%2&type=%3")
                 .arg(today.toString(Qt::ISODate), today.addDays(-daysBack).toString(Qt::ISODate), type));
-        const QStringList titles = column(*widget, WidgetDataListModel::TitleRole);
         const QStringList expected = orders ? QStringList { "Booked", "Canceled" }
                                             : QStringList { "Dispatched", "In Transit", "Delivered", "Late" };
-        QCOMPARE(titles, expected);
+        QTRY_COMPARE(column(*widget, WidgetDataListModel::TitleRole), expected);
     }
 
     // The dispatch figures read again once the program's own write of an
