@@ -50,7 +50,7 @@ QVariantList seedStaff(LocalServer &server, int count)
         users.append(QVariantMap { { "firstName", QStringLiteral("Staff") },
             { "lastName", QStringLiteral("User %1").arg(i) },
             { "email", QStringLiteral("staff.user.%1@northwind.example.com").arg(i) } });
-    return server.addRecords(QStringLiteral(DemoAccounts::northwind), QStringLiteral("users"), users);
+    return server.addRecords(QString::fromLatin1(DemoAccounts::northwind), QStringLiteral("users"), users);
 }
 
 struct Service

@@ -156,13 +156,14 @@ TEST_F(DemoRecords, CompletedOrdersAreWholeLoads)
         EXPECT_NE(stop["status"], "Available");
         EXPECT_TRUE(filled(stop, "actualDateFrom") && filled(stop, "actualDateTo")) << stop.dump();
     }
-    // Its legs run between its stops, with the miles the reports count.
+    // Its legs run between its stops, with the miles the reports count: the
+    // map's measure of the road from the cross-dock to the terminal.
     const auto legs = rowsOf(get("orders/" + id + "/movements/list",
         { { "fields", "id,status,orderStopId,orderStopEndId,driverId,distance" } }));
     ASSERT_EQ(legs.size(), 2u);
     EXPECT_EQ(legs[0]["orderStopId"], stops[0]["id"]);
     EXPECT_EQ(legs[0]["orderStopEndId"], stops[1]["id"]);
-    EXPECT_EQ(legs[0]["distance"], 358.0);
+    EXPECT_NEAR(legs[0]["distance"].get<double>(), 330.429, 0.0005);
     EXPECT_EQ(legs[0]["driverId"], order["driverId"]);
     const auto history = rowsOf(get("orders/" + id + "/history/list", { { "fields", "action" } }));
     const auto actions = values(history, "action");

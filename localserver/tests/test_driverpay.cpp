@@ -296,8 +296,15 @@ TEST_F(DriverPay, TheOwnerIsPaidAPercentOfTheGross)
 {
     const nlohmann::json prepared = prepare(driver("Khan"), "movements");
     const nlohmann::json &owner = prepared["total"]["owner"];
-    EXPECT_NEAR(owner["movements"].get<double>(),
-        std::round(0.88 * owner["grossPay"].get<double>() * 100) / 100, 1e-6);
+    // Her owner's share of each leg the run takes, in cents as the owner's
+    // rows show it; the owner's paycheck is their sum.
+    double shares = 0;
+    for (const auto &row : prepared["movements"])
+        if (row.value("settlementInclude", false))
+            shares += std::round(row.value("payUnit", 0.0) * 88) / 100;
+    ASSERT_GT(shares, 0);
+    EXPECT_NEAR(owner["movements"].get<double>(), std::round(shares * 100) / 100, 1e-6);
+    EXPECT_NEAR(owner["grossPay"].get<double>() * 0.88, owner["movements"].get<double>(), 0.005 * prepared["movements"].size());
     // Her fuel card is deducted from the owner.
     const nlohmann::json fuel = prepare(driver("Khan"), "fuel-cards");
     EXPECT_GT(fuel["total"]["owner"]["items"].get<double>(), 0);

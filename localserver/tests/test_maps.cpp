@@ -245,5 +245,49 @@ TEST_F(MapServices, SaveMilesIntoTheOrdersMovements)
     EXPECT_EQ(send("POST", movements + "/save-miles", { { "routes", nlohmann::json::array() } }).status, 200);
 }
 
+// The demo's past loads (LD-2105, Chicago to Dallas and back, and the
+// loads of the other lanes beside it) hold the miles the company's map
+// measures between each leg's places: each leg's miles are the router's,
+// its miles per state add up to them, and the order's total miles are its
+// legs' (what its map shows), so the pay by miles agrees with the map.
+TEST_F(MapServices, PastLoadsLegsHoldTheRoutersMiles)
+{
+    const auto number = [](const nlohmann::json &j, const char *key) {
+        return j.contains(key) && j[key].is_number() ? j[key].get<double>() : 0.0;
+    };
+    for (const char *orderNumber : { "NW-2101", "NW-2102", "NW-2103", "NW-2104", "NW-2105" }) {
+        SCOPED_TRACE(orderNumber);
+        const Reply found = get("orders/list",
+            { { "fields", "id,loadNumber,orderTotalMiles" },
+                { "search", nlohmann::json { { "orderNumber", { { "$eq", orderNumber } } } }.dump() } });
+        ASSERT_EQ(found.status, 200) << found.body;
+        ASSERT_EQ(found.json["items"].size(), 1u) << found.body;
+        const nlohmann::json order = found.json["items"][0];
+        const std::string id = std::to_string(order["id"].get<std::int64_t>());
+        const Reply legs = get("orders/" + id + "/movements/list",
+            { { "fields", "distance,miles,locationId,locationEndId,milesPerState" }, { "limit", "0" } });
+        ASSERT_EQ(legs.status, 200) << legs.body;
+        ASSERT_EQ(legs.json["items"].size(), 2u) << legs.body;
+        double total = 0;
+        for (const auto &leg : legs.json["items"]) {
+            const Reply from = get("locations/" + leg["locationId"].dump());
+            const Reply to = get("locations/" + leg["locationEndId"].dump());
+            const Reply route = computeRoutes({ { "origin", latLng(number(from.json, "latitude"), number(from.json, "longitude")) },
+                { "destination", latLng(number(to.json, "latitude"), number(to.json, "longitude")) } });
+            ASSERT_EQ(route.status, 200) << route.body;
+            const double measured = std::round(
+                route.json["routes"][0]["legs"][0]["distanceMeters"].get<double>() / 1000 * 0.62137119224 * 1000) / 1000;
+            EXPECT_NEAR(number(leg, "distance"), measured, 0.0005) << leg.dump();
+            EXPECT_NEAR(number(leg, "miles"), measured, 0.0005) << leg.dump();
+            double states = 0;
+            for (const auto &state : leg["milesPerState"])
+                states += number(state, "distance");
+            EXPECT_NEAR(states, measured, 0.002) << leg.dump();
+            total += measured;
+        }
+        EXPECT_NEAR(number(order, "orderTotalMiles"), total, 0.002) << order.dump();
+    }
+}
+
 } // namespace
 } // namespace localserver::test

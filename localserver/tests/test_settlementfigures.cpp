@@ -63,8 +63,8 @@ protected:
     }
 
     // What the settlement's paycheck is, counted from what its page shows:
-    // a driver's the pay of its rows, an owner's his share of its pair's
-    // gross, a carrier's the gross of its legs; NAN for a staff member's
+    // a driver's the pay of its rows, an owner's the shares its rows show
+    // of its pair's legs, a carrier's the gross of its legs; NAN for a staff member's
     // (his page's own).
     double paycheckOfRows(const nlohmann::json &s, bool otherCompany)
     {
@@ -81,9 +81,14 @@ protected:
             return settlementFiguresCents(sum);
         }
         if (type == "Owner") {
-            for (const auto &row : rows(settlementFiguresId(s, "pairedSettlementId"), otherCompany))
-                sum += settlementFiguresNumber(row, "payUnit");
-            return settlementFiguresCents(sum * settlementFiguresNumber(s, "payValueOwner") / 100);
+            // The owner's rows as his Movements tab lists them: his share of
+            // each of his pair's legs, in cents; the paycheck is their sum.
+            const Reply listed = get(path(settlementFiguresId(s, "pairedSettlementId")) + "/orders",
+                { { "isOwnerSettlement", "true" }, { "payToOwnerValue", std::to_string(settlementFiguresNumber(s, "payValueOwner")) } },
+                otherCompany);
+            for (const auto &row : listed.json)
+                sum += settlementFiguresNumber(row, "paycheck");
+            return settlementFiguresCents(sum);
         }
         if (type == "Carrier") {
             const Reply listed = get(path(id) + "/movements/list", { { "limit", "1000" } }, otherCompany);

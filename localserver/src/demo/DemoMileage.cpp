@@ -4,11 +4,15 @@
 #include "demo/DemoOrderStory.h"
 #include "demo/DemoWriter.h"
 #include "files/FileStore.h"
+#include "maps/MovementStateMiles.h"
+#include "maps/RoadMiles.h"
+#include "orders/OrderMiles.h"
 #include "records/RecordStore.h"
 
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,14 +119,25 @@ constexpr Plaza plazas[] = {
     { "TX", "Sam Rayburn Plaza", "SH-121 Tollway", "North Texas Tollway Authority", 6.10 },
 };
 
-nlohmann::json milesOf(const std::vector<StateLeg> &legs, double &total)
+// A leg's miles as the company's map measures the road between its places
+// (the lane's own figure where a place has no position), shared out over
+// the lane's states as the lane runs through them.
+nlohmann::json milesOf(const std::vector<StateLeg> &legs, const RoadMiles &road, const nlohmann::json &from,
+    const nlohmann::json &to, double &total)
 {
-    nlohmann::json states = nlohmann::json::array();
+    std::map<std::string, double> shares;
     total = 0;
     for (const StateLeg &leg : legs) {
-        states.push_back({ { "state", leg.state }, { "distance", leg.miles } });
+        shares[leg.state] += leg.miles;
         total += leg.miles;
     }
+    const geo::LatLon a { DemoWriter::number(from, "latitude", 0), DemoWriter::number(from, "longitude", 0) };
+    const geo::LatLon b { DemoWriter::number(to, "latitude", 0), DemoWriter::number(to, "longitude", 0) };
+    if ((a.lat != 0 || a.lon != 0) && (b.lat != 0 || b.lon != 0))
+        total = road.total({ a, b });
+    nlohmann::json states = nlohmann::json::array();
+    for (const auto &[state, miles] : shareStateMiles(total, shares))
+        states.push_back({ { "state", state }, { "distance", miles } });
     return states;
 }
 
@@ -214,6 +229,7 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
     const char *units[] = { "101", "102", "103", "104" };
     const char *transponders[] = { "EZ-000118", "EZ-000119", "EZ-000122", "EZ-000123" };
     int serial = 0;
+    const RoadMiles road(OrderMiles::mapSettings(w.store(), w.tenant(), w.context()));
     for (const PastTrip &trip : pastTrips()) {
         const int k = trip.unit;
         const std::int64_t truck = w.find("trucks", "unitNumber", units[k]);
@@ -264,8 +280,10 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
 
         const ListScope legs = w.scope("movements", "orders", order);
         double out = 0, back = 0;
-        const nlohmann::json outStates = milesOf(lane.loaded, out);
-        const nlohmann::json backStates = milesOf(lane.empty, back);
+        const nlohmann::json outStates
+            = milesOf(lane.loaded, road, records.locations.front(), records.locations.back(), out);
+        const nlohmann::json backStates
+            = milesOf(lane.empty, road, records.locations.back(), records.locations.front(), back);
         // Company drivers earn their rate a mile, on the settlement of
         // that week (the pay runs before this book list them as paid); the
         // truck's latest load, delivered in the last weeks, is the next pay

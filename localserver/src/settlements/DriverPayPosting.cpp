@@ -561,7 +561,7 @@ void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request
             { "destination", text(row, "destination") }, { "startDate", text(row, "startDate") },
             { "endDate", text(row, "endDate") }, { "distance", real(row, "distance", 0) },
             { "payUnit", gross },
-            { "paycheck", owner ? std::round(gross * share) / 100 : real(row, "paycheck", 0) } });
+            { "paycheck", owner ? SettlementCount::ownerShare(gross, share) : real(row, "paycheck", 0) } });
         statement.movements.push_back(std::move(leg));
     }
     for (const auto &row : c["charges"])

@@ -49,6 +49,11 @@ double SettlementCount::cents(double value)
     return std::round(value * 100) / 100;
 }
 
+double SettlementCount::ownerShare(double gross, double percent)
+{
+    return std::round(gross * percent) / 100;
+}
+
 std::string SettlementCount::methodName(const std::string &method)
 {
     // The program's names of the methods, as its pay run names them.
@@ -94,11 +99,12 @@ SettlementCount::Figures SettlementCount::count(
     Payee payee, const DriverPay &pay, const Items &items, double fixedPaycheck)
 {
     Figures f;
-    double legsPay = 0;
+    double legsPay = 0, ownersPay = 0;
     for (const Leg &leg : items.legs) {
         (leg.loaded ? f.loaded : f.empty) += leg.distance;
         f.gross += leg.gross;
         legsPay += leg.paycheck;
+        ownersPay += ownerShare(leg.gross, fixedPaycheck);
     }
     switch (payee) {
     case Payee::Driver:
@@ -110,7 +116,8 @@ SettlementCount::Figures SettlementCount::count(
             f.paycheck = cents(legsPay);
         break;
     case Payee::Owner:
-        f.paycheck = cents(fixedPaycheck / 100 * f.gross);
+        // What the rows show, added up as an accountant checks them.
+        f.paycheck = cents(ownersPay);
         break;
     case Payee::Carrier:
         f.paycheck = f.gross;

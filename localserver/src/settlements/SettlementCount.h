@@ -19,8 +19,9 @@ struct ListContext;
 //   each leg paid by its own pay method for the driver's role (or the
 //   driver's; guaranteed miles pay a leg as miles do), save a flat salary
 //   (the run's flat pay, kept as posted);
-// - an owner's paycheck is his share (the settlement's percent) of the
-//   gross pay of the driver's legs, which are the paired settlement's;
+// - an owner's paycheck is the sum of his share (the settlement's percent)
+//   of each of the driver's legs' gross pay, each share in cents as its row
+//   shows it (the legs are the paired settlement's);
 // - a carrier's paycheck is the gross pay of its legs; a staff member's is
 //   the run's (or his page's correction);
 // - charges count by type (a deduction, a reimbursement, else an earning),
@@ -88,6 +89,9 @@ public:
     // A pay method's name on a settlement's row ("Total Miles"); empty for none.
     static std::string methodName(const std::string &method);
     static double cents(double value);
+    // An owner's share of a leg, in cents as its row shows it: `percent` of
+    // the leg's gross pay. The owner's paycheck is the sum of these.
+    static double ownerShare(double gross, double percent);
 };
 
 } // namespace localserver

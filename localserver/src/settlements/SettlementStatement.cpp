@@ -8,6 +8,7 @@
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
 #include "settlements/DriverPayValues.h"
+#include "settlements/SettlementCount.h"
 
 #include <cmath>
 #include <cstdio>
@@ -288,7 +289,7 @@ SettlementStatement SettlementStatement::ofStored(RecordStore &store, const List
                 { "origin", text(m, "location") }, { "destination", text(m, "locationEnd") },
                 { "startDate", text(m, "startDate") }, { "endDate", text(m, "endDate") },
                 { "distance", real(m, "distance", 0) }, { "payUnit", gross },
-                { "paycheck", owner ? std::round(gross * share) / 100 : real(m, "paycheck", 0) } });
+                { "paycheck", owner ? SettlementCount::ownerShare(gross, share) : real(m, "paycheck", 0) } });
             out.movements.push_back(std::move(row));
         }
         const ListScope charges { store.kinds().findOwned(store.kinds().get("drivers"), "charges"), tenant,

@@ -8,6 +8,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "records/CompanyContext.h"
+#include "settlements/SettlementCount.h"
 #include "trailers/TrailerIdleDays.h"
 #include "auth/AccountStore.h"
 #include "users/StaffAccounts.h"
@@ -78,7 +79,7 @@ void RecordTableRoutes::sendSettlementOrders(
         if (owner) {
             const double gross
                 = row.value("payUnit", nlohmann::json()).is_number() ? row["payUnit"].get<double>() : 0.0;
-            row["paycheck"] = std::round(gross * payToOwner) / 100.0;
+            row["paycheck"] = SettlementCount::ownerShare(gross, payToOwner);
         }
         rows.push_back(std::move(row));
     }

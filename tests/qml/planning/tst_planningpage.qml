@@ -703,6 +703,29 @@ TestCase {
         verify(table.columnIndex("lastOrder") >= 0, "Last Order is shown");
         const last = PlanningFixture.list("orders", ["id", "orderNumber"]).find(row => row.orderNumber === "NW-1020");
         compareShown(table, "lastOrder", truck.id, String(last.id));
+        // Its last movement, its latest leg (its part of NW-1020), from and
+        // to, and the order its double-click opens, once the user shows the
+        // column (it starts hidden).
+        const columns = page.controller.trucksModel.columns();
+        let movementColumn = -1;
+        for (let c = 0; c < columns.rowCount(); ++c) {
+            if (columns.data(columns.index(c, 0), ColumnsModel.NameRole) === "lastMovement")
+                movementColumn = c;
+        }
+        verify(movementColumn >= 0, "the Last Movement column");
+        const hidden = columns.data(columns.index(movementColumn, 0), ColumnsModel.HiddenRole);
+        columns.setData(columns.index(movementColumn, 0), false, ColumnsModel.HiddenRole);
+        try {
+            reloadTrucks(truck.id);
+            verify(table.columnIndex("lastMovement") >= 0, "Last Movement is shown");
+            const legs = PlanningFixture.list("orders/" + last.id + "/movements", ["truckId", "dateTo", "origin", "destination"]).filter(m => String(m.truckId) === String(truck.id)).sort((a, b) => String(a.dateTo) < String(b.dateTo) ? -1 : 1);
+            verify(legs.length > 0, "truck 101 runs a part of NW-1020");
+            const leg = legs[legs.length - 1];
+            compareShown(table, "lastMovement", truck.id, leg.origin + " - " + leg.destination);
+            compare(page.controller.trucksModel.movementOrderId(rowOf(page.controller.trucksModel, truck.id)), String(last.id));
+        } finally {
+            columns.setData(columns.index(movementColumn, 0), hidden, ColumnsModel.HiddenRole);
+        }
         page.trucksTable.searchFilter = JSON.stringify({
                 "unitNumber": {
                     "$starts": "PP-"

@@ -40,11 +40,16 @@ void addPlanningFields(std::vector<RecordKind> &kinds)
                 "SELECT d.\"phone\" FROM \"rec_drivers\" d WHERE d.id = {driverId} AND d.tenant_id = "
                 "{tenant_id}",
                 "Driver's phone" });
-        // The order the truck moved for last: the latest planned pickup.
+        // The order the truck moved for last: the order of its latest leg
+        // (the one that ends last, not void and no quote), else its latest
+        // planned pickup.
         if (!planningFieldsDescribes(*trucks, "lastMovementOrderId"))
             trucks->computed.push_back({ "lastMovementOrderId", FieldType::Integer,
-                "SELECT o.id FROM \"rec_orders\" o WHERE o.tenant_id = {tenant_id} AND o.\"truckId\" = {id} "
-                "ORDER BY o.\"pickupDate\" DESC, o.id DESC LIMIT 1",
+                "SELECT COALESCE((SELECT m.\"ownerId\" FROM rec_movements m JOIN \"rec_orders\" o ON o.id = "
+                "m.\"ownerId\" AND o.tenant_id = m.tenant_id WHERE m.tenant_id = {tenant_id} AND m.\"ownerKind\" = "
+                "'orders' AND m.\"truckId\" = {id} AND COALESCE(o.\"status\", '') NOT IN ('Void', 'Quote') ORDER BY "
+                "m.\"dateTo\" DESC, m.id DESC LIMIT 1), (SELECT o.id FROM \"rec_orders\" o WHERE o.tenant_id = "
+                "{tenant_id} AND o.\"truckId\" = {id} ORDER BY o.\"pickupDate\" DESC, o.id DESC LIMIT 1))",
                 "Last movement order" });
     }
     // The load boards a company posts its trucks to ("DAT", "TruckStop").

@@ -98,6 +98,17 @@ std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds)
         "SELECT CAST(o.id AS TEXT) FROM \"rec_orders\" o WHERE o.tenant_id = {tenant_id} AND o.\"truckId\" = {id} "
         "AND COALESCE(o.\"status\", '') NOT IN ('Void', 'Quote') ORDER BY o.\"pickupDate\" DESC, o.id DESC LIMIT 1",
         "Last Order" });
+    // The truck's last movement, where its latest leg (the one that ends
+    // last, of its orders not void and no quote) goes from and to:
+    // "Green Bay, WI - Chicago, IL". Its order is the truck's
+    // lastMovementOrderId, which the Last Movement column opens.
+    planning.computed.push_back({ "lastMovement", FieldType::Text,
+        "SELECT NULLIF(trim(COALESCE(m.\"origin\", '') || ' - ' || COALESCE(m.\"destination\", ''), ' -'), '') "
+        "FROM rec_movements m JOIN \"rec_orders\" o ON o.id = m.\"ownerId\" AND o.tenant_id = m.tenant_id "
+        "WHERE m.tenant_id = {tenant_id} AND m.\"ownerKind\" = 'orders' AND m.\"truckId\" = {id} "
+        "AND COALESCE(o.\"status\", '') NOT IN ('Void', 'Quote') "
+        "ORDER BY m.\"dateTo\" DESC, m.id DESC LIMIT 1",
+        "Last Movement" });
     // The driver's phone, and the newest message of the driver's
     // conversation: the direct chat with the driver or the text messages
     // (the Phone and Last Message columns open the one it came by).
