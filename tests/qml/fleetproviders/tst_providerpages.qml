@@ -72,6 +72,9 @@ FleetTestCase {
         verify(renamed !== first);
         window.page.save();
         tryVerify(() => JSON.stringify(texts(menu)) === JSON.stringify(before.concat([renamed])), 10000, JSON.stringify(texts(menu)));
+        // The menu can hear of the rename before the page has the answer to
+        // its save; till then the form takes no click.
+        tryVerify(() => !window.page.editModel.saving && !window.page.d.processing, 10000, "the save answered");
 
         const active = findChild(page, "activeBox");
         verify(active.checked);

@@ -30,7 +30,7 @@ OrderStatusTestCase {
             tryVerify(() => view.contentY !== before, 5000, "the table scrolls");
             findCell();
         }
-        mouseClick(cell, cell.width / 2, cell.height / 2);
+        clickAsUser(cell, "the row's cell");
         tryVerify(() => table.currentRow === row, 5000, "the row is chosen");
         mouseClick(cell, cell.width / 2, cell.height / 2, Qt.RightButton);
         tryVerify(() => table.contextMenu !== null && table.contextMenu.opened, 5000, "the menu opens");

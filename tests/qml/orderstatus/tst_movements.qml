@@ -335,8 +335,10 @@ OrderStatusTestCase {
         const tab = page.tabs.movements;
         tryVerify(() => tab.made && tab.table.rowCount > 0, 10000);
         compare(movementText(tab.table, 0, "coordinatorName"), "Cora Coordinator");
-        // The row is chosen with a click on its cell; a click that lands
-        // while the window still lays itself out is made again.
+        // The row is chosen with a click on its cell, once the tab rail
+        // (widened while the pointer is over its tabs) no longer lies over
+        // it; a click that lands while the window still lays itself out is
+        // made again.
         for (let attempt = 0; attempt < 5 && tab.table.currentRow !== 0; ++attempt) {
             let cell = null;
             tryVerify(() => {
@@ -344,7 +346,7 @@ OrderStatusTestCase {
                     return (cell = tab.table.contentTable.itemAtCell(Qt.point(1, 0))) !== null;
                 }, 5000, "the row's cell");
             waitForItemPolished(tab.table.contentTable);
-            mouseClick(cell, cell.width / 2, cell.height / 2);
+            clickAsUser(cell, "the row's cell");
             for (let waited = 0; waited < 1000 && tab.table.currentRow !== 0; waited += 100)
                 wait(100);
         }

@@ -19,10 +19,15 @@ OrderTabsTestCase {
                         }, fields)));
     }
     // Closes the order window's "Assets Alerts" with its Ok, as a user does,
-    // when the demo's assets bring it within a few seconds of the load.
-    function dismissAlerts() {
+    // when the demo's assets bring it within a few seconds of the load. An
+    // order whose assets are known to have alerts (`expected`) waits for it
+    // however late it comes: a modal alert that opens after the test went on
+    // takes the clicks meant for the tab.
+    function dismissAlerts(expected) {
         const alerts = window.page.item.dialogs.messageDialog;
         const shown = () => alerts.item !== null && alerts.item.opened;
+        if (expected)
+            tryVerify(shown, 20000, "the Assets Alerts");
         for (let waited = 0; waited < 3000 && !shown(); waited += 100)
             wait(100);
         if (!shown())
@@ -55,7 +60,8 @@ OrderTabsTestCase {
     function test_aStopMovedUpFindsTheTrucksStartPoint() {
         const id = OrderTabsFixture.list("orders", ["id", "orderNumber"]).filter(o => o.orderNumber === "NW-1001")[0].id;
         const tab = openStops(String(id));
-        dismissAlerts();
+        // Truck 101 carries an alert.
+        dismissAlerts(true);
         compare(tab.table.count, 2);
         const notifier = window.page.messageNotifier;
         const startPoints = () => TestServer.requestLog("trucks/*/start-point");
@@ -72,6 +78,13 @@ OrderTabsTestCase {
             verify(date !== null && !/GMT|UTC/.test(date), date);
         };
         move(1, tab.upButton);
+        // The new first stop's date gives the truck another start point:
+        // the modal question of it comes with the answer, and lies over
+        // the tab until the user answers it (No keeps the order's).
+        const question = window.page.item.dialogs.confirmChangeStartPointDialog;
+        tryVerify(() => question.item !== null && question.item.opened, 15000, "the question of the new start point");
+        mouseClick(question.item.standardButton(T.Dialog.No));
+        tryVerify(() => !question.item.visible, 5000);
         tryCompare(tab.table, "count", 2, 10000);
         wait(0);
         verify(!notifier.visible || notifier.text.indexOf("must read like") < 0, notifier.text);

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import ferrow.utils
+import "../common/Pointer.js" as Pointer
 
 // The common part of the partner page tests: a record opened in its record
 // window, a tab activated by its text, text typed key by key, and the
@@ -22,6 +23,12 @@ TestCase {
             }
         }
         fail("no tab " + text);
+    }
+    // Clicks `item` as a user does (../common/Pointer.js): the tab rail,
+    // widened while the pointer is over its tabs, lies over the left of the
+    // button row, and a press there reaches the rail.
+    function clickAsUser(item, name) {
+        Pointer.click(testCase, item, name);
     }
     function cleanup() {
         restore();

@@ -237,9 +237,7 @@ PartnersTestCase {
         tryVerify(() => !qb.visible, 5000, "none after the refused save");
         compare(page.editModel.qbEnabled, 0);
         window.page.d.modified = false;
-        const refresh = findChild(window, "refreshButton");
-        tryVerify(() => refresh.visible, 5000);
-        mouseClick(refresh);
+        clickAsUser(findChild(window, "refreshButton"), "Refresh");
         tryVerify(() => !page.editModel.loading, 10000);
         tryVerify(() => qb.visible, 15000, "offered again once loaded");
         compare(page.editModel.qbEnabled, EditModel.QBAll);

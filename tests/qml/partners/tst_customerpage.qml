@@ -72,7 +72,7 @@ PartnersTestCase {
                 "date": Qt.formatDate(new Date(), "yyyy-MM-dd")
             });
         tryVerify(() => PartnersFixture.record("orders", billed).status === "Invoiced", 10000, "invoiced");
-        mouseClick(findChild(window.page, "refreshButton"));
+        clickAsUser(findChild(window.page, "refreshButton"), "Refresh");
         tryCompare(field(page, "balanceField"), "money", 1000, 10000);
         compare(field(page, "totalBalanceField").money, 1075);
         compare(field(page, "totalBalanceField").text, "$1,075.00");
