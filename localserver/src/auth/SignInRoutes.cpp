@@ -29,7 +29,7 @@ void SignInRoutes::registerOn(Api &api)
         "auth/login", [this](const httplib::Request &req, httplib::Response &res) { login(req, res); });
     api.openPost("auth/create-new-password",
         [this](const httplib::Request &req, httplib::Response &res) { createNewPassword(req, res); });
-    api.post("users/confirm-policies",
+    api.post("users/confirm-policies", BodyShape::none("the user accepts the policies he was shown"),
         [this](const Session &session, const httplib::Request &, httplib::Response &res) {
             m.accounts.setPoliciesAccepted(session.userId);
             sendJson(res, 200, nlohmann::json::object());

@@ -315,7 +315,8 @@ std::vector<RecordShape> ProviderAccountRoutes::shapes()
     for (const std::string kind : { "factoring-providers", "email-smtp-providers", "load-board-providers",
              "fuel-card-providers", "express-code-providers", "quickbooks-providers", "eld-providers" }) {
         shapes.push_back({ "GET", kind + "/:id/login", ShapeRights::administrator(), a });
-        shapes.push_back({ "POST", kind + "/:id/logout", ShapeRights::administrator(), a });
+        shapes.push_back({ "POST", kind + "/:id/logout", ShapeRights::administrator(), a,
+            BodyShape::none("the account is signed out of its service") });
         if (kind == "eld-providers")
             continue; // its other paths are EldAccountRoutes'
         const bool quickBooks = kind == "quickbooks-providers";

@@ -26,8 +26,9 @@ void TokenRoutes::registerOn(Api &api)
         sendJson(res, 200, { { "token", std::get<TokenPair>(outcome).toJson() } });
     });
 
-    api.post(
-        "auth/logout", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+    // The session's own refresh token, which is revoked with it.
+    api.post("auth/logout", BodyShape::of({ body::optional("refreshToken", body::text(4096)) }),
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             std::optional<std::string> token;
             if (!req.body.empty())
                 token = JsonBody::parse(req).optionalString("refreshToken");
