@@ -40,7 +40,10 @@ TEST_F(OrderConnect, ATruckBringsItsDriversAndTrailerAndItsLegs)
             300);
 
     EXPECT_EQ(send("POST", path(id) + "/connect", { { "truckId", 0 } }).status, 400);
-    EXPECT_EQ(send("POST", path(id) + "/connect", { { "truckId", 999999 } }).status, 404);
+    // A truck of no record is refused by the body's shape, naming the member.
+    const Reply noTruck = send("POST", path(id) + "/connect", { { "truckId", 999999 } });
+    EXPECT_EQ(noTruck.status, 400);
+    EXPECT_NE(noTruck.body.find("truckId"), std::string::npos) << noTruck.body;
     const Reply reply = send("POST", path(id) + "/connect",
         { { "truckId", truck }, { "dispatched", false }, { "startPointLocationId", places[0] },
             { "startPointDate", "2026-03-02T08:00:00Z" },

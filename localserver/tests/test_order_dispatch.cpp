@@ -89,7 +89,7 @@ TEST_F(OrderDispatch, OnlyTheLatestDispatchedStopRollsBack)
     EXPECT_EQ(rollBack({ { "stopId", pickup } }).status, 409);
     EXPECT_EQ(rollBack({ { "stopId", pickup } }).json["message"], "Roll back the later stops first");
     EXPECT_EQ(rollBack({ { "stopId", spare } }).status, 409);  // never dispatched
-    EXPECT_EQ(rollBack({ { "stopId", 999999 } }).status, 404); // not the order's
+    EXPECT_EQ(rollBack({ { "stopId", 999999 } }).status, 400); // no stop of the company
     EXPECT_EQ(rollBack({ { "stopId", "x" } }).status, 400);
 
     std::int64_t after = lastEventId("northwind");

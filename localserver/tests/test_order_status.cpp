@@ -181,8 +181,11 @@ TEST_F(OrderStatus, RightsOfTheOperations)
     const Credentials coordinator = client().signIn("coordinator@northwind.example.com");
     const Credentials accounting = client().signIn("accounting@northwind.example.com");
     const auto as = [this](const Credentials &who, const std::string &where) {
-        return client().send(
-            "POST", where, nlohmann::json { { "date", "2026-03-04" } }.dump(), TestClient::bearer(who));
+        // An invoice is dated; the other steps take no date.
+        const bool invoice = where.size() >= 8 && where.compare(where.size() - 8, 8, "/invoice") == 0;
+        return client().send("POST", where,
+            invoice ? nlohmann::json { { "date", "2026-03-04" } }.dump() : std::string("{}"),
+            TestClient::bearer(who));
     };
     const std::int64_t delivered = order({ { "status", "Delivered" } });
     const auto refused = as(coordinator, path(delivered) + "/invoice");

@@ -425,7 +425,8 @@ TEST_F(OrderDocuments, MergeRefusesOtherTypesBeforeTheJob)
     const std::int64_t id = order({ { "status", "Assigned" } });
     const Reply missing = send("POST", "orders/" + std::to_string(id) + "/files/merge",
         { { "ids", { "999999" } }, { "fileName", "x" } });
-    EXPECT_EQ(missing.status, 404);
+    EXPECT_EQ(missing.status, 400);
+    EXPECT_NE(missing.body.find("ids"), std::string::npos) << missing.body;
     const Reply none = send("POST", "orders/" + std::to_string(id) + "/files/merge", { { "fileName", "x" } });
     EXPECT_EQ(none.status, 400);
 }

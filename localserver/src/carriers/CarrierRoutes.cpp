@@ -210,10 +210,14 @@ std::vector<RecordShape> CarrierRoutes::shapes()
             continue;
         const ShapeRights write = segment == "charges" ? ShapeRights::named({ "CarrierEdit", "Settlements" })
                                                        : ShapeRights::named({ "CarrierEdit" });
+        // A contact, a policy or a charge is the record of its own kind,
+        // stored through the store under that kind's rules (the path names
+        // its carrier).
         shapes.push_back({ "GET", base + "/:id", read, a });
-        shapes.push_back({ "POST", base, write, a });
-        for (const char *method : { "PUT", "PATCH", "DELETE" })
-            shapes.push_back({ method, base + "/:id", write, a });
+        shapes.push_back({ "POST", base, write, a, BodyShape::record() });
+        for (const char *method : { "PUT", "PATCH" })
+            shapes.push_back({ method, base + "/:id", write, a, BodyShape::record() });
+        shapes.push_back({ "DELETE", base + "/:id", write, a });
     }
     return shapes;
 }

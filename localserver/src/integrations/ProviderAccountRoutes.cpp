@@ -319,7 +319,7 @@ std::vector<RecordShape> ProviderAccountRoutes::shapes()
         const BodyShape account = quickBooks ? BodyShape {} : BodyShape::record();
         shapes.push_back({ "GET", kind + "/:id/login", ShapeRights::administrator(), a });
         shapes.push_back({ "POST", kind + "/:id/logout", ShapeRights::administrator(), a,
-            quickBooks ? BodyShape {} : BodyShape::none("the account's sign-in is dropped") });
+            BodyShape::none("the account is signed out of its service") });
         if (kind == "eld-providers")
             continue; // its other paths are EldAccountRoutes'
         shapes.push_back(

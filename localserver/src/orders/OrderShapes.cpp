@@ -13,19 +13,35 @@ namespace {
 // The tracking dialog's MacroPoint order: from when, for how many hours and
 // every how many minutes to track, and which of the company's customers to
 // mail; the names and numbers it shows beside them are sent back as read.
-BodyShape orderShapesMacropoint()
+BodyDomain orderShapesMacropointOrder()
 {
     using namespace body;
     const BodyDomain shown = text(256).orNull();
-    return BodyShape::of({ optional("macropointOrder",
-        object({ optional("startTracking", dateTime().orNull().orText()),
+    return object({ optional("startTracking", dateTime().orNull().orText()),
             optional("trackingDuration", whole(0, 100000).orNull()),
             optional("trackingInterval", whole(0, 100000).orNull()),
             optional("emailToIds", ids("customers", 1000).orNull()), optional("trailerUnitNumber", shown),
             optional("truckUnitNumber", shown), optional("driverPhoneNumber", shown),
             optional("coDriverPhoneNumber", shown), optional("driverName", shown),
             optional("coDriverName", shown) })
-            .orNull()) });
+        .orNull();
+}
+
+BodyShape orderShapesMacropoint()
+{
+    return BodyShape::of({ body::optional("macropointOrder", orderShapesMacropointOrder()) });
+}
+
+// Connecting a truck or a carrier, from the order page or the planning
+// board: the truck with where and when it starts and whether the order is
+// dispatched at once, or the carrier; with the tracking order to place.
+BodyShape orderShapesConnect()
+{
+    using namespace body;
+    return BodyShape::of({ optional("truckId", id("trucks").orNull()), optional("carrierId", id("carriers").orNull()),
+        optional("dispatched", flag().orNull()), optional("startPointLocationId", id("locations").orNull()),
+        optional("startPointDate", dateTime().orNull().orText()),
+        optional("macropointOrder", orderShapesMacropointOrder()) });
 }
 
 // A truck ordered not used: what the customer, the driver and the co-driver
@@ -73,37 +89,50 @@ std::vector<RecordShape> OrderRoutes::shapes()
                     body::optional("endTracking", body::dateTime().orNull().orText()) }) },
             { "POST", "orders/:id/stop-tracking", R::kindEdit(), BodyShape::none("the order's tracking ends") },
             // The action row: connecting, the status steps, hold, TONU.
-            { "POST", "orders/connect", connect },
-            { "POST", "orders/disconnect", connect },
-            { "POST", "orders/:id/connect", connect },
-            { "POST", "orders/:id/disconnect", connect },
+            { "POST", "orders/connect", connect, orderShapesConnect() },
+            { "POST", "orders/disconnect", connect,
+                BodyShape::none("the orders the query names give back their truck or carrier") },
+            { "POST", "orders/:id/connect", connect, orderShapesConnect() },
+            { "POST", "orders/:id/disconnect", connect,
+                BodyShape::none("the order gives back its truck or carrier") },
             { "POST", "orders/:id/invoice", R::named({ "OrderInvoice" }).saying("You may not invoice orders."),
                 BodyShape::of({ body::required("date", body::date().orText()) }) },
             { "POST", "orders/:id/complete", R::named({ "OrderComplete" }).saying("You may not complete orders."),
                 BodyShape::none("an invoiced order is completed as it is") },
             { "POST", "orders/:id/clear",
-                R::named({ "OrderClear", "OrderClearInvCompl" }).saying("You may not clear this order.") },
-            { "POST", "orders/0/clear", R::named({ "OrderClear" }).saying("You may not clear this order.") },
+                R::named({ "OrderClear", "OrderClearInvCompl" }).saying("You may not clear this order."),
+                BodyShape::none("what is cleared with the order is chosen by the query") },
+            { "POST", "orders/0/clear", R::named({ "OrderClear" }).saying("You may not clear this order."),
+                BodyShape::none("an order not saved yet holds nothing to clear") },
             { "POST", "orders/:id/void", R::named({ "OrderVoid" }).saying("You may not void orders."),
                 BodyShape::none("what goes with the order is chosen by the query") },
             { "POST", "orders/:id/rollback",
                 R::named({ "OrderRollBack", "OrderRollBackInvoiced" })
-                    .saying("You may not roll back orders.") },
+                    .saying("You may not roll back orders."),
+                // The roll back list steps back one dispatched stop.
+                BodyShape::of({ body::optional("stopId", body::id("orders/stops")) }) },
             { "POST", "orders/:id/hold", R::kindEdit(),
                 BodyShape::of({ body::optional("reason", body::field("orders.holdReason")) }) },
             { "POST", "orders/:id/unhold", R::kindEdit(), BodyShape::none("the hold and its reason are let go") },
             { "POST", "orders/:id/mark-tonu", R::kindEdit(), orderShapesTonu() },
             // LTL orders of the order, its stops, charges, bids and empty moves.
-            { "POST", "orders/:id/add-ltl", R::kindEdit() },
-            { "POST", "orders/:id/delete-ltl", R::kindEdit() },
+            { "POST", "orders/:id/add-ltl", R::kindEdit(),
+                BodyShape::of({ body::required("ltlOrderId", body::id("orders")) }) },
+            { "POST", "orders/:id/delete-ltl", R::kindEdit(),
+                BodyShape::of({ body::required("ltlOrderId", body::id("orders")) }) },
             { "DELETE", "orders/:id/stops/:id", R::kindRemove() },
-            { "POST", "orders/:id/stops/:id/move-up", R::named({ "OrderEdit" }) },
-            { "POST", "orders/:id/stops/:id/move-down", R::named({ "OrderEdit" }) },
+            { "POST", "orders/:id/stops/:id/move-up", R::named({ "OrderEdit" }),
+                BodyShape::none("the stop changes places with the one before it") },
+            { "POST", "orders/:id/stops/:id/move-down", R::named({ "OrderEdit" }),
+                BodyShape::none("the stop changes places with the one after it") },
             { "POST", "orders/:id/charges", R::kindAdd() },
             { "DELETE", "orders/:id/charges/:id", R::kindRemove() },
-            { "POST", "orders/:id/bids/:id/approve", R::named({ "OrderEdit" }) },
-            { "POST", "orders/:id/bids/:id/reject", R::named({ "OrderEdit" }) },
-            { "POST", "orders/:id/movements/:id/delete-empty-move", R::named({ "OrderEdit" }) },
+            { "POST", "orders/:id/bids/:id/approve", R::named({ "OrderEdit" }),
+                BodyShape::none("the bid's carrier and price are the order's") },
+            { "POST", "orders/:id/bids/:id/reject", R::named({ "OrderEdit" }),
+                BodyShape::none("the bid is marked rejected") },
+            { "POST", "orders/:id/movements/:id/delete-empty-move", R::named({ "OrderEdit" }),
+                BodyShape::none("the empty move is taken out of the order's legs") },
             // EDI load tenders: the tenders page.
             { "GET", "edi-tenders", R::kindView().andOneOf({ "TendersView" }) },
             { "GET", "edi-tenders/list", R::kindView().andOneOf({ "TendersView" }) },
@@ -136,7 +165,8 @@ std::vector<RecordShape> OrderRoutes::shapes()
              {
                  { "GET", "drivers/short-list", R::open() },
                  // The location picker's new place from a ZIP code.
-                 { "POST", "locations/create-by-zip", R::kindAdd() },
+                 { "POST", "locations/create-by-zip", R::kindAdd(),
+                     BodyShape::of({ body::required("zip", body::text(16)) }) },
              }))
         shapes.push_back(std::move(shape));
     return shapes;
@@ -226,15 +256,22 @@ std::vector<RecordShape> OrderDocumentRoutes::shapes()
             // The files tab: Approve is shown with its right; Download of
             // several files merges them.
             { "POST", "orders/:id/files", R::kindAdd() },
-            { "POST", "orders/:id/files/merge", R::named({ "OrderView" }) },
-            { "POST", "orders/:id/files/:id/approve", R::named({ "OrderFileApprove" }) },
-            { "POST", "orders/:id/files/:id/reject", R::named({ "OrderFileApprove" }) },
+            { "POST", "orders/:id/files/merge", R::named({ "OrderView" }),
+                BodyShape::of({ body::required("ids", body::ids("orders/files", 1000)),
+                    body::optional("fileName", body::text(255).orNull()) }) },
+            { "POST", "orders/:id/files/:id/approve", R::named({ "OrderFileApprove" }),
+                BodyShape::none("the file is marked approved") },
+            { "POST", "orders/:id/files/:id/reject", R::named({ "OrderFileApprove" }),
+                BodyShape::none("the file is marked not approved") },
             // The documents the order page writes into its files; an invoice
             // is numbered by who invoices.
-            { "POST", "orders/:id/rc-generate", R::kindEdit() },
-            { "POST", "orders/:id/bol-generate", R::kindEdit() },
-            { "POST", "orders/:id/invoice-generate",
-                R::named({ "OrderInvoice", "Invoicing", "QuickBooks" }) },
+            { "POST", "orders/:id/rc-generate", R::kindEdit(),
+                BodyShape::none("the rate confirmation is written from the order as stored") },
+            { "POST", "orders/:id/bol-generate", R::kindEdit(),
+                BodyShape::none("the bill of lading is written from the order as stored") },
+            // QuickBooks' invoice export names the invoice by its own number.
+            { "POST", "orders/:id/invoice-generate", R::named({ "OrderInvoice", "Invoicing", "QuickBooks" }),
+                BodyShape::of({ body::optional("invoiceNumber", body::field("orders.invoiceNumber")) }) },
             // The bids tab.
             { "POST", "orders/:id/bids", R::kindAdd() },
         });

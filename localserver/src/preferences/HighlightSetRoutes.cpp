@@ -173,7 +173,7 @@ std::vector<RecordShape> HighlightSetRoutes::shapes()
         // The presets are made, renamed and deleted on the highlighting tab
         // of Preferences, which only an administrator opens.
         { "POST", "highlight-sets", ShapeRights::administrator(), a },
-        { "POST", "highlight-sets/bulk", ShapeRights::administrator(), a },
+        { "POST", "highlight-sets/bulk", ShapeRights::administrator(), a, BodyShape::record() },
         { "PUT", "highlight-sets/:id", ShapeRights::administrator(), a },
         { "PATCH", "highlight-sets/:id", ShapeRights::administrator(), a },
         { "DELETE", "highlight-sets/:id", ShapeRights::administrator(), a },

@@ -116,12 +116,15 @@ void PreferenceRoutes::registerOn(Api &api)
             saveBulk(session, rows);
             sendJson(res, 200, { { "success", true } });
         });
+    // The company's next order number, an id of the service's range.
     api.post("preferences/default-order-id",
+        BodyShape::of({ body::required("orderId", body::whole(1, 9007199254740991.0)) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             setNextOrderId(session, JsonBody::parse(req).json());
             sendJson(res, 200, { { "success", true } });
         });
     api.post("preferences/reload-config",
+        BodyShape::none("every signed-in client of the company reads its settings again"),
         [this](const Session &session, const httplib::Request &, httplib::Response &res) {
             requireAdministrator(session);
             m_events.publish(session.tenantId, 1001, { { "changed", nlohmann::json::array() } });

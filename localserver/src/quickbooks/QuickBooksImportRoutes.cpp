@@ -478,8 +478,11 @@ std::vector<RecordShape> QuickBooksImportRoutes::shapes()
     const auto quickBooks = ShapeRights::named({ "QuickBooks" });
     return {
         { "GET", "quickbooks/accounts-export/:id", quickBooks, a },
-        { "POST", "quickbooks/accounts-export/:id", quickBooks, a },
-        { "POST", "quickbooks/*/:id/bulk", quickBooks, a },
+        { "POST", "quickbooks/accounts-export/:id", quickBooks, a,
+            BodyShape::of({ body::required("ids", body::ids("accounts")) }) },
+        // The rows QuickBooks holds, each the record of the kind the path
+        // names, checked by the kind's rules and its fields' domains.
+        { "POST", "quickbooks/*/:id/bulk", quickBooks, a, BodyShape::record() },
     };
 }
 

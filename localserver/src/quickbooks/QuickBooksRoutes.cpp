@@ -30,6 +30,18 @@ constexpr std::array<std::string_view, 15> itemTypes { "NONE", "COMPANY", "CUSTO
     "ACCOUNT", "SETTLEMENT", "CARRIER", "PART", "SERVICE", "STOCK_ORDER", "WORK_ORDER_SR",
     "WORK_ORDER_INVOICE", "VENDOR", "STAFF" };
 
+// An item type as a link names it: its word, its number or the number's digits.
+std::vector<nlohmann::json> quickBooksItemTypeChoices()
+{
+    std::vector<nlohmann::json> choices;
+    for (std::size_t i = 1; i < itemTypes.size(); ++i) {
+        choices.emplace_back(std::string(itemTypes[i]));
+        choices.emplace_back(i);
+        choices.emplace_back(std::to_string(i));
+    }
+    return choices;
+}
+
 // The record kinds an export reads, with the item type of their links.
 struct ExportKind
 {
@@ -442,11 +454,21 @@ std::vector<RecordShape> QuickBooksRoutes::shapes()
     return {
         { "GET", "quickbooks-providers/:id/token", quickBooks, a },
         { "POST", "quickbooks", quickBooks, a },
-        { "POST", "quickbooks/remove-item", quickBooks, a },
+        // A link let go: the item by its type's word (or number), its id
+        // and its company; the QuickBooks id is of its field's type.
+        { "POST", "quickbooks/remove-item", quickBooks, a,
+            BodyShape::of({ body::required("itemType", body::oneOf(quickBooksItemTypeChoices())),
+                body::required("itemId", body::field("quickbooks.itemId")),
+                body::required("companyId", body::field("quickbooks.companyId")),
+                body::optional("qbListId", body::field("quickbooks.qbListId")) }) },
         // The item lists, the exports, the history and the work orders'
-        // invoice numbers, by the company's id.
+        // invoice numbers, by the company's id: an export past the query's
+        // length names its records in the body, a work order the number
+        // QuickBooks gave its invoice; the history takes none.
         { "GET", "quickbooks/*/:id", quickBooks, a },
-        { "POST", "quickbooks/*/:id", quickBooks, a },
+        { "POST", "quickbooks/*/:id", quickBooks, a,
+            BodyShape::of({ body::optional("ids", body::ids({})),
+                body::optional("invoiceNumber", body::field("work-orders.invoiceNumber")) }) },
     };
 }
 

@@ -174,7 +174,8 @@ std::vector<RecordShape> DriverPayRoutes::shapes()
     const R run = R::named({ "Settlements" });
     return shapesOf(extension(),
         {
-            { "POST", "orders/:id/movements/:id/update-pay-unit", R::named({ "OrderEditGrossPay" }) },
+            { "POST", "orders/:id/movements/:id/update-pay-unit", R::named({ "OrderEditGrossPay" }),
+                BodyShape::of({ body::required("payUnit", body::field("orders/movements.payUnit")) }) },
             { "POST", "settlements", run.routeBody(), settlementShapesDriverPost() },
             { "GET", "settlements/driver-list", run },
             { "POST", "settlements/approve", run, settlementShapesApprove() },
