@@ -47,9 +47,7 @@ QVariantList seedStaff(LocalServer &server, int count)
 {
     QVariantList users;
     for (int i = 1; i <= count; ++i)
-        users.append(QVariantMap { { "firstName", QStringLiteral("Staff") },
-            { "lastName", QStringLiteral("User %1").arg(i) },
-            { "email", QStringLiteral("staff.user.%1@northwind.example.com").arg(i) } });
+        users.append(QVariantMap { { "name", QStringLiteral("Staff User %1").arg(i) }, { "systemUser", false } });
     return server.addRecords(QString::fromLatin1(DemoAccounts::northwind), QStringLiteral("users"), users);
 }
 

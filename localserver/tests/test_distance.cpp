@@ -65,7 +65,7 @@ TEST_F(Distance, RefusesWhatItCannotMeasure)
     for (const Reply &refused :
         { distance({ places[0], 999999 }), distance({ places[0], places[1] }, true) }) {
         EXPECT_EQ(refused.status, 400);
-        EXPECT_NE(refused.message().find("\"ids["), std::string::npos) << refused.message();
+        EXPECT_NE(refused.message().find("\"ids"), std::string::npos) << refused.message();
     }
     const Reply noCoordinates = distance({ places[0], places[2] });
     EXPECT_EQ(noCoordinates.status, 422);

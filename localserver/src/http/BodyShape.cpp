@@ -2,6 +2,7 @@
 
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
+#include "records/Enumerations.h"
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 
@@ -331,8 +332,15 @@ private:
             typed.writable = true;
             typed.internal = false;
             alone.fields = { typed };
-            fielddomain::checkTypes(alone, nlohmann::json { { name, v } });
-            fielddomain::check(kind->path, *spec, v, owner);
+            // A key of a numbered list may come as its number, as the
+            // program's enumerations send it: it meets the domain as its key.
+            nlohmann::json value = v;
+            if (const Enumeration *list = enumerations::of(*kind, name, owner);
+                list && list->numbered && value.is_number_integer())
+                if (const EnumerationKey *key = list->byNumber(value.get<long long>()))
+                    value = std::string(key->key);
+            fielddomain::checkTypes(alone, nlohmann::json { { name, value } });
+            fielddomain::check(kind->path, *spec, value, owner);
         } catch (const HttpError &e) {
             throw HttpError(e.status(), "The member \"" + where + "\" is refused: " + e.what());
         }
