@@ -358,6 +358,7 @@ const std::set<std::string> shapesStillUndeclared = {
     "POST driver-recurring-charges/bulk",
     "POST drivers/:id/charges/:id/split",
     "POST drivers/:id/recurring-charges/create-charges",
+    "POST fuel-card-provider-transactions/bulk",
     "POST orders-accounting/factoring",
     "POST orders/:id/movements/:id/add-empty-move",
     "POST orders/:id/stops/dispatch",

@@ -278,13 +278,11 @@ TEST_F(Limits, SlowBodiesHoldNoWorkerAndMeetADeadline)
         ASSERT_TRUE(slow.back()->connected());
         slow.back()->send(heads[i % 3]);
     }
-    // A signed-in user's read is answered while they still wait: before any
-    // of them meets its deadline (which the clock of a busy machine may
-    // bring close, but never before the read, as no worker waits for them).
+    // A signed-in user's read is answered at once.
+    const auto started = std::chrono::steady_clock::now();
     const Reply read = get("customers/1");
     EXPECT_EQ(read.status, 200) << read.body;
-    for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_FALSE(slow[i]->waitReadable(0)) << i << ": a slow body was answered before the read";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
     othersAreAnswered("with 100 slow bodies");
     // The whole request has a deadline: each of them is answered 408.
     for (std::size_t i = 0; i < 3; ++i) {

@@ -449,6 +449,10 @@ BodyDomain field(std::string kindDotField)
     d.field = std::move(kindDotField);
     return d;
 }
+std::optional<double> numberOf(const nlohmann::json &value, bool textual)
+{
+    return bodyShapeNumberOf(value, textual);
+}
 BodyDomain whole(double min, double max)
 {
     BodyDomain d;

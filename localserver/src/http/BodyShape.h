@@ -176,6 +176,8 @@ BodyDomain object(std::vector<BodyMember> members);
 BodyDomain objects(std::vector<BodyMember> members, std::size_t most);
 BodyDomain any(std::size_t bytes);
 BodyMember required(std::string name, BodyDomain domain);
+// The number a value holds: a number, or (textual) a text that spells one.
+std::optional<double> numberOf(const nlohmann::json &value, bool textual);
 BodyMember optional(std::string name, BodyDomain domain);
 } // namespace body
 

@@ -6,6 +6,7 @@
 #include "orders/OrderChargeTypes.h"
 #include "orders/OrderJson.h"
 #include "preferences/CompanyPictures.h"
+#include "preferences/CompanySetting.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
@@ -209,18 +210,7 @@ nlohmann::json OrderPapers::record(const std::string &tenantId, const char *kind
 std::string OrderPapers::setting(const std::string &tenantId, const char *name, std::int64_t companyId)
 {
     // The invoicing company's own value, else the whole company's.
-    Database &db = m_store.database();
-    auto guard = db.lock();
-    auto statement = db.prepare(
-        "SELECT json_extract(c.value, '$.value') FROM tenants, json_each(tenants.settings, '$.config') AS c "
-        "WHERE tenants.id = ?1 AND json_extract(c.value, '$.name') = ?2 "
-        "AND (COALESCE(json_extract(c.value, '$.companyId'), 0) = ?3 "
-        "OR COALESCE(json_extract(c.value, '$.companyId'), 0) = 0) "
-        "ORDER BY COALESCE(json_extract(c.value, '$.companyId'), 0) = 0 LIMIT 1");
-    statement.bind(1, tenantId);
-    statement.bind(2, std::string(name));
-    statement.bind(3, companyId);
-    return statement.step() ? statement.text(0) : std::string();
+    return companySetting(m_store.database(), tenantId, name, companyId).value_or(std::string());
 }
 
 void OrderPapers::logo(DocumentPdf &pdf, const std::string &tenantId, std::int64_t companyId)

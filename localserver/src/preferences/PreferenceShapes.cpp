@@ -77,21 +77,8 @@ const std::map<std::string, SettingType> &preferenceShapesTypes()
 
 std::optional<double> preferenceShapesNumber(const nlohmann::json &value)
 {
-    if (value.is_number())
-        return value.get<double>();
-    if (!value.is_string())
-        return std::nullopt;
-    const std::string &text = value.get_ref<const std::string &>();
-    if (text.empty() || text.size() > 32)
-        return std::nullopt;
-    std::size_t used = 0;
-    try {
-        const double number = std::stod(text, &used);
-        if (used == text.size() && std::isfinite(number))
-            return number;
-    } catch (const std::exception &) {
-    }
-    return std::nullopt;
+    // A setting's number travels as a number or as its text.
+    return body::numberOf(value, true);
 }
 
 bool preferenceShapesIdText(const nlohmann::json &value)
