@@ -102,7 +102,10 @@ public:
         if (!object.is_object())
             throw HttpError::badRequest(
                 prefix.empty() ? std::string("The body must be an object.") : "The member \"" + prefix + "\" must be an object.");
-        for (const auto &[name, value] : object.items()) {
+        for (const auto &item : object.items()) {
+            // (A structured binding is not captured by a lambda in the C++17
+            // the sanitizer build compiles some sources with.)
+            const std::string &name = item.key();
             const bool known = std::any_of(
                 declared.begin(), declared.end(), [&](const BodyMember &m) { return m.name == name; });
             if (!known)

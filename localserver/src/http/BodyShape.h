@@ -59,19 +59,9 @@ struct BodyDomain
     std::function<void(const nlohmann::json &, const std::string &)> rule;
 
     // The same domain, taking null as no value.
-    BodyDomain orNull() const
-    {
-        BodyDomain copy = *this;
-        copy.nullable = true;
-        return copy;
-    }
+    BodyDomain orNull() const;
     // The same domain, taking the text of its value as well.
-    BodyDomain orText() const
-    {
-        BodyDomain copy = *this;
-        copy.textual = true;
-        return copy;
-    }
+    BodyDomain orText() const;
 };
 
 struct BodyMember
@@ -80,6 +70,20 @@ struct BodyMember
     BodyDomain domain;
     bool required = false;
 };
+
+// (Defined once BodyMember is whole: a copy of a domain copies its members.)
+inline BodyDomain BodyDomain::orNull() const
+{
+    BodyDomain copy = *this;
+    copy.nullable = true;
+    return copy;
+}
+inline BodyDomain BodyDomain::orText() const
+{
+    BodyDomain copy = *this;
+    copy.textual = true;
+    return copy;
+}
 
 // The shape of the body a route takes, declared beside its rights (ShapeRow,
 // RecordShape and Api::post/put/patch). The router checks every request's
