@@ -213,6 +213,18 @@ std::string_view fieldDomainTrimmed(std::string_view text)
     return text;
 }
 
+// The field a body's member writes, under its own name or an alias; null for
+// a relation, a computed field, an internal field or a name of none, which
+// no domain reads.
+const FieldSpec *fieldDomainWritten(const RecordKind &kind, const std::string &written)
+{
+    const AliasSpec *alias = kind.alias(written);
+    if (!alias && (kind.relation(written) || kind.computedField(written)))
+        return nullptr;
+    const FieldSpec *field = kind.field(alias ? alias->field : written);
+    return field && !field->internal ? field : nullptr;
+}
+
 } // namespace
 
 void checkIdList(const std::string &kindPath, const std::string &member, const std::string &names,
@@ -259,11 +271,8 @@ std::vector<std::string> heldOutside(const RecordKind &kind, const nlohmann::jso
     if (!body.is_object() || !stored.is_object())
         return held;
     for (const auto &[written, value] : body.items()) {
-        const AliasSpec *alias = kind.alias(written);
-        if (!alias && (kind.relation(written) || kind.computedField(written)))
-            continue;
-        const FieldSpec *field = kind.field(alias ? alias->field : written);
-        if (!field || field->internal || field->isCredential() || !holds(*field, stored, value, codec))
+        const FieldSpec *field = fieldDomainWritten(kind, written);
+        if (!field || field->isCredential() || !holds(*field, stored, value, codec))
             continue;
         try {
             if (!value.is_null())
@@ -295,11 +304,8 @@ void checkDomains(const RecordKind &kind, const nlohmann::json &body, const nloh
     if (!body.is_object())
         return;
     for (const auto &[written, value] : body.items()) {
-        const AliasSpec *alias = kind.alias(written);
-        if (!alias && (kind.relation(written) || kind.computedField(written)))
-            continue;
-        const FieldSpec *field = kind.field(alias ? alias->field : written);
-        if (!field || field->internal)
+        const FieldSpec *field = fieldDomainWritten(kind, written);
+        if (!field)
             continue;
         if (field->isCredential() && value.is_string() && value.get_ref<const std::string &>() == credentialMarker)
             continue;
@@ -595,12 +601,9 @@ void checkTypes(const RecordKind &kind, const nlohmann::json &body, const ValueC
     if (!body.is_object())
         return;
     for (const auto &[written, value] : body.items()) {
-        const AliasSpec *alias = kind.alias(written);
-        if (!alias && (kind.relation(written) || kind.computedField(written)))
-            continue;
-        const FieldSpec *field = kind.field(alias ? alias->field : written);
+        const FieldSpec *field = fieldDomainWritten(kind, written);
         // (What a client may not write at all is refused by the gate.)
-        if (!field || field->internal || !field->writable)
+        if (!field || !field->writable)
             continue;
         if (!value.is_null() && !holds(*field, stored, value, codec))
             checkType(kind.path, *field, value, codec);

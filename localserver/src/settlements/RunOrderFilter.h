@@ -2,6 +2,7 @@
 
 #include "database/Database.h"
 #include "settlements/DriverPayValues.h"
+#include "settlements/StatementPreferences.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,21 +60,7 @@ private:
     // A flag of the company's own, else of the whole account.
     bool on(const char *name, std::int64_t companyId)
     {
-        auto guard = m_db.lock();
-        auto statement
-            = m_db.prepare("SELECT json_extract(c.value, '$.value') FROM tenants, "
-                           "json_each(tenants.settings, '$.config') AS c "
-                           "WHERE tenants.id = ?1 AND json_extract(c.value, '$.name') = ?2 "
-                           "AND (COALESCE(json_extract(c.value, '$.companyId'), 0) = ?3 "
-                           "OR COALESCE(json_extract(c.value, '$.companyId'), 0) = 0) "
-                           "ORDER BY COALESCE(json_extract(c.value, '$.companyId'), 0) = 0 LIMIT 1");
-        statement.bind(1, m_tenantId);
-        statement.bind(2, std::string(name));
-        statement.bind(3, companyId);
-        if (!statement.step())
-            return false;
-        const std::string value = statement.text(0);
-        return value == "1" || value == "true";
+        return accountingSwitch(m_db, m_tenantId, name, companyId);
     }
 
     Database &m_db;
