@@ -56,6 +56,44 @@ Reply RecordTest::sendForm(const std::string &method, const std::string &path,
     return reply;
 }
 
+namespace {
+
+// The items of a list's answer (none when it answered no list).
+nlohmann::json recordItems(const Reply &list)
+{
+    return list.json.is_object() ? list.json.value("items", nlohmann::json::array())
+                                 : nlohmann::json::array();
+}
+
+} // namespace
+
+std::int64_t RecordTest::idOf(
+    const std::string &path, const std::string &field, const std::string &value, bool otherCompany)
+{
+    const Reply list
+        = get(path + "/list", { { "fields", "id," + field }, { "limit", "1000" } }, otherCompany);
+    for (const auto &item : recordItems(list))
+        if (item.value(field, nlohmann::json()) == value)
+            return item["id"].get<std::int64_t>();
+    ADD_FAILURE() << "no " << path << " with " << field << " " << value;
+    return 0;
+}
+
+std::int64_t RecordTest::company(const std::string &name)
+{
+    return idOf("companies", "name", name);
+}
+
+std::int64_t RecordTest::accountOf(std::int64_t companyId)
+{
+    const Reply listed = get("accounts/list", { { "fields", "id,companyId" }, { "limit", "1000" } });
+    for (const auto &row : recordItems(listed))
+        if (row.value("companyId", nlohmann::json()) == companyId)
+            return row["id"].get<std::int64_t>();
+    ADD_FAILURE() << "no account of company " << companyId;
+    return 0;
+}
+
 // One id for every record asked for, 0 for those not stored: a refused seed
 // fails its test (above), and a test that reads ids[0] reads no memory past
 // the answer.

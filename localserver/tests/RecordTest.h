@@ -32,6 +32,15 @@ protected:
     std::vector<std::int64_t> storeAsService(
         const std::string &path, const nlohmann::json &records, bool otherCompany = false);
     static std::vector<std::int64_t> storedIds(const Reply &reply, const nlohmann::json &records);
+    // The id of the record of a list whose field holds the value: a demo
+    // record by its key ("drivers", "lastName", "Lopez"); a failure and 0
+    // when none does.
+    std::int64_t idOf(const std::string &path, const std::string &field, const std::string &value,
+        bool otherCompany = false);
+    // A demo company by its name.
+    std::int64_t company(const std::string &name = "Northwind Freight Lines");
+    // An account of the company's chart.
+    std::int64_t accountOf(std::int64_t companyId);
     // Events of a tenant after `afterId`, waiting for at least one until `until` holds or 10 s pass.
     nlohmann::json eventsUntil(const std::string &tenantId, std::int64_t afterId,
         const std::function<bool(const nlohmann::json &events)> &until);

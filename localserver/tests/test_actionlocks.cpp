@@ -36,8 +36,6 @@ public:
         return world;
     }
 
-    nlohmann::json read(const std::string &path) { return send(locksAdmin, "GET", path).json; }
-
     // The id of the first record of a list the administrator reads; empty for none.
     std::string firstOf(const std::string &list)
     {

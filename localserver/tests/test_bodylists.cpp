@@ -20,21 +20,7 @@ public:
 
     // "{kind:field=value}" in a path stands for the id of that record (the
     // newest record of the kind when no field is named), innermost first.
-    std::string named(std::string path)
-    {
-        for (std::size_t open = path.rfind('{'); open != std::string::npos; open = path.rfind('{')) {
-            const std::size_t close = path.find('}', open);
-            const std::string name = path.substr(open + 1, close - open - 1);
-            const std::size_t colon = name.find(':');
-            const std::size_t equals = name.find('=');
-            const nlohmann::json search = colon == std::string::npos
-                ? nlohmann::json()
-                : nlohmann::json { { name.substr(colon + 1, equals - colon - 1),
-                      { { "$eq", name.substr(equals + 1) } } } };
-            path.replace(open, close - open + 1, idOf(bodyListAdmin, name.substr(0, colon), search, "id||DESC"));
-        }
-        return path;
-    }
+    std::string named(const std::string &path) { return keyed(path, "id||DESC"); }
 
     static constexpr const char *bodyListAdmin = "admin@northwind.example.com";
 
@@ -46,18 +32,7 @@ private:
 
 constexpr const char *bodyListCoordinator = "coordinator@northwind.example.com";
 
-struct BodyListRequest
-{
-    const char *request;
-    const char *login;
-    const char *method;
-    std::string path;
-    nlohmann::json body;
-    int status;
-    std::string record; // read as the administrator before and after
-    const char *field;  // of the record, or a list's "total"
-    const char *named;  // the member the refusal names
-};
+using BodyListRequest = RefusedRequest;
 
 TEST(BodyLists, EachIsRefusedAsItsUserNamingTheMemberAndStoresNothing)
 {
@@ -109,23 +84,8 @@ TEST(BodyLists, EachIsRefusedAsItsUserNamingTheMemberAndStoresNothing)
         "fuel-card-transactions/bulk?answer=records",
         nlohmann::json::array({ { { "id", "{fuel-card-transactions}" }, { "driverGroups", mixed } } }), 400, fuel,
         "driverGroups", "driverGroups" });
-    for (const BodyListRequest &r : requests) {
-        SCOPED_TRACE(std::string(r.request) + " as " + r.login);
-        std::string body = r.body.dump();
-        for (std::size_t at = body.find("\"{"); at != std::string::npos; at = body.find("\"{")) {
-            const std::size_t end = body.find("}\"", at);
-            body.replace(at, end + 2 - at, world.named(body.substr(at + 1, end - at)));
-        }
-        const std::string record = world.named(r.record);
-        const Reply before = world.send(admin, "GET", record);
-        ASSERT_EQ(before.status, 200) << record << ": " << before.body.substr(0, 200);
-        const Reply reply = world.send(r.login, r.method, world.named(r.path), body);
-        EXPECT_EQ(reply.status, r.status) << reply.body.substr(0, 300);
-        EXPECT_NE(reply.message().find(std::string("\"") + r.named + "\""), std::string::npos) << reply.message();
-        const Reply after = world.send(admin, "GET", record);
-        EXPECT_EQ(after.json.value(r.field, nlohmann::json()), before.json.value(r.field, nlohmann::json()))
-            << r.field << " is stored";
-    }
+    for (const BodyListRequest &r : requests)
+        expectRefused(world, r, "id||DESC");
 }
 
 // What the pages send of the same members is taken: groups as objects with

@@ -33,19 +33,6 @@ public:
         return world;
     }
 
-    nlohmann::json read(const std::string &path) { return send(roadsAdmin, "GET", path).json; }
-
-    // The id of the first record of a list the administrator reads that the
-    // search finds; 0 for none.
-    std::int64_t firstOf(const std::string &list, const nlohmann::json &search = nullptr)
-    {
-        std::string path = list + "/list?limit=1&sort=id||ASC";
-        if (!search.is_null())
-            path += "&search=" + httplib::detail::encode_query_param(search.dump());
-        const auto items = recordsOf(read(path));
-        return items.empty() ? 0 : items.front().value("id", std::int64_t(0));
-    }
-
     // The value a "<path>#<pointer>" names, as the administrator reads it.
     nlohmann::json kept(const std::string &named)
     {

@@ -15,15 +15,6 @@ protected:
     {
         return client().send(method, path, body.is_null() ? std::string() : body.dump(), TestClient::bearer(who));
     }
-    std::int64_t idOf(const std::string &path, const std::string &field, const std::string &value)
-    {
-        const Reply list = get(path + "/list", { { "fields", "id," + field }, { "limit", "100" } });
-        for (const auto &item : list.json["items"])
-            if (item.value(field, nlohmann::json()) == value)
-                return item["id"].get<std::int64_t>();
-        ADD_FAILURE() << "no " << path << " record with " << field << " " << value;
-        return 0;
-    }
 };
 
 struct ProviderList

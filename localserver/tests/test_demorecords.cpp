@@ -54,7 +54,7 @@ bool filled(const nlohmann::json &row, const std::string &field)
     return !it->is_number() || it->get<double>() != 0;
 }
 
-std::int64_t idOf(const nlohmann::json &value)
+std::int64_t idValue(const nlohmann::json &value)
 {
     if (value.is_number_integer())
         return value.get<std::int64_t>();
@@ -241,9 +241,9 @@ TEST_F(DemoRecords, SettlementsAddUpAndPairsNameEachOther)
     int paired = 0, summed = 0;
     for (const auto &[id, s] : byId) {
         SCOPED_TRACE(s.dump());
-        if (const std::int64_t other = idOf(s["pairedSettlementId"])) {
+        if (const std::int64_t other = idValue(s["pairedSettlementId"])) {
             ASSERT_TRUE(byId.count(other));
-            EXPECT_EQ(idOf(byId[other]["pairedSettlementId"]), id);
+            EXPECT_EQ(idValue(byId[other]["pairedSettlementId"]), id);
             ++paired;
         }
         // The settlement's orders table: a row per leg it pays.
@@ -255,7 +255,7 @@ TEST_F(DemoRecords, SettlementsAddUpAndPairsNameEachOther)
         for (const auto &leg : legs) {
             paycheck += leg.value("paycheck", 0.0);
             miles += leg.value("distance", 0.0);
-            const std::int64_t order = idOf(leg["orderId"]);
+            const std::int64_t order = idValue(leg["orderId"]);
             EXPECT_EQ(get("orders/" + std::to_string(order)).status, 200) << leg.dump();
         }
         EXPECT_NEAR(s["paycheck"].get<double>(), paycheck, 0.01);
@@ -313,7 +313,7 @@ TEST_F(DemoRecords, EverySettlementsLinesAddUpToItsTotals)
         nlohmann::json charges;
         if (type == "Driver" || type == "Owner") {
             const bool owner = type == "Owner";
-            const std::int64_t moves = owner ? idOf(s["pairedSettlementId"]) : idOf(s["id"]);
+            const std::int64_t moves = owner ? idValue(s["pairedSettlementId"]) : idValue(s["id"]);
             paycheck = sum(rowsOf(get("settlements/" + std::to_string(moves) + "/orders",
                                { { "payToOwnerValue", std::to_string(figure(s, "payValueOwner")) },
                                    { "isOwnerSettlement", owner ? "true" : "false" } })),
@@ -501,18 +501,18 @@ TEST_F(DemoRecords, AStoredSettlementPaysTheVendorItNames)
     std::int64_t maria = 0, reyes = 0;
     for (const auto &d : rowsOf(get("drivers/list", { { "fields", "id,lastName" }, { "limit", "0" } })))
         if (d["lastName"] == "Lopez")
-            maria = idOf(d["id"]);
+            maria = idValue(d["id"]);
     for (const auto &v : rowsOf(get("vendors/list", { { "fields", "id,name" }, { "limit", "0" } })))
         if (v["name"] == "Reyes Yard Services")
-            reyes = idOf(v["id"]);
+            reyes = idValue(v["id"]);
     ASSERT_TRUE(maria && reyes);
     ASSERT_EQ(send("PUT", "drivers/" + std::to_string(maria), { { "payToId", reyes } }).status, 200);
     // Her demo settlements, the newer first.
     std::vector<std::pair<std::string, std::int64_t>> hers;
     for (const auto &s : rowsOf(get("settlements/list",
              { { "fields", "id,driverId,cutoffDate,total" }, { "sort", "cutoffDate||DESC" }, { "limit", "0" } })))
-        if (idOf(s["driverId"]) == maria && s.value("total", 0.0) > 0)
-            hers.emplace_back(s.value("cutoffDate", std::string()), idOf(s["id"]));
+        if (idValue(s["driverId"]) == maria && s.value("total", 0.0) > 0)
+            hers.emplace_back(s.value("cutoffDate", std::string()), idValue(s["id"]));
     ASSERT_GE(hers.size(), 2u);
     const std::int64_t newer = hers[0].second, older = hers[1].second;
     const Reply result = nachaOf(nlohmann::json::array({ newer, older }));
@@ -585,11 +585,11 @@ TEST_F(DemoRecords, EverySettlementNamesItsPayee)
     int named = 0;
     for (const auto &row : rows) {
         std::string expected;
-        if (const std::int64_t d = idOf(row["driverId"]))
+        if (const std::int64_t d = idValue(row["driverId"]))
             expected = drivers[d];
-        else if (const std::int64_t c = idOf(row["carrierId"]))
+        else if (const std::int64_t c = idValue(row["carrierId"]))
             expected = carriers[c];
-        else if (const std::int64_t u = idOf(row["UserID"]))
+        else if (const std::int64_t u = idValue(row["UserID"]))
             expected = users[u];
         if (expected.empty())
             continue;
@@ -710,7 +710,7 @@ TEST_F(DemoRecords, PlacesCustomersAndTrucksAreWhereThePagesShowThem)
     std::map<std::int64_t, std::int64_t> pickupOfTruck;
     for (const auto &order : rowsOf(get("orders/list",
              { { "fields", "id,truckId,pickupId" }, { "search", R"({"status": {"$eq": "InProgress"}})" } })))
-        pickupOfTruck[idOf(order["truckId"])] = idOf(order["pickupId"]);
+        pickupOfTruck[idValue(order["truckId"])] = idValue(order["pickupId"]);
     int onTheRoad = 0;
     for (const auto &truck : rowsOf(get("trucks/list",
              { { "fields", "id,unitNumber,locationId,locationFullAddress" }, { "limit", "0" } }))) {
@@ -718,8 +718,8 @@ TEST_F(DemoRecords, PlacesCustomersAndTrucksAreWhereThePagesShowThem)
         if (unit != "102" && unit != "103" && unit != "104")
             continue;
         ++onTheRoad;
-        ASSERT_TRUE(pickupOfTruck.count(idOf(truck["id"]))) << truck.dump();
-        EXPECT_EQ(idOf(truck["locationId"]), pickupOfTruck[idOf(truck["id"])]) << truck.dump();
+        ASSERT_TRUE(pickupOfTruck.count(idValue(truck["id"]))) << truck.dump();
+        EXPECT_EQ(idValue(truck["locationId"]), pickupOfTruck[idValue(truck["id"])]) << truck.dump();
         EXPECT_NE(truck.value("locationFullAddress", "").find(", US"), std::string::npos) << truck.dump();
     }
     EXPECT_EQ(onTheRoad, 3);

@@ -23,15 +23,6 @@ namespace {
 class DriverPay : public RecordTest
 {
 protected:
-    std::int64_t idOf(const std::string &path, const std::string &field, const std::string &value)
-    {
-        const Reply list = get(path + "/list", { { "fields", "id," + field }, { "limit", "1000" } });
-        for (const auto &item : list.json["items"])
-            if (item.value(field, std::string()) == value)
-                return item["id"].get<std::int64_t>();
-        return 0;
-    }
-
     nlohmann::json prepare(std::int64_t driver, const std::string &what, bool showHidden = false)
     {
         const Reply reply = send("POST", "settlements/" + std::to_string(driver) + "/driver-prepare-" + what,
@@ -51,7 +42,6 @@ protected:
         return loads;
     }
 
-    std::int64_t company() { return idOf("companies", "name", "Northwind Freight Lines"); }
     std::int64_t driver(const std::string &lastName) { return idOf("drivers", "lastName", lastName); }
 
     // A setting of Preferences -> Accounting of Northwind Freight Lines.

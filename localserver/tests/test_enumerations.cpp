@@ -6,6 +6,7 @@
 // every filter of the program that compares a field with a number or an
 // enumeration's value names a field the service answers by number.
 #include "DemoWorld.h"
+#include "QmlFilterColumns.h"
 
 #include "records/Enumerations.h"
 #include "records/kinds/Kinds.h"
@@ -25,20 +26,7 @@ namespace {
 
 constexpr const char *enumerationsAdmin = "admin@northwind.example.com";
 
-class EnumerationsWorld : public DemoWorld
-{
-public:
-    static EnumerationsWorld &get()
-    {
-        static EnumerationsWorld world;
-        return world;
-    }
-
-private:
-    EnumerationsWorld()
-        : DemoWorld(4, true)
-    { }
-};
+using EnumerationsWorld = TableWorld<struct EnumerationsTables>;
 
 const std::vector<RecordKind> &enumerationsKinds()
 {
@@ -329,39 +317,21 @@ std::string enumerationsRead(const std::filesystem::path &file)
 std::vector<EnumerationsClientFilter> enumerationsClientFilters()
 {
     std::vector<EnumerationsClientFilter> filters;
-    const std::regex block(R"re(TableFilterColumn\s*\{([^{}]*)\})re");
-    const std::regex name(R"re(\bname\s*:\s*([^\n]*))re");
-    const std::regex value(R"re(\bvalue\s*:\s*([^\n]*))re");
-    const std::regex operation(R"re(\boperation\s*:\s*"([^"]*)")re");
-    const std::regex literal(R"re("([A-Za-z][A-Za-z0-9_.]*)")re");
     const std::regex number(R"re(^\s*(-?\d+)\s*$)re");
     const std::regex enumValue(R"re(^\s*[A-Z][A-Za-z0-9]*\.([A-Z][A-Za-z0-9]*)\s*$)re");
-    for (const auto &entry : std::filesystem::recursive_directory_iterator(FERROW_CLIENT_QML)) {
-        if (entry.path().extension() != ".qml")
+    for (const QmlFilterColumn &column : qmlFilterColumns()) {
+        if (column.operation != "=" && column.operation != "<>" && column.operation != "!=")
             continue;
-        const std::string text = enumerationsRead(entry.path());
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), block); it != std::sregex_iterator(); ++it) {
-            const std::string body = (*it)[1];
-            std::smatch n, v, o, m;
-            if (!std::regex_search(body, n, name) || !std::regex_search(body, v, value))
-                continue;
-            if (std::regex_search(body, o, operation) && o[1] != "=" && o[1] != "<>" && o[1] != "!=")
-                continue;
-            const std::string shown = v[1];
-            EnumerationsClientFilter filter { entry.path().filename().string(), {}, {}, false };
-            if (std::regex_match(shown, m, number))
-                filter.value = m[1];
-            else if (std::regex_match(shown, m, enumValue)) {
-                filter.value = m[1];
-                filter.enumerated = true;
-            } else
-                continue;
-            const std::string names = n[1];
-            for (auto f = std::sregex_iterator(names.begin(), names.end(), literal); f != std::sregex_iterator(); ++f) {
-                filter.field = (*f)[1];
-                filters.push_back(filter);
-            }
-        }
+        std::smatch m;
+        EnumerationsClientFilter filter { column.file, column.field, {}, false };
+        if (std::regex_match(column.value, m, number))
+            filter.value = m[1];
+        else if (std::regex_match(column.value, m, enumValue)) {
+            filter.value = m[1];
+            filter.enumerated = true;
+        } else
+            continue;
+        filters.push_back(filter);
     }
     // C++: new TableFilterColumn(QStringLiteral("name"), Class::Key, ...
     const std::regex made(R"re(TableFilterColumn\(\s*QStringLiteral\("([A-Za-z0-9_.]+)"\)\s*,\s*(?:[A-Za-z]+::)?(?:[A-Z][A-Za-z0-9]*::)([A-Z][A-Za-z0-9]*)\b)re");

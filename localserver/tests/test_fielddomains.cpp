@@ -45,20 +45,7 @@ constexpr const char *domainUsers[] = {
     "dataentry@northwind.example.com",
 };
 
-class DomainWorld : public DemoWorld
-{
-public:
-    static DomainWorld &get()
-    {
-        static DomainWorld world;
-        return world;
-    }
-
-private:
-    DomainWorld()
-        : DemoWorld(4, true)
-    { }
-};
+using DomainWorld = TableWorld<struct FieldDomainsTables>;
 
 using DomainKind = DoorKind;
 
@@ -161,27 +148,14 @@ const char *domainDoorName(DomainDoor door)
 // The write shapes the table declares for the kind that a client sends.
 std::vector<DomainDoor> domainDoorsOf(const RecordDispatch &table, const DomainKind &kind, const RecordKind *&found)
 {
-    const std::string base = kind.owner.empty() ? kind.kind : kind.owner + "/:id/" + kind.kind;
-    bool create = false, change = false, bulk = false;
-    for (const RecordDispatch::Entry &entry : table.entries()) {
-        if (!entry.kind || entry.kind->path != kind.kind || entry.ownerKind != kind.owner)
-            continue;
-        found = entry.kind;
-        if (entry.shape.rights.rule == ShapeRights::Rule::Service)
-            continue;
-        const std::string &method = entry.shape.method;
-        const std::string &shape = entry.shape.shape;
-        create = create || (method == "POST" && shape == base && !entry.kind->singleton);
-        change = change
-            || (method == "PUT" && (shape == base + "/:id" || (entry.kind->singleton && shape == base)));
-        bulk = bulk || (method == "POST" && shape == base + "/bulk");
-    }
+    const KindDoors declared = kindDoors(table, kind);
+    found = declared.described;
     std::vector<DomainDoor> doors;
-    if (change)
+    if (declared.change)
         doors.push_back(DomainDoor::Change);
-    if (create)
+    if (declared.create)
         doors.push_back(DomainDoor::Create);
-    if (bulk && found && gate::takesBulk(*found, kind.owner)) {
+    if (declared.bulk && found && gate::takesBulk(*found, kind.owner)) {
         doors.push_back(DomainDoor::BulkAnswer);
         doors.push_back(kind.owner.empty() && ImportLayouts::isImportKind(kind.kind) ? DomainDoor::Import
                                                                                      : DomainDoor::Bulk);
@@ -199,49 +173,6 @@ protected:
     {
         return world.send(email, method, path, body.is_null() ? std::string() : body.dump());
     }
-
-    nlohmann::json raw(const std::string &path, std::int64_t id)
-    {
-        const Reply reply
-            = world.hook("GET", "/test/records?tenantId=northwind&path=" + path + "&id=" + std::to_string(id));
-        return reply.status == 200 ? reply.json : nlohmann::json();
-    }
-
-    std::int64_t count(const std::string &collection)
-    {
-        const Reply list = as(domainAdmin, "GET", collection + "/list?limit=1&fields=id", nullptr);
-        return list.json.is_object() ? list.json.value("total", std::int64_t(-1)) : std::int64_t(-1);
-    }
-
-    // The collection of the kind, under the newest owner that holds some of
-    // its records (else the newest owner), and its newest record (0: none):
-    // the demo's newest records are its open ones, which a lock refuses
-    // least.
-    std::pair<std::string, std::int64_t> firstRecord(const DomainKind &kind, bool singleton)
-    {
-        if (singleton)
-            return { kind.kind, as(domainAdmin, "GET", kind.kind, nullptr).json.value("id", std::int64_t(0)) };
-        const auto firstId = [&](const std::string &path) {
-            const Reply list = as(domainAdmin, "GET",
-                path + "/list?limit=1&fields=id&sort=" + httplib::detail::encode_query_param("id||DESC"), nullptr);
-            const auto rows = DemoWorld::recordsOf(list.json);
-            return rows.empty() || !rows[0].is_object() ? std::int64_t(0) : rows[0].value("id", std::int64_t(0));
-        };
-        if (kind.owner.empty())
-            return { kind.kind, firstId(kind.kind) };
-        const Reply owners = as(domainAdmin, "GET",
-            kind.owner + "/list?limit=20&fields=id&sort=" + httplib::detail::encode_query_param("id||DESC"),
-            nullptr);
-        std::string first;
-        for (const nlohmann::json &row : DemoWorld::recordsOf(owners.json)) {
-            const std::string path = kind.owner + "/" + std::to_string(row.value("id", 0)) + "/" + kind.kind;
-            if (first.empty())
-                first = path;
-            if (const std::int64_t id = firstId(path))
-                return { path, id };
-        }
-        return { first, 0 };
-    }
 };
 
 TEST_P(FieldDomains, RefusesAValueOutsideEachWritableFieldsDomainOnEveryDoor)
@@ -252,9 +183,9 @@ TEST_P(FieldDomains, RefusesAValueOutsideEachWritableFieldsDomainOnEveryDoor)
     if (!described || doors.empty())
         GTEST_SKIP() << kind.name() << " has no write door";
     // Named apart, not bound: clang 14 takes no structured binding into a lambda.
-    const auto first = firstRecord(kind, described->singleton);
-    const auto &collection = first.first;
-    const auto id = first.second;
+    const DoorRecord first = newestRecordOf(world, kind, described->singleton);
+    const auto &collection = first.collection;
+    const auto id = first.id;
     if (collection.empty())
         GTEST_SKIP() << kind.name() << ": no " << kind.owner << " record to write under";
     const std::string record = described->singleton ? collection : collection + "/" + std::to_string(id);
@@ -301,10 +232,10 @@ TEST_P(FieldDomains, RefusesAValueOutsideEachWritableFieldsDomainOnEveryDoor)
                         if (other.required && other.writable && !other.internal)
                             item[other.name] = domainInsideValue(other, token);
                 item[field.name] = outside->value;
-                const nlohmann::json before = creating ? nlohmann::json() : raw(collection, id);
+                const nlohmann::json before = creating ? nlohmann::json() : world.stored(collection, id);
                 const nlohmann::json was
                     = before.is_object() ? before.value(field.name, nlohmann::json()) : nlohmann::json();
-                const std::int64_t countBefore = creating ? count(collection) : 0;
+                const std::int64_t countBefore = creating ? world.totalOf(collection) : 0;
                 // The door's answer to the item: its refusal's sentence
                 // (empty when it takes it).
                 const auto sent = [&](nlohmann::json body) -> std::pair<Reply, std::string> {
@@ -347,17 +278,17 @@ TEST_P(FieldDomains, RefusesAValueOutsideEachWritableFieldsDomainOnEveryDoor)
                         ? nlohmann::json()
                         : DemoWorld::recordsOf(reply.json).front();
                     const nlohmann::json held = creating && saved.is_object()
-                        ? raw(collection, saved.value("id", std::int64_t(0)))
-                        : raw(collection, id);
+                        ? world.stored(collection, saved.value("id", std::int64_t(0)))
+                        : world.stored(collection, id);
                     EXPECT_NE(held.is_object() ? held.value(field.name, nlohmann::json()) : nlohmann::json(),
                         outside->value)
                         << what << " is taken and stored: " << reply.body.substr(0, 300);
                     continue;
                 }
                 if (creating) {
-                    EXPECT_EQ(count(collection), countBefore) << what << " stores a record";
+                    EXPECT_EQ(world.totalOf(collection), countBefore) << what << " stores a record";
                 } else {
-                    const nlohmann::json after = raw(collection, id);
+                    const nlohmann::json after = world.stored(collection, id);
                     EXPECT_EQ(after.value(field.name, nlohmann::json()), was) << what << " stores it";
                 }
             }
@@ -393,14 +324,8 @@ std::vector<std::string> domainCatalogueDoors(const RecordDispatch &table, const
             doors.push_back("POST");
         else if (door == DomainDoor::BulkAnswer)
             doors.push_back("bulk");
-    const std::string base = kind.owner.empty() ? kind.kind : kind.owner + "/:id/" + kind.kind;
-    for (const RecordDispatch::Entry &entry : table.entries())
-        if (entry.kind && entry.kind->path == kind.kind && entry.ownerKind == kind.owner
-            && entry.shape.method == "PATCH" && entry.shape.shape == base + "/:id"
-            && entry.shape.rights.rule != ShapeRights::Rule::Service) {
-            doors.push_back("PATCH");
-            break;
-        }
+    if (kindDoors(table, kind).patch)
+        doors.push_back("PATCH");
     return doors;
 }
 
@@ -432,9 +357,9 @@ TEST_P(FieldDomains, RefusesEveryValueOfTheCatalogueOnEveryDoor)
     const std::vector<std::string> doors = domainCatalogueDoors(world.table(), kind, described);
     if (!described || doors.empty())
         GTEST_SKIP() << kind.name() << " has no write door";
-    const auto first = firstRecord(kind, described->singleton);
-    const std::string collection = first.first;
-    const std::int64_t id = first.second;
+    const DoorRecord first = newestRecordOf(world, kind, described->singleton);
+    const std::string collection = first.collection;
+    const std::int64_t id = first.id;
     if (collection.empty())
         GTEST_SKIP() << kind.name() << ": no " << kind.owner << " record to write under";
     const std::string record = described->singleton ? collection : collection + "/" + std::to_string(id);
@@ -448,8 +373,9 @@ TEST_P(FieldDomains, RefusesEveryValueOfTheCatalogueOnEveryDoor)
             cases.push_back(std::move(member));
         if (cases.empty())
             continue;
-        nlohmann::json was = changes ? raw(collection, id).value(field.name, nlohmann::json()) : nlohmann::json();
-        std::int64_t total = count(collection);
+        nlohmann::json was
+            = changes ? world.stored(collection, id).value(field.name, nlohmann::json()) : nlohmann::json();
+        std::int64_t total = world.totalOf(collection);
         for (const std::string &door : doors) {
             const bool creating = door == "POST";
             if (!creating && !changes)
@@ -488,11 +414,12 @@ TEST_P(FieldDomains, RefusesEveryValueOfTheCatalogueOnEveryDoor)
                         << what << " is refused without naming the field: " << sentence.substr(0, 200);
                 }
                 if (creating) {
-                    const std::int64_t now = count(collection);
+                    const std::int64_t now = world.totalOf(collection);
                     EXPECT_EQ(now, total) << what << " stores a record";
                     total = now;
                 } else {
-                    const nlohmann::json after = raw(collection, id).value(field.name, nlohmann::json());
+                    const nlohmann::json after
+                        = world.stored(collection, id).value(field.name, nlohmann::json());
                     EXPECT_EQ(after, was) << what << " stores " << after.dump().substr(0, 60);
                     was = after;
                 }
@@ -501,52 +428,15 @@ TEST_P(FieldDomains, RefusesEveryValueOfTheCatalogueOnEveryDoor)
     }
 }
 
-std::string domainTestName(const ::testing::TestParamInfo<DomainKind> &info)
-{
-    std::string name;
-    for (char c : info.param.name())
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Registry, FieldDomains, ::testing::ValuesIn(doorKinds()), domainTestName);
+INSTANTIATE_TEST_SUITE_P(Registry, FieldDomains, ::testing::ValuesIn(doorKinds()), doorKindTestName);
 
 // The requests that were found stored, each refused as the user who sent
 // it, the record as it was. Records are named by their keys: "{kind:field=value}"
 // in a path stands for the id of that record (the first record of the kind
 // when no field is named).
-struct DomainRequest
-{
-    const char *request;
-    const char *login;
-    const char *method;
-    std::string path;
-    nlohmann::json body;
-    int status;
-    std::string record; // what must stay: the record (or list) read as the administrator
-    const char *field;  // of the record, or the list's "total"
-    const char *named = nullptr; // the field the refusal names, when not `field`
-};
+using DomainRequest = RefusedRequest;
 
 const char *const domainCoordinator = "coordinator@northwind.example.com";
-
-std::string domainFilled(DomainWorld &world, std::string path)
-{
-    // The innermost first: "{drivers/{drivers:lastName=Lopez}/charges}".
-    for (std::size_t open = path.rfind('{'); open != std::string::npos; open = path.rfind('{')) {
-        const std::size_t close = path.find('}', open);
-        const std::string name = path.substr(open + 1, close - open - 1);
-        const std::size_t colon = name.find(':');
-        const std::size_t equals = name.find('=');
-        const std::string kind = name.substr(0, colon);
-        const nlohmann::json search = colon == std::string::npos
-            ? nlohmann::json()
-            : nlohmann::json { { name.substr(colon + 1, equals - colon - 1),
-                  { { "$eq", name.substr(equals + 1) } } } };
-        path.replace(open, close - open + 1, world.idOf(domainAdmin, kind, search));
-    }
-    return path;
-}
 
 TEST(FieldDomainRequests, EachIsRefusedAsItsUserAndStoresNothing)
 {
@@ -598,28 +488,8 @@ TEST(FieldDomainRequests, EachIsRefusedAsItsUserAndStoresNothing)
             nlohmann::json::array({ { { "provider", "bogus-provider" } } }), 400, "service-providers/maps",
             "provider" },
     };
-    for (const DomainRequest &r : requests) {
-        SCOPED_TRACE(r.request);
-        // Ids in the body's texts are looked up too, then read as numbers.
-        std::string body = r.body.dump();
-        for (std::size_t at = body.find("\"{"); at != std::string::npos; at = body.find("\"{")) {
-            const std::size_t end = body.find("}\"", at);
-            body.replace(at, end + 2 - at, domainFilled(world, body.substr(at + 1, end - at)));
-        }
-        const std::string record = domainFilled(world, r.record);
-        const Reply before = world.send(domainAdmin, "GET", record);
-        ASSERT_EQ(before.status, 200) << record << ": " << before.body.substr(0, 200);
-        const Reply reply = world.send(r.login, r.method, domainFilled(world, r.path), body);
-        EXPECT_EQ(reply.status, r.status) << reply.body.substr(0, 300);
-        if (r.status == 400 || r.status == 413) {
-            EXPECT_NE(reply.message().find(std::string("\"") + (r.named ? r.named : r.field) + "\""), std::string::npos)
-                << reply.message();
-        }
-        const Reply after = world.send(domainAdmin, "GET", record);
-        EXPECT_EQ(after.json.value(r.field, nlohmann::json()), before.json.value(r.field, nlohmann::json()))
-            << r.field << " is stored";
-        EXPECT_EQ(after.json.value("id", nlohmann::json()), before.json.value("id", nlohmann::json()));
-    }
+    for (const DomainRequest &r : requests)
+        expectRefused(world, r);
 }
 
 // The requests found storing what no page sends (or answering a 2xx that
@@ -695,24 +565,8 @@ TEST(FieldDomainRequests, ValuesOfNoTypeNoCeilingNoFormAreRefusedAsTheirUsers)
             nlohmann::json::array({ { { "id", "{orders:orderNumber=NW-1001}" }, { "status", status } } }), 400,
             order, "status" });
     }
-    for (const DomainRequest &r : requests) {
-        SCOPED_TRACE(r.request);
-        std::string body = r.body.dump();
-        for (std::size_t at = body.find("\"{"); at != std::string::npos; at = body.find("\"{")) {
-            const std::size_t end = body.find("}\"", at);
-            body.replace(at, end + 2 - at, domainFilled(world, body.substr(at + 1, end - at)));
-        }
-        const std::string record = domainFilled(world, r.record);
-        const Reply before = world.send(domainAdmin, "GET", record);
-        ASSERT_EQ(before.status, 200) << record << ": " << before.body.substr(0, 200);
-        const Reply reply = world.send(r.login, r.method, domainFilled(world, r.path), body);
-        EXPECT_EQ(reply.status, r.status) << reply.body.substr(0, 300);
-        EXPECT_NE(reply.message().find(std::string("\"") + (r.named ? r.named : r.field) + "\""), std::string::npos)
-            << reply.message();
-        const Reply after = world.send(domainAdmin, "GET", record);
-        EXPECT_EQ(after.json.value(r.field, nlohmann::json()), before.json.value(r.field, nlohmann::json()))
-            << r.field << " is stored";
-    }
+    for (const DomainRequest &r : requests)
+        expectRefused(world, r);
 }
 
 // A pay run's approval names drivers of the company that approves: one of
@@ -748,7 +602,7 @@ TEST(FieldDomainRequests, NestingPastTheLimitSaysItsOwnSentence)
     };
     for (const auto &request : requests)
         for (const std::string &body : { nested, list }) {
-            const Reply reply = world.send(domainAdmin, request.first, domainFilled(world, request.second), body);
+            const Reply reply = world.send(domainAdmin, request.first, world.keyed(request.second), body);
             EXPECT_EQ(reply.status, 400) << request.second;
             EXPECT_EQ(reply.message(), "The request is nested too deeply.") << request.second;
         }

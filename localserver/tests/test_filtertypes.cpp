@@ -5,6 +5,7 @@
 // finds is what the field's values say (numbers as numbers, keys by their
 // list's order), never every row or none because a value was read as text.
 #include "DemoWorld.h"
+#include "QmlFilterColumns.h"
 
 #include "records/Enumerations.h"
 #include "records/RecordKind.h"
@@ -13,12 +14,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <regex>
 #include <set>
-#include <sstream>
 
 namespace localserver::test {
 namespace {
@@ -322,48 +319,17 @@ TEST(FilterTypes, TheFoundFiltersAreRefusedNamingTheField)
 // TableFilterColumn that compares a named field with true or false, or
 // orders it (">", "<="): a flag's field holds flags, an ordered field is no
 // key of a numbered list unless the value is a key or its number.
-struct FilterTypesClientFilter
-{
-    std::string file;
-    std::string field;
-    std::string operation;
-    std::string value;
-};
+using FilterTypesClientFilter = QmlFilterColumn;
 
 std::vector<FilterTypesClientFilter> filterTypesClientFilters()
 {
     std::vector<FilterTypesClientFilter> filters;
-    const std::regex block(R"re(TableFilterColumn\s*\{([^{}]*)\})re");
-    const std::regex name(R"re(\bname\s*:\s*([^\n]*))re");
-    const std::regex value(R"re(\bvalue\s*:\s*([^\n]*))re");
-    const std::regex operation(R"re(\boperation\s*:\s*"([^"]*)")re");
-    const std::regex literal(R"re("([A-Za-z][A-Za-z0-9_.]*)")re");
-    for (const auto &entry : std::filesystem::recursive_directory_iterator(FERROW_CLIENT_QML)) {
-        if (entry.path().extension() != ".qml")
-            continue;
-        std::ifstream in(entry.path());
-        std::stringstream read;
-        read << in.rdbuf();
-        const std::string text = read.str();
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), block); it != std::sregex_iterator();
-             ++it) {
-            const std::string body = (*it)[1];
-            std::smatch n, v, o;
-            if (!std::regex_search(body, n, name) || !std::regex_search(body, v, value))
-                continue;
-            const std::string op
-                = std::regex_search(body, o, operation) ? std::string(o[1]) : std::string("=");
-            std::string shown = v[1];
-            shown.erase(shown.find_last_not_of(" \t\r") + 1);
-            const bool flag = shown == "true" || shown == "false";
-            const bool ordered = op == ">" || op == "<" || op == ">=" || op == "<=";
-            if (!flag && !ordered)
-                continue;
-            const std::string names = n[1];
-            for (auto f = std::sregex_iterator(names.begin(), names.end(), literal);
-                 f != std::sregex_iterator(); ++f)
-                filters.push_back({ entry.path().filename().string(), (*f)[1], op, shown });
-        }
+    for (const QmlFilterColumn &column : qmlFilterColumns()) {
+        const bool flag = column.value == "true" || column.value == "false";
+        const std::string &op = column.operation;
+        const bool ordered = op == ">" || op == "<" || op == ">=" || op == "<=";
+        if (flag || ordered)
+            filters.push_back(column);
     }
     return filters;
 }
@@ -374,8 +340,7 @@ TEST(FilterTypes, TheProgramsFlagAndOrderedFiltersNameFieldsOfTheirType)
     int flags = 0;
     int ordered = 0;
     for (const FilterTypesClientFilter &filter : filters) {
-        std::string field = filter.field.substr(filter.field.rfind('.') + 1);
-        field[0] = char(std::tolower(static_cast<unsigned char>(field[0])));
+        const std::string field = filter.serviceField();
         std::set<FieldType> types;
         bool keyed = false;
         for (const RecordKind &kind : filterTypesKinds())

@@ -44,18 +44,6 @@ public:
         }
         return reply;
     }
-    nlohmann::json read(const std::string &path) { return send(actionsAdmin, "GET", path).json; }
-
-    // The id of the first record of a list the administrator reads (0: none).
-    std::int64_t firstOf(const std::string &list, const nlohmann::json &search = nullptr)
-    {
-        std::string path = list + "/list?limit=1&sort=id||ASC";
-        if (!search.is_null())
-            path += "&search=" + httplib::detail::encode_query_param(search.dump());
-        const nlohmann::json answer = read(path);
-        const auto &items = answer.is_object() ? answer.value("items", nlohmann::json::array()) : answer;
-        return items.is_array() && !items.empty() ? items[0].value("id", std::int64_t(0)) : 0;
-    }
 
 private:
     ActionWorld()

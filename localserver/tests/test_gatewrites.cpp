@@ -85,17 +85,6 @@ public:
         return DemoWorld::send(email, method, path, body);
     }
 
-    // The first record of a list, as the administrator reads it (0: none).
-    std::int64_t firstOf(const std::string &list)
-    {
-        const Reply reply = send(writesAdmin, "GET", list + "/list?fields=id&limit=1&sort=id||ASC", {});
-        const nlohmann::json &items
-            = reply.json.is_object() ? reply.json.value("items", nlohmann::json::array()) : reply.json;
-        return items.is_array() && !items.empty() && items[0].is_object()
-            ? items[0].value("id", std::int64_t(0))
-            : 0;
-    }
-
     const std::vector<std::string> &openRoutes() const { return m_server->routesOpenToEveryone(); }
 
 private:

@@ -27,20 +27,7 @@ namespace {
 
 constexpr const char *heldAdmin = "admin@northwind.example.com";
 
-class HeldWorld : public DemoWorld
-{
-public:
-    static HeldWorld &get()
-    {
-        static HeldWorld world;
-        return world;
-    }
-
-private:
-    HeldWorld()
-        : DemoWorld(4, true)
-    { }
-};
+using HeldWorld = TableWorld<struct HeldValuesTables>;
 
 // A value outside the field's domain that the store keeps when no check
 // runs, and a second one, changed; nullopt for a field whose values all
@@ -168,28 +155,15 @@ const char *heldDoorName(HeldDoor door)
 // number (trucks, trailers): only there does it save a record back.
 std::vector<HeldDoor> heldDoorsOf(const RecordDispatch &table, const DoorKind &kind, const RecordKind *&found)
 {
-    const std::string base = kind.owner.empty() ? kind.kind : kind.owner + "/:id/" + kind.kind;
-    bool put = false, patch = false, bulk = false;
-    for (const RecordDispatch::Entry &entry : table.entries()) {
-        if (!entry.kind || entry.kind->path != kind.kind || entry.ownerKind != kind.owner)
-            continue;
-        found = entry.kind;
-        if (entry.shape.rights.rule == ShapeRights::Rule::Service)
-            continue;
-        const std::string &method = entry.shape.method;
-        const std::string &shape = entry.shape.shape;
-        const bool record = shape == base + "/:id" || (entry.kind->singleton && shape == base);
-        put = put || (method == "PUT" && record);
-        patch = patch || (method == "PATCH" && record);
-        bulk = bulk || (method == "POST" && shape == base + "/bulk");
-    }
+    const KindDoors declared = kindDoors(table, kind);
+    found = declared.described;
     std::vector<HeldDoor> doors;
-    if (put)
+    if (declared.change)
         doors.push_back(HeldDoor::Put);
-    if (patch)
+    if (declared.patch)
         doors.push_back(HeldDoor::Patch);
     // (A singleton's bulk write adds its one record; it changes none.)
-    if (bulk && found && !found->singleton && gate::takesBulk(*found, kind.owner)) {
+    if (declared.bulk && found && !found->singleton && gate::takesBulk(*found, kind.owner)) {
         doors.push_back(HeldDoor::BulkAnswer);
         if (!kind.owner.empty() || !ImportLayouts::isImportKind(kind.kind) || found->field("unitNumber"))
             doors.push_back(HeldDoor::Bulk);
@@ -212,40 +186,10 @@ protected:
         return "/test/records?tenantId=northwind&path=" + collection;
     }
 
-    nlohmann::json raw(const std::string &collection, std::int64_t id)
-    {
-        const Reply reply = world.hook("GET", hookPath(collection) + "&id=" + std::to_string(id));
-        return reply.status == 200 ? reply.json : nlohmann::json();
-    }
-
     // Writes the value as the service's own bookings do: no check runs.
     bool store(const std::string &collection, std::int64_t id, const std::string &field, const nlohmann::json &value)
     {
         return world.hook("POST", hookPath(collection), { { "id", id }, { field, value } }).status == 201;
-    }
-
-    // The collection of the kind under the newest owner that holds some of
-    // its records, and its newest record (0: none).
-    std::pair<std::string, std::int64_t> newestRecord(const DoorKind &kind, bool singleton)
-    {
-        if (singleton)
-            return { kind.kind, as("GET", kind.kind, nullptr).json.value("id", std::int64_t(0)) };
-        const auto newest = [&](const std::string &path) {
-            const Reply list = as("GET",
-                path + "/list?limit=1&fields=id&sort=" + httplib::detail::encode_query_param("id||DESC"), nullptr);
-            const auto rows = DemoWorld::recordsOf(list.json);
-            return rows.empty() || !rows[0].is_object() ? std::int64_t(0) : rows[0].value("id", std::int64_t(0));
-        };
-        if (kind.owner.empty())
-            return { kind.kind, newest(kind.kind) };
-        const Reply owners = as("GET",
-            kind.owner + "/list?limit=20&fields=id&sort=" + httplib::detail::encode_query_param("id||DESC"), nullptr);
-        for (const nlohmann::json &row : DemoWorld::recordsOf(owners.json)) {
-            const std::string path = kind.owner + "/" + std::to_string(row.value("id", 0)) + "/" + kind.kind;
-            if (const std::int64_t id = newest(path))
-                return { path, id };
-        }
-        return { {}, 0 };
     }
 
     // The door's answer to one item: empty when it takes it, else its sentence.
@@ -286,9 +230,9 @@ TEST_P(HeldValues, AValueTheRecordHoldsSavesUnchangedOnEveryDoorAndAChangedOneIs
     const std::vector<HeldDoor> doors = heldDoorsOf(world.table(), kind, described);
     if (!described || doors.empty())
         GTEST_SKIP() << kind.name() << " has no door that changes its records";
-    const auto newest = newestRecord(kind, described->singleton);
-    const std::string collection = newest.first;
-    const std::int64_t id = newest.second;
+    const DoorRecord newest = newestRecordOf(world, kind, described->singleton);
+    const std::string collection = newest.collection;
+    const std::int64_t id = newest.id;
     if (!id)
         GTEST_SKIP() << kind.name() << ": no record to save";
     const std::string record = described->singleton ? collection : collection + "/" + std::to_string(id);
@@ -296,7 +240,7 @@ TEST_P(HeldValues, AValueTheRecordHoldsSavesUnchangedOnEveryDoorAndAChangedOneIs
     // empty save too: there is nothing to save back.
     if (as("PUT", record, nlohmann::json::object()).status != 200)
         GTEST_SKIP() << kind.name() << ": " << record << " takes no change";
-    const nlohmann::json original = raw(collection, id);
+    const nlohmann::json original = world.stored(collection, id);
     ASSERT_TRUE(original.is_object()) << record;
     // Another field the page sends beside the held one, as the record holds it.
     std::string beside;
@@ -330,7 +274,7 @@ TEST_P(HeldValues, AValueTheRecordHoldsSavesUnchangedOnEveryDoorAndAChangedOneIs
             continue;
         const nlohmann::json was = original.value(field.name, nlohmann::json());
         ASSERT_TRUE(store(collection, id, field.name, outside->held)) << kind.name() << " " << field.name;
-        const nlohmann::json held = raw(collection, id).value(field.name, nlohmann::json());
+        const nlohmann::json held = world.stored(collection, id).value(field.name, nlohmann::json());
         if (held.is_null())
             continue; // the store keeps none of it (a rule of the kind's own bookings)
         for (const HeldDoor door : open) {
@@ -347,7 +291,8 @@ TEST_P(HeldValues, AValueTheRecordHoldsSavesUnchangedOnEveryDoorAndAChangedOneIs
             int status = 0;
             const std::string refusal = sent(door, collection, record, id, described->singleton, body, status);
             EXPECT_TRUE(refusal.empty()) << what << " is answered " << status << ": " << refusal;
-            EXPECT_EQ(raw(collection, id).value(field.name, nlohmann::json()), held) << what << " is not kept";
+            EXPECT_EQ(world.stored(collection, id).value(field.name, nlohmann::json()), held)
+                << what << " is not kept";
             nlohmann::json changed = { { field.name, outside->changed } };
             if (byUnit && field.name != "unitNumber")
                 changed["unitNumber"] = original["unitNumber"];
@@ -355,7 +300,7 @@ TEST_P(HeldValues, AValueTheRecordHoldsSavesUnchangedOnEveryDoorAndAChangedOneIs
             EXPECT_FALSE(refused.empty()) << what << ": a changed value " << outside->changed.dump().substr(0, 40)
                                           << " is taken";
             EXPECT_LT(status, 500) << what;
-            EXPECT_EQ(raw(collection, id).value(field.name, nlohmann::json()), held)
+            EXPECT_EQ(world.stored(collection, id).value(field.name, nlohmann::json()), held)
                 << what << ": a changed value is stored";
         }
         ASSERT_TRUE(store(collection, id, field.name, was)) << kind.name() << " " << field.name << " put back";
@@ -364,15 +309,7 @@ TEST_P(HeldValues, AValueTheRecordHoldsSavesUnchangedOnEveryDoorAndAChangedOneIs
         GTEST_SKIP() << kind.name() << " has no field a held value could lie outside of";
 }
 
-std::string heldTestName(const ::testing::TestParamInfo<DoorKind> &info)
-{
-    std::string name;
-    for (char c : info.param.name())
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Registry, HeldValues, ::testing::ValuesIn(doorKinds()), heldTestName);
+INSTANTIATE_TEST_SUITE_P(Registry, HeldValues, ::testing::ValuesIn(doorKinds()), doorKindTestName);
 
 } // namespace
 } // namespace localserver::test

@@ -27,17 +27,6 @@ public:
         : DemoWorld(4, true)
     { }
 
-    nlohmann::json read(const std::string &path) { return send(legMilesAdmin, "GET", path).json; }
-
-    std::int64_t firstOf(const std::string &list, const nlohmann::json &search = nullptr)
-    {
-        std::string path = list + "/list?limit=1&sort=id||ASC";
-        if (!search.is_null())
-            path += "&search=" + httplib::detail::encode_query_param(search.dump());
-        const auto items = recordsOf(read(path));
-        return items.empty() ? 0 : items.front().value("id", std::int64_t(0));
-    }
-
     std::string order(const char *number)
     {
         return "orders/" + std::to_string(firstOf("orders", { { "orderNumber", { { "$eq", number } } } }));

@@ -26,17 +26,6 @@ namespace {
 class PayeePay : public RecordTest
 {
 protected:
-    std::int64_t idOf(const std::string &path, const std::string &field, const std::string &value)
-    {
-        const Reply list = get(path + "/list", { { "fields", "id," + field }, { "limit", "1000" } });
-        for (const auto &item : list.json["items"])
-            if (item.value(field, std::string()) == value)
-                return item["id"].get<std::int64_t>();
-        return 0;
-    }
-
-    std::int64_t company() { return idOf("companies", "name", "Northwind Freight Lines"); }
-
     nlohmann::json prepare(const std::string &path, bool showHidden = false)
     {
         const Reply reply = send("POST", path,

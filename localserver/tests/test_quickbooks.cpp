@@ -11,15 +11,6 @@ namespace {
 class QuickBooks : public RecordTest
 {
 protected:
-    std::int64_t idOf(const std::string &path, const std::string &field, const std::string &value)
-    {
-        const Reply list = get(path + "/list", { { "limit", "1000" }, { "fields", "id," + field } });
-        for (const auto &item : list.json["items"])
-            if (item.value(field, nlohmann::json()) == value)
-                return item["id"].get<std::int64_t>();
-        ADD_FAILURE() << "no " << path << " " << value;
-        return 0;
-    }
     std::int64_t providerOf(const std::string &company)
     {
         const std::int64_t id = idOf("companies", "name", company);

@@ -18,15 +18,6 @@ protected:
         return list.json["items"].empty() ? 0 : list.json["items"][0]["id"].get<std::int64_t>();
     }
 
-    std::int64_t idOf(const std::string &path, const std::string &field, const std::string &value)
-    {
-        const Reply list = get(path + "/list", { { "fields", "id," + field }, { "limit", "1000" } });
-        for (const auto &item : list.json["items"])
-            if (item.value(field, std::string()) == value)
-                return item["id"].get<std::int64_t>();
-        return 0;
-    }
-
     std::int64_t aisha()
     {
         const Reply list = get("drivers/list", { { "fields", "id,firstName" }, { "limit", "200" } });

@@ -24,15 +24,6 @@ protected:
             method, path, body.is_null() ? std::string() : body.dump(), TestClient::bearer(who));
     }
 
-    std::int64_t company()
-    {
-        const Reply companies = get("companies/list", { { "fields", "id,name" }, { "limit", "1000" } });
-        for (const auto &row : companies.json["items"])
-            if (row.value("name", std::string()) == "Northwind Freight Lines")
-                return row["id"].get<std::int64_t>();
-        return 0;
-    }
-
     // The papers of the run as `who` gets them: by driver, the preview of
     // the driver's and the owner's statement and each stored settlement's.
     std::map<std::string, std::string> papers(const Credentials &who, const std::set<std::int64_t> &drivers)

@@ -13,15 +13,6 @@ protected:
     {
         return client().send(method, path, body.dump(), TestClient::bearer(who));
     }
-    std::int64_t idOf(const std::string &path, const std::string &field, const std::string &value)
-    {
-        const Reply list = get(path + "/list", { { "limit", "500" }, { "fields", "id," + field } });
-        for (const auto &item : list.json["items"])
-            if (item.value(field, nlohmann::json()) == value)
-                return item["id"].get<std::int64_t>();
-        ADD_FAILURE() << "no " << path << " with " << field << " " << value;
-        return 0;
-    }
     std::string inspection()
     {
         const Reply made = send("POST", "inspections",

@@ -16,36 +16,7 @@ namespace {
 constexpr const char *linksAdmin = "admin@northwind.example.com";
 constexpr const char *linksCoordinator = "coordinator@northwind.example.com";
 
-class LinksWorld : public DemoWorld
-{
-public:
-    static LinksWorld &get()
-    {
-        static LinksWorld world;
-        return world;
-    }
-
-    nlohmann::json read(const std::string &path) { return send(linksAdmin, "GET", path).json; }
-
-    std::int64_t firstOf(const std::string &list, const nlohmann::json &search = nullptr)
-    {
-        std::string path = list + "/list?limit=1&sort=id||ASC";
-        if (!search.is_null())
-            path += "&search=" + httplib::detail::encode_query_param(search.dump());
-        const auto items = recordsOf(read(path));
-        return items.empty() ? 0 : items.front().value("id", std::int64_t(0));
-    }
-
-    std::int64_t totalOf(const std::string &list)
-    {
-        return read(list + "/list?limit=1&fields=id").value("total", std::int64_t(-1));
-    }
-
-private:
-    LinksWorld()
-        : DemoWorld(4, true)
-    { }
-};
+using LinksWorld = TableWorld<struct ServiceLinksTables>;
 
 nlohmann::json eq(const nlohmann::json &value)
 {

@@ -132,12 +132,7 @@ protected:
         return world.send(heldAdmin, method, path, body.is_null() ? std::string() : body.dump());
     }
 
-    nlohmann::json raw(const HeldRecord &record)
-    {
-        const Reply reply = world.hook("GET",
-            "/test/records?tenantId=northwind&path=" + record.rawPath + "&id=" + std::to_string(record.id));
-        return reply.status == 200 ? reply.json : nlohmann::json();
-    }
+    nlohmann::json raw(const HeldRecord &record) { return world.stored(record.rawPath, record.id); }
 
     // A settlement of the demo (the first stored one), for the kinds whose
     // records no demo settlement holds.

@@ -44,20 +44,7 @@ bool heldLinkSet(const nlohmann::json &value)
     return value.is_string() && !value.get<std::string>().empty() && value.get<std::string>() != "0";
 }
 
-class HoldsWorld : public DemoWorld
-{
-public:
-    static HoldsWorld &get()
-    {
-        static HoldsWorld world;
-        return world;
-    }
-
-private:
-    HoldsWorld()
-        : DemoWorld(4, true)
-    { }
-};
+using HoldsWorld = TableWorld<struct SettlementHoldsTables>;
 
 // Every demo record of both companies: held by a settlement, it is marked
 // "Paid"; held by none, it holds a key of the list (a record marked paid
@@ -94,17 +81,6 @@ TEST(SettlementHolds, DemoMarksWhatItsSettlementsHold)
 class SettlementHoldRoads : public RecordTest
 {
 protected:
-    std::int64_t idOf(const std::string &path, const std::string &field, const std::string &value)
-    {
-        const Reply list = get(path + "/list", { { "fields", "id," + field }, { "limit", "1000" } });
-        for (const auto &item : list.json["items"])
-            if (item.value(field, std::string()) == value)
-                return item["id"].get<std::int64_t>();
-        return 0;
-    }
-
-    std::int64_t company() { return idOf("companies", "name", "Northwind Freight Lines"); }
-
     nlohmann::json prepare(const std::string &path)
     {
         const Reply reply = send("POST", path,

@@ -118,17 +118,6 @@ protected:
         }
         return listed.json["items"][0]["id"];
     }
-
-    // An expense account of the company.
-    std::int64_t accountOf(std::int64_t companyId)
-    {
-        const Reply listed = get("accounts/list", { { "fields", "id,companyId" }, { "limit", "1000" } });
-        for (const auto &row : listed.json["items"])
-            if (row.value("companyId", nlohmann::json()) == companyId)
-                return row["id"];
-        ADD_FAILURE() << "no account of company " << companyId;
-        return 0;
-    }
 };
 
 TEST_P(SettlementOffer, TheRoadTakesWhatThePickerOffers)

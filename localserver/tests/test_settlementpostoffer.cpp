@@ -19,31 +19,6 @@ namespace {
 class SettlementPostOffer : public RecordTest
 {
 protected:
-    std::int64_t idOf(const std::string &path, const std::string &field, const std::string &value)
-    {
-        const Reply list = get(path + "/list", { { "fields", "id," + field }, { "limit", "1000" } });
-        for (const auto &item : list.json["items"])
-            if (item.value(field, std::string()) == value)
-                return item["id"].get<std::int64_t>();
-        ADD_FAILURE() << "no " << path << " with " << field << " " << value;
-        return 0;
-    }
-
-    std::int64_t company(const std::string &name = "Northwind Freight Lines")
-    {
-        return idOf("companies", "name", name);
-    }
-
-    std::int64_t accountOf(std::int64_t companyId)
-    {
-        const Reply listed = get("accounts/list", { { "fields", "id,companyId" }, { "limit", "1000" } });
-        for (const auto &row : listed.json["items"])
-            if (row.value("companyId", nlohmann::json()) == companyId)
-                return row["id"];
-        ADD_FAILURE() << "no account of company " << companyId;
-        return 0;
-    }
-
     nlohmann::json run(const std::string &payee, std::int64_t id, const std::string &what,
         std::int64_t companyId, const std::string &cutoff = "2099-12-31")
     {

@@ -16,15 +16,6 @@ namespace {
 class StatementPreferences : public RecordTest
 {
 protected:
-    std::int64_t company()
-    {
-        const Reply companies = get("companies/list", { { "fields", "id,name" }, { "limit", "1000" } });
-        for (const auto &row : companies.json["items"])
-            if (row.value("name", std::string()) == "Northwind Freight Lines")
-                return row["id"].get<std::int64_t>();
-        return 0;
-    }
-
     void setting(const std::string &name, bool on)
     {
         const Reply saved = send("POST", "preferences/bulk",

@@ -8,15 +8,6 @@ namespace {
 class Trailers : public RecordTest
 {
 protected:
-    std::int64_t idOf(const std::string &path, const std::string &field, const std::string &value)
-    {
-        const Reply list = get(path + "/list", { { "limit", "200" } });
-        for (const auto &item : list.json["items"])
-            if (item.value(field, nlohmann::json()).is_string() && item[field] == value)
-                return item["id"].get<std::int64_t>();
-        ADD_FAILURE() << "no " << path << " with " << field << " " << value;
-        return 0;
-    }
     std::string trailer(const std::string &unit)
     {
         return "trailers/" + std::to_string(idOf("trailers", "unitNumber", unit));

@@ -9,16 +9,6 @@ namespace {
 class TruckPosting : public RecordTest
 {
 protected:
-    std::int64_t idOf(const std::string &path, const std::string &field, const std::string &value,
-        bool otherCompany = false)
-    {
-        const Reply list = get(path + "/list", { { "limit", "500" } }, otherCompany);
-        for (const auto &item : list.json["items"])
-            if (item.value(field, nlohmann::json()).is_string() && item[field] == value)
-                return item["id"].get<std::int64_t>();
-        ADD_FAILURE() << "no " << path << " with " << field << " " << value;
-        return 0;
-    }
     std::int64_t truck(const std::string &unit) { return idOf("trucks", "unitNumber", unit); }
     std::int64_t freightLines() { return idOf("companies", "name", "Northwind Freight Lines"); }
 

@@ -45,20 +45,7 @@ constexpr const char *writableUsers[] = {
 // one owner ("orders/stops").
 using WritableKind = DoorKind;
 
-class WritableWorld : public DemoWorld
-{
-public:
-    static WritableWorld &get()
-    {
-        static WritableWorld world;
-        return world;
-    }
-
-private:
-    WritableWorld()
-        : DemoWorld(4, true)
-    { }
-};
+using WritableWorld = TableWorld<struct WritableDoorsTables>;
 
 // A door of a kind: a declared write shape, as a request is sent through it.
 struct WritableDoor
@@ -229,16 +216,7 @@ protected:
         const std::string path = kind.owner.empty()
             ? kind.kind
             : kind.owner + "/" + std::to_string(target.ownerId) + "/" + kind.kind;
-        const Reply reply = world.hook(
-            "GET", "/test/records?tenantId=northwind&path=" + path + "&id=" + std::to_string(target.id));
-        return reply.status == 200 ? reply.json : nlohmann::json();
-    }
-
-    // How many records the kind holds (under the owner of its creates).
-    std::int64_t count(const std::string &collection)
-    {
-        const Reply list = as(writableAdmin, "GET", collection + "/list?limit=1&fields=id", nullptr);
-        return list.json.is_object() ? list.json.value("total", std::int64_t(-1)) : std::int64_t(-1);
+        return world.stored(path, target.id);
     }
 
     std::int64_t m_anyOwner = 0;
@@ -329,7 +307,7 @@ TEST_P(WritableDoors, RefusesEveryFieldItDoesNotDeclareOnEveryDoor)
             item[field->name] = writableOtherValue(*field, creating ? nlohmann::json() : was, token);
         if (!creating && !described->singleton)
             item["id"] = target->id;
-        const std::int64_t countBefore = creating ? count(collection) : 0;
+        const std::int64_t countBefore = creating ? world.totalOf(collection) : 0;
         const std::string record
             = described->singleton ? collection : collection + "/" + std::to_string(target ? target->id : 0);
         Reply reply;
@@ -359,7 +337,7 @@ TEST_P(WritableDoors, RefusesEveryFieldItDoesNotDeclareOnEveryDoor)
             EXPECT_EQ(refusal.sentence, sentence) << what;
         }
         if (creating) {
-            EXPECT_EQ(count(collection), countBefore) << what << " stores a record";
+            EXPECT_EQ(world.totalOf(collection), countBefore) << what << " stores a record";
         } else if (field) {
             const nlohmann::json after = raw(kind, *target);
             EXPECT_EQ(after.value(field->name, nlohmann::json()), was) << what << " stores it";
@@ -425,15 +403,7 @@ TEST_P(WritableDoors, RefusesEveryFieldItDoesNotDeclareOnEveryDoor)
     (void)tried;
 }
 
-std::string writableTestName(const ::testing::TestParamInfo<WritableKind> &info)
-{
-    std::string name;
-    for (char c : info.param.name())
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Registry, WritableDoors, ::testing::ValuesIn(doorKinds()), writableTestName);
+INSTANTIATE_TEST_SUITE_P(Registry, WritableDoors, ::testing::ValuesIn(doorKinds()), doorKindTestName);
 
 // A service field its page sends back on every save: a factoring account
 // connected to the Apex portal stays connected through its page's save,
