@@ -38,7 +38,8 @@ std::string doorKindTestName(const ::testing::TestParamInfo<DoorKind> &info);
 
 // The doors the records' dispatch table declares for a client to write a
 // kind's records through (a shape only the service's own staff may send is
-// none), and the kind it describes (null when it names none of it).
+// none), and the kind it describes (null when it names none of it). <base>
+// is the kind's path, under "<owner>/:id/" for an owned kind.
 struct KindDoors
 {
     const RecordKind *described = nullptr;
@@ -48,7 +49,6 @@ struct KindDoors
     bool bulk = false;   // "POST <base>/bulk"
 };
 
-// <base> is the kind's path, under "<owner>/:id/" for an owned kind.
 KindDoors kindDoors(const RecordDispatch &table, const DoorKind &kind);
 
 // Where Northwind's administrator writes a kind's records, and its newest
