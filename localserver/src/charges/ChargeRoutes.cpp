@@ -225,7 +225,8 @@ void ChargeRoutes::splitCharge(const Session &session, const RecordTarget &targe
     // domain, as a number or its text (an empty one, or null, is none). The
     // two charges are in cents and add up to the one split: the part is
     // counted in cents as the rest is.
-    const double part = std::round(body::numberOf(chargeBodyOf(req)["splitRate"], true).value_or(0) * 100) / 100;
+    const double part
+        = std::round(body::numberOf(chargeBodyOf(req)["splitRate"], true).value_or(0) * 100) / 100;
     const auto rateIt = charge->find("rate");
     const double rate = rateIt != charge->end() && rateIt->is_number() ? rateIt->get<double>() : 0.0;
     if (part <= 0 || part >= rate)
