@@ -82,6 +82,11 @@ private:
         m_names["{maria}"] = first("drivers", { { "lastName", eq("Lopez") } });
         m_names["{highlightSet}"] = first("highlight-sets", nullptr);
         m_names["{otherDriver}"] = idOf("admin@bluecanyon.example.com", "drivers", nullptr);
+        // A charge of Maria's that no settlement holds, to split.
+        const Reply charge = send(foundUser("admin"), "POST", "drivers/" + m_names["{maria}"] + "/charges",
+            nlohmann::json { { "type", 1 }, { "date", "2027-01-02" }, { "rate", 100 }, { "description", "Split" } }
+                .dump());
+        m_names["{mariaCharge}"] = charge.json.value("id", nlohmann::json(0)).dump();
     }
 };
 
@@ -178,6 +183,29 @@ std::vector<FoundCase> foundCases()
             400, "flatPaymentRate", "last:settlements" },
     };
     cases.insert(cases.end(), more.begin(), more.end());
+    // A driver's charges: a split and a group's recurring charge.
+    const nlohmann::json group = { { "selection", 2 }, { "type", 1 }, { "recurring", 1 }, { "deductionDay", 1 },
+        { "dateFrom", "2027-01-04" }, { "rate", 15 }, { "description", "Group" } };
+    const auto groupWith = [&](const char *member, nlohmann::json value) {
+        nlohmann::json body = group;
+        body[member] = std::move(value);
+        return body;
+    };
+    const std::vector<FoundCase> charges = {
+        { "a split of a tenth of a cent", "accounting", "POST", "drivers/{maria}/charges/{mariaCharge}/split",
+            { { "splitRate", 0.001 } }, 400, "splitRate", "last:drivers/{maria}/charges" },
+        { "a split with a 1.5 MB member of its own", "accounting", "POST",
+            "drivers/{maria}/charges/{mariaCharge}/split",
+            { { "splitRate", 10 }, { "note", std::string(1500000, 'x') } }, 400, "note",
+            "last:drivers/{maria}/charges" },
+        { "a group's charge counting a truck of 1.5", "admin", "POST", "driver-recurring-charges/bulk",
+            groupWith("truckId", 1.5), 400, "truckId", "last:drivers/{maria}/recurring-charges" },
+        { "a group's charge naming a driver of its own", "admin", "POST", "driver-recurring-charges/bulk",
+            groupWith("driverId", "{otherDriver}"), 400, "driverId", "last:drivers/{maria}/recurring-charges" },
+        { "a group's charge with an id of its own", "admin", "POST", "driver-recurring-charges/bulk",
+            groupWith("id", -7), 400, "id", "last:drivers/{maria}/recurring-charges" },
+    };
+    cases.insert(cases.end(), charges.begin(), charges.end());
     return cases;
 }
 

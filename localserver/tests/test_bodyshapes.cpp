@@ -355,17 +355,11 @@ TEST(BodyShapes, EveryDeclaredMemberRefusesTheCatalogueBeforeItsHandler)
 // theirs: a route added without a declaration fails here.
 // clang-format off
 const std::set<std::string> shapesStillUndeclared = {
-    "POST driver-recurring-charges/bulk",
-    "POST drivers/:id/charges/:id/split",
-    "POST drivers/:id/recurring-charges/create-charges",
-    "POST fuel-card-provider-transactions/bulk",
     "POST orders-accounting/factoring",
     "POST orders/:id/movements/:id/add-empty-move",
     "POST orders/:id/stops/dispatch",
     "POST orders/match-stops-locations",
     "POST orders/parse",
-    "POST trailers/:id/recurring-charges/create-charges",
-    "POST trucks/:id/recurring-charges/create-charges",
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "charges/ChargeRoutes.h"
 
 #include "auth/AccountStore.h"
+#include "charges/ChargeBodies.h"
 #include "charges/ChargeEnums.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
@@ -60,12 +61,6 @@ std::int64_t chargeMember(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
     return it == record.end() ? 0 : chargeIdOf(*it);
-}
-
-std::string textMember(const nlohmann::json &record, const char *name)
-{
-    const auto it = record.find(name);
-    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 // The charge forms name the records they read beside a charge; this
@@ -226,16 +221,19 @@ void ChargeRoutes::splitCharge(const Session &session, const RecordTarget &targe
     if (!charge)
         throw HttpError::notFound("No charge " + std::to_string(id) + " of this driver.");
     checkDriverChargeWrite(session, nullptr, *charge);
-    const nlohmann::json body = chargeBodyOf(req);
-    const auto split = body.find("splitRate");
+    // The body is its shape (chargebodies::split): an amount of the charge's
+    // domain, as a number or its text (an empty one, or null, is none). The
+    // two charges are in cents and add up to the one split: the part is
+    // counted in cents as the rest is.
+    const double part
+        = std::round(body::numberOf(chargeBodyOf(req)["splitRate"], true).value_or(0) * 100) / 100;
     const auto rateIt = charge->find("rate");
     const double rate = rateIt != charge->end() && rateIt->is_number() ? rateIt->get<double>() : 0.0;
-    if (split == body.end() || !split->is_number() || !std::isfinite(split->get<double>())
-        || split->get<double>() <= 0 || split->get<double>() >= rate)
-        throw HttpError::badRequest("\"splitRate\" must be above 0 and below the charge's rate.");
+    if (part <= 0 || part >= rate)
+        throw HttpError::badRequest(
+            "The member \"splitRate\" must be at least 0.01 and below the charge's rate.");
     if (chargeMember(*charge, "settlementId") || chargeMember(*charge, "negativeSettlementId"))
         throw chargeConflict("A settled charge cannot be split.");
-    const double part = split->get<double>();
     const double kept = std::round((rate - part) * 100) / 100;
     nlohmann::json copy = *charge;
     for (const char *key :
@@ -391,20 +389,15 @@ bool ChargeRoutes::driverRecurringCharges(const Session &session, const RecordTa
 void ChargeRoutes::bulkRecurring(const Session &session, const httplib::Request &req, httplib::Response &res)
 {
     require(session, { chargeRight::recurringForAll }, "add recurring charges for all drivers");
+    // The body is its shape (chargebodies::groupRecurring): the selection,
+    // and a recurring charge of no one driver's equipment.
     nlohmann::json body = chargeBodyOf(req);
-    const std::int64_t selection = chargeMember(body, "selection");
-    if (selection < 2 || selection > 5)
-        throw HttpError::badRequest("\"selection\" must be 2 (all drivers) to 5 (lease-purchase drivers).");
+    const std::int64_t selection = body["selection"].get<std::int64_t>();
     chargeenum::normalise(body, "type", Field::Type);
     chargeenum::normalise(body, "subtype", Field::Subtype);
     chargeenum::normalise(body, "recurring", Field::DriverRecurring);
     chargeenum::normalise(body, "deductionDay", Field::WeekDay);
-    // Odometer and reefer charges count one driver's equipment.
-    const std::string subtype = textMember(body, "subtype");
-    if (subtype == "EquipmentLeasingOdometer" || subtype == "Reefer")
-        throw HttpError::badRequest(
-            "A charge of a group of drivers cannot count a truck's or trailer's readings.");
-    for (const char *key : { "selection", "driverId", "truckId", "trailerId", "id" })
+    for (const char *key : { "selection", "truckId", "trailerId" })
         body.erase(key);
     const RecordKind &drivers = m_store.kinds().get("drivers");
     const RecordKind *owned = m_store.kinds().findOwned(drivers, "recurring-charges");
@@ -463,8 +456,8 @@ std::vector<RecordShape> ChargeRoutes::shapes(RecordRoutes &records)
     using R = ShapeRights;
     const ShapeHandler handler = extension(records);
     std::vector<RecordShape> shapes;
-    const auto add = [&](std::string shape, const char *method, R rights) {
-        shapes.push_back({ method, std::move(shape), std::move(rights), handler });
+    const auto add = [&](std::string shape, const char *method, R rights, BodyShape body = {}) {
+        shapes.push_back({ method, std::move(shape), std::move(rights), handler, std::move(body) });
     };
     // The charges tabs of the driver, truck and trailer pages, each shown
     // with its view right; what they change passes the rights of the charge.
@@ -491,15 +484,17 @@ std::vector<RecordShape> ChargeRoutes::shapes(RecordRoutes &records)
         add(base + "/:id", "PATCH", R::kindEdit());
         add(base + "/:id", "DELETE", R::kindRemove().andOneOf(tab.remove));
         if (base.find("recurring") != std::string::npos)
-            add(base + "/create-charges", "POST", R::kindAdd());
+            add(base + "/create-charges", "POST", R::kindAdd(),
+                BodyShape::none("the owner's recurring charges due are booked"));
     }
-    add("drivers/:id/charges/:id/split", "POST", R::kindEdit());
+    add("drivers/:id/charges/:id/split", "POST", R::kindEdit(), chargebodies::split());
     // Paid time off: the driver page, with the driver's edit right.
     add("drivers/:id/pto", "POST", R::named({ "DriverEdit" }));
     add("drivers/:id/pto/:id", "PUT", R::named({ "DriverEdit" }));
     add("drivers/:id/pto/:id", "PATCH", R::named({ "DriverEdit" }));
     // Recurring charges for all drivers: the recurring charges list.
-    add("driver-recurring-charges/bulk", "POST", R::named({ "DriverRecurringChargeForAll" }));
+    add("driver-recurring-charges/bulk", "POST", R::named({ "DriverRecurringChargeForAll" }),
+        chargebodies::groupRecurring());
     add("driver-recurring-charges/:id", "GET",
         R::kindView().andOneOf({ "RecurringChargesList", "RecurringChargesView" }));
     return shapes;

@@ -21,13 +21,16 @@ class AccountStore;
 //       its groups and (without a QuickBooks id) its account 409; an Invoiced
 //       order without OrderEditFinalData 403. DELETE DriverChargesDelete.
 //   POST drivers/<id>/charges/<id>/split {"splitRate"}: a new charge of that
-//       amount; this one keeps the rest, answered {"rate"}
+//       amount in cents (0.01 up to below the charge's rate); this one keeps
+//       the rest, answered {"rate"}; a settled charge 409
 //   POST|PUT drivers|trucks|trailers/<id>/recurring-charges[/<id>] (DriverEdit or
 //       Settlements, TruckChargesEdit, TrailerChargesEdit)
 //   POST <drivers|trucks|trailers>/<id>/recurring-charges/create-charges: books what is due
 //   GET driver-recurring-charges/<id>: a driver's recurring charge with its driver and account
-//   POST driver-recurring-charges/bulk {"selection" 2..5}: one charge per active
-//       driver of that kind (DriverRecurringChargeForAll), {"count"}
+//   POST driver-recurring-charges/bulk {"selection" 2..5, the page's members of a
+//       recurring charge}: one charge per active driver of that kind
+//       (DriverRecurringChargeForAll), of no one driver's equipment, {"count"}
+//   (The bodies are declared in chargebodies; the create-charges posts take none.)
 //   POST|PUT trucks|trailers/<id>/charges[/<id>] (TruckChargesEdit, TrailerChargesEdit)
 //   POST|PUT drivers/<id>/pto[/<id>] (DriverEdit): both dates, the last not
 //       before the first, comments up to 255; the writer's name and type kept

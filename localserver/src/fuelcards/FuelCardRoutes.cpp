@@ -208,7 +208,7 @@ std::vector<RecordShape> FuelCardRoutes::shapes()
              provided + "/:id", provided + "/:id/counters" })
         shapes.push_back({ "GET", shape, view, a });
     shapes.push_back({ "POST", provided, ShapeRights::service(), a });
-    shapes.push_back({ "POST", provided + "/bulk", ShapeRights::service(), a });
+    shapes.push_back({ "POST", provided + "/bulk", ShapeRights::service(), a, BodyShape::record() });
     for (const char *method : { "PUT", "PATCH", "DELETE" })
         shapes.push_back({ method, provided + "/:id", ShapeRights::service(), a });
     return shapes;
