@@ -25,9 +25,9 @@
 namespace localserver::test {
 namespace {
 
-constexpr const char *heldAdmin = "admin@northwind.example.com";
+constexpr const char *heldValuesAdmin = "admin@northwind.example.com";
 
-using HeldWorld = TableWorld<struct HeldValuesTables>;
+using HeldValuesWorld = TableWorld<struct HeldValuesTables>;
 
 // A value outside the field's domain that the store keeps when no check
 // runs, and a second one, changed; nullopt for a field whose values all
@@ -174,11 +174,11 @@ std::vector<HeldDoor> heldDoorsOf(const RecordDispatch &table, const DoorKind &k
 class HeldValues : public ::testing::TestWithParam<DoorKind>
 {
 protected:
-    HeldWorld &world = HeldWorld::get();
+    HeldValuesWorld &world = HeldValuesWorld::get();
 
     Reply as(const std::string &method, const std::string &path, const nlohmann::json &body)
     {
-        return world.send(heldAdmin, method, path, body.is_null() ? std::string() : body.dump());
+        return world.send(heldValuesAdmin, method, path, body.is_null() ? std::string() : body.dump());
     }
 
     std::string hookPath(const std::string &collection) const

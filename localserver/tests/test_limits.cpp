@@ -278,11 +278,15 @@ TEST_F(Limits, SlowBodiesHoldNoWorkerAndMeetADeadline)
         ASSERT_TRUE(slow.back()->connected());
         slow.back()->send(heads[i % 3]);
     }
-    // A signed-in user's read is answered at once.
-    const auto started = std::chrono::steady_clock::now();
+    // A signed-in user's read is answered while the slow bodies still wait:
+    // before the last of them (connected just before the read) meets its
+    // deadline. Were a worker held by a slow body, the read would queue
+    // behind them all and come after their answers. The first ones may meet
+    // theirs already when a busy machine makes the hundred connects slow.
     const Reply read = get("customers/1");
     EXPECT_EQ(read.status, 200) << read.body;
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+    for (std::size_t i = slow.size() - 3; i < slow.size(); ++i)
+        EXPECT_FALSE(slow[i]->waitReadable(0)) << i << ": a slow body was answered before the read";
     othersAreAnswered("with 100 slow bodies");
     // The whole request has a deadline: each of them is answered 408.
     for (std::size_t i = 0; i < 3; ++i) {

@@ -24,17 +24,20 @@ namespace localserver::test {
 namespace {
 
 // How long a started program may take to its port line: one built with the
-// sanitizers seeds the demo many times slower than the release build.
+// sanitizers seeds the demo many times slower than the release build, and a
+// busy machine's disk makes the seeding of a data folder take seconds. A
+// program that cannot start closes its output at once, so waiting long costs
+// nothing there.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int startTimeoutMs = 120000;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
 constexpr int startTimeoutMs = 120000;
 #else
-constexpr int startTimeoutMs = 10000;
+constexpr int startTimeoutMs = 60000;
 #endif
 #else
-constexpr int startTimeoutMs = 10000;
+constexpr int startTimeoutMs = 60000;
 #endif
 
 // The program itself, started as the README and the client fixture start it,
