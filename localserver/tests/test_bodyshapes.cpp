@@ -359,11 +359,6 @@ const std::set<std::string> shapesStillUndeclared = {
     "POST drivers/:id/charges/:id/split",
     "POST drivers/:id/recurring-charges/create-charges",
     "POST fuel-card-provider-transactions/bulk",
-    "POST orders-accounting/factoring",
-    "POST orders/:id/movements/:id/add-empty-move",
-    "POST orders/:id/stops/dispatch",
-    "POST orders/match-stops-locations",
-    "POST orders/parse",
     "POST trailers/:id/recurring-charges/create-charges",
     "POST trucks/:id/recurring-charges/create-charges",
 };
