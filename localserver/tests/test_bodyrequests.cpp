@@ -50,7 +50,7 @@ public:
         if (named.rfind("setting:", 0) == 0)
             return setting(named.substr(8));
         if (named.rfind("last:", 0) == 0) {
-            const auto rows = recordsOf(read(named.substr(5) + "/list?limit=1&sort=id||DESC"));
+            const auto rows = recordsOf(read(filled(named.substr(5)) + "/list?limit=1&sort=id||DESC"));
             return rows.empty() ? nlohmann::json() : rows.front().value("id", nlohmann::json());
         }
         const std::string at = filled(named);
@@ -78,7 +78,11 @@ private:
                 m_names["{legDriver}"] = leg["driverId"].dump();
                 break;
             }
+        m_names["{stop}"] = first("orders/" + order + "/stops", nullptr);
+        m_names["{invoicingCompany}"]
+            = read("orders/" + order).value("invoicingCompanyId", nlohmann::json()).dump();
         m_names["{workOrder}"] = first("work-orders", nullptr);
+        m_names["{location}"] = first("locations", nullptr);
         m_names["{maria}"] = first("drivers", { { "lastName", eq("Lopez") } });
         m_names["{highlightSet}"] = first("highlight-sets", nullptr);
         m_names["{otherDriver}"] = idOf("admin@bluecanyon.example.com", "drivers", nullptr);
@@ -121,6 +125,33 @@ std::vector<FoundCase> foundCases()
     const nlohmann::json leg1p5 = { { "routes",
         nlohmann::json::array({ { { "routeId", 1 }, { "distance", 10 },
             { "legs", nlohmann::json::array({ { { "distance", 10 }, { "polyline", std::string(1500000, 'x') } } }) } } }) } };
+    // An empty move after the driven leg, a dispatch of the order's first
+    // stop and a submission held for later, each with one member outside
+    // its domain.
+    const auto emptyMove = [](const char *member, nlohmann::json value) {
+        nlohmann::json move = { { "endDate", "2099-01-05T14:00:00Z" }, { "locationId", "{location}" } };
+        move[member] = std::move(value);
+        return move;
+    };
+    const auto dispatchStop = [](const char *member, nlohmann::json value) {
+        nlohmann::json stop = { { "id", "{stop}" } };
+        stop[member] = std::move(value);
+        return nlohmann::json { { "stops", nlohmann::json::array({ stop }) } };
+    };
+    const auto dispatchLeg = [](const char *member, nlohmann::json value) {
+        nlohmann::json leg = { { "distance", 10 }, { "polyline", "a" } };
+        leg[member] = std::move(value);
+        return nlohmann::json { { "stops", nlohmann::json::array({ { { "id", "{stop}" } } }) },
+            { "routes",
+                nlohmann::json::array(
+                    { { { "routeId", 1 }, { "legs", nlohmann::json::array({ leg }) } } }) } };
+    };
+    const auto heldSubmission = [](const char *member, nlohmann::json value) {
+        nlohmann::json batch = { { "companyId", "{invoicingCompany}" }, { "orderIds", { "{order}" } },
+            { "billingType", "Direct" }, { "scheduledDate", "2099-06-01T10:00:00Z" } };
+        batch[member] = std::move(value);
+        return batch;
+    };
     std::vector<FoundCase> cases;
     for (const char *user : { "admin", "manager", "accounting", "coordinator" })
         cases.push_back({ "a leg's driver pay of 1e308", user, "POST",
@@ -133,37 +164,43 @@ std::vector<FoundCase> foundCases()
         { "tracking from 2999", "admin", "PUT", "orders/{order}/macropoint",
             { { "macropointOrder", { { "startTracking", "2999-01-01T00:00:00Z" } } } }, 400,
             "macropointOrder.startTracking", "orders/{order}#/macropoint" },
-        { "planned miles with a 1.5 MB polyline", "admin", "POST", "orders/{order}/preplanning-miles", leg1p5, 413,
-            "routes[0].legs[0].polyline", "orders/{order}#/preplanningRoutes" },
+        { "planned miles with a 1.5 MB polyline", "admin", "POST", "orders/{order}/preplanning-miles", leg1p5,
+            413, "routes[0].legs[0].polyline", "orders/{order}#/preplanningRoutes" },
         { "a hold whose reason is an object", "admin", "POST", "orders/{order}/hold",
             { { "reason", { { "a", { 1 } } } } }, 400, "reason", "orders/{order}#/hold" },
         { "a work order's tax total below 0", "shop", "PUT", "work-orders/{workOrder}/total",
-            { { "subtotal", 10 }, { "taxTotal", -5 } }, 400, "taxTotal", "work-orders/{workOrder}#/subtotal" },
-        { "a work order's total of 1e308", "admin", "PUT", "work-orders/{workOrder}/total", { { "total", 1e308 } },
-            400, "total", "work-orders/{workOrder}#/subtotal" },
+            { { "subtotal", 10 }, { "taxTotal", -5 } }, 400, "taxTotal",
+            "work-orders/{workOrder}#/subtotal" },
+        { "a work order's total of 1e308", "admin", "PUT", "work-orders/{workOrder}/total",
+            { { "total", 1e308 } }, 400, "total", "work-orders/{workOrder}#/subtotal" },
         { "a work order's subtotal of 1e308", "admin", "PUT", "work-orders/{workOrder}/total",
-            { { "subtotal", 1e308 }, { "taxTotal", 0 } }, 400, "subtotal", "work-orders/{workOrder}#/subtotal" },
+            { { "subtotal", 1e308 }, { "taxTotal", 0 } }, 400, "subtotal",
+            "work-orders/{workOrder}#/subtotal" },
         { "a shop tax rate of 1e308", "admin", "POST", "preferences/bulk", rows("ShopTaxRate", 1e308), 400,
             "[0].value", "setting:ShopTaxRate" },
-        { "a shop margin of -500", "admin", "POST", "preferences/bulk", rows("ShopMargin", -500), 400, "[0].value",
-            "setting:ShopMargin" },
+        { "a shop margin of -500", "admin", "POST", "preferences/bulk", rows("ShopMargin", -500), 400,
+            "[0].value", "setting:ShopMargin" },
         { "a rate confirmation e-mail that is none", "admin", "POST", "preferences/bulk",
             rows("RCEmail", "not an e-mail"), 400, "[0].value", "setting:RCEmail" },
         { "a rate confirmation phone that is none", "admin", "POST", "preferences/bulk",
             rows("RCPhoneNumber", "call me maybe"), 400, "[0].value", "setting:RCPhoneNumber" },
-        { "a trailer drop flag of abc", "admin", "POST", "preferences/bulk", rows("TrailerDropLimitation", "abc"),
-            400, "[0].value", "setting:TrailerDropLimitation" },
+        { "a trailer drop flag of abc", "admin", "POST", "preferences/bulk",
+            rows("TrailerDropLimitation", "abc"), 400, "[0].value", "setting:TrailerDropLimitation" },
         { "1.5 MB of rate confirmation instructions", "admin", "POST", "preferences/bulk",
             rows("RCInstructions", std::string(1500000, 'x')), 413, "[0].value", "setting:RCInstructions" },
-        { "a highlight rule active \"maybe\"", "admin", "POST", "highlight-set-highlights/{highlightSet}/bulk",
-            nlohmann::json::array({ { { "name", "TruckAiDays" }, { "active", "maybe" } } }), 400, "[0].active",
-            "highlight-set-highlights/{highlightSet}" },
-        { "a highlight rule with a key of its own", "admin", "POST", "highlight-set-highlights/{highlightSet}/bulk",
-            nlohmann::json::array({ { { "name", "TruckAiDays" }, { "sweep", std::string(1500000, 'x') } } }), 400,
-            "[0].sweep", "highlight-set-highlights/{highlightSet}" },
-        { "a highlight rule notifying an object", "admin", "POST", "highlight-set-highlights/{highlightSet}/bulk",
-            nlohmann::json::array({ { { "name", "TruckAiDays" }, { "notifyUserTypes", { { "a", { 1 } } } } } }), 400,
-            "[0].notifyUserTypes", "highlight-set-highlights/{highlightSet}" },
+        { "a highlight rule active \"maybe\"", "admin", "POST",
+            "highlight-set-highlights/{highlightSet}/bulk",
+            nlohmann::json::array({ { { "name", "TruckAiDays" }, { "active", "maybe" } } }), 400,
+            "[0].active", "highlight-set-highlights/{highlightSet}" },
+        { "a highlight rule with a key of its own", "admin", "POST",
+            "highlight-set-highlights/{highlightSet}/bulk",
+            nlohmann::json::array({ { { "name", "TruckAiDays" }, { "sweep", std::string(1500000, 'x') } } }),
+            400, "[0].sweep", "highlight-set-highlights/{highlightSet}" },
+        { "a highlight rule notifying an object", "admin", "POST",
+            "highlight-set-highlights/{highlightSet}/bulk",
+            nlohmann::json::array(
+                { { { "name", "TruckAiDays" }, { "notifyUserTypes", { { "a", { 1 } } } } } }),
+            400, "[0].notifyUserTypes", "highlight-set-highlights/{highlightSet}" },
         { "approving 10,001 drivers", "admin", "POST", "settlements/approve",
             { { "ids", std::vector<std::string>(10001, "{maria}") }, { "settlementType", 0 } }, 413, "ids",
             "drivers/{maria}#/settlementApproved" },
@@ -174,13 +211,39 @@ std::vector<FoundCase> foundCases()
             { { "ids", { "{maria}" } }, { "settlementType", 7 } }, 400, "settlementType",
             "drivers/{maria}#/settlementApproved" },
         { "marking 10,001 legs included", "admin", "POST", "settlements/mark-include",
-            { { "ids", std::vector<std::string>(10001, "{leg}") }, { "include", true }, { "type", "Movement" },
-                { "driverId", "{legDriver}" } },
+            { { "ids", std::vector<std::string>(10001, "{leg}") }, { "include", true },
+                { "type", "Movement" }, { "driverId", "{legDriver}" } },
             413, "ids", "orders/{order}/movements/{leg}#/settlementDriverInclude" },
         { "a run's flat rate of 1e308", "admin", "POST", "settlements",
             { { "driverId", "{maria}" }, { "cutoffDate", "2027-01-02" }, { "flatPaymentRate", 1e308 },
                 { "flatPaymentUnits", -1e308 } },
             400, "flatPaymentRate", "last:settlements" },
+        { "an empty move's driver groups that are no ids", "coordinator", "POST",
+            "orders/{order}/movements/{leg}/add-empty-move", emptyMove("driverGroups", { 1.5, "abc" }), 400,
+            "driverGroups", "last:orders/{order}/movements" },
+        { "an empty move's trailer drop \"maybe\"", "admin", "POST",
+            "orders/{order}/movements/{leg}/add-empty-move", emptyMove("dropAndHookTrailer", "maybe"), 400,
+            "dropAndHookTrailer", "last:orders/{order}/movements" },
+        { "a dispatched stop's arrival as an object", "coordinator", "POST", "orders/{order}/stops/dispatch",
+            dispatchStop("dateFrom", { { "a", 1 } }), 400, "stops[0].dateFrom",
+            "orders/{order}/stops/{stop}" },
+        { "a dispatched stop's gross pay as an object", "manager", "POST", "orders/{order}/stops/dispatch",
+            dispatchStop("grossPay", { { "a", { 1 } } }), 400, "stops[0].grossPay",
+            "orders/{order}/stops/{stop}" },
+        { "a dispatch leg's miles by state of 1e308", "admin", "POST", "orders/{order}/stops/dispatch",
+            dispatchLeg("milesPerState", { { "IL", 1e308 } }), 400, "routes[0].legs[0].milesPerState",
+            "orders/{order}/movements/{leg}#/legs" },
+        { "a dispatch leg with a 1.5 MB polyline", "admin", "POST", "orders/{order}/stops/dispatch",
+            dispatchLeg("polyline", std::string(1500000, 'x')), 413, "routes[0].legs[0].polyline",
+            "orders/{order}/movements/{leg}#/legs" },
+        { "a dispatch leg calculated by an object", "coordinator", "POST", "orders/{order}/stops/dispatch",
+            dispatchLeg("calculatedBy", { { "a", 1 } }), 400, "routes[0].legs[0].calculatedBy",
+            "orders/{order}/movements/{leg}#/legs" },
+        { "a held submission with 1.5 MB of its own", "accounting", "POST", "orders-accounting/factoring",
+            heldSubmission("sweep", std::string(1500000, 'x')), 400, "sweep", "last:scheduled-jobs" },
+        { "a held submission's default debtor as an object", "admin", "POST", "orders-accounting/factoring",
+            heldSubmission("useDefaultDebtor", { { "a", { 1 } } }), 400, "useDefaultDebtor",
+            "last:scheduled-jobs" },
     };
     cases.insert(cases.end(), more.begin(), more.end());
     // A driver's charges: a split and a group's recurring charge.

@@ -355,11 +355,6 @@ TEST(BodyShapes, EveryDeclaredMemberRefusesTheCatalogueBeforeItsHandler)
 // theirs: a route added without a declaration fails here.
 // clang-format off
 const std::set<std::string> shapesStillUndeclared = {
-    "POST orders-accounting/factoring",
-    "POST orders/:id/movements/:id/add-empty-move",
-    "POST orders/:id/stops/dispatch",
-    "POST orders/match-stops-locations",
-    "POST orders/parse",
 };
 // clang-format on
 

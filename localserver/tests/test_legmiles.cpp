@@ -104,6 +104,24 @@ TEST(LegMiles, AreTheLegsOwnWhateverPointsAUserWithoutTheRightSends)
     }
 }
 
+// The planned miles of a trip whose truck starts away from its first stop:
+// the dispatch window sends the empty run before the load as route 0 beside
+// the load's route 1, and both are kept.
+TEST(LegMiles, ThePlannedMilesKeepTheEmptyRunBeforeTheLoad)
+{
+    LegMilesWorld world;
+    const std::string order = world.order("NW-1019");
+    const nlohmann::json body = { { "routes",
+        { { { "routeId", 0 }, { "coordinates", farPoints } },
+            { { "routeId", 1 }, { "coordinates", farPoints } } } } };
+    const Reply planned = world.send(legMilesCoordinator, "POST", order + "/preplanning-miles", body.dump());
+    ASSERT_EQ(planned.status, 200) << planned.body.substr(0, 300);
+    const nlohmann::json routes = world.read(order).value("preplanningRoutes", nlohmann::json());
+    ASSERT_TRUE(routes.is_array() && routes.size() == 2) << routes.dump().substr(0, 300);
+    EXPECT_EQ(routes[0].value("routeId", nlohmann::json()), 0);
+    EXPECT_EQ(routes[1].value("routeId", nlohmann::json()), 1);
+}
+
 // Every road that saves a route of the map takes only a map route's keys,
 // each in its domain: anything else is a 400 naming the key, and nothing of
 // the request is stored.

@@ -295,7 +295,11 @@ TEST_F(StopActionRules, AnLtlDropsPayIsItsLoadsGrossPay)
             "The order is Paid and can no longer be changed.", true },
         { "another order's load", stopCoordinator, loads[2], 1, 400,
             "Order " + std::to_string(loads[2]) + " is no LTL load of this order.", false },
-        { "no order of the company", stopCoordinator, 987654, 1, 404, "No orders record 987654.", false },
+        { "no order of the company", stopCoordinator, 987654, 1, 400,
+            "The member \"stops[0].ltlStopSplitDropData[0].ltlOrderId\" names no orders record of this "
+            "company: "
+            "987654.",
+            false },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.rule);

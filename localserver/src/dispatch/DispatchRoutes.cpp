@@ -1,6 +1,7 @@
 #include "dispatch/DispatchRoutes.h"
 
 #include "gate/Caller.h"
+#include "http/BodyShape.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -48,6 +49,14 @@ double dispatchNumberOf(const nlohmann::json &record, const char *name, double f
 {
     const auto it = record.find(name);
     return it != record.end() && it->is_number() ? it->get<double>() : fallback;
+}
+
+// A number of the body: a number, or the text of one (as the field it
+// meets takes it).
+double dispatchSentNumberOf(const nlohmann::json &entry, const char *name)
+{
+    const auto it = entry.find(name);
+    return it == entry.end() ? 0.0 : body::numberOf(*it, true).value_or(0.0);
 }
 
 bool dispatchFlagOf(const nlohmann::json &record, const char *name, bool fallback = false)
@@ -496,13 +505,14 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
     const auto order = m_legs.order(tenantId, orderId);
     if (!order)
         throw HttpError::notFound("No orders record " + std::to_string(orderId) + ".");
+    // The body is its declared shape (DispatchShapes.cpp): stops of the
+    // company and routes of the three phases, each member in its field's
+    // domain.
     const JsonBody body = JsonBody::parse(req);
-    const nlohmann::json sent = body.json().value("stops", nlohmann::json());
+    const nlohmann::json &sent = body.json()["stops"];
     const nlohmann::json routes = body.json().value("routes", nlohmann::json::array());
-    if (!sent.is_array() || sent.empty())
+    if (sent.empty())
         throw HttpError::badRequest("\"stops\" must list the stops to dispatch.");
-    if (!routes.is_array())
-        throw HttpError::badRequest("\"routes\" must be an array.");
 
     const auto stops = m_legs.children(tenantId, "stops", orderId);
     std::map<std::int64_t, nlohmann::json> byId;
@@ -511,17 +521,15 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
     const ListContext context = m_legs.context(tenantId);
     std::vector<std::pair<std::int64_t, nlohmann::json>> writes;
     for (const auto &entry : sent) {
-        if (!entry.is_object())
-            throw HttpError::badRequest("Each of \"stops\" must be an object.");
         const std::int64_t id = dispatchKeyOf(entry, "id");
         const auto found = byId.find(id);
-        if (id <= 0 || found == byId.end())
+        if (found == byId.end())
             throw HttpError::badRequest(
                 "Stop " + entry.value("id", nlohmann::json()).dump() + " is not a stop of this order.");
         const nlohmann::json from = dispatchValueOf(entry, "dateFrom");
         const nlohmann::json to = dispatchValueOf(entry, "dateTo");
         nlohmann::json fields
-            = { { "status", "Dispatched" }, { "dropPayUnit", dispatchNumberOf(entry, "grossPay") },
+            = { { "status", "Dispatched" }, { "dropPayUnit", dispatchSentNumberOf(entry, "grossPay") },
                   { "dropTrailer", dispatchFlagOf(entry, "dropTrailer") },
                   { "newTrailerId", dispatchKeyValue(dispatchKeyOf(entry, "newTrailerId")) },
                   { "sendLocationUpdate", dispatchFlagOf(entry, "sendLocationUpdate") } };
@@ -566,7 +574,7 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                 if (ltl.is_object() && dispatchKeyOf(ltl, "ltlOrderId") > 0)
                     m_legs.store().update(m_legs.orders(tenantId),
                         dispatchLtlLoadOf(m_legs, tenantId, orderId, dispatchKeyOf(ltl, "ltlOrderId")),
-                        { { "payUnit", dispatchNumberOf(ltl, "dropPayUnit") } }, context, &target.author);
+                        { { "payUnit", dispatchSentNumberOf(ltl, "dropPayUnit") } }, context, &target.author);
         }
         // The routes become the order's movements, locked from now on. Each
         // phase of the route stands for a movement the order may have already
@@ -600,11 +608,7 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
             sequence.push_back(dispatchKeyOf(movement, "id"));
         std::int64_t created[3] = { 0, 0, 0 };
         for (const auto &route : routes) {
-            if (!route.is_object())
-                throw HttpError::badRequest("Each of \"routes\" must be an object.");
-            const std::int64_t phase = dispatchKeyOf(route, "routeId");
-            if (phase < 0 || phase > 2)
-                throw HttpError::badRequest("\"routeId\" must be 0, 1 or 2.");
+            const std::int64_t phase = route["routeId"].get<std::int64_t>();
             if (slots.legs && phase == 1) {
                 // An order whose load runs in several legs keeps them: each
                 // has its own truck, route and miles.

@@ -22,6 +22,10 @@ class OrderLegs;
 //     with the totals "lockedTollDistance", "lockedTollCost",
 //     "editableTollDistance" and "editableTollCost".
 //   POST orders/<id>/stops/dispatch {"stops": [...], "routes": [...]}
+//     the stops' members in the domains of the stop's fields they are
+//     written to, their ids the company's records (0 for none), the routes
+//     those of a map route, "routeId" the phase 0, 1 or 2; another member
+//     400 before anything is written (DispatchShapes.cpp);
 //     each stop must be the order's (400) and not dispatched yet (409); a
 //     departure before the arrival is 400 "Departure can't be earlier than
 //     arrival". The stops become Dispatched with their dates, points,

@@ -9,6 +9,67 @@
 
 namespace localserver {
 
+namespace {
+
+// The routes the map measured, one a leg: its miles, tolls, points and
+// legs, each of the movement's own field it is stored in. A route names the
+// movement it is saved to (`routeId`), or the phase of the trip it plans:
+// 0 the empty run before the load, 1 the load, 2 (a dispatch) or any other
+// (the planned miles) the empty run after it.
+BodyDomain dispatchShapesRouteList(BodyDomain routeId, std::size_t most)
+{
+    using namespace body;
+    const auto leg = [](const char *name) { return field(std::string("orders/movements.") + name); };
+    const BodyDomain legs = objects(
+        { optional("distance", leg("distance")), optional("polyline", leg("polyline")),
+            optional("milesPerState", leg("milesPerState")), optional("pointDistance", leg("pointDistance")),
+            optional("tollDistance", leg("tollDistance")), optional("tollCost", leg("tollCost")),
+            optional("calculatedBy", leg("calculatedBy")) },
+        10000)
+                                .orNull();
+    return objects(
+        { required("routeId", std::move(routeId)), optional("distance", leg("distance")),
+            optional("tollDistance", leg("tollDistance")), optional("tollCost", leg("tollCost")),
+            optional("coordinates", leg("waypoints")), optional("pointsDistance", leg("pointsDistance")),
+            optional("startWaypointId", leg("startWaypointId")), optional("legs", legs),
+            optional("calculatedBy", leg("calculatedBy")) },
+        most);
+}
+
+// The stops the dispatch window sends: each with its dates, the truck's
+// start point (the first stop) or end point (the last), the trailer it
+// drops or picks up, its gross pay and that of the LTL loads it drops, and
+// the late reason of a stop under way; the movements' miles it shows beside
+// them. Each member meets the stop's (or the order's, the movement's) own
+// field; ids name records of the company (0: none, as the window sends it).
+BodyDomain dispatchShapesStops()
+{
+    using namespace body;
+    const auto stop = [](const char *name) { return field(std::string("orders/stops.") + name); };
+    const BodyDomain miles = field("orders/movements.distance");
+    const BodyDomain splitDrops = objects(
+        { optional("generalStopId", id("orders/stops").orNull()),
+            optional("dropPayUnit", field("orders.payUnit")), optional("dropRate", money().orNull()),
+            optional("orderId", id("orders").orNull()), optional("ltlOrderId", id("orders").orNull()) },
+        1000)
+                                      .orNull();
+    return objects(
+        { required("id", id("orders/stops")), optional("dateFrom", stop("actualDateFrom")),
+            optional("dateTo", stop("actualDateTo")), optional("locationStartId", id("locations").orNull()),
+            optional("locationEndId", id("locations").orNull()),
+            optional("startPointDate", stop("locationPointDate")),
+            optional("emptyMoveToDate", stop("locationPointDate")), optional("loadedDistance", miles),
+            optional("emptyFirstDistance", miles), optional("emptyLastDistance", miles),
+            optional("grossPay", stop("dropPayUnit")), optional("dropTrailer", flag()),
+            optional("newTrailerId", id("trailers").orNull()),
+            optional("additionalDetails", stop("additionalDetails")),
+            optional("lateReason", stop("lateReason")), optional("ltlStopSplitDropData", splitDrops),
+            optional("sendLocationUpdate", flag()) },
+        1000);
+}
+
+} // namespace
+
 std::vector<RecordShape> DispatchRoutes::shapes()
 {
     using R = ShapeRights;
@@ -16,7 +77,9 @@ std::vector<RecordShape> DispatchRoutes::shapes()
         {
             // The dispatch window, and the stops' roll back it offers.
             { "GET", "orders/:id/prepare-dispatch", R::named({ "OrderDispatch", "OrderView" }) },
-            { "POST", "orders/:id/stops/dispatch", R::named({ "OrderDispatch" }) },
+            { "POST", "orders/:id/stops/dispatch", R::named({ "OrderDispatch" }),
+                BodyShape::of({ body::required("stops", dispatchShapesStops()),
+                    body::optional("routes", dispatchShapesRouteList(body::whole(0, 2), 3)) }) },
             { "GET", "orders/:id/stops/prepare-rollback", R::named({ "OrderRollBack", "OrderView" }) },
         });
 }
@@ -56,33 +119,6 @@ std::vector<RecordShape> TruckMapRoutes::shapes()
         extension(), { { "GET", "trucks-planning/truck-map", ShapeRights::named({ "OrderPlanningView" }) } });
 }
 
-namespace {
-
-// The routes the map measured, one a leg: its miles, tolls, points and
-// legs, each of the movement's own field it is stored in.
-BodyShape dispatchShapesRoutes()
-{
-    using namespace body;
-    const auto leg = [](const char *name) { return field(std::string("orders/movements.") + name); };
-    const BodyDomain legs = objects({ optional("distance", leg("distance")), optional("polyline", leg("polyline")),
-                                        optional("milesPerState", leg("milesPerState")),
-                                        optional("pointDistance", leg("pointDistance")),
-                                        optional("tollDistance", leg("tollDistance")),
-                                        optional("tollCost", leg("tollCost")),
-                                        optional("calculatedBy", leg("calculatedBy")) },
-        10000)
-                                .orNull();
-    return BodyShape::of({ required("routes",
-        objects({ required("routeId", whole(1, 9007199254740991.0)), optional("distance", leg("distance")),
-                    optional("tollDistance", leg("tollDistance")), optional("tollCost", leg("tollCost")),
-                    optional("coordinates", leg("waypoints")), optional("pointsDistance", leg("pointsDistance")),
-                    optional("startWaypointId", leg("startWaypointId")), optional("legs", legs),
-                    optional("calculatedBy", leg("calculatedBy")) },
-            1000)) });
-}
-
-} // namespace
-
 std::vector<RecordShape> MilesRoutes::shapes()
 {
     using R = ShapeRights;
@@ -92,10 +128,12 @@ std::vector<RecordShape> MilesRoutes::shapes()
             // movements tab and the settlements screen's distance dialog.
             { "POST", "orders/:id/movements/save-miles",
                 R::named({ "OrderEditMovements", "OrderEdit", "OrderEditDistance", "Settlements" }),
-                dispatchShapesRoutes() },
+                BodyShape::of({ body::required(
+                    "routes", dispatchShapesRouteList(body::whole(1, 9007199254740991.0), 1000)) }) },
             // The dispatch window's miles before the order is dispatched.
             { "POST", "orders/:id/preplanning-miles", R::named({ "OrderDispatch", "OrderEdit" }),
-                dispatchShapesRoutes() },
+                BodyShape::of({ body::required(
+                    "routes", dispatchShapesRouteList(body::whole(0, 9007199254740991.0), 1000)) }) },
         });
 }
 

@@ -28,8 +28,6 @@ using members::flagOf;
 using members::idOf;
 using members::textOf;
 
-constexpr std::array<std::string_view, 5> paymentTypes { "ACH", "Wire", "Check", "Fuel Card", "VISA Card" };
-constexpr std::array<std::string_view, 2> deliveryTypes { "Cash on Delivery", "Cash at Pick-Up" };
 constexpr std::array<std::string_view, 4> billableStatuses { "Delivered", "TONU", "Invoiced", "Completed" };
 // What TAFS answers for a bill-to it cannot match; the order id is the second word.
 constexpr const char *defaultDebtorLine = "Skipped order. Default debtor provided.";
@@ -202,29 +200,19 @@ void InvoiceSubmissionRoutes::submit(
 {
     const std::string &tenantId = target.scope.tenantId;
     const auto company = m_companies.of(tenantId);
+    // The body is its declared shape (OrderShapes.cpp): the company's
+    // invoicing company and orders, the billing type, the send date as a
+    // scheduled job's and the provider's parameters from their lists.
     nlohmann::json body = invoiceSubmissionBodyOf(req);
     Submission submission;
-    submission.companyId = idOf(body, "companyId");
-    if (!submission.companyId
-        || !m_store.read(scope("companies", tenantId), submission.companyId, company.list()))
-        throw HttpError::badRequest("\"companyId\" names no invoicing company of yours.");
-    const auto ids = invoiceSubmissionIdsOf(body.value("orderIds", nlohmann::json()));
-    if (!ids)
+    submission.companyId = recordid::ofValue(body["companyId"]);
+    for (const auto &id : body["orderIds"])
+        submission.orderIds.push_back(recordid::ofValue(id));
+    if (submission.orderIds.empty())
         throw HttpError::badRequest("\"orderIds\" names the orders to submit.");
-    submission.orderIds = *ids;
     submission.billingType = textOf(body, "billingType");
-    if (submission.billingType != "Factoring" && submission.billingType != "Direct")
-        throw HttpError::badRequest("\"billingType\" is Factoring or Direct.");
-    if (body.contains("paymentType") && !invoiceSubmissionOneOf(paymentTypes, textOf(body, "paymentType")))
-        throw HttpError::badRequest("Unknown \"paymentType\".");
-    if (body.contains("deliveryType") && !invoiceSubmissionOneOf(deliveryTypes, textOf(body, "deliveryType")))
-        throw HttpError::badRequest("Unknown \"deliveryType\".");
-    if (body.contains("paymentDate")) {
-        const std::string text = textOf(body, "paymentDate");
-        const auto day = datetime::parseDate(text.substr(0, std::min<std::size_t>(10, text.size())));
-        if (!day || *day < company.today)
-            throw HttpError::badRequest("\"paymentDate\" must be a date from today on.");
-    }
+    if (body.contains("paymentDate") && textOf(body, "paymentDate") < company.today)
+        throw HttpError::badRequest("\"paymentDate\" must be a date from today on.");
     if (const auto provider = providerOf(tenantId, submission.companyId)) {
         submission.provider = textOf(*provider, "provider");
         submission.approvedFilesOnly = flagOf(*provider, "sendOnlyApprovedOrdersFiles");

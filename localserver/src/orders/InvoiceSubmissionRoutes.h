@@ -29,7 +29,10 @@ class OrderRoutes;
 //        record; 404 {"message"} for none, 400 for a bad id
 //   POST orders-accounting/factoring {"companyId", "orderIds", "billingType"
 //        (Factoring or Direct), "scheduledDate", "useDefaultDebtor",
-//        "paymentType", "deliveryType", "paymentDate"}
+//        "paymentType", "deliveryType", "paymentDate"}: the company's
+//        invoicing company and orders, a scheduled job's date-time, the
+//        Saint John types of their lists and a date; another member, or
+//        one outside its domain, 400 before anything is sent or held
 //        a job of the queue "invoice-submission", one step per order; an
 //        order of another company, status or billing type, on hold, without
 //        an approved file when the provider sends only approved files, or

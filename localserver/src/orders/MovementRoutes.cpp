@@ -5,6 +5,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "orders/JsonMembers.h"
 #include "orders/MeasuredMiles.h"
 #include "orders/MovementKindRules.h"
 #include "orders/OrderLegs.h"
@@ -323,22 +324,24 @@ void MovementRoutes::bookTrailerDrop(const RecordTarget &target, std::int64_t mo
 void MovementRoutes::addEmptyMove(
     const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
 {
+    // The body is its declared shape (OrderShapes.cpp): a stored destination
+    // of the company, the end as a movement's date-time, the route details
+    // in the movement's own domains.
     const JsonBody body = JsonBody::parse(req);
     const nlohmann::json &in = body.json();
     const nlohmann::json loaded = movement(target, id);
     const std::string &tenantId = target.scope.tenantId;
     if (movementTextOf(loaded, "status") != "Loaded")
         throw HttpError(409, "An empty move follows a loaded movement only.");
-    if (!in.contains("endDate") || !in["endDate"].is_string() || in["endDate"].get<std::string>().empty())
+    // (A movement's date-time may be empty or null; the move's end may not.)
+    if (movementTextOf(in, "endDate").empty())
         throw HttpError::badRequest("The empty move needs its \"endDate\".");
     const std::int64_t destination = movementKeyOf(in, "locationId");
     const ListScope locations { &m_legs.store().kinds().get("locations"), tenantId, {}, 0 };
-    const auto place = destination > 0 ? m_legs.store().read(locations, destination, m_legs.context(tenantId))
-                                       : std::nullopt;
+    const auto place = m_legs.store().read(locations, destination, m_legs.context(tenantId));
     if (!place)
         throw HttpError::badRequest("The empty move needs a stored destination (\"locationId\").");
-    const bool dropAndHook = in.value("dropAndHookTrailer", nlohmann::json(false)).is_boolean()
-        && in.value("dropAndHookTrailer", false);
+    const bool dropAndHook = members::flagOf(in, "dropAndHookTrailer");
     std::int64_t trailer = movementKeyOf(loaded, "trailerId");
     if (dropAndHook && trailer > 0
         && companyFlag(m_legs.store().database(), tenantId, "TrailerDropLimitation")
@@ -354,15 +357,12 @@ void MovementRoutes::addEmptyMove(
     const std::int64_t origin = endPlaceOf(tenantId, target.scope.ownerId, loaded);
     // It runs the road miles the company's map gives from there, unless
     // its dispatcher may set his own.
-    const double distance = MeasuredMiles::distance(Caller::current(),
-        in.value("emptyDistance", nlohmann::json()),
-        origin > 0 ? OrderMiles::roadMiles(m_legs.store(), tenantId, { origin, destination }, m_legs.context(tenantId))
-                   : 0.0,
-        "emptyDistance");
-    // It ends after it sets out (the movement's rule): after the loaded
-    // movement's end.
-    if (!datetime::parseDateTime(in["endDate"].get<std::string>(), 0))
-        throw HttpError::badRequest("\"endDate\" must be a date and time.");
+    const double distance
+        = MeasuredMiles::distance(Caller::current(), in.value("emptyDistance", nlohmann::json()),
+            origin > 0 ? OrderMiles::roadMiles(
+                m_legs.store(), tenantId, { origin, destination }, m_legs.context(tenantId))
+                       : 0.0,
+            "emptyDistance");
     nlohmann::json fields
         = { { "status", "Empty" }, { "truckId", movementKeyValue(movementKeyOf(loaded, "truckId")) },
               { "trailerId", movementKeyValue(trailer) },
@@ -372,13 +372,15 @@ void MovementRoutes::addEmptyMove(
               { "origin", placeText(tenantId, origin) }, { "destination", placeText(tenantId, destination) },
               { "dateFrom", loaded.value("dateTo", nlohmann::json()) }, { "dateTo", in["endDate"] },
               { "distance", distance }, { "miles", distance } };
-    for (const char *key : routeKeys)
-        if (in.contains(key) && std::string(key) != "milesPerState")
+    // The route the map measured for it (its miles by state are not kept).
+    for (const char *key : { "pointDistance", "tollDistance", "tollCost", "polyline", "calculatedBy" })
+        if (in.contains(key))
             fields[key] = in[key];
+    // Its driver groups, each id once (as the shape read them).
     nlohmann::json groups = nlohmann::json::array();
-    for (const auto &group : in.value("driverGroups", nlohmann::json::array()))
-        if (const std::int64_t groupId = group.is_object() ? movementKeyOf(group, "id") : 0; groupId > 0)
-            groups.push_back({ { "id", groupId } });
+    for (const auto &group : in.value("driverGroups", nlohmann::json()))
+        groups.push_back(
+            { { "id", recordid::ofValue(group.is_object() ? group.value("id", nlohmann::json()) : group) } });
     fields["driverGroups"] = groups;
 
     nlohmann::json created;

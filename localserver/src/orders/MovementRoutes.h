@@ -35,8 +35,11 @@ class OrderLegs;
 //     {"truckId", "unitNumber", "locationEndId", "trailerId", "dateTo",
 //      "driverGroups"} of a loaded movement (409 for an empty one).
 //   POST orders/<id>/movements/<m>/add-empty-move {"endDate", "locationId",
-//      "emptyDistance", "dropAndHookTrailer", "newTrailerId", "driverGroups",
-//      route details}
+//      "emptyDistance", "dropAndHookTrailer", "newTrailerId", "driverGroups"
+//      (ids of driver groups), the route details "pointDistance",
+//      "tollDistance", "tollCost", "polyline", "calculatedBy"}: each member
+//      in the domain of the movement's field it is stored in, the ids of the
+//      company's records; another member 400
 //     an Empty movement right after that one, from its end (its end point,
 //     else its last stop's place) to "locationId", with both places' "City,
 //     ST" as its "origin" and "destination".

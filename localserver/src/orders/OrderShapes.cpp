@@ -59,6 +59,43 @@ BodyShape orderShapesTonu()
         optional("movementDestinationId", id("locations").orNull()) });
 }
 
+// An empty move after a loaded movement, as its page sends it: when and
+// where it ends, its miles and the route the map measured for them, the
+// trailer it drops or picks up, and the driver groups it counts for.
+BodyShape orderShapesEmptyMove()
+{
+    using namespace body;
+    const auto leg = [](const char *name) { return field(std::string("orders/movements.") + name); };
+    return BodyShape::of({ required("endDate", leg("dateTo")), optional("emptyDistance", leg("distance")),
+        optional("pointDistance", leg("pointDistance")), optional("tollDistance", leg("tollDistance")),
+        optional("tollCost", leg("tollCost")), optional("polyline", leg("polyline")),
+        optional("calculatedBy", leg("calculatedBy")), required("locationId", id("locations")),
+        optional("dropAndHookTrailer", flag().orNull()), optional("newTrailerId", id("trailers").orNull()),
+        optional("driverGroups", ids("driver-groups", 1000).orNull()) });
+}
+
+// The Saint John values of a submission: how and when the factoring
+// company pays.
+constexpr const char *orderShapesPaymentTypes[] = { "ACH", "Wire", "Check", "Fuel Card", "VISA Card" };
+constexpr const char *orderShapesDeliveryTypes[] = { "Cash on Delivery", "Cash at Pick-Up" };
+
+// A batch of the invoicing screen sent to the factoring company (or billed
+// directly): the invoicing company, its orders, the billing type, when to
+// send it, and the provider's own parameters.
+BodyShape orderShapesFactoring()
+{
+    using namespace body;
+    std::vector<nlohmann::json> payments(
+        std::begin(orderShapesPaymentTypes), std::end(orderShapesPaymentTypes));
+    std::vector<nlohmann::json> deliveries(
+        std::begin(orderShapesDeliveryTypes), std::end(orderShapesDeliveryTypes));
+    return BodyShape::of({ required("companyId", id("companies")), required("orderIds", ids("orders")),
+        required("billingType", oneOf({ "Factoring", "Direct" })),
+        optional("scheduledDate", field("scheduled-jobs.scheduledDate")),
+        optional("useDefaultDebtor", flag()), optional("paymentType", oneOf(std::move(payments))),
+        optional("deliveryType", oneOf(std::move(deliveries))), optional("paymentDate", date()) });
+}
+
 } // namespace
 
 std::vector<RecordShape> OrderRoutes::shapes()
@@ -190,13 +227,12 @@ std::vector<RecordShape> InvoiceSubmissionRoutes::shapes()
                     body::optional("deliveryDateAsInvoiceDate", body::flag()) }) },
             { "POST", "orders/complete", R::named({ "Invoicing", "OrderComplete" }),
                 BodyShape::of({ body::required("ids", body::ids("orders")) }) },
-            { "POST", "orders/rollback",
-                R::named({ "Invoicing", "OrderRollBack", "OrderRollBackInvoiced" }),
+            { "POST", "orders/rollback", R::named({ "Invoicing", "OrderRollBack", "OrderRollBackInvoiced" }),
                 BodyShape::of({ body::required("ids", body::ids("orders")),
                     body::required("rollBackToStatus", body::text(64)) }) },
             // It sends invoices to the factoring company.
             { "GET", "orders-accounting/factoring-provider", R::named({ "Invoicing" }) },
-            { "POST", "orders-accounting/factoring", R::named({ "Invoicing" }) },
+            { "POST", "orders-accounting/factoring", R::named({ "Invoicing" }), orderShapesFactoring() },
         });
 }
 
@@ -218,7 +254,7 @@ std::vector<RecordShape> MovementRoutes::shapes()
                     body::required("payValue2", body::field("orders/movements.driverPayValue2")) }) },
             { "GET", "orders/:id/movements/:id/new-empty-move-info", R::named({ "OrderView" }) },
             { "POST", "orders/:id/movements/:id/add-empty-move",
-                R::named({ "OrderEdit", "OrderEditMovements" }) },
+                R::named({ "OrderEdit", "OrderEditMovements" }), orderShapesEmptyMove() },
         });
 }
 

@@ -30,18 +30,43 @@ std::string rateConfTextOf(const nlohmann::json &object, const char *key)
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// A place's text of a stop to match: a text, or the digits of a number
+// (a ZIP code), as a location's field takes it.
+std::string rateConfPlaceTextOf(const nlohmann::json &stop, const char *key)
+{
+    const auto it = stop.find(key);
+    if (it != stop.end() && (it->is_number_integer() || it->is_number_unsigned()))
+        return it->dump();
+    return rateConfTextOf(stop, key);
+}
+
 nlohmann::json rateConfNumberOf(const nlohmann::json &object, const char *key)
 {
     const auto it = object.find(key);
     return it != object.end() && it->is_number() ? *it : nlohmann::json(0);
 }
 
+// The stops of a rate confirmation or a load board's load to match with
+// stored locations: each numbered, with the place it names in the
+// locations' own fields.
+BodyShape rateConfStopsShape()
+{
+    using namespace body;
+    const auto place = [](const char *name) { return field(std::string("locations.") + name); };
+    return BodyShape::of({ required("stops",
+        objects({ required("itemId", whole(0, 9007199254740991.0)), optional("name", place("name")),
+                    optional("address", place("address")), optional("city", place("city")),
+                    optional("state", place("state")), optional("zip", place("zip")),
+                    optional("country", place("country")) },
+            1000)) });
+}
+
 } // namespace
 
 void RateConfRoutes::registerOn(Api &api)
 {
-    api.post(
-        "orders/parse", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+    api.post("orders/parse", BodyShape::bytes("the rate confirmation's PDF, as a form"),
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             if (!req.is_multipart_form_data() || !req.has_file("file"))
                 throw HttpError::badRequest("The rate confirmation is sent as the multipart part \"file\".");
             const std::string &bytes = req.get_file_value("file").content;
@@ -52,13 +77,10 @@ void RateConfRoutes::registerOn(Api &api)
                 throw HttpError(422, "No rate confirmation could be read from this PDF.");
             sendJson(res, 200, parsed(session.tenantId, *block));
         });
-    api.post("orders/match-stops-locations",
+    api.post("orders/match-stops-locations", rateConfStopsShape(),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const JsonBody body = JsonBody::parse(req);
-            const auto stops = body.json().find("stops");
-            if (stops == body.json().end() || !stops->is_array())
-                throw HttpError::badRequest("\"stops\" must be an array.");
-            sendJson(res, 200, matches(session.tenantId, *stops));
+            sendJson(res, 200, matches(session.tenantId, body.json()["stops"]));
         });
 }
 
@@ -164,10 +186,9 @@ nlohmann::json RateConfRoutes::matches(const std::string &tenantId, const nlohma
     const auto company = m_companies.of(tenantId);
     nlohmann::json answer = nlohmann::json::array();
     for (const auto &s : stops) {
-        if (!s.is_object() || !s.contains("itemId") || !s["itemId"].is_number_integer())
-            throw HttpError::badRequest("Every stop needs a numeric \"itemId\".");
         nlohmann::json candidates = nlohmann::json::array();
-        const std::string zip = rateConfTextOf(s, "zip"), city = rateConfLower(rateConfTextOf(s, "city"));
+        const std::string zip = rateConfPlaceTextOf(s, "zip"),
+                          city = rateConfLower(rateConfPlaceTextOf(s, "city"));
         if (!zip.empty() && !city.empty()) {
             ListRequest request;
             request.fields = { "id", "name", "address", "city", "state", "zip", "country" };

@@ -28,7 +28,9 @@ class Api;
 //     "dateTo", "type", "stopNumber"}]. No file part 400; not a PDF 415;
 //     a PDF that is not one of our rate confirmations 422 {"message"}.
 //   POST orders/match-stops-locations {"stops": [{"itemId", "name", "address",
-//     "city", "state", "zip", "country"}]}
+//     "city", "state", "zip", "country"}]}: "itemId" a whole number from 0,
+//     the place's members in the domains of a location's fields (at most
+//     1000 stops); another member 400
 //     [{"itemId", "locations": [up to five stored locations with the same zip
 //     and city (any case): {"id", "name", "address", "city", "state", "zip",
 //     "country"}]}] in the order of the stops.
