@@ -157,7 +157,7 @@ nlohmann::json goodOf(const KindRegistry &kinds, const BodyDomain &d)
     case T::Choice:
         return d.choices.front();
     case T::Text:
-        return "x";
+        return d.address ? "dispatch@northwind.example.com" : "x";
     case T::Flag:
         return true;
     case T::Object: {
@@ -248,6 +248,10 @@ std::vector<DomainCase> badOf(const KindRegistry &kinds, const BodyDomain &d)
             add("a number where a text goes", 5);
         if (d.most && d.most < 1500000)
             add("1.5 MB where less is taken", std::string(1500000, 'x'));
+        if (d.address)
+            for (const char *none : { "not an e-mail", "", "a@northwind.example.com, b@northwind.example.com",
+                     "Ops <ops@northwind.example.com>", "ops@northwind.example.com\r\nBcc: x@y.example" })
+                add("a text that is no one e-mail address", none);
         break;
     case T::Flag:
         notOne();

@@ -104,22 +104,36 @@ TEST(LegMiles, AreTheLegsOwnWhateverPointsAUserWithoutTheRightSends)
     }
 }
 
-// The planned miles of a trip whose truck starts away from its first stop:
-// the dispatch window sends the empty run before the load as route 0 beside
-// the load's route 1, and both are kept.
-TEST(LegMiles, ThePlannedMilesKeepTheEmptyRunBeforeTheLoad)
+// The dispatch window's planned route as its model sends it: one route a
+// phase of the trip (0 the empty run to the load, 1 the load, 2 the empty
+// run after it), each with its points, the miles between its stops and its
+// legs. Every phase is stored with the miles the service measures.
+TEST(LegMiles, APlannedRouteTakesEveryPhaseOfTheTrip)
 {
     LegMilesWorld world;
     const std::string order = world.order("NW-1019");
-    const nlohmann::json body = { { "routes",
-        { { { "routeId", 0 }, { "coordinates", farPoints } },
-            { { "routeId", 1 }, { "coordinates", farPoints } } } } };
-    const Reply planned = world.send(legMilesCoordinator, "POST", order + "/preplanning-miles", body.dump());
+    nlohmann::json routes = nlohmann::json::array();
+    for (int phase : { 0, 1, 2 }) {
+        nlohmann::json points = farPoints;
+        for (auto &point : points)
+            point["waypoint"] = true;
+        routes.push_back({ { "routeId", phase }, { "distance", 10.5 * (phase + 1) }, { "tollDistance", 0 },
+            { "tollCost", 0 }, { "coordinates", points }, { "pointsDistance", { 3.5, 7 } },
+            { "legs", { { { "distance", 3.5 }, { "polyline", "" } }, { { "distance", 7 }, { "polyline", "" } } } } });
+    }
+    const Reply planned
+        = world.send(legMilesAdmin, "POST", order + "/preplanning-miles", nlohmann::json { { "routes", routes } }.dump());
     ASSERT_EQ(planned.status, 200) << planned.body.substr(0, 300);
-    const nlohmann::json routes = world.read(order).value("preplanningRoutes", nlohmann::json());
-    ASSERT_TRUE(routes.is_array() && routes.size() == 2) << routes.dump().substr(0, 300);
-    EXPECT_EQ(routes[0].value("routeId", nlohmann::json()), 0);
-    EXPECT_EQ(routes[1].value("routeId", nlohmann::json()), 1);
+    const nlohmann::json stored = world.read(order).value("preplanningRoutes", nlohmann::json());
+    ASSERT_TRUE(stored.is_array() && stored.size() == 3) << stored.dump().substr(0, 300);
+    for (int phase : { 0, 1, 2 })
+        EXPECT_EQ(stored[phase].value("routeId", -1), phase);
+    // A leg's own save names a movement: no route 0 there.
+    const std::string leg = world.loadedLeg(world.order("NW-1001"));
+    const Reply saved = world.send(legMilesAdmin, "POST", leg.substr(0, leg.rfind('/')) + "/save-miles",
+        nlohmann::json { { "routes", { { { "routeId", 0 }, { "coordinates", farPoints } } } } }.dump());
+    EXPECT_EQ(saved.status, 400) << saved.body.substr(0, 300);
+    EXPECT_NE(saved.message().find("routeId"), std::string::npos) << saved.message();
 }
 
 // Every road that saves a route of the map takes only a map route's keys,

@@ -142,6 +142,19 @@ TEST_F(Safety, FleetInspectionReports)
     EXPECT_EQ(sendForm("POST", reefer, form("RUPMS")).status, 201);
     EXPECT_EQ(sendForm("POST", van, form("RUPMS")).status, 400);
     EXPECT_EQ(sendForm("POST", van, form("TreadWear")).status, 400);
+    // A reefer unit's inspection is a reefer's on every door: the JSON
+    // create, its change and the bulk write of the dry van's inspections
+    // store none.
+    const nlohmann::json reeferType = { { "date", "2026-11-02T10:00:00.000Z" }, { "type", "RUPMS" } };
+    const std::size_t vanInspections = get(van + "/list").json["items"].size();
+    EXPECT_EQ(send("POST", van, reeferType).status, 400);
+    EXPECT_EQ(send("POST", van + "/bulk", nlohmann::json::array({ reeferType })).status / 100, 4);
+    const Reply annual = send("POST", van, { { "date", "2026-11-02T10:00:00.000Z" }, { "type", "AI" } });
+    ASSERT_EQ(annual.status, 201) << annual.body;
+    const std::string held = van + "/" + std::to_string(annual.json.value("id", 0));
+    EXPECT_EQ(send("PUT", held, { { "type", "RUPMS" } }).status, 400);
+    EXPECT_EQ(get(held).json["type"], "AI");
+    EXPECT_EQ(get(van + "/list").json["items"].size(), vanInspections + 1);
     EXPECT_EQ(sendForm("POST", truck, form("TreadWear")).status, 201);
     auto withFile = form("AI");
     withFile.push_back({ "file", "%PDF-1.4\n", "report.pdf", "application/pdf" });

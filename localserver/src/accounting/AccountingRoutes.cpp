@@ -122,12 +122,10 @@ RecordRoutes::Extension AccountingRoutes::answer()
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
         const std::string &path = target.scope.kind->path;
-        if (target.scope.kind->owned) {
-            if (path == "charges" && target.ownerPath.rfind("drivers/", 0) == 0
-                && (req.method == "POST" || req.method == "PUT" || req.method == "PATCH"))
-                checkDriverCharge(target, req);
+        // (A driver's charge of a maintenance is the charges' rule:
+        // DriverChargeKindRules.)
+        if (target.scope.kind->owned)
             return false;
-        }
         if (path == "express-codes")
             return expressCodes(session, target, req, res);
         if (path == "tolls")
@@ -377,22 +375,6 @@ bool AccountingRoutes::maintenances(
         return true;
     }
     return false;
-}
-
-void AccountingRoutes::checkDriverCharge(const RecordTarget &target, const httplib::Request &req)
-{
-    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!body || !body->is_object())
-        return; // the record routes refuse it themselves
-    const std::int64_t maintenance = accountingMember(*body, "maintenanceId");
-    if (!maintenance)
-        return;
-    const auto record = read("maintenances", target.scope.tenantId, maintenance);
-    if (!record)
-        throw HttpError::badRequest("\"maintenanceId\" names no maintenance.");
-    const std::int64_t driver = accountingMember(*record, "driverId");
-    if (driver && driver != target.scope.ownerId)
-        throw HttpError::badRequest("The maintenance belongs to another driver.");
 }
 
 std::vector<RecordShape> AccountingRoutes::shapes()

@@ -28,8 +28,8 @@ class Clock;
 //   GET  maintenances/<id>  "driver.extraData.hasOwner", "extraData.countCharges"
 //   GET  maintenances/<id>/driver-charges/list, maintenances/<id>/counters
 //        (tabs "files" and "charges")
-//   POST|PUT drivers/<id>/charges  a "maintenanceId" of another driver's
-//        maintenance 400
+// (A driver's charge naming another driver's maintenance is refused by the
+// charges' rules, DriverChargeKindRules.)
 class AccountingRoutes
 {
 public:
@@ -53,7 +53,6 @@ private:
     bool tolls(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     bool accounts(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     bool maintenances(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
-    void checkDriverCharge(const RecordTarget &target, const httplib::Request &req);
     void createExpressCode(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void providers(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void orderStops(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);

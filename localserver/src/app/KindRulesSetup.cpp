@@ -81,6 +81,7 @@
 #include "trailers/TransponderKindRules.h"
 #include "trucks/TruckGroupKindRules.h"
 #include "trucks/TruckInspectionKindRules.h"
+#include "trailers/TrailerInspectionKindRules.h"
 #include "trucks/TruckKindRules.h"
 #include "users/StaffChargeKindRules.h"
 #include "vendors/VendorKindRules.h"
@@ -150,6 +151,7 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("truck-groups", std::make_unique<TruckGroupKindRules>());
     rules.add("trailers", std::make_unique<TrailerKindRules>());
     rules.add("trailers/engine-hours", std::make_unique<EngineHoursKindRules>());
+    rules.add("trailers/inspections", std::make_unique<TrailerInspectionKindRules>());
     rules.add("trailer-drops", std::make_unique<TrailerDropKindRules>());
     rules.add("trailer-dimensions", std::make_unique<TrailerDimensionKindRules>());
     rules.add("transponders", std::make_unique<TransponderKindRules>());

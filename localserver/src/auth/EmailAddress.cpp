@@ -19,6 +19,20 @@ void requireNoControlCharacter(std::string_view address)
             "An e-mail address may not hold a line break or another control character.");
 }
 
+bool isPlain(std::string_view text)
+{
+    const std::size_t at = text.find('@');
+    if (at == std::string_view::npos || at == 0 || text.find('@', at + 1) != std::string_view::npos)
+        return false;
+    const std::string_view domain = text.substr(at + 1);
+    if (domain.size() < 3 || domain.find('.') == std::string_view::npos || domain.front() == '.'
+        || domain.back() == '.' || domain.find("..") != std::string_view::npos)
+        return false;
+    return std::none_of(text.begin(), text.end(), [](unsigned char c) {
+        return c <= ' ' || c >= 0x7f || std::string_view("<>()[]\\,;:\"").find(char(c)) != std::string_view::npos;
+    });
+}
+
 std::string trimmed(std::string_view address)
 {
     while (!address.empty() && std::isspace(static_cast<unsigned char>(address.front())))

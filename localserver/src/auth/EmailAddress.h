@@ -11,6 +11,11 @@ bool hasControlCharacter(std::string_view address);
 // HttpError 400 for an address with a control character.
 void requireNoControlCharacter(std::string_view address);
 
+// One plain address a mail's head takes as it stands: a local part, "@", a
+// domain with a dot; nothing that would make it two addresses, a display
+// name or a line of the head.
+bool isPlain(std::string_view address);
+
 // An address as it is stored: without the white space around it.
 std::string trimmed(std::string_view address);
 // The one login an address names however it was typed: trimmed and

@@ -38,6 +38,22 @@ void DriverChargeKindRules::check(KindWrite &write)
                 "The field \"driverId\" names another driver: a charge is its own driver's.");
         if (write.creating() || it != write.body.end())
             write.body["driverId"] = driver;
+        // A one-time charge of a maintenance is that maintenance's driver's
+        // (on every door: the charge's page, its bulk write, an import).
+        const auto maintenance = write.body.find("maintenanceId");
+        if (write.runs(KindRule::Values) && write.scope.kind && write.scope.kind->path == "charges"
+            && maintenance != write.body.end() && write.changes("maintenanceId"))
+            if (const std::int64_t id = driverChargeIdOf(*maintenance)) {
+                const RecordKind *maintenances = write.store.kinds().find("maintenances");
+                const auto record = maintenances
+                    ? write.store.read({ maintenances, write.scope.tenantId, {}, 0 }, id, write.context)
+                    : std::nullopt;
+                if (!record)
+                    throw HttpError::badRequest("\"maintenanceId\" names no maintenance.");
+                const std::int64_t owner = driverChargeIdOf(record->value("driverId", nlohmann::json()));
+                if (owner && owner != driver)
+                    throw HttpError::badRequest("The maintenance belongs to another driver.");
+            }
     }
     // The locks below are a one-time charge's: what a settlement or an order holds.
     if (write.creating() || !write.runs(KindRule::Locks) || !write.scope.kind

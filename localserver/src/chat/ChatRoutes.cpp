@@ -28,16 +28,12 @@
 namespace localserver {
 namespace {
 
+// A member's user or driver, as every id is read (records/RecordId.h); 0
+// (or none) for neither. Its form is the body's declared shape.
 std::int64_t idIn(const nlohmann::json &body, const char *key)
 {
     const auto it = body.find(key);
-    if (it == body.end() || it->is_null())
-        return 0;
-    if (it->is_number_integer())
-        return it->get<std::int64_t>();
-    if (it->is_string())
-        return RecordRoutes::parseId(it->get<std::string>());
-    throw HttpError::badRequest("\"" + std::string(key) + "\" must be a record id.");
+    return it == body.end() || it->is_null() ? 0 : recordid::ofValue(*it);
 }
 
 nlohmann::json chatJsonBody(const httplib::Request &req)
@@ -437,18 +433,13 @@ void ChatRoutes::list(const Session &session, httplib::Response &res)
 
 void ChatRoutes::create(const Session &session, const httplib::Request &req, httplib::Response &res)
 {
+    // The body is its declared shape: the channel's type, its name and its
+    // members, each a user or a driver.
     const nlohmann::json body = chatJsonBody(req);
-    const std::string type = textIn(body, "type");
-    if (type != "DM" && type != "Channel")
-        throw HttpError::badRequest("The type of a chat channel is \"DM\" or \"Channel\".");
-    const auto list = body.find("members");
-    if (list == body.end() || !list->is_array())
-        throw HttpError::badRequest("\"members\" must be an array.");
+    const std::string type = body["type"].get<std::string>();
     std::vector<NewMember> newMembers;
     bool withMe = false;
-    for (const auto &entry : *list) {
-        if (!entry.is_object())
-            throw HttpError::badRequest("A member is an object with \"userId\" or \"driverId\".");
+    for (const auto &entry : body["members"]) {
         const NewMember member { idIn(entry, "userId"), idIn(entry, "driverId") };
         if (!known(session.tenantId, member))
             throw HttpError::badRequest("A member is no user or driver of the company.");

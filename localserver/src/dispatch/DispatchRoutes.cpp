@@ -5,7 +5,6 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
-#include "maps/MapRoute.h"
 #include "orders/DispatchPlan.h"
 #include "orders/MeasuredMiles.h"
 #include "orders/MovementKindRules.h"
@@ -660,7 +659,6 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
             // unless its dispatcher may set his own.
             const double miles
                 = MeasuredMiles::ofRoute(Caller::current(), m_legs.store(), tenantId, route, leg, stops, context);
-            MapRoute::checked(route);
             movement["miles"] = miles;
             movement["distance"] = miles;
             if (slots.id[phase]) {

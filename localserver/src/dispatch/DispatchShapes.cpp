@@ -5,6 +5,7 @@
 #include "dispatch/StartPointRoutes.h"
 #include "dispatch/TruckAssignmentRoutes.h"
 #include "dispatch/TruckMapRoutes.h"
+#include "http/HttpError.h"
 #include "maps/MilesRoutes.h"
 
 namespace localserver {
@@ -27,13 +28,34 @@ BodyDomain dispatchShapesRouteList(BodyDomain routeId, std::size_t most)
             optional("calculatedBy", leg("calculatedBy")) },
         10000)
                                 .orNull();
-    return objects(
+    // The points each a place on the globe.
+    const BodyDomain points = objects({ required("lat", number(-90, 90)), required("lng", number(-180, 180)),
+                                          optional("waypoint", flag().orNull()) },
+        10000)
+                                  .orNull();
+    BodyDomain route = objects(
         { required("routeId", std::move(routeId)), optional("distance", leg("distance")),
             optional("tollDistance", leg("tollDistance")), optional("tollCost", leg("tollCost")),
-            optional("coordinates", leg("waypoints")), optional("pointsDistance", leg("pointsDistance")),
+            optional("coordinates", points), optional("pointsDistance", leg("pointsDistance")),
             optional("startWaypointId", leg("startWaypointId")), optional("legs", legs),
-            optional("calculatedBy", leg("calculatedBy")) },
+            optional("calculatedBy", oneOf({ "trimble" }).orNull()) },
         most);
+    // The miles from stop to stop are a list of numbers, each a leg's miles.
+    route.rule = [](const nlohmann::json &item, const std::string &where) {
+        const auto it = item.find("pointsDistance");
+        if (it == item.end() || it->is_null())
+            return;
+        if (!it->is_array())
+            throw HttpError::badRequest("The member \"" + where + ".pointsDistance\" must be a list of miles.");
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            const std::optional<double> number = body::numberOf((*it)[i], false);
+            if (!number || *number < 0 || *number > 1e7)
+                throw HttpError::badRequest("The member \"" + where + ".pointsDistance\" holds "
+                    + (*it)[i].dump().substr(0, 40) + " at " + std::to_string(i)
+                    + ", which is no number of miles from 0 to 10000000.");
+        }
+    };
+    return route;
 }
 
 // The stops the dispatch window sends: each with its dates, the truck's
@@ -95,7 +117,7 @@ std::vector<RecordShape> PlanningRoutes::shapes()
             { "GET", "trucks-planning/load-board-posting-providers", R::named({ "OrderPlanningView" }) },
             { "GET", "trucks-planning/order-for-truck", R::named({ "OrderPlanningView" }) },
             { "PUT", "trucks/:id/notes", R::named({ "OrderPlanningEditNotes" }),
-                BodyShape::of({ body::optional("planningNotes", body::field("trucks.planningNotes")) }) },
+                BodyShape::of({ body::required("planningNotes", body::field("trucks.planningNotes")) }) },
         });
 }
 

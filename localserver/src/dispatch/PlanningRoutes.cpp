@@ -324,12 +324,10 @@ void PlanningRoutes::driverGroups(const RecordTarget &target, httplib::Response 
 void PlanningRoutes::saveNotes(
     const RecordTarget &target, std::int64_t truckId, const httplib::Request &req, httplib::Response &res)
 {
-    const auto body = JsonBody::parseValue(req.body);
-    if (!body || !body->is_object() || !body->contains("planningNotes")
-        || !((*body)["planningNotes"].is_string() || (*body)["planningNotes"].is_null()))
-        throw HttpError::badRequest("The body must be {\"planningNotes\": text}.");
-    const std::string notes
-        = (*body)["planningNotes"].is_string() ? (*body)["planningNotes"].get<std::string>() : "";
+    // The body is its declared shape: the truck's own notes, or null.
+    const nlohmann::json body = nlohmann::json::parse(req.body);
+    const std::string notes = body["planningNotes"].is_string() ? body["planningNotes"].get<std::string>() : "";
+    // The board counts its notes in characters, not bytes.
     if (planningCharacters(notes) > maxNotes)
         throw HttpError::badRequest("Planning notes may have at most 1024 characters.");
     const auto company = m_companies.of(target.scope.tenantId);

@@ -1,10 +1,13 @@
 #include "http/BodyShape.h"
 
+#include "auth/EmailAddress.h"
+
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "records/Enumerations.h"
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,22 +71,15 @@ bool bodyShapeIsDate(const std::string &text)
     return month >= 1 && month <= 12 && day >= 1 && day <= days[month - 1];
 }
 
+// The id a member holds, read as every id is (records/RecordId.h): a
+// number or its digits, or an object of its "id"; 0 when it names no record.
 std::int64_t bodyShapeIdOf(const nlohmann::json &value)
 {
-    const nlohmann::json *id = &value;
     if (value.is_object()) {
         const auto it = value.find("id");
-        if (it == value.end())
-            return 0;
-        id = &*it;
+        return it == value.end() || it->is_object() ? 0 : recordid::ofValue(*it);
     }
-    if (id->is_number_unsigned() || id->is_number_integer()) {
-        if (id->is_number_unsigned() && id->get<std::uint64_t>() > std::uint64_t(bodyShapeWholeCeiling))
-            return 0;
-        const std::int64_t n = id->get<std::int64_t>();
-        return n > 0 && double(n) <= bodyShapeWholeCeiling ? n : 0;
-    }
-    return 0;
+    return recordid::ofValue(value);
 }
 
 class BodyShapeChecker
@@ -203,8 +199,8 @@ private:
             return;
         }
         case T::Id: {
-            const std::int64_t id = v.is_string() ? idText(v.get<std::string>()) : bodyShapeIdOf(v);
-            if (d.nullable && ((v.is_number() && v.get<double>() == 0) || v == "0" || v == ""))
+            const std::int64_t id = bodyShapeIdOf(v);
+            if (d.nullable && recordid::isNone(v))
                 return;
             if (!id || (v.is_object() && v.size() != 1))
                 bodyShapeRefuse(where, "must be the id of a " + d.kind + " record");
@@ -230,6 +226,8 @@ private:
             if (d.most && v.get_ref<const std::string &>().size() > d.most)
                 throw HttpError(413,
                     "The member \"" + where + "\" takes at most " + std::to_string(d.most) + " bytes.");
+            if (d.address && !emailaddress::isPlain(v.get_ref<const std::string &>()))
+                bodyShapeRefuse(where, "must be one e-mail address (name@example.com)");
             return;
         case T::Flag:
             if (!v.is_boolean())
@@ -245,13 +243,6 @@ private:
                     "The member \"" + where + "\" takes at most " + std::to_string(d.most) + " bytes.");
             return;
         }
-    }
-
-    static std::int64_t idText(const std::string &text)
-    {
-        if (text.empty() || text.size() > 16 || !std::all_of(text.begin(), text.end(), ::isdigit))
-            return 0;
-        return bodyShapeIdOf(nlohmann::json(std::stoll(text)));
     }
 
     // The records the ids name are looked up once the whole body has its
@@ -291,7 +282,7 @@ private:
         std::set<std::int64_t> seen;
         nlohmann::json once = nlohmann::json::array();
         for (std::size_t i = 0; i < v.size(); ++i) {
-            const std::int64_t id = v[i].is_string() ? idText(v[i].get<std::string>()) : bodyShapeIdOf(v[i]);
+            const std::int64_t id = bodyShapeIdOf(v[i]);
             if (!id || (v[i].is_object() && v[i].size() != 1))
                 bodyShapeRefuse(where,
                     "holds " + v[i].dump().substr(0, 40) + " at " + std::to_string(i) + ", which is no id of a "
@@ -522,6 +513,12 @@ BodyDomain text(std::size_t bytes)
     BodyDomain d;
     d.type = BodyDomain::Type::Text;
     d.most = bytes;
+    return d;
+}
+BodyDomain address()
+{
+    BodyDomain d = text(320);
+    d.address = true;
     return d;
 }
 BodyDomain flag()

@@ -31,7 +31,7 @@ struct BodyDomain
         IdList,     // a list of such ids (numbers, their digits, or objects with an "id"), at most
                     // `most`: 413 past it; each id is read once (repeats are one id)
         Choice,     // one of `choices`
-        Text,       // a text of at most `most` bytes (0: the body's cap)
+        Text,       // a text of at most `most` bytes (0: the body's cap); `address`: one e-mail address
         Flag,       // true or false
         Object,     // an object of `members` only
         ObjectList, // a list of at most `most` objects of `members` only
@@ -53,6 +53,9 @@ struct BodyDomain
     // Of a Whole, Number or Text: a text the client sends for it ("12.5",
     // "7") is read as the value it spells.
     bool textual = false;
+    // Of a Text: one plain e-mail address, as a mail's head takes it
+    // (auth/EmailAddress.h).
+    bool address = false;
     // Of an Object or ObjectList: a rule across its members (a value whose
     // domain its sibling chooses), given the object and where it sits
     // ("items[2]"); it throws HttpError 400 naming the member.
@@ -175,6 +178,7 @@ BodyDomain idsBy(std::string sibling, std::vector<std::pair<nlohmann::json, std:
     std::size_t most = maxBodyIds);
 BodyDomain oneOf(std::vector<nlohmann::json> choices);
 BodyDomain text(std::size_t bytes);
+BodyDomain address(); // one e-mail address (name@example.com), as a mail is sent to it
 BodyDomain flag();
 BodyDomain object(std::vector<BodyMember> members);
 BodyDomain objects(std::vector<BodyMember> members, std::size_t most);

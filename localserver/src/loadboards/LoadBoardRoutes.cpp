@@ -12,6 +12,8 @@
 #include "orders/OrderRules.h"
 #include "orders/StopRoutes.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
+#include "records/RecordRoutes.h"
 #include "records/RecordQuery.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
@@ -40,13 +42,10 @@ nlohmann::json loadBoardObjectBody(const httplib::Request &req)
     return *body;
 }
 
+// An id as every id is read (records/RecordId.h); 0 for no record.
 std::int64_t loadBoardPositiveId(const nlohmann::json &value)
 {
-    if (value.is_number_integer())
-        return std::max<std::int64_t>(0, value.get<std::int64_t>());
-    if (value.is_number_unsigned())
-        return std::int64_t(value.get<std::uint64_t>());
-    return 0;
+    return recordid::ofValue(value);
 }
 
 // What a search asks of one end of the loads: where, how far, which days.
@@ -57,29 +56,20 @@ struct Area
     std::optional<std::int64_t> from, to; // epoch ms; a time without offset on the company's clock
 };
 
+// One end of a search's body, its declared shape checked (a place on the
+// globe, a radius of 0 to 9999 miles, its days as date-times).
 Area areaOf(const nlohmann::json &block, const char *name, const std::string &zone)
 {
-    if (!block.is_object())
-        throw HttpError::badRequest(std::string("\"") + name + "\" must be an object.");
-    const auto location = block.find("location");
-    if (location == block.end() || !location->is_object() || !location->contains("lat")
-        || !location->contains("lon") || !(*location)["lat"].is_number() || !(*location)["lon"].is_number())
-        throw HttpError::badRequest(std::string("The ") + name + " needs a numeric \"lat\" and \"lon\".");
     Area area;
-    area.lat = (*location)["lat"].get<double>();
-    area.lon = (*location)["lon"].get<double>();
-    const auto radius = block.find("radius");
-    if (radius == block.end() || !radius->is_number_integer() || radius->get<std::int64_t>() < 0
-        || radius->get<std::int64_t>() > 9999)
-        throw HttpError::badRequest(
-            std::string("The ") + name + " radius must be a whole number from 0 to 9999.");
-    area.radius = int(radius->get<std::int64_t>());
+    area.lat = block["location"]["lat"].get<double>();
+    area.lon = block["location"]["lon"].get<double>();
+    area.radius = int(block["radius"].get<std::int64_t>());
     for (const char *key : { "fromDate", "toDate" }) {
         const auto it = block.find(key);
         if (it == block.end() || it->is_null())
             continue;
-        const auto ms
-            = it->is_string() ? TimeZone::parseDateTime(it->get<std::string>(), zone) : std::nullopt;
+        // A time without an offset is on the company's clock.
+        const auto ms = TimeZone::parseDateTime(it->get<std::string>(), zone);
         if (!ms)
             throw HttpError::badRequest(std::string("\"") + key + "\" of the " + name + " is no date-time.");
         (std::string(key) == "fromDate" ? area.from : area.to) = *ms;
@@ -182,9 +172,9 @@ void LoadBoardRoutes::registerOn(Api &api)
             required("radius", whole(0, 9999)), optional("fromDate", dateTime().orNull()),
             optional("toDate", dateTime().orNull()) });
     // The handler asks its right first: what it needs is its to refuse.
-    const BodyShape searched = BodyShape::of({ optional("companyId", id("companies")),
-        optional("equipmentType", text(16)), optional("origin", area),
-        optional("providerIds", ids("load-board-providers", 100)), optional("destination", area.orNull()) });
+    const BodyShape searched = BodyShape::of({ required("companyId", id("companies")),
+        optional("equipmentType", text(16)), required("origin", area),
+        required("providerIds", ids("load-board-providers", 100)), optional("destination", area.orNull()) });
     api.post("load-boards/search", searched,
         [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
             requireRight(s, viewRight, "search the load boards");
@@ -289,23 +279,22 @@ bool LoadBoardRoutes::isBooked(const std::string &key)
 
 nlohmann::json LoadBoardRoutes::search(const std::string &tenantId, const nlohmann::json &body)
 {
-    const std::int64_t companyId = loadBoardPositiveId(body.value("companyId", nlohmann::json()));
-    if (companyId <= 0 || !companyExists(tenantId, companyId))
-        throw HttpError::badRequest("Unknown company.");
-    const auto ids = body.find("providerIds");
-    if (ids == body.end() || !ids->is_array() || ids->empty())
+    // The body is its declared shape: a company of the caller's, the ids of
+    // its load board accounts, the origin and perhaps the destination.
+    const std::int64_t companyId = recordid::ofValue(body["companyId"]);
+    const nlohmann::json &ids = body["providerIds"];
+    if (ids.empty())
         throw HttpError::badRequest("Choose at least one load board account.");
     std::vector<nlohmann::json> chosen;
-    for (const auto &value : *ids) {
-        const auto found
-            = loadBoardPositiveId(value) > 0 ? account(tenantId, loadBoardPositiveId(value)) : std::nullopt;
+    for (const auto &value : ids) {
+        const auto found = account(tenantId, RecordRoutes::idOfValue(value));
         if (!found || idOf(*found, "companyId") != companyId)
             throw HttpError::badRequest("Unknown load board account " + value.dump() + ".");
         chosen.push_back(*found);
     }
     const auto company = m_companies.of(tenantId);
     const std::string &zone = company.codec.zone();
-    const Area origin = areaOf(body.value("origin", nlohmann::json()), "origin", zone);
+    const Area origin = areaOf(body["origin"], "origin", zone);
     std::optional<Area> destination;
     if (body.contains("destination") && !body["destination"].is_null())
         destination = areaOf(body["destination"], "destination", zone);

@@ -6,6 +6,7 @@
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "records/RecordQuery.h"
 #include "records/RecordRoutes.h"
 #include "util/Clock.h"
@@ -34,16 +35,11 @@ nlohmann::json truckPostingObjectBody(const httplib::Request &req)
     return *body;
 }
 
+// An id of the body, as every id is read (records/RecordId.h); 0 for none.
 std::int64_t truckPostingPositiveId(const nlohmann::json &body, const char *key)
 {
     const auto it = body.find(key);
-    if (it == body.end())
-        return 0;
-    if (it->is_number_integer())
-        return std::max<std::int64_t>(0, it->get<std::int64_t>());
-    if (it->is_number_unsigned())
-        return std::int64_t(it->get<std::uint64_t>());
-    return 0;
+    return it == body.end() ? 0 : recordid::ofValue(*it);
 }
 
 std::string truckPostingLower(std::string text)
@@ -65,14 +61,6 @@ std::int64_t truckPostingNumberOf(const nlohmann::json &values, const char *key,
     if (it == values.end() || !it->is_number())
         return fallback;
     return it->is_number_float() ? std::int64_t(std::llround(it->get<double>())) : it->get<std::int64_t>();
-}
-
-void checkContact(const nlohmann::json &values)
-{
-    static const std::set<std::string> contacts = { "Phone", "Cell", "Email" };
-    const auto it = values.find("contactType");
-    if (it != values.end() && !(it->is_string() && contacts.count(it->get<std::string>())))
-        throw HttpError::badRequest("\"contactType\" must be Phone, Cell or Email.");
 }
 
 // The board's code of a trailer type of the fleet.
@@ -249,8 +237,7 @@ nlohmann::json TruckPostingRoutes::refusals(
     const auto destination = values.find("destination");
     if (destination == values.end() || destination->is_null())
         return errors;
-    if (!destination->is_object())
-        throw HttpError::badRequest("\"destination\" must be an object.");
+    // (Its type is one of Place, Area and Open: the body's declared shape.)
     const std::string type = textOf(*destination, "type");
     if (type == "Place") {
         const nlohmann::json place = destination->value("placeInfo", nlohmann::json::object());
@@ -262,8 +249,6 @@ nlohmann::json TruckPostingRoutes::refusals(
             = area.is_object() ? area.value("states", nlohmann::json::array()) : nlohmann::json();
         if (!states.is_array() || states.empty())
             refuse("A destination area needs at least one state.");
-    } else if (type != "Open") {
-        throw HttpError::badRequest("The destination \"type\" must be Place, Area or Open.");
     }
     return errors;
 }
@@ -282,7 +267,6 @@ nlohmann::json TruckPostingRoutes::post(const std::string &tenantId, const nlohm
             throw HttpError::badRequest("Unknown truck.");
         if (!hasDatAccount(tenantId, companyId))
             throw HttpError::badRequest("The company has no active DAT account.");
-        checkContact(body);
         const nlohmann::json errors = refusals(tenantId, body, true);
         if (!errors.empty()) {
             reply = replyWith(errors);
@@ -357,10 +341,8 @@ nlohmann::json TruckPostingRoutes::onPosting(
             return;
         }
         if (update) {
+            // Its values are the body's declared shape (`updating`).
             const nlohmann::json data = updating.value("updatingTruckData", nlohmann::json::object());
-            if (!data.is_object())
-                throw HttpError::badRequest("\"updatingTruckData\" must be an object.");
-            checkContact(data);
             nlohmann::json changed = posting;
             for (const char *key : { "ltl", "length", "weight", "comments", "minRatePerMile", "contactType",
                      "exposure", "isExposed" })

@@ -1,5 +1,6 @@
 #include "mail/EmailRoutes.h"
 
+#include "auth/EmailAddress.h"
 #include "database/Database.h"
 #include "gate/ActionRights.h"
 #include "gate/Caller.h"
@@ -34,23 +35,6 @@ bool hasLineBreak(const std::string &text)
     return text.find_first_of("\r\n") != std::string::npos;
 }
 
-// One plain address: a local part, "@", a domain with a dot; nothing that
-// would make it two addresses, a display name or a header.
-bool isAddress(const std::string &text)
-{
-    const std::size_t at = text.find('@');
-    if (at == std::string::npos || at == 0 || text.find('@', at + 1) != std::string::npos)
-        return false;
-    const std::string domain = text.substr(at + 1);
-    if (domain.size() < 3 || domain.find('.') == std::string::npos || domain.front() == '.'
-        || domain.back() == '.' || domain.find("..") != std::string::npos)
-        return false;
-    return std::none_of(text.begin(), text.end(), [](unsigned char c) {
-        return c <= ' ' || c >= 0x7f
-            || std::string_view("<>()[]\\,;:\"").find(char(c)) != std::string_view::npos;
-    });
-}
-
 std::string emailField(const httplib::Request &req, const std::string &name)
 {
     const auto it = req.files.find(name);
@@ -74,7 +58,7 @@ nlohmann::json addresses(const httplib::Request &req, const std::string &name)
         address = first == std::string::npos
             ? std::string()
             : address.substr(first, address.find_last_not_of(' ') - first + 1);
-        if (!isAddress(address))
+        if (!emailaddress::isPlain(address))
             throw HttpError::badRequest("\"" + address + "\" in \"" + name + "\" is not an e-mail address.");
         list.push_back(address);
         start = comma + 1;
@@ -175,7 +159,7 @@ void EmailRoutes::registerOn(Api &api)
              "emailSmtpPassword", "userId", "companyId" })
         account.push_back(optional(name, field(std::string("email-smtp-providers.") + name)));
     api.post("send/test-email",
-        BodyShape::of({ required("emailConfig", object(account)), required("emailTo", text(1024)) }),
+        BodyShape::of({ required("emailConfig", object(account)), required("emailTo", address()) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             nlohmann::json message = readTest(session, req);
             {
@@ -196,14 +180,10 @@ void EmailRoutes::registerOn(Api &api)
 
 nlohmann::json EmailRoutes::readTest(const Session &session, const httplib::Request &req)
 {
-    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!body || !body->is_object() || !body->contains("emailConfig") || !(*body)["emailConfig"].is_object())
-        throw HttpError::badRequest("The test needs \"emailConfig\" and \"emailTo\".");
-    const nlohmann::json &config = (*body)["emailConfig"];
-    const std::string to
-        = body->value("emailTo", nlohmann::json()).is_string() ? (*body)["emailTo"].get<std::string>() : "";
-    if (!isAddress(to))
-        throw HttpError::badRequest("\"" + to + "\" in \"emailTo\" is not an e-mail address.");
+    // The body is its declared shape: the account under test and one address.
+    const nlohmann::json body = nlohmann::json::parse(req.body);
+    const nlohmann::json &config = body["emailConfig"];
+    const std::string to = body["emailTo"].get<std::string>();
     const auto text = [&config](const char *member) {
         const auto it = config.find(member);
         return it != config.end() && it->is_string() ? it->get<std::string>() : std::string();

@@ -2,9 +2,7 @@
 
 #include "gate/Caller.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
-#include "maps/MapRoute.h"
 #include "orders/MeasuredMiles.h"
 #include "orders/MovementPlaces.h"
 #include "orders/MovementKindRules.h"
@@ -22,33 +20,16 @@
 namespace localserver {
 namespace {
 
-const nlohmann::json &routesOf(const JsonBody &body)
+// The routes of a body its declared shape has checked (dispatchShapesRoutes).
+nlohmann::json routesOf(const httplib::Request &req)
 {
-    const auto it = body.json().find("routes");
-    if (it == body.json().end() || !it->is_array())
-        throw HttpError::badRequest("\"routes\" must be an array.");
-    for (const auto &route : *it)
-        if (!route.is_object())
-            throw HttpError::badRequest("Every element of \"routes\" must be an object.");
-    return *it;
-}
-
-std::int64_t routeIdOf(const nlohmann::json &route)
-{
-    const auto it = route.find("routeId");
-    if (it == route.end() || !it->is_number_integer() || it->get<std::int64_t>() <= 0)
-        throw HttpError::badRequest("Every route needs a \"routeId\".");
-    return it->get<std::int64_t>();
+    return nlohmann::json::parse(req.body).at("routes");
 }
 
 double milesNumberOf(const nlohmann::json &route, const char *name)
 {
     const auto it = route.find(name);
-    if (it == route.end() || it->is_null())
-        return 0;
-    if (!it->is_number())
-        throw HttpError::badRequest(std::string("\"") + name + "\" must be a number.");
-    return it->get<double>();
+    return it == route.end() || it->is_null() ? 0 : it->get<double>();
 }
 
 } // namespace
@@ -89,13 +70,12 @@ RecordRoutes::Extension MilesRoutes::extension()
 
 void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
-    const JsonBody body = JsonBody::parse(req);
-    const nlohmann::json &routes = routesOf(body);
+    const nlohmann::json routes = routesOf(req);
     const auto company = m_companies.of(target.scope.tenantId);
     const auto stops = stopsOf(target, target.scope.ownerId, company.list());
     m_store.transaction([&] {
         for (const auto &route : routes) {
-            const std::int64_t id = routeIdOf(route);
+            const std::int64_t id = route["routeId"].get<std::int64_t>();
             const auto leg = m_store.read(target.scope, id, company.list());
             if (!leg)
                 throw HttpError::badRequest("Unknown movement " + std::to_string(id));
@@ -103,7 +83,6 @@ void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &
             // unless its user may set his own.
             const double miles = MeasuredMiles::ofRoute(
                 Caller::current(), m_store, target.scope.tenantId, route, *leg, stops, company.list());
-            MapRoute::checked(route);
             nlohmann::json fields = { { "miles", miles }, { "distance", miles },
                 { "tollDistance", milesNumberOf(route, "tollDistance") },
                 { "tollCost", milesNumberOf(route, "tollCost") },
@@ -138,8 +117,7 @@ void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &
 void MilesRoutes::savePreplanning(
     const RecordTarget &target, std::int64_t orderId, const httplib::Request &req, httplib::Response &res)
 {
-    const JsonBody body = JsonBody::parse(req);
-    nlohmann::json routes = routesOf(body);
+    nlohmann::json routes = routesOf(req);
     const auto company = m_companies.of(target.scope.tenantId);
     const auto stops = stopsOf(target, orderId, company.list());
     const auto order = m_store.read(target.scope, orderId, company.list());
@@ -151,13 +129,10 @@ void MilesRoutes::savePreplanning(
     // Route 1 is the load (as the order's miles read it), 0 the empty run
     // before it, any other an empty run after it.
     for (auto &route : routes) {
-        const nlohmann::json id = route.value("routeId", nlohmann::json());
-        if (!id.is_number_integer() || id.get<std::int64_t>() < 0)
-            throw HttpError::badRequest("Every route needs a \"routeId\".");
-        const int phase = id.get<std::int64_t>() <= 1 ? int(id.get<std::int64_t>()) : 2;
+        const std::int64_t id = route["routeId"].get<std::int64_t>();
+        const int phase = id <= 1 ? int(id) : 2;
         route["distance"] = MeasuredMiles::ofRoute(Caller::current(), m_store, target.scope.tenantId, route,
             MovementPlaces::ofPhase(phase, stops, from, 0), stops, company.list());
-        MapRoute::checked(route);
     }
     m_store.transaction([&] {
         // The planned route is this road's; its dispatch clears it.

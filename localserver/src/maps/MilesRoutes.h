@@ -16,7 +16,7 @@ namespace localserver {
 // places for a user without the right to edit distances, whatever points he
 // sends (403 for another figure he sends), his own for one with it
 // (MeasuredMiles). Every route holds only the keys of a map route, each in
-// its domain (MapRoute; 400 naming the key otherwise).
+// its domain (the declared body; 400 naming the member otherwise).
 // Both answer {"saved": <number of routes>}.
 class MilesRoutes
 {

@@ -1,8 +1,6 @@
 #include "maps/ReverseGeocodeRoutes.h"
 
 #include "http/Api.h"
-#include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "maps/GeoMath.h"
 #include "orders/JsonMembers.h"
@@ -21,11 +19,9 @@ void ReverseGeocodeRoutes::registerOn(Api &api)
         BodyShape::of(
             { body::required("lat", body::number(-90, 90)), body::required("lng", body::number(-180, 180)) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-            if (!body || !body->is_object() || !body->contains("lat") || !body->contains("lng")
-                || !(*body)["lat"].is_number() || !(*body)["lng"].is_number())
-                throw HttpError::badRequest("\"lat\" and \"lng\" must be numbers.");
-            const geo::LatLon point { (*body)["lat"].get<double>(), (*body)["lng"].get<double>() };
+            // The body is its declared shape: a place on the globe.
+            const nlohmann::json body = nlohmann::json::parse(req.body);
+            const geo::LatLon point { body["lat"].get<double>(), body["lng"].get<double>() };
             const auto context = m_companies.of(session.tenantId).list();
             std::optional<nlohmann::json> nearest;
             double best = reachMiles;

@@ -46,14 +46,15 @@ nlohmann::json invoiceSubmissionBodyOf(const httplib::Request &req)
     return *body;
 }
 
-// Ids as numbers or decimal texts; anything else makes the list invalid.
+// Ids as every id of a body's id list is read (numbers, their digits or
+// objects of an "id"); anything else makes the list invalid.
 std::optional<std::vector<std::int64_t>> invoiceSubmissionIdsOf(const nlohmann::json &list)
 {
     if (!list.is_array() || list.empty())
         return std::nullopt;
     std::vector<std::int64_t> ids;
     for (const auto &value : list) {
-        const std::int64_t id = recordid::ofValue(value);
+        const std::int64_t id = RecordRoutes::idOfValue(value);
         if (id <= 0)
             return std::nullopt;
         ids.push_back(id);

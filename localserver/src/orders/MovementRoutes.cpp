@@ -167,25 +167,19 @@ void MovementRoutes::updateDriverPay(const Session &session, const RecordTarget 
     (void)session;
     // Who may change a driver's pay is the movement's rule, on this road as
     // on every write of the leg.
-    const JsonBody body = JsonBody::parse(req);
-    const nlohmann::json &in = body.json();
+    // The body is its declared shape: a driver, a pay method's number and
+    // the two values in the domain of the leg's own driver pay.
+    const nlohmann::json in = nlohmann::json::parse(req.body);
     const nlohmann::json stored = movement(target, id);
     const std::int64_t driver = movementKeyOf(in, "driverId");
     const bool asDriver = driver > 0 && driver == movementKeyOf(stored, "driverId");
     const bool asCoDriver = driver > 0 && driver == movementKeyOf(stored, "coDriverId");
     if (!asDriver && !asCoDriver)
         throw HttpError::badRequest("\"driverId\" must name the driver or the co-driver of this movement.");
-    const auto method = in.find("payMethod");
-    if (method == in.end() || !method->is_number_integer() || method->get<std::int64_t>() < 0
-        || method->get<std::int64_t>() > 6)
-        throw HttpError::badRequest("\"payMethod\" must be a pay method number from 0 to 6.");
-    for (const char *key : { "payValue", "payValue2" })
-        if (!in.contains(key) || !in[key].is_number() || in[key].get<double>() < 0)
-            throw HttpError::badRequest(std::string("\"") + key + "\" must be a number of at least 0.");
     const std::string prefix = asDriver ? "driver" : "driver2";
     const std::string payMethod = prefix + "PayMethod", payValue = prefix + "PayValue",
                       payValue2 = prefix + "PayValue2";
-    const nlohmann::json fields = { { payMethod, method->get<std::int64_t>() }, { payValue, in["payValue"] },
+    const nlohmann::json fields = { { payMethod, in["payMethod"].get<std::int64_t>() }, { payValue, in["payValue"] },
         { payValue2, in["payValue2"] } };
     // The driver's pay on the leg is this action's; its right and the lock of
     // a settlement that covers it are the movement's rules.

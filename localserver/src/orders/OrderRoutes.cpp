@@ -16,6 +16,7 @@
 #include "orders/OrderTotals.h"
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "records/RecordQuery.h"
 #include "reports/ReportShortLists.h"
 #include "users/StaffAccounts.h"
@@ -43,34 +44,13 @@ nlohmann::json orderBodyOf(const httplib::Request &req)
 
 std::int64_t orderIdOf(const nlohmann::json &value)
 {
-    return value.is_number_integer() ? value.get<std::int64_t>() : 0;
+    return recordid::ofValue(value);
 }
 
 std::string orderTextOf(const nlohmann::json &record, const char *member)
 {
     const auto it = record.find(member);
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-// A MacroPoint order as the tracking dialog sends it: from when, for how
-// many hours and every how many minutes to track (whole numbers, 0 or
-// more), and which of the company's customers to mail.
-void orderCheckMacropoint(const nlohmann::json &request)
-{
-    const auto refuse = [](const std::string &key, const char *what) {
-        throw HttpError::badRequest("The field \"macropointOrder." + key + "\" must be " + what + ".");
-    };
-    for (const char *key : { "trackingDuration", "trackingInterval" }) {
-        const auto it = request.find(key);
-        if (it != request.end() && !it->is_null()
-            && (!it->is_number_integer() || it->get<std::int64_t>() < 0 || it->get<std::int64_t>() > 100000))
-            refuse(key, "a whole number from 0 to 100000");
-    }
-    if (const auto it = request.find("startTracking"); it != request.end() && !it->is_null()
-        && (!it->is_string() || !datetime::parseDateTime(it->get<std::string>(), 0)))
-        refuse("startTracking", "an ISO 8601 date-time");
-    if (const auto it = request.find("emailToIds"); it != request.end() && !it->is_null() && !it->is_array())
-        refuse("emailToIds", "a list of customer ids");
 }
 
 // The members a client sends that the record keeps under another name or
@@ -247,21 +227,21 @@ bool OrderRoutes::orders(
         nlohmann::json stored = order(scope, id);
         nlohmann::json settings = stored.value("macropoint", nlohmann::json());
         if (method == "PUT") {
+            // The body is its declared shape (orderShapesMacropointOrder):
+            // each customer to mail is one of the company's.
             const nlohmann::json body = orderBodyOf(req);
             const nlohmann::json request = body.value("macropointOrder", nlohmann::json());
-            if (!request.is_null() && !request.is_object())
-                throw HttpError::badRequest("The field \"macropointOrder\" must be a JSON object.");
             if (request.is_object()) {
-                orderCheckMacropoint(request);
                 nlohmann::json emailTo = nlohmann::json::array();
-                for (const auto &customerId : request.value("emailToIds", nlohmann::json::array())) {
+                const nlohmann::json customers = request.value("emailToIds", nlohmann::json());
+                for (const auto &customerId : customers.is_array() ? customers : nlohmann::json::array()) {
                     const auto customer
                         = m_store.read({ m_store.kinds().find("customers"), scope.tenantId, {}, 0 },
-                            orderIdOf(customerId), m_companies.of(scope.tenantId).list());
+                            RecordRoutes::idOfValue(customerId), m_companies.of(scope.tenantId).list());
                     if (!customer)
                         throw HttpError::badRequest("The field \"macropointOrder.emailToIds\" names "
                             + customerId.dump().substr(0, 40) + ", which is no customer of this company.");
-                    emailTo.push_back({ { "id", orderIdOf(customerId) },
+                    emailTo.push_back({ { "id", RecordRoutes::idOfValue(customerId) },
                             { "companyName", customer->value("name", "") } });
                 }
                 settings = { { "startTracking", request.value("startTracking", nlohmann::json()) },
@@ -302,13 +282,10 @@ bool OrderRoutes::orders(
     }
     if (what == "start-tracking" && method == "POST") {
         order(scope, id);
+        // The body is its declared shape: the window's two date-times.
         const nlohmann::json body = orderBodyOf(req);
-        const auto start = body.value("startTracking", nlohmann::json()).is_string()
-            ? datetime::parseDateTime(body["startTracking"].get<std::string>(), 0)
-            : std::nullopt;
-        const auto end = body.value("endTracking", nlohmann::json()).is_string()
-            ? datetime::parseDateTime(body["endTracking"].get<std::string>(), 0)
-            : std::nullopt;
+        const auto start = datetime::parseDateTime(body["startTracking"].get<std::string>(), 0);
+        const auto end = datetime::parseDateTime(body["endTracking"].get<std::string>(), 0);
         if (!start || !end)
             throw HttpError::badRequest("\"startTracking\" and \"endTracking\" are required.");
         // A window of no length is allowed; one that ends before it starts is not.

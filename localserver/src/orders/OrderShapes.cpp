@@ -122,8 +122,8 @@ std::vector<RecordShape> OrderRoutes::shapes()
             { "GET", "orders/:id/tracking-info", R::named({ "OrderView" }) },
             { "GET", "orders/:id/tracking-email-preview", R::named({ "OrderView" }) },
             { "POST", "orders/:id/start-tracking", R::kindEdit(),
-                BodyShape::of({ body::optional("startTracking", body::dateTime().orNull().orText()),
-                    body::optional("endTracking", body::dateTime().orNull().orText()) }) },
+                BodyShape::of({ body::required("startTracking", body::dateTime()),
+                    body::required("endTracking", body::dateTime()) }) },
             { "POST", "orders/:id/stop-tracking", R::kindEdit(), BodyShape::none("the order's tracking ends") },
             // The action row: connecting, the status steps, hold, TONU.
             { "POST", "orders/connect", connect, orderShapesConnect() },

@@ -243,15 +243,9 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
         }
         const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
         const nlohmann::json body = value && value->is_object() ? *value : nlohmann::json::object();
-        // The rates are money the charges they make hold: none (null or
-        // absent) makes no charge, and anything but an amount from 0 to the
-        // ceiling of money is refused before anything is written.
-        for (const char *rate : { "customerRate", "driverRate", "coDriverRate" })
-            if (const auto it = body.find(rate); it != body.end() && !it->is_null()
-                && (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0
-                    || it->get<double>() > 1e9))
-                throw HttpError::badRequest(
-                    std::string("The field \"") + rate + "\" must be an amount from 0 to 1000000000.");
+        // The rates are money the charges they make hold, amounts from 0 to
+        // the ceiling of money (the body's declared shape, orderShapesTonu):
+        // none (null or absent) makes no charge.
         const auto number = [&body](const char *name) {
             const auto it = body.find(name);
             return it != body.end() && it->is_number() ? it->get<double>() : 0.0;

@@ -190,23 +190,11 @@ bool SafetyRoutes::fleetInspection(
     const char *reading = trucks ? "odometer" : "serviceHours";
     if (const auto value = formText(req, reading))
         body[reading] = *value;
-    if (const auto type = formText(req, "type")) {
-        const std::string equipment = owner->value("type", nlohmann::json()).is_string()
-            ? owner->value("type", std::string())
-            : std::string();
-        static const std::array<std::string_view, 6> truckTypes { "None", "AI", "PMI", "QI", "TreadWear",
-            "OnTheRoad" };
-        static const std::array<std::string_view, 6> trailerTypes { "None", "AI", "PMI", "QI", "RUPMS",
-            "OnTheRoad" };
-        const auto &types = trucks ? truckTypes : trailerTypes;
-        const bool known = std::find(types.begin(), types.end(), *type) != types.end();
-        if (!known || (!trucks && *type == "RUPMS" && equipment != "R"))
-            throw HttpError::badRequest(trucks
-                    ? "\"type\" must be one of None, AI, PMI, QI, TreadWear and OnTheRoad."
-                    : "\"type\" must be one of None, AI, PMI, QI, OnTheRoad and, for a reefer trailer, "
-                      "RUPMS.");
+    // Its type is the kinds' own: a truck's inspection's rules
+    // (TruckInspectionKindRules), a trailer's list and its reefer's type
+    // (TrailerInspectionKindRules).
+    if (const auto type = formText(req, "type"))
         body["type"] = *type;
-    }
     const auto file = req.files.find("file");
     const bool hasFile = file != req.files.end() && !file->second.filename.empty();
     if (hasFile) {
