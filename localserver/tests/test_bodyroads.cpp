@@ -128,7 +128,7 @@ const NamedRequest namedRequests[] = {
     { "CoordinatorMovesAnotherTrailersAccident", roadsCoordinator, "POST", "trailers/{another trailer of accidents}/accidents/{trailer accidents}",
         "", 404, "accidents/{trailer accidents}#/trailerId" },
     { "DataEntryDispatchesMilesOfHisOwn", roadsDataEntry, "POST", "orders/{assigned}/stops/dispatch",
-        R"({"stops":[{"id":{assigned stop}}],"routes":[{"routeId":1,"distance":5000,"tollDistance":4000,"tollCost":9999,"calculatedBy":"hack","coordinates":{assigned route}}]})",
+        R"({"stops":[{"id":{assigned stop}}],"routes":[{"routeId":1,"distance":5000,"tollDistance":4000,"tollCost":9999,"calculatedBy":"trimble","coordinates":{assigned route}}]})",
         403, "orders/{assigned}/movements/{assigned leg}#/distance,orders/{assigned}/movements/{assigned leg}#/tollCost,orders/{assigned}#/status" },
     { "DataEntryDispatchesWithoutARoute", roadsDataEntry, "POST", "orders/{assigned}/stops/dispatch",
         R"({"stops":[{"id":{assigned stop}}],"routes":[{"routeId":1,"distance":5000}]})",
