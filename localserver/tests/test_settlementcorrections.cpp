@@ -101,8 +101,10 @@ TEST_P(SettlementCorrections, CountAsThePostCountsAndADeletionReleasesEveryItem)
     const bool carrier = payee == "Carrier";
     const std::int64_t northwind = company();
     const std::int64_t owner = seed("vendors", { { { "name", "Corr Owner LLC" } } })[0];
+    // His fuel and tolls are taken off his own pay.
     nlohmann::json pay = { { "firstName", "Corr" }, { "lastName", c.name }, { "payMethod", c.method },
-        { "payValue", c.value }, { "payValue2", c.value2 } };
+        { "payValue", c.value }, { "payValue2", c.value2 }, { "fuelCardDeducted", "Driver" },
+        { "deductTolls", "Driver" } };
     if (payee == "Owner")
         pay.update({ { "payToOwnerId", owner }, { "payValueOwner", 80 } });
     const std::int64_t driver = storeAsService("drivers", { pay })[0];

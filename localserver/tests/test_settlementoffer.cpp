@@ -9,8 +9,9 @@ namespace {
 // A stored settlement takes only what the pickers of its page offer: an
 // item up to its cutoff, a leg of an order its runs pay (not on hold), as
 // driver or as co-driver, a charge of its company and side, a fuel row or
-// toll of its side, a code that is not void. Each case seeds one item of a
-// new driver's settlement (cutoff 2026-11-30) and attaches it.
+// toll of its side that the driver's pay bears, a code that is not void.
+// Each case seeds one item of a new driver's settlement (cutoff 2026-11-30)
+// and attaches it.
 struct OfferCase
 {
     const char *name;
@@ -93,6 +94,14 @@ const OfferCase offerCases[] = {
         409, "owner's" },
     { "FuelRowMarkedPaid", "fuel-card-transactions", "Driver",
         { { "transactionDate", "2026-11-28T10:00:00Z" }, { "settlementSkipped", "Paid" } }, 409, "skipped" },
+    // Fuel and tolls the driver's pay does not bear are no settlement's, as
+    // his run does not list them.
+    { "FuelDeductedFromNobody", "fuel-card-transactions", "Driver",
+        { { "transactionDate", "2026-11-28T10:00:00Z" }, { "driver", { { "fuelCardDeducted", "None" } } } },
+        409, "nobody" },
+    { "TollsDeductedFromNobody", "tolls", "Driver",
+        { { "transactionDate", "2026-11-27T10:00:00Z" }, { "driver", { { "deductTolls", "None" } } } }, 409,
+        "nobody" },
 };
 
 class SettlementOffer : public RecordTest, public ::testing::WithParamInterface<OfferCase>
@@ -126,9 +135,10 @@ TEST_P(SettlementOffer, TheRoadTakesWhatThePickerOffers)
     const std::string kind = c.kind;
     const std::int64_t northwind = company("Northwind Freight Lines");
     nlohmann::json item = c.item;
-    // The driver is paid to an owner (a vendor) when the case names how his
-    // items are deducted.
-    nlohmann::json driverFields = { { "firstName", "Offer" }, { "lastName", c.name } };
+    // The driver's fuel and tolls are deducted from his pay; he is paid to
+    // an owner (a vendor) when the case names how they are deducted.
+    nlohmann::json driverFields = { { "firstName", "Offer" }, { "lastName", c.name },
+        { "fuelCardDeducted", "Driver" }, { "deductTolls", "Driver" } };
     if (item.contains("driver")) {
         driverFields.update(item["driver"]);
         driverFields["payToOwnerId"] = vendor();

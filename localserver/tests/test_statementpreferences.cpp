@@ -137,6 +137,8 @@ struct Case
     const char *text; // nullptr: the payee's pay method; "<driver>": his name
     bool whenOff;
     bool whenOn;
+    // Only the preview shows it: the demo's stored settlements hold no fuel row.
+    bool previewOnly = false;
 };
 
 // clang-format off
@@ -165,6 +167,13 @@ const Case statementCases[] = {
     { "SettlementsShowDriverName",      "Owner",   Where::Paper,           "<driver>",  false, true },
     { "SettlementsShowDriverName",      "Company", Where::Paper,           "<driver>",  true,  true },
     { "SettlementsShowFuelDiscount",    "Company", Where::FuelHeader,      "Discount",  false, true },
+    // Maria Lopez's NW-FC-1001: 389.90 with a fee of 1.50, less her own
+    // discount of 5.00 (her "$ per gallon"), which the company's switch
+    // leaves to her.
+    { "SettlementsNotIncludeFuelFees",  "Company", Where::Paper,           "386.40",    true,  false, true },
+    { "SettlementsNotIncludeFuelFees",  "Company", Where::Paper,           "384.90",    false, true,  true },
+    { "SettlementsFuelWithoutDiscount", "Company", Where::Paper,           "386.40",    true,  true,  true },
+    { "SettlementsFuelWithoutDiscount", "Company", Where::Paper,           "391.40",    false, false, true },
 };
 // clang-format on
 
@@ -187,10 +196,12 @@ TEST_F(StatementPreferences, EachSwitchDoesWhatItsTextSays)
             setting(c.setting, on);
             const bool expected = on ? c.whenOn : c.whenOff;
             const std::string preview = previewOf(payee);
-            const std::string stored = statementOf(payee);
             EXPECT_EQ(shows(preview, c.where, what), expected)
                 << c.setting << (on ? " on" : " off") << ", " << c.payeeType << " preview: " << what << "\n"
                 << preview;
+            if (c.previewOnly)
+                continue;
+            const std::string stored = statementOf(payee);
             EXPECT_EQ(shows(stored, c.where, what), expected)
                 << c.setting << (on ? " on" : " off") << ", " << c.payeeType << " settlement "
                 << payee.settlement << ": " << what << "\n"

@@ -26,6 +26,9 @@ std::vector<std::int64_t> demoCompanyDirectoryNorthwind(DemoTenantSeeder &s)
         "InvoiceCompanyNotice", "Remit to Northwind Freight Lines, PO Box 4410, Chicago IL", companies[0]);
     s.addSetting("SettlementsShowArpm", "true", companies[0]);
     s.addSetting("SettlementsShowDriverName", "1", companies[0]);
+    // Its drivers pay their fuel with its fees and less its discount.
+    s.addSetting("SettlementsNotIncludeFuelFees", "0", companies[0]);
+    s.addSetting("SettlementsFuelWithoutDiscount", "0", companies[0]);
     s.addSetting("BolMailingAddress", "1500 W Fulton St", companies[0]);
     s.addSetting("BolMailingCity", "Chicago", companies[0]);
     s.addSetting("BolMailingState", "IL", companies[0]);

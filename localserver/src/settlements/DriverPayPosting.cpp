@@ -14,6 +14,7 @@
 #include "orders/OrderJson.h"
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
+#include "settlements/FuelAmount.h"
 #include "settlements/RunOrderFilter.h"
 #include "settlements/SettlementBalance.h"
 #include "settlements/SettlementCount.h"
@@ -379,6 +380,11 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     using Payee = SettlementCount::Payee;
     const SettlementCount::DriverPay pay = SettlementCount::DriverPay::of(*driver);
     SettlementCount::Items driverItems, ownerItems;
+    // Fuel as each settlement's company charges it, as its corrections count it.
+    driverItems.fuel = FuelAmount::of(m_store.database(), tenant, number(body, "invoicingCompanyId"), *driver);
+    ownerItems.fuel = paired.is_object()
+        ? FuelAmount::of(m_store.database(), tenant, number(paired, "invoicingCompanyId"), *driver)
+        : driverItems.fuel;
     for (const Leg &leg : legs)
         driverItems.legs.push_back(SettlementCount::legOf(*read(leg.scope, leg.id), leg.asDriver, pay));
     ownerItems.legs = driverItems.legs;
@@ -576,8 +582,10 @@ void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request
                     rows.push_back(shape(*record, row));
         return rows;
     };
-    statement.fuelCards = checked(f, "fuel-card-transactions",
-        [](const nlohmann::json &r, const nlohmann::json &) { return SettlementStatement::fuelCardRow(r); });
+    const FuelAmount fuel = FuelAmount::of(m_store.database(), tenant, run.companyId, *driver);
+    statement.fuelCards = checked(f, "fuel-card-transactions", [&](const nlohmann::json &r, const nlohmann::json &) {
+        return SettlementStatement::fuelCardRow(r, fuel);
+    });
     statement.expressCodes = checked(e, "express-codes", [](const nlohmann::json &r, const nlohmann::json &) {
         return SettlementStatement::expressCodeRow(r);
     });

@@ -7,6 +7,7 @@
 #include "database/Database.h"
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
+#include "settlements/FuelAmount.h"
 #include "settlements/RunOrderFilter.h"
 #include "settlements/SettlementCount.h"
 #include "settlements/SettlementOffer.h"
@@ -224,6 +225,8 @@ nlohmann::json DriverPayRoutes::items(const Run &run, const std::string &path)
     const bool fuel = path == "fuel-card-transactions";
     const bool codes = path == "express-codes";
     const SettlementOffer offer = offerOf(run);
+    // Fuel as the run's company charges it to this driver.
+    const FuelAmount fuelAmount = FuelAmount::of(m_store.database(), run.tenantId, run.companyId, facts);
     const std::string kind = codes ? "money-codes" : path;
     // Fuel and tolls the driver's pay does not bear are not listed.
     nlohmann::json rows = nlohmann::json::array();
@@ -241,7 +244,7 @@ nlohmann::json DriverPayRoutes::items(const Run &run, const std::string &path)
             // Each on its side, as the post and a stored settlement take it.
             const bool toOwner = SettlementOffer::ownerSide(kind, *item, facts);
             const double amountUsed = real(*item, "amountUsed", 0);
-            const double amount = fuel ? real(*item, "total", real(*item, "amount", 0))
+            const double amount = fuel ? fuelAmount.total(*item)
                 : codes                ? amountUsed + real(*item, "fee", 0)
                                        : real(*item, "amount", 0);
             if (include && skip == 0 && (!toOwner || hasOwner))
@@ -255,6 +258,8 @@ nlohmann::json DriverPayRoutes::items(const Run &run, const std::string &path)
                          "item", "retailUnitPrice", "discount", "fees", "amount", "total" })
                     copy(key, key);
                 copy("unitPrice", "yourUnitPrice");
+                // Its fees, discount and total as the driver is charged them.
+                row = fuelAmount.shown(std::move(row), *item);
             } else if (codes) {
                 for (const char *key : { "issuedDate", "refNumber", "fee", "amountUsed", "comments" })
                     copy(key, key);

@@ -132,7 +132,7 @@ SettlementCount::Figures SettlementCount::count(
             += real(charge, "rate", 0);
     }
     for (const auto &fuel : items.fuelCards)
-        f.fuelCards += real(fuel, "total", real(fuel, "amount", 0));
+        f.fuelCards += items.fuel.total(fuel);
     for (const auto &code : items.expressCodes)
         f.expressCodes += real(code, "amountUsed", 0) + real(code, "fee", 0);
     for (const auto &toll : items.tolls)
@@ -178,8 +178,11 @@ void SettlementCount::recount(RecordStore &store, const ListContext &context, co
     DriverPay pay;
     double fixed = real(*s, "paycheck", 0);
     if (payee == Payee::Driver || payee == Payee::Owner) {
-        if (const auto record = store.read(scope("drivers"), driver, context))
+        const auto record = store.read(scope("drivers"), driver, context);
+        if (record)
             pay = DriverPay::of(*record);
+        items.fuel = FuelAmount::of(store.database(), tenant, number(*s, "invoicingCompanyId"),
+            record.value_or(nlohmann::json::object()));
         // The legs are the driver's settlement's rows, each with the pay it
         // was booked at; an owner is paid his share of those of his pair.
         const std::int64_t legsOf = payee == Payee::Owner ? paired : id;
@@ -192,7 +195,8 @@ void SettlementCount::recount(RecordStore &store, const ListContext &context, co
             fixed = real(*s, "payValueOwner", 0);
         const ListScope charges { kinds.findOwned(kinds.get("drivers"), "charges"), tenant, "drivers", driver };
         items.charges = rows(charges, "settlementID", { "type", "rate" });
-        items.fuelCards = rows(scope("fuel-card-transactions"), "settlementId", { "total", "amount" });
+        items.fuelCards
+            = rows(scope("fuel-card-transactions"), "settlementId", { "total", "amount", "fees", "discount" });
         items.expressCodes = rows(scope("express-codes"), "settlementId", { "amountUsed", "fee" });
         items.tolls = rows(scope("tolls"), "settlementId", { "amount" });
     } else if (payee == Payee::Carrier) {

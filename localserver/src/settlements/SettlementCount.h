@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settlements/FuelAmount.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -25,7 +27,7 @@ struct ListContext;
 // - a carrier's paycheck is the gross pay of its legs; a staff member's is
 //   the run's (or his page's correction);
 // - charges count by type (a deduction, a reimbursement, else an earning),
-//   fuel by its total, express codes by the amount used plus the fee,
+//   fuel by what the driver is charged for it (FuelAmount), express codes by the amount used plus the fee,
 //   tolls by their amount; the total is the paycheck with reimbursements
 //   and earnings less deductions, fuel, codes and tolls.
 class SettlementCount
@@ -59,6 +61,9 @@ public:
     {
         std::vector<Leg> legs;
         std::vector<nlohmann::json> charges, fuelCards, expressCodes, tolls;
+        // How the fuel rows are charged: the settlement's company's rule
+        // for its driver (a driver's and an owner's settlement).
+        FuelAmount fuel;
     };
 
     struct Figures

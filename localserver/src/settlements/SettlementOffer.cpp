@@ -76,6 +76,10 @@ std::string SettlementOffer::runRefusal(const std::string &kind, const nlohmann:
 {
     if (kind == "movements")
         return movementRefusal(item);
+    // A driver's fuel rows and tolls that his pay does not bear.
+    if (m_driver && !deducted(kind, m_driverRecord))
+        return std::string("deducted from nobody's pay (the driver's \"")
+            + (kind == "tolls" ? "Tolls deducted" : "Fuel cards deducted") + "\" is None).";
     const char *dateField = kind == "charges" ? "date"
         : kind == "money-codes"               ? "issuedDate"
                                               : "transactionDate";

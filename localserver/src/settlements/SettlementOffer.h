@@ -21,6 +21,9 @@ namespace localserver {
 //     charge's expense account, else its own; one of no company is any run's);
 //   money-codes: not void, on no expense account or on one of the run's
 //     invoicing company;
+//   fuel-card-transactions and tolls of a driver: deducted from his pay or
+//     his owner's (Drivers -> "Fuel cards deducted", "Tolls deducted" not
+//     None: deducted());
 // and, of a driver's settlement, only the items of the side it pays (a
 // driver's pay run lists both sides, each item on its side: ownerSide).
 // Whose item it is, whether it is settled and its skip mark are the road's

@@ -168,16 +168,16 @@ std::string SettlementStatement::truckUnit(
     return truck ? text(*truck, "unitNumber") : std::string();
 }
 
-nlohmann::json SettlementStatement::fuelCardRow(const nlohmann::json &r)
+nlohmann::json SettlementStatement::fuelCardRow(const nlohmann::json &r, const FuelAmount &fuel)
 {
+    const FuelAmount::Charged charged = fuel.charged(r);
     std::string place = text(r, "locationName");
     for (const char *key : { "city", "state" })
         if (!text(r, key).empty())
             place += (place.empty() ? "" : ", ") + text(r, key);
     return { { "date", text(r, "transactionDate") }, { "card", text(r, "cardNumber") },
         { "invoice", text(r, "invoice") }, { "place", place }, { "item", text(r, "item") },
-        { "quantity", real(r, "quantity", 0) }, { "discount", real(r, "discount", 0) },
-        { "amount", real(r, "total", real(r, "amount", 0)) } };
+        { "quantity", real(r, "quantity", 0) }, { "discount", charged.discount }, { "amount", charged.total } };
 }
 
 nlohmann::json SettlementStatement::expressCodeRow(const nlohmann::json &r)
@@ -250,12 +250,13 @@ SettlementStatement SettlementStatement::ofStored(RecordStore &store, const List
         company = text(*invoicing, "name");
 
     out.readsPay = readsPayOf(Caller::current(), store.kinds());
+    const auto driver = read("drivers", driverId);
     if (driverId)
         out.preferences = StatementPreferences::of(store.database(), tenant, number(s, "invoicingCompanyId"));
     const std::string titled = driverId ? out.titleName(name, payTo, owner) : name;
     out.title = "Settlement " + std::to_string(id) + (titled.empty() ? "" : " - " + titled);
     if (driverId) {
-        if (const auto driver = read("drivers", driverId))
+        if (driver)
             out.driverType = text(*driver, "type");
         out.yearToDate = yearToDateOf(store, context, tenant, s, text(s, "date"), 0);
         out.addDriverPayee(name, payTo, owner);
@@ -297,11 +298,13 @@ SettlementStatement SettlementStatement::ofStored(RecordStore &store, const List
         for (auto &c : statementItemsOf(
                  store, context, charges, "settlementID", id, { "date", "type", "description", "rate" }))
             out.charges.push_back(std::move(c));
+        const FuelAmount fuel = FuelAmount::of(store.database(), tenant, number(s, "invoicingCompanyId"),
+            driver.value_or(nlohmann::json::object()));
         for (const auto &f :
             statementItemsOf(store, context, top("fuel-card-transactions"), "settlementId", id,
                 { "transactionDate", "cardNumber", "invoice", "locationName", "city", "state", "item",
-                    "quantity", "amount", "total" }))
-            out.fuelCards.push_back(fuelCardRow(f));
+                    "quantity", "amount", "fees", "discount", "total" }))
+            out.fuelCards.push_back(fuelCardRow(f, fuel));
         for (const auto &e : statementItemsOf(store, context, top("express-codes"), "settlementId", id,
                  { "issuedDate", "refNumber", "code", "comments", "amountUsed", "fee" }))
             out.expressCodes.push_back(expressCodeRow(e));

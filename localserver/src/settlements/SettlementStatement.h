@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/ListEngine.h"
+#include "settlements/FuelAmount.h"
 #include "settlements/StatementPreferences.h"
 
 #include <nlohmann/json.hpp>
@@ -97,7 +98,8 @@ struct SettlementStatement
         RecordStore &store, const ListContext &context, const std::string &tenant, std::int64_t truckId);
     // The rows of fuel-card transactions, express codes and tolls in the
     // statement's shapes, from their records.
-    static nlohmann::json fuelCardRow(const nlohmann::json &record);
+    // A fuel row's discount and amount are what its driver is charged (`fuel`).
+    static nlohmann::json fuelCardRow(const nlohmann::json &record, const FuelAmount &fuel);
     static nlohmann::json expressCodeRow(const nlohmann::json &record);
     static nlohmann::json tollRow(const nlohmann::json &record, const std::string &truck);
     // What a driver's statement may show of a leg besides its places:

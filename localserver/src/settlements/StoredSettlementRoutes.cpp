@@ -10,6 +10,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "settlements/DriverPayValues.h"
+#include "settlements/FuelAmount.h"
 #include "settlements/SettlementCount.h"
 #include "settlements/SettlementHold.h"
 #include "settlements/SettlementKindRules.h"
@@ -298,9 +299,28 @@ void StoredSettlementRoutes::list(const RecordTarget &target, std::int64_t id, c
         res.body = R"({"items":[],"total":0})";
     } else {
         m_store.lists().writeList(items->scope, request, context, res.body);
+        if (kind == "fuel-card-transactions")
+            res.body = chargedFuel(target.scope.tenantId, s, res.body);
     }
     res.status = 200;
     res.set_header("Content-Type", "application/json");
+}
+
+std::string StoredSettlementRoutes::chargedFuel(
+    const std::string &tenant, const nlohmann::json &s, const std::string &listed) const
+{
+    nlohmann::json answer = nlohmann::json::parse(listed, nullptr, false);
+    if (!answer.is_object() || !answer.contains("items") || !answer["items"].is_array())
+        return listed;
+    const auto context = m_companies.of(tenant).list();
+    const auto driver = m_store.read(scope("drivers", tenant), number(s, "driverId"), context);
+    const FuelAmount fuel = FuelAmount::of(
+        m_store.database(), tenant, number(s, "invoicingCompanyId"), driver.value_or(nlohmann::json::object()));
+    const ListScope transactions = scope("fuel-card-transactions", tenant);
+    for (auto &row : answer["items"])
+        if (const auto record = row.is_object() ? m_store.read(transactions, number(row, "id"), context) : std::nullopt)
+            row = fuel.shown(std::move(row), *record);
+    return answer.dump();
 }
 
 void StoredSettlementRoutes::counters(const RecordTarget &target, std::int64_t id, httplib::Response &res)

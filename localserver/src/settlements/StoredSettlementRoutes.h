@@ -24,7 +24,8 @@ class FileStore;
 //        carrierCharges, userCharges, files
 //   GET  settlements/<id>/<list>/list  for driver-charges, fuel-card-
 //        transactions, money-codes, tolls, movements, carrier-charges and
-//        user-charges: the settlement's items of that kind
+//        user-charges: the settlement's items of that kind (fuel rows with
+//        the fees, discount and total their driver is charged, FuelAmount)
 //   GET  settlements/<id>/offer/<list>/list (and /list/search) for fuel-card-transactions,
 //        money-codes and tolls: the payee's items its attach takes (as its
 //        pay run offers them, the owner's or the driver's side by the
@@ -74,6 +75,10 @@ private:
     void counters(const RecordTarget &target, std::int64_t id, httplib::Response &res);
     void list(const RecordTarget &target, std::int64_t id, const std::string &kind,
         const httplib::Request &req, httplib::Response &res);
+    // A list answer of the settlement's fuel rows with the fees, discount
+    // and total its driver is charged.
+    std::string chargedFuel(const std::string &tenant, const nlohmann::json &settlement,
+        const std::string &listed) const;
     static bool isOfferedList(const std::string &name);
     void offered(const RecordTarget &target, std::int64_t id, const std::string &kind, bool plain,
         const httplib::Request &req, httplib::Response &res);
