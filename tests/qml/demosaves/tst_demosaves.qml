@@ -17,11 +17,9 @@ TestCase {
     // day one is mended the test says so.
     readonly property var knownFaults: ({
             "orders": "the page writes the computed salesNames back into the order",
-            "drivers": "Lena Novak's page answers Save with nothing: no request, no message",
             "trailers": "a trailer without dimensions is given a dimensions record of zeros",
             "customers": "a customer without billing details is given copies of its own address, name and phone",
             "inspections": "an inspection without an amount is saved with 0 and its unset flags with false",
-            "settlements": "the owner's settlement's Save fails without a request or a message"
         })
     // What a save may move: when and by whom the record last changed.
     readonly property var moved: ["updatedAt", "updatedBy", "modifiedAt", "modifiedBy", "lastModified", "updated", "modified"]
@@ -79,11 +77,30 @@ TestCase {
             let result = null;
             const saved = success => result = success;
             page.editModel.saved.connect(saved);
+            // An inactive driver with recurring charges still running
+            // (Lena Novak) is saved only once the user says what becomes
+            // of them: a change, which this test does not make.
+            let asks = false;
+            const ask = page.editModel.handleActiveRecurringCharges;
+            const asked = () => asks = true;
+            if (ask)
+                ask.connect(asked);
             page.save();
             if (page.messageNotifier.text === "Please fill all required fields correctly.")
                 return "refused by the page";
-            if (!settles(() => result !== null))
+            if (!settles(() => result !== null || asks))
                 return "no answer to the save";
+            if (asks)
+                return "";
+            // A settlement paired with another asks whether to save both:
+            // the user answers yes, and the save goes on.
+            const paired = page.item.pairedDialog;
+            if (result === false && paired && paired.opened) {
+                result = null;
+                paired.accept();
+                if (!settles(() => result !== null))
+                    return "no answer to the paired save";
+            }
             page.editModel.saved.disconnect(saved);
             if (!result)
                 return "the save failed: " + page.editModel.errorText();
