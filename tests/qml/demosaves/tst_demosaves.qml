@@ -17,7 +17,6 @@ TestCase {
     // day one is mended the test says so.
     readonly property var knownFaults: ({
             "orders": "the page writes the computed salesNames back into the order",
-            "trailers": "a trailer without dimensions is given a dimensions record of zeros",
             "customers": "a customer without billing details is given copies of its own address, name and phone",
             "inspections": "an inspection without an amount is saved with 0 and its unset flags with false",
         })
