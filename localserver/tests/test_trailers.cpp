@@ -51,6 +51,24 @@ TEST_F(Trailers, DocumentCarriesDimensionTruckAndDriver)
     EXPECT_TRUE(seen) << list.body;
 }
 
+// A trailer without a dimension (the demo's 5403) saved without a measure
+// keeps none, and its sizes stay unknown; the first measure makes it one.
+TEST_F(Trailers, ADimensionComesWithItsFirstMeasure)
+{
+    const std::string path = trailer("5403");
+    const Reply before = get(path, { { "relations", R"({"dimension":true})" }, { "mergeRelations", "true" } });
+    ASSERT_EQ(before.status, 200) << before.body;
+    ASSERT_TRUE(before.json["dimensionId"].is_null()) << before.body;
+    const Reply saved = send("PUT", path, { { "comments", "Seen at the yard" } });
+    ASSERT_EQ(saved.status, 200) << saved.body;
+    EXPECT_TRUE(saved.json["dimensionId"].is_null()) << saved.body;
+    EXPECT_TRUE(saved.json["length"].is_null()) << saved.body;
+    const Reply measured = send("PUT", path, { { "dimension", { { "insideCargoLength", 48 } } } });
+    ASSERT_EQ(measured.status, 200) << measured.body;
+    EXPECT_EQ(measured.json["dimension"]["insideCargoLength"], 48) << measured.body;
+    EXPECT_FALSE(measured.json["dimensionId"].is_null()) << measured.body;
+}
+
 TEST_F(Trailers, WritesAreChecked)
 {
     const Reply created = send("POST", "trailers",

@@ -93,6 +93,8 @@ public:
     // The "dimension" object of a save: the cargo space and equipment, the
     // trailer's id and, once the dimension record exists, its id.
     QVariantMap getCargoDimensions() const;
+    // Whether any of the cargo space and equipment holds a value.
+    bool hasCargoDimensions() const;
 
     QString type() const { return m_type; }
     void setType(const QString &type);
@@ -233,6 +235,8 @@ private:
     QString m_maxTemperature;
     QString m_minTemperature;
     int m_weight = 0;
+    // Whether the record holds a weight (none is shown as 0).
+    bool m_weightKnown = false;
     QString m_year;
     QString m_unitNumber;
     QString m_comments;

@@ -100,6 +100,7 @@ void TrailerModel::readRecord(const QVariantMap &row)
     m_lessorId = key("lessorId");
     m_lesseeId = key("lesseeId");
     m_weight = number("weight");
+    m_weightKnown = !value("weight").isNull();
     m_plate = text("tag");
     m_state = text("state");
     m_vin = text("vinNumber");
@@ -150,6 +151,13 @@ QVariantMap TrailerModel::getCargoDimensions() const
     return dimension;
 }
 
+bool TrailerModel::hasCargoDimensions() const
+{
+    return m_cargoLength != 0 || m_cargoWidth != 0 || m_cargoHeight != 0 || m_rearDoorWidth != 0
+        || m_rearDoorHeight != 0 || m_weightCapacity != 0 || !m_rearDoorType.isEmpty() || m_platedTrailer
+        || m_airRide || m_loadBars || m_dockHigh || m_liftGate || m_straps || m_palletJacks;
+}
+
 void TrailerModel::saveModel()
 {
     HttpParams params;
@@ -159,7 +167,9 @@ void TrailerModel::saveModel()
     params.insert(QStringLiteral("ownerId"), m_ownerId);
     params.insert(QStringLiteral("lessorId"), m_lessorId);
     params.insert(QStringLiteral("lesseeId"), m_lesseeId);
-    params.insert(QStringLiteral("weight"), m_weight);
+    // A weight the trailer never had stays unknown while the page shows it
+    // as 0.
+    params.insert(QStringLiteral("weight"), m_weightKnown || m_weight != 0 ? QVariant(m_weight) : QVariant());
     params.insert(QStringLiteral("tag"), m_plate);
     params.insert(QStringLiteral("state"), m_state);
     params.insert(QStringLiteral("vinNumber"), m_vin);
@@ -173,7 +183,11 @@ void TrailerModel::saveModel()
     params.insert(QStringLiteral("customerId"), m_customerId);
     params.insert(QStringLiteral("locationId"), m_locationId);
     params.insert(QStringLiteral("locationDate"), m_locationDate);
-    params.insert(QStringLiteral("dimension"), getCargoDimensions());
+    // A trailer without a dimensions record gets one only once one of its
+    // dimensions holds a value: saved unchanged, its unknown sizes do not
+    // become zeros.
+    if (m_dimensionId.isValid() || hasCargoDimensions())
+        params.insert(QStringLiteral("dimension"), getCargoDimensions());
     const bool newRecord = isNew();
     HttpRequest *request = fleet::newRequest();
     connect(

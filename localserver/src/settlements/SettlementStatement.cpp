@@ -10,6 +10,7 @@
 #include "settlements/DriverPayValues.h"
 #include "settlements/SettlementCount.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -26,11 +27,26 @@ std::string statementDate(const nlohmann::json &row, const char *key)
     return SettlementStatement::date(text(row, key));
 }
 
+// Miles (and a fuel purchase's quantity) to three decimals, the thousands
+// grouped as the amounts beside them are.
 std::string statementMiles(double miles)
 {
-    char out[32];
+    char out[48];
     std::snprintf(out, sizeof out, "%.3f", std::isfinite(miles) ? miles : 0.0);
-    return out;
+    std::string plain = out;
+    const std::size_t sign = plain.front() == '-' ? 1 : 0;
+    for (std::size_t at = plain.find('.'); at > sign + 3; at -= 3)
+        plain.insert(at - 3, 1, ',');
+    return plain;
+}
+
+// A table's rows in the order they happened (by the ISO date or date-time
+// under `key`), rows of one moment as they were added.
+std::vector<nlohmann::json> inOrderOf(std::vector<nlohmann::json> rows, const char *key)
+{
+    std::stable_sort(rows.begin(), rows.end(),
+        [key](const nlohmann::json &a, const nlohmann::json &b) { return text(a, key) < text(b, key); });
+    return rows;
 }
 
 std::string statementAmount(const nlohmann::json &row, const char *key)
@@ -399,7 +415,7 @@ std::string SettlementStatement::pdf() const
     // The legs the statement lists: an empty move only where its company
     // shows them.
     std::vector<nlohmann::json> legs;
-    for (const auto &m : movements)
+    for (const auto &m : inOrderOf(movements, "startDate"))
         if (!(ofDriver && preferences.hideEmptyMove && text(m, "type") == "Empty"))
             legs.push_back(m);
     if (payee != "Staff") {
@@ -479,7 +495,7 @@ std::string SettlementStatement::pdf() const
     {
         Table table { { "Date", "Type", "Description", "Amount" }, {}, { false, false, false, true }, 3 };
         double deductions = 0, reimbursements = 0, earnings = 0;
-        for (const auto &c : charges) {
+        for (const auto &c : inOrderOf(charges, "date")) {
             const std::string type = text(c, "type");
             (type == "Reimbursement"     ? reimbursements
                     : type == "Earnings" ? earnings
@@ -504,7 +520,7 @@ std::string SettlementStatement::pdf() const
         }
         fuel.headers.push_back("Amount");
         fuel.rightAligned.push_back(true);
-        for (const auto &f : fuelCards) {
+        for (const auto &f : inOrderOf(fuelCards, "date")) {
             std::vector<std::string> row { statementDate(f, "date"), text(f, "card"), text(f, "invoice"),
                 text(f, "place"), text(f, "item"), statementMiles(real(f, "quantity", 0)) };
             if (discounts)
@@ -531,7 +547,7 @@ std::string SettlementStatement::pdf() const
             codes.headers.push_back(heading);
             codes.rightAligned.push_back(true);
         }
-        for (const auto &e : expressCodes) {
+        for (const auto &e : inOrderOf(expressCodes, "date")) {
             std::vector<std::string> row { statementDate(e, "date"), text(e, "refNumber"), text(e, "code") };
             if (comments)
                 row.push_back(text(e, "comments"));
@@ -550,7 +566,7 @@ std::string SettlementStatement::pdf() const
 
         Table paid { { "Date", "Truck", "Plaza", "Location", "Amount" }, {},
             { false, false, false, false, true }, 1 };
-        for (const auto &t : tolls)
+        for (const auto &t : inOrderOf(tolls, "date"))
             paid.rows.push_back({ statementDate(t, "date"), text(t, "truck"), text(t, "plaza"),
                 text(t, "location"), statementAmount(t, "amount") });
         paid.rows.push_back({ "Total", "", "", "", money(statementSum(tolls, "amount")) });

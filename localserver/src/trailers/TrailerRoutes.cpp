@@ -255,6 +255,10 @@ void TrailerRoutes::write(const Session &session, const RecordTarget &target, st
             m_store.update(target.scope, saved, body, context, &target.author);
         else
             saved = m_store.create(target.scope, body, context, &target.author);
+        // A trailer without a dimension gets one only when a measure of it
+        // comes: saved unchanged, its unknown sizes do not become zeros.
+        if (!dimensionId && dimensionBody.empty())
+            return;
         dimensionBody["trailerId"] = saved;
         // The dimension is written under its kind's rules too; its link to
         // the trailer is the service's own.

@@ -219,6 +219,28 @@ TestCase {
             linesAddUp(data, id);
         }
     }
+    // The statement saved from Tom Becker's demo settlement lists its legs
+    // as they were driven: LD-2119's loaded leg before the empty move back
+    // (the demo stored the empty one first), with the miles' thousands
+    // grouped as the money beside them is.
+    function test_theStatementListsItsLegsAsDriven() {
+        const becker = idOf("drivers", "lastName", "Becker");
+        let id = "";
+        for (const record of SettlementFixture.list("settlements", ["id", "date", "driverId"])) {
+            if (String(record.driverId) === becker && String(record.date).indexOf("2025-") !== 0)
+                id = String(record.id);
+        }
+        verify(id !== "", "Tom Becker's demo settlement");
+        open(id);
+        const path = SettlementFixture.tempPath("statement-" + id + ".pdf");
+        window.page.editModel.downloadSettlement(path);
+        tryVerify(() => SettlementFixture.fileSize(path) > 0, 15000, "the statement is saved");
+        const text = SettlementFixture.pdfText(path);
+        const legs = text.substring(text.indexOf("Movements ("), text.indexOf("Charges ("));
+        verify(legs.indexOf("Loaded") >= 0 && legs.indexOf("Empty") >= 0, legs);
+        verify(legs.indexOf("Loaded") < legs.indexOf("Empty"), "the loaded leg first:\n" + legs);
+        verify(/\d,\d{3}\.\d{3}/.test(legs), "the legs' total miles grouped:\n" + legs);
+    }
     // The settlement `id`'s tabs, opened as `data.tabs` names them, add up
     // to the figures of its General tab.
     function linesAddUp(data, id) {

@@ -204,6 +204,25 @@ TestCase {
             verify(text.indexOf(expected) >= 0, expected + "\n" + text);
         verify(!/\d\.\d{4,}/.test(text), "money is money, not a long fraction:\n" + text);
     }
+    // Maria's preview lists each table's rows as they happened, whatever
+    // order they were added in: her charges (the advance's earnings, the
+    // clutch damage, the advance's deduction), her express codes (EC-7110
+    // before the codes of the day after) and her tolls (Belvidere, the
+    // Skyway, then Hinsdale); her legs' miles grouped by thousands.
+    function test_4b_thePreviewListsEachTableByDate() {
+        listOf(0);
+        selectPayee("Maria Lopez");
+        const path = SettlementsFixture.tempPath("maria-preview-order.pdf");
+        page.leftPanel.exportTo("file://" + path, false);
+        tryVerify(() => SettlementsFixture.fileSize(path) > 4, 20000, "the preview is written");
+        const text = SettlementsFixture.pdfText(path);
+        for (const order of [["Advance Earnings", "Clutch damage share", "Advance Deduction"], ["EC-7110", "EFS-5521"], ["Belvidere Plaza 5", "Chicago Skyway", "Hinsdale Plaza 35"]]) {
+            const at = order.map(key => text.indexOf(key));
+            verify(at.every(i => i >= 0), order + "\n" + text);
+            verify(at.every((i, n) => n === 0 || at[n - 1] < i), order.join(" before ") + "\n" + text);
+        }
+        verify(/\d,\d{3}\.\d{3}/.test(text), "the legs' miles grouped:\n" + text);
+    }
     // The column of a table model titled title; -1 when it has none.
     function columnTitled(model, title) {
         const active = model.activeColumns();

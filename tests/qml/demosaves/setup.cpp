@@ -1,0 +1,68 @@
+#include "common/DemoWalkRecords.h"
+#include "common/RecordFixture.h"
+#include "common/RecordTestSetup.h"
+#include "common/SessionFixture.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResult.h"
+
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QVariantMap>
+#include <QtQuickTest>
+
+#include <memory>
+
+// The demo records of a window, and a record as the service's GET answers
+// it, to compare before and after a save.
+class SavesFixture : public RecordFixture
+{
+    Q_OBJECT
+
+public:
+    explicit SavesFixture(SessionFixture &session)
+        : RecordFixture(session, QStringLiteral("DS"))
+    { }
+
+    // [{"path", "id", "ownerId", "ownerProperty"}], or [{"error"}] when the
+    // service did not list them.
+    Q_INVOKABLE QVariantList records(const QString &window) const
+    {
+        QString error;
+        QVariantList out;
+        for (const demowalk::Record &record : demowalk::records(window, &error))
+            out.append(QVariantMap { { QStringLiteral("path"), record.path },
+                { QStringLiteral("id"), record.id }, { QStringLiteral("ownerId"), record.ownerId },
+                { QStringLiteral("ownerProperty"), QString::fromLatin1(record.ownerProperty) } });
+        if (!error.isEmpty())
+            return { QVariantMap { { QStringLiteral("error"), error } } };
+        return out;
+    }
+
+    // `GET path` as the signed-in user: the record, or {"error"}.
+    Q_INVOKABLE QVariantMap read(const QString &path) const
+    {
+        HttpRequest request;
+        QSignalSpy done(&request, &HttpRequest::finished);
+        request.get(path);
+        if (!done.wait(15000))
+            return { { QStringLiteral("error"), QStringLiteral("no answer") } };
+        const HttpResult result = done.first().at(0).value<HttpResult>();
+        if (!result.isSuccess())
+            return { { QStringLiteral("error"), QStringLiteral("%1 %2").arg(result.status).arg(result.errorText) } };
+        return result.document.object().toVariantMap();
+    }
+};
+
+class Setup : public RecordTestSetup
+{
+    Q_OBJECT
+
+public:
+    Setup()
+        : RecordTestSetup(
+            "SavesFixture", [](SessionFixture &session) { return std::make_unique<SavesFixture>(session); })
+    { }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(demosaves, Setup)
+#include "setup.moc"

@@ -1,0 +1,152 @@
+import QtQuick
+import QtTest
+import ferrow.testing
+import ferrow.utils
+
+// A sample of the demo's records of each family (the first, one from the
+// middle and the last the service lists) opened in their windows as
+// Northwind's administrator and saved without change: each save passes, and
+// the record the service's GET answers after it is the one it answered
+// before (but the time of the change; a blank text or list the page sends
+// back for a member the record holds as null reads the same to the user).
+TestCase {
+    id: testCase
+
+    // The families whose unchanged save still changes or refuses a demo
+    // record, each with what it does: marked expected to fail, so that the
+    // day one is mended the test says so.
+    readonly property var knownFaults: ({
+            "orders": "the page writes the computed salesNames back into the order",
+            "customers": "a customer without billing details is given copies of its own address, name and phone",
+            "inspections": "an inspection without an amount is saved with 0 and its unset flags with false",
+        })
+    // What a save may move: when and by whom the record last changed.
+    readonly property var moved: ["updatedAt", "updatedBy", "modifiedAt", "modifiedBy", "lastModified", "updated", "modified"]
+
+    // The record with its members in one order, without what a save moves.
+    function canonical(value) {
+        if (Array.isArray(value))
+            return value.map(canonical);
+        if (value === null || typeof value !== "object")
+            return value;
+        const out = {};
+        for (const key of Object.keys(value).sort()) {
+            if (!moved.includes(key))
+                out[key] = canonical(value[key]);
+        }
+        return out;
+    }
+    // The members whose values differ: "name: before -> after".
+    function differences(before, after) {
+        const out = [];
+        const keys = new Set(Object.keys(before).concat(Object.keys(after)));
+        // No value: null, a blank text and an empty list.
+        const blank = value => value === null || value === undefined || value === "" || (Array.isArray(value) && value.length === 0);
+        for (const key of keys) {
+            const a = JSON.stringify(before[key]), b = JSON.stringify(after[key]);
+            if (a !== b && !(blank(before[key]) && blank(after[key])))
+                out.push(key + ": " + a + " -> " + b);
+        }
+        return out;
+    }
+    function initTestCase() {
+        verify(SavesFixture.signIn("admin@northwind.example.com"));
+    }
+    // What saving one record unchanged through its window did wrong; "" when
+    // nothing.
+    function saveUnchanged(window, record) {
+        const made = record.ownerId !== "" ? WindowFactory.editViewWindow(window, record.id, null, record.ownerId, record.ownerProperty) : WindowFactory.editViewWindow(window, record.id, null);
+        if (!made)
+            return "no window";
+        WindowFactory.showWindow(made);
+        const page = made.page;
+        try {
+            const loaded = () => page.item !== null && page.editModel && !page.editModel.loading && page.d.itemId === String(record.id);
+            if (!settles(loaded))
+                return "does not open: " + page.editModel.errorText();
+            if (!settles(() => SavesFixture.fillsInFlight() === 0))
+                return "its look-ups do not answer";
+            if (window === "orders" && !settles(() => page.item.d.billingInfoLoaded === true))
+                return "does not settle";
+            if (page.readOnly)
+                return "";
+            const before = SavesFixture.read(record.path);
+            if (before.error !== undefined)
+                return "GET before: " + before.error;
+            let result = null;
+            const saved = success => result = success;
+            page.editModel.saved.connect(saved);
+            // An inactive driver with recurring charges still running
+            // (Lena Novak) is saved only once the user says what becomes
+            // of them: a change, which this test does not make.
+            let asks = false;
+            const ask = page.editModel.handleActiveRecurringCharges;
+            const asked = () => asks = true;
+            if (ask)
+                ask.connect(asked);
+            page.save();
+            if (page.messageNotifier.text === "Please fill all required fields correctly.")
+                return "refused by the page";
+            if (!settles(() => result !== null || asks))
+                return "no answer to the save";
+            if (asks)
+                return "";
+            // A settlement paired with another asks whether to save both:
+            // the user answers yes, and the save goes on.
+            const paired = page.item.pairedDialog;
+            if (result === false && paired && paired.opened) {
+                result = null;
+                paired.accept();
+                if (!settles(() => result !== null))
+                    return "no answer to the paired save";
+            }
+            page.editModel.saved.disconnect(saved);
+            if (!result)
+                return "the save failed: " + page.editModel.errorText();
+            const after = SavesFixture.read(record.path);
+            if (after.error !== undefined)
+                return "GET after: " + after.error;
+            const changes = differences(canonical(before), canonical(after));
+            return changes.length === 0 ? "" : "changed " + changes.join("; ");
+        } finally {
+            page.d.modified = false;
+            made.destroy();
+            WindowFactory.windowsList = [];
+        }
+    }
+    function settles(condition) {
+        const end = Date.now() + 15000;
+        while (!condition()) {
+            if (Date.now() > end)
+                return false;
+            wait(20);
+        }
+        return true;
+    }
+    function test_savedUnchanged(data) {
+        const records = SavesFixture.records(data.window);
+        verify(records.length > 0, "no " + data.window);
+        verify(records[0].error === undefined, records[0].error);
+        const sample = [records[0], records[Math.floor(records.length / 2)], records[records.length - 1]].filter((r, i, all) => all.indexOf(r) === i);
+        const failures = [];
+        for (const record of sample) {
+            const why = saveUnchanged(data.window, record);
+            if (why !== "")
+                failures.push(record.path + ": " + why);
+        }
+        if (knownFaults[data.window] !== undefined)
+            expectFail(data.tag, knownFaults[data.window]);
+        verify(failures.length === 0, "\n" + failures.join("\n"));
+    }
+    function test_savedUnchanged_data() {
+        return ["orders", "drivers", "trucks", "trailers", "customers", "carriers", "locations", "work_orders", "parts", "inspections", "vehicle_inspections", "multipoint_inspections", "users", "settlements"].map(window => ({
+                    "tag": window,
+                    "window": window
+                }));
+    }
+
+    height: 800
+    name: "DemoSaves"
+    width: 1000
+    when: windowShown
+}
