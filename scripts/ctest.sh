@@ -35,9 +35,10 @@ dbus-run-session -- sh -c '
   [ -s build/Testing/Temporary/CTestCostData.txt ] || [ ! -f tests/ctest-costs.txt ] ||
     cp tests/ctest-costs.txt build/Testing/Temporary/CTestCostData.txt
   # The web engines resource: the main page test runs while no other client
-  # program does (tests/CMakeLists.txt).
+  # program does (tests/CMakeLists.txt). ctest 3.25 takes this option only
+  # with its file as the next argument (with "=" it is ignored).
   resources=
-  [ ! -f build/ctest-resources.json ] || resources=--resource-spec-file=build/ctest-resources.json
+  [ ! -f build/ctest-resources.json ] || resources="--resource-spec-file build/ctest-resources.json"
   echo "ctest: $jobs programs at once"
   exec ctest --test-dir build --output-on-failure -j"$jobs" $resources "$@"
 ' ctest "$@"
