@@ -20,6 +20,18 @@ function(ferrow_precompile_qt target)
     ferrow_precompile(${target} ${FERROW_PRECOMPILED_QT_HEADERS} ${ARGN})
 endfunction()
 
+# ferrow_precompile_qml(<target>): the headers that qmlcachegen's C++ of every
+# QML document and script includes, parsed once per QML module instead of
+# once per document: they are most of the time a document's C++ takes to
+# compile (2.0 of 2.4 s for a small page, 1.5 of 2.6 s for a large one).
+function(ferrow_precompile_qml target)
+    ferrow_precompile(${target}
+        <QtQml/qqmlprivate.h> <QtQml/qjsengine.h> <QtQml/qjsprimitivevalue.h> <QtQml/qjsvalue.h>
+        <QtQml/qqmlcomponent.h> <QtQml/qqmlcontext.h> <QtQml/qqmlengine.h>
+        <QtCore/qdatetime.h> <QtCore/qobject.h> <QtCore/qstring.h> <QtCore/qstringlist.h>
+        <QtCore/qurl.h> <QtCore/qvariant.h> <type_traits>)
+endfunction()
+
 # ferrow_unity_build(<target>): the target's sources compiled
 # FERROW_UNITY_BUILD_BATCH_SIZE to a file (CMake's unity build): the HTTP and
 # JSON templates every source of the service instantiates (and the Qt

@@ -35,5 +35,13 @@ dbus-run-session -- sh -c '
   [ -s build/Testing/Temporary/CTestCostData.txt ] || [ ! -f tests/ctest-costs.txt ] ||
     cp tests/ctest-costs.txt build/Testing/Temporary/CTestCostData.txt
   echo "ctest: $jobs programs at once"
+  # The web engines resource: the main page test runs while no other client
+  # program does (tests/CMakeLists.txt). ctest 3.25 takes the file only as
+  # the next argument (with "=" the option is ignored), read from the build
+  # folder unless its path is whole.
+  if [ -f build/ctest-resources.json ]; then
+    exec ctest --test-dir build --output-on-failure -j"$jobs" \
+      --resource-spec-file "$PWD/build/ctest-resources.json" "$@"
+  fi
   exec ctest --test-dir build --output-on-failure -j"$jobs" "$@"
 ' ctest "$@"

@@ -26,4 +26,9 @@ export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp"
 echo "== sanitizer tests and fuzzing"
 jobs=$(nproc)
+# The slowest first, as in scripts/ctest.sh: the times of an earlier run, or
+# the committed ones of a sanitizer run (tests/ctest-costs-asan.txt).
+mkdir -p build-asan/Testing/Temporary
+[ -s build-asan/Testing/Temporary/CTestCostData.txt ] || [ ! -f tests/ctest-costs-asan.txt ] ||
+  cp tests/ctest-costs-asan.txt build-asan/Testing/Temporary/CTestCostData.txt
 exec ctest --test-dir build-asan --output-on-failure -j"$jobs" "$@"
