@@ -199,13 +199,6 @@ TestCase {
         tryCompare(field, "itemId", String(id), 5000);
         tryCompare(field, "text", shown, 10000);
     }
-    // The field shows its record's name before the user replaces it: the
-    // name comes after the page's load (a busy machine selected the empty
-    // text, and the typed name went after the record's).
-    function waitShown(field) {
-        if (field.helper && field.helper.isValidItemId)
-            tryVerify(() => field.text !== "", 10000, field.objectName + " shows its record");
-    }
     // Whether the condition holds within the time, without failing.
     function tryFor(condition, timeout) {
         const end = Date.now() + timeout;
@@ -215,6 +208,13 @@ TestCase {
             wait(20);
         }
         return true;
+    }
+    // The field shows its record's name before the user replaces it: the
+    // name comes after the page's load (a busy machine selected the empty
+    // text, and the typed name went after the record's).
+    function waitShown(field) {
+        if (field.helper && field.helper.isValidItemId)
+            tryVerify(() => field.text !== "", 10000, field.objectName + " shows its record");
     }
 
     when: windowShown

@@ -23,20 +23,6 @@ LocationsTestCase {
         }
         return rows;
     }
-    function test_listAfterAPause_data() {
-        return [
-            {
-                "tag": "name",
-                "field": "nameSuggestField",
-                "model": "nameSuggestionModel"
-            },
-            {
-                "tag": "address",
-                "field": "addressSuggestField",
-                "model": "addressSuggestionModel"
-            }
-        ];
-    }
     // A user who pauses within the name ("Sky H", the list drops down) and
     // types on ("arbor") gets the list of the whole text. The field's pause
     // is a user's 500 ms here, not the scaled test's 5 ms, so that the
@@ -66,6 +52,17 @@ LocationsTestCase {
         const popup = findChild(field, "suggestionPopup");
         tryVerify(() => popup.opened && popup.list.count > 0, 10000, "the list of the whole text drops down");
         answers.destroy();
+    }
+    function test_listAfterAPause_data() {
+        return [{
+                "tag": "name",
+                "field": "nameSuggestField",
+                "model": "nameSuggestionModel"
+            }, {
+                "tag": "address",
+                "field": "addressSuggestField",
+                "model": "addressSuggestionModel"
+            }];
     }
     function test_placeNamesInBold() {
         signInAs("dispatch@bluecanyon.example.com");
