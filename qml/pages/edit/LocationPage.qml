@@ -169,10 +169,10 @@ EditPage {
                             trim: true
                             visible: page.placesSearch
 
-                            onTextChanged: {
-                                if (visible && !page.editModel.loading)
-                                    page.editModel.updateSuggestion(text, false);
-                            }
+                            // Asked at the user's pause, as the field asks: it
+                            // drops an answer to a text typed on from since,
+                            // and the next pause asks again.
+                            onUpdateSuggestion: text => page.editModel.updateSuggestion(text, false)
                             onTextEdited: (text, index) => page.editModel.fillAddressInfo(String(index), false)
                         }
                     }
@@ -213,10 +213,7 @@ EditPage {
                             visible: page.placesSearch
 
                             onEditingFinished: page.editModel.geocode()
-                            onTextChanged: {
-                                if (visible && !page.editModel.loading)
-                                    page.editModel.updateSuggestion(text, true);
-                            }
+                            onUpdateSuggestion: text => page.editModel.updateSuggestion(text, true)
                             onTextEdited: (text, index) => page.editModel.fillAddressInfo(String(index), true)
                         }
                     }

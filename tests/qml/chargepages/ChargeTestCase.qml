@@ -100,6 +100,7 @@ TestCase {
     // empty id: the field's text selected and erased.
     function pick(field, id) {
         if (String(id) === "") {
+            waitShown(field);
             mouseClick(field.textField);
             keySequence(StandardKey.SelectAll);
             keyClick(Qt.Key_Delete);
@@ -168,6 +169,7 @@ TestCase {
     }
     // The record's name typed into the field and its suggestion clicked.
     function pickSuggestion(field, id, shown) {
+        waitShown(field);
         mouseClick(field.textField);
         keySequence(StandardKey.SelectAll);
         for (const character of shown)
@@ -206,6 +208,13 @@ TestCase {
             wait(20);
         }
         return true;
+    }
+    // The field shows its record's name before the user replaces it: the
+    // name comes after the page's load (a busy machine selected the empty
+    // text, and the typed name went after the record's).
+    function waitShown(field) {
+        if (field.helper && field.helper.isValidItemId)
+            tryVerify(() => field.text !== "", 10000, field.objectName + " shows its record");
     }
 
     when: windowShown

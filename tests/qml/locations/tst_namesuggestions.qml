@@ -5,8 +5,9 @@ import ferrow.utils
 
 // The places offered while a new location's name is typed (Blue Canyon's
 // maps are Trimble's): each row shows the place's name in bold, then its
-// address, and a name holding markup is shown as the text it is. With
-// FERROW_SCREENSHOT set, a picture of the open list.
+// address, and a name holding markup is shown as the text it is; the list
+// follows a user who pauses and types on. With FERROW_SCREENSHOT set, a
+// picture of the open list.
 LocationsTestCase {
     id: testCase
 
@@ -21,6 +22,47 @@ LocationsTestCase {
                 rows.push(row.contentItem);
         }
         return rows;
+    }
+    // A user who pauses within the name ("Sky H", the list drops down) and
+    // types on ("arbor") gets the list of the whole text. The field's pause
+    // is a user's 500 ms here, not the scaled test's 5 ms, so that the
+    // service answers the keys typed on within it.
+    function test_listAfterAPause(data) {
+        signInAs("dispatch@bluecanyon.example.com");
+        Config.setValue(Config.MapProvider, "trimble");
+        const page = open("locations", "");
+        const field = page[data.field];
+        let pause = null;
+        for (let i = 0; i < field.data.length; ++i) {
+            if (field.data[i].interval !== undefined && field.data[i].restart !== undefined)
+                pause = field.data[i];
+        }
+        verify(pause, "the field's pause timer");
+        pause.interval = 500;
+        const paused = spy(pause, "triggered");
+        type(field, "Sky H");
+        shownRows(field);
+        paused.wait(10000);
+        paused.destroy();
+        const answers = spy(page.editModel[data.model], "suggestionsUpdated");
+        for (const c of "arbor")
+            keyClick(c);
+        compare(field.text.toUpperCase(), "SKY HARBOR");
+        answers.wait(10000);
+        const popup = findChild(field, "suggestionPopup");
+        tryVerify(() => popup.opened && popup.list.count > 0, 10000, "the list of the whole text drops down");
+        answers.destroy();
+    }
+    function test_listAfterAPause_data() {
+        return [{
+                "tag": "name",
+                "field": "nameSuggestField",
+                "model": "nameSuggestionModel"
+            }, {
+                "tag": "address",
+                "field": "addressSuggestField",
+                "model": "addressSuggestionModel"
+            }];
     }
     function test_placeNamesInBold() {
         signInAs("dispatch@bluecanyon.example.com");

@@ -232,8 +232,11 @@ OrderStatusTestCase {
         return places;
     }
     // Clicks a search field and types `shown`, then picks the suggestion
-    // of the record `id`, as the user does.
+    // of the record `id`, as the user does: over the name of the field's
+    // record once it shows (it comes after the dialog has its record).
     function pickSuggestion(field, id, shown) {
+        if (field.helper.isValidItemId)
+            tryVerify(() => field.text !== "", 10000, field.objectName + " shows its record");
         mouseClick(field.textField);
         keySequence(StandardKey.SelectAll);
         for (const character of shown)
