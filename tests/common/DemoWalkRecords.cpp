@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QVariantMap>
 
 namespace demowalk {
 namespace {
@@ -168,6 +169,19 @@ QPair<int, int> shardOf(const char *variable)
     if (given.size() != 2 || !kOk || !nOk || n < 1 || k < 1 || k > n)
         return { 0, 1 };
     return { k - 1, n };
+}
+
+QVariantList recordsForQml(const QString &window)
+{
+    QString error;
+    QVariantList out;
+    for (const Record &record : records(window, &error))
+        out.append(QVariantMap { { QStringLiteral("path"), record.path }, { QStringLiteral("id"), record.id },
+            { QStringLiteral("ownerId"), record.ownerId },
+            { QStringLiteral("ownerProperty"), QString::fromLatin1(record.ownerProperty) } });
+    if (!error.isEmpty())
+        return { QVariantMap { { QStringLiteral("error"), error } } };
+    return out;
 }
 
 } // namespace demowalk

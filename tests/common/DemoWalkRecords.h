@@ -5,6 +5,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 // The demo records behind every record window with a page, as the walks of
 // the demo read them from the signed-in company: the windows (from the
@@ -33,6 +34,10 @@ QStringList ids(const QString &listPath, QString *error, bool underOwner = false
 // The records behind `window`; an error text in `error` when the service
 // does not list them.
 QList<Record> records(const QString &window, QString *error);
+
+// The same for QML: [{"path", "id", "ownerId", "ownerProperty"}], or
+// [{"error"}] when the service did not list them.
+QVariantList recordsForQml(const QString &window);
 
 // The part of a walk one run takes, from the environment variable `variable`
 // holding "<k>/<n>" (the k-th of n, from 1): {k - 1, n}. Without it, or with

@@ -23,20 +23,8 @@ public:
         : RecordFixture(session, QStringLiteral("DS"))
     { }
 
-    // [{"path", "id", "ownerId", "ownerProperty"}], or [{"error"}] when the
-    // service did not list them.
-    Q_INVOKABLE QVariantList records(const QString &window) const
-    {
-        QString error;
-        QVariantList out;
-        for (const demowalk::Record &record : demowalk::records(window, &error))
-            out.append(QVariantMap { { QStringLiteral("path"), record.path },
-                { QStringLiteral("id"), record.id }, { QStringLiteral("ownerId"), record.ownerId },
-                { QStringLiteral("ownerProperty"), QString::fromLatin1(record.ownerProperty) } });
-        if (!error.isEmpty())
-            return { QVariantMap { { QStringLiteral("error"), error } } };
-        return out;
-    }
+    // The window's demo records (demowalk::recordsForQml).
+    Q_INVOKABLE QVariantList records(const QString &window) const { return demowalk::recordsForQml(window); }
 
     // `GET path` as the signed-in user: the record, or {"error"}.
     Q_INVOKABLE QVariantMap read(const QString &path) const

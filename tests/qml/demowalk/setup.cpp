@@ -29,20 +29,8 @@ public:
     Q_INVOKABLE int shard() const { return part().first; }
     Q_INVOKABLE int shards() const { return part().second; }
 
-    // [{"path", "id", "ownerId", "ownerProperty"}], or [{"error"}] when the
-    // service did not list them.
-    Q_INVOKABLE QVariantList records(const QString &window) const
-    {
-        QString error;
-        QVariantList out;
-        for (const demowalk::Record &record : demowalk::records(window, &error))
-            out.append(QVariantMap { { QStringLiteral("path"), record.path },
-                { QStringLiteral("id"), record.id }, { QStringLiteral("ownerId"), record.ownerId },
-                { QStringLiteral("ownerProperty"), QString::fromLatin1(record.ownerProperty) } });
-        if (!error.isEmpty())
-            return { QVariantMap { { QStringLiteral("error"), error } } };
-        return out;
-    }
+    // The window's demo records (demowalk::recordsForQml).
+    Q_INVOKABLE QVariantList records(const QString &window) const { return demowalk::recordsForQml(window); }
 
 private:
     static QPair<int, int> part() { return demowalk::shardOf("FERROW_DEMOWALK_SHARD"); }
