@@ -101,6 +101,13 @@ RowLayout {
         visible: root.visibleButtonView && root.eldLog !== null && root.eldLog.unitId !== "" && root.parentWidth > 1000
 
         onClicked: root.eldLog.retrieveLoginInfo()
+
+        // Why the portal did not open, under the button.
+        T.ToolTip {
+            id: portalFailure
+            objectName: "portalFailure"
+            timeout: 8000
+        }
     }
     Connections {
         function onLoginInfoReceived(title, host, login, password) {
@@ -117,6 +124,10 @@ RowLayout {
                     "unitId": root.eldLog.unitId
                 });
             factory.showWindow(window);
+        }
+        function onLoginInfoFailed(message) {
+            portalFailure.text = message;
+            portalFailure.open();
         }
 
         target: root.eldLog

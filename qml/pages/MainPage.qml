@@ -786,6 +786,7 @@ Page {
             priv.lastPage = title;
             factory.showWindow(window);
         }
+        onFailed: message => notifier.showError(message)
         onModelReset: page.placeEldMenu()
         // The first provider connected brings the menu, the last one removed takes it away.
         onRowsInserted: page.placeEldMenu()

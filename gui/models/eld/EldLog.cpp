@@ -84,9 +84,12 @@ void EldLog::setLocation(const QString &location)
 
 void EldLog::retrieveLoginInfo()
 {
-    EldLoginInfo::fetch(m_providerId, this, [this](const EldLoginInfo::Login &login) {
-        Q_EMIT loginInfoReceived(login.title, login.host, login.login, login.password);
-    });
+    EldLoginInfo::fetch(
+        m_providerId, this,
+        [this](const EldLoginInfo::Login &login) {
+            Q_EMIT loginInfoReceived(login.title, login.host, login.login, login.password);
+        },
+        [this](const QString &message) { Q_EMIT loginInfoFailed(message); });
 }
 
 #include "moc_EldLog.cpp"

@@ -65,6 +65,8 @@ Q_SIGNALS:
     void providerIdChanged();
     void loginInfoReceived(
         const QString &title, const QString &host, const QString &login, const QString &password);
+    // The portal's sign-in could not be had: the sentence to show.
+    void loginInfoFailed(const QString &message);
 
 private:
     QString clock(int seconds) const { return seconds < 0 ? QString() : formTime(seconds); }

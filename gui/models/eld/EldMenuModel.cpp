@@ -121,9 +121,12 @@ void EldMenuModel::retrieveLoginInfo(int row)
 {
     if (row < 0 || row >= items.size())
         return;
-    EldLoginInfo::fetch(items.at(row).id, this, [this](const EldLoginInfo::Login &login) {
-        Q_EMIT finished(login.title, login.host, login.login, login.password);
-    });
+    EldLoginInfo::fetch(
+        items.at(row).id, this,
+        [this](const EldLoginInfo::Login &login) {
+            Q_EMIT finished(login.title, login.host, login.login, login.password);
+        },
+        [this](const QString &message) { Q_EMIT failed(message); });
 }
 
 #include "moc_EldMenuModel.cpp"

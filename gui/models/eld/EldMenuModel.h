@@ -10,7 +10,8 @@
 // ActiveEldProviders and kept current by the service's provider events
 // (1006, provider "ELD" only; the service announces an account moved to
 // another provider as an ELD account switched off). A chosen row's portal
-// login comes back through `finished`.
+// login comes back through `finished`, or the sentence of why it could not
+// be had through `failed`.
 class EldMenuModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -41,6 +42,7 @@ public:
 
 Q_SIGNALS:
     void finished(const QString &title, const QString &host, const QString &login, const QString &password);
+    void failed(const QString &message);
 
 private Q_SLOTS:
     void handleEvents(int action, const QVariantMap &data);

@@ -179,12 +179,16 @@ private Q_SLOTS:
         QCOMPARE(login.at(2).toString(), "demo@eld.example.com");
         QCOMPARE(login.at(3).toString(), "Qu\"ote\\back</script>'1");
 
-        // A failed answer emits nothing; the next request answers as before.
+        // A failed answer says why and opens nothing; the next request
+        // answers as before.
+        QSignalSpy failed(&model, &EldMenuModel::failed);
         session->server().clearRequestLog();
         session->server().armFault(QStringLiteral("main/gpstab-view/*"), 500);
         model.retrieveLoginInfo(0);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            session->server().requestCount(QStringLiteral("main/gpstab-view/*")), 1, 10000);
+        QVERIFY(failed.wait(10000));
+        QVERIFY2(failed.at(0).at(0).toString().startsWith("The ELD portal could not be opened: "),
+            qPrintable(failed.at(0).at(0).toString()));
+        QCOMPARE(finished.count(), 1);
         model.retrieveLoginInfo(0);
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 10000);
         QCOMPARE(session->server().requestCount(QStringLiteral("main/gpstab-view/*")), 2);

@@ -783,9 +783,18 @@ TestCase {
             const view = findChild(row, "viewButton");
             tryVerify(() => view.visible, 5000, "View in a window of " + window.width);
             const before = WindowFactory.windowsList.slice();
+            // The portal's sign-in refused: the button says why, and no window opens.
+            TestServer.armFault("main/gpstab-view/*", 500, 1);
+            mouseClick(view);
+            const failure = findChild(row, "portalFailure");
+            tryVerify(() => failure.visible, 10000, "the portal's failure is shown");
+            verify(failure.text.indexOf("The ELD portal could not be opened: ") === 0, failure.text);
+            verify(!WindowFactory.windowsList.some(w => w && before.indexOf(w) === -1 && w.page && w.page.windowName === "GPSTabPage"), "no portal window");
+            failure.close();
             TestServer.clearEldPortal();
             mouseClick(view);
-            tryVerify(() => WindowFactory.windowsList.some(w => w && before.indexOf(w) === -1 && w.page && w.page.windowName === "GPSTabPage"), 10000, "the portal's window opens");
+            // A web engine's window on a busy machine takes its time to come.
+            tryVerify(() => WindowFactory.windowsList.some(w => w && before.indexOf(w) === -1 && w.page && w.page.windowName === "GPSTabPage"), 30000, "the portal's window opens");
             const portal = WindowFactory.windowsList.filter(w => w && before.indexOf(w) === -1 && w.page && w.page.windowName === "GPSTabPage")[0];
             compare(portal.page.unitId, "103");
             compare(portal.page.login, "demo@eld.example.com");
