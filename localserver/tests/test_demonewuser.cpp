@@ -661,5 +661,34 @@ TEST_F(DemoNewUser, ACompanysAddressIsItsBillOfLadingAddress)
     }
 }
 
+// Every order reads the same after a write that changes nothing (its own bill
+// of lading sent back): what the service keeps with each write of an order,
+// its totals and the sales people it names or its bill customer's, the demo
+// holds already.
+TEST_F(DemoNewUser, EveryOrderReadsTheSameAfterAWriteOfItsOwnValues)
+{
+    int orders = 0;
+    for (const bool otherCompany : { false, true })
+        for (const auto &row : rowsOf("orders/list", { { "fields", "id,orderNumber" } }, otherCompany)) {
+            const std::string path = "orders/" + row["id"].dump();
+            Reply before = get(path, {}, otherCompany);
+            ASSERT_EQ(before.status, 200) << path << ": " << before.body;
+            const Reply put = send("PUT", path, { { "bol", before.json.value("bol", nlohmann::json()) } }, otherCompany);
+            // A void order can no longer be changed; its page opens read-only.
+            if (put.status == 409)
+                continue;
+            ASSERT_EQ(put.status, 200) << path << ": " << put.body;
+            Reply after = get(path, {}, otherCompany);
+            for (nlohmann::json *record : { &before.json, &after.json })
+                for (const char *moved : { "updatedAt", "updatedBy" })
+                    record->erase(moved);
+            for (const auto &[field, value] : before.json.items())
+                EXPECT_EQ(after.json.value(field, nlohmann::json()), value)
+                    << textOf(row, "orderNumber") << " " << field;
+            ++orders;
+        }
+    EXPECT_GT(orders, 0);
+}
+
 } // namespace
 } // namespace localserver::test

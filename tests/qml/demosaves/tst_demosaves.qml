@@ -16,7 +16,6 @@ TestCase {
     // record, each with what it does: marked expected to fail, so that the
     // day one is mended the test says so.
     readonly property var knownFaults: ({
-            "orders": "the page writes the computed salesNames back into the order",
             "customers": "a customer without billing details is given copies of its own address, name and phone",
             "inspections": "an inspection without an amount is saved with 0 and its unset flags with false",
         })
