@@ -690,5 +690,31 @@ TEST_F(DemoNewUser, EveryOrderReadsTheSameAfterAWriteOfItsOwnValues)
     EXPECT_GT(orders, 0);
 }
 
+// A customer without billing information of its own holds its main address,
+// e-mail, phone and fax as its billing ones, as its page shows and saves
+// them, and every customer has a company name (the page saves the name in
+// an empty one).
+TEST_F(DemoNewUser, ACustomerWithoutBillingInformationIsBilledAtItsAddress)
+{
+    const std::pair<const char *, const char *> mirrored[] = { { "address", "billingAddress" },
+        { "city", "billingCity" }, { "state", "billingState" }, { "zip", "billingZip" },
+        { "country", "billingCountry" }, { "email", "billingEmail" }, { "phoneNumber", "billingPhoneNumber" },
+        { "faxNumber", "billingFaxNumber" } };
+    int mirroring = 0;
+    for (const bool otherCompany : { false, true })
+        for (const auto &row : rowsOf("customers/list", { { "fields", "id,name" } }, otherCompany)) {
+            const Reply customer = get("customers/" + row["id"].dump(), {}, otherCompany);
+            ASSERT_EQ(customer.status, 200) << customer.body;
+            const std::string name = textOf(customer.json, "name");
+            EXPECT_NE(textOf(customer.json, "companyName"), "") << name;
+            if (customer.json.value("billingActive", nlohmann::json()) == true)
+                continue;
+            ++mirroring;
+            for (const auto &[main, billing] : mirrored)
+                EXPECT_EQ(textOf(customer.json, billing), textOf(customer.json, main)) << name << " " << billing;
+        }
+    EXPECT_GT(mirroring, 0);
+}
+
 } // namespace
 } // namespace localserver::test
