@@ -661,5 +661,60 @@ TEST_F(DemoNewUser, ACompanysAddressIsItsBillOfLadingAddress)
     }
 }
 
+// Every order reads the same after a write that changes nothing (its own bill
+// of lading sent back): what the service keeps with each write of an order,
+// its totals and the sales people it names or its bill customer's, the demo
+// holds already.
+TEST_F(DemoNewUser, EveryOrderReadsTheSameAfterAWriteOfItsOwnValues)
+{
+    int orders = 0;
+    for (const bool otherCompany : { false, true })
+        for (const auto &row : rowsOf("orders/list", { { "fields", "id,orderNumber" } }, otherCompany)) {
+            const std::string path = "orders/" + row["id"].dump();
+            Reply before = get(path, {}, otherCompany);
+            ASSERT_EQ(before.status, 200) << path << ": " << before.body;
+            const Reply put = send("PUT", path, { { "bol", before.json.value("bol", nlohmann::json()) } }, otherCompany);
+            // A void order can no longer be changed; its page opens read-only.
+            if (put.status == 409)
+                continue;
+            ASSERT_EQ(put.status, 200) << path << ": " << put.body;
+            Reply after = get(path, {}, otherCompany);
+            for (nlohmann::json *record : { &before.json, &after.json })
+                for (const char *moved : { "updatedAt", "updatedBy" })
+                    record->erase(moved);
+            for (const auto &[field, value] : before.json.items())
+                EXPECT_EQ(after.json.value(field, nlohmann::json()), value)
+                    << textOf(row, "orderNumber") << " " << field;
+            ++orders;
+        }
+    EXPECT_GT(orders, 0);
+}
+
+// A customer without billing information of its own holds its main address,
+// e-mail, phone and fax as its billing ones, as its page shows and saves
+// them, and every customer has a company name (the page saves the name in
+// an empty one).
+TEST_F(DemoNewUser, ACustomerWithoutBillingInformationIsBilledAtItsAddress)
+{
+    const std::pair<const char *, const char *> mirrored[] = { { "address", "billingAddress" },
+        { "city", "billingCity" }, { "state", "billingState" }, { "zip", "billingZip" },
+        { "country", "billingCountry" }, { "email", "billingEmail" }, { "phoneNumber", "billingPhoneNumber" },
+        { "faxNumber", "billingFaxNumber" } };
+    int mirroring = 0;
+    for (const bool otherCompany : { false, true })
+        for (const auto &row : rowsOf("customers/list", { { "fields", "id,name" } }, otherCompany)) {
+            const Reply customer = get("customers/" + row["id"].dump(), {}, otherCompany);
+            ASSERT_EQ(customer.status, 200) << customer.body;
+            const std::string name = textOf(customer.json, "name");
+            EXPECT_NE(textOf(customer.json, "companyName"), "") << name;
+            if (customer.json.value("billingActive", nlohmann::json()) == true)
+                continue;
+            ++mirroring;
+            for (const auto &[main, billing] : mirrored)
+                EXPECT_EQ(textOf(customer.json, billing), textOf(customer.json, main)) << name << " " << billing;
+        }
+    EXPECT_GT(mirroring, 0);
+}
+
 } // namespace
 } // namespace localserver::test

@@ -145,7 +145,7 @@ TEST_F(PickLists, FuelCardsTranspondersAndCustomersServeTheSearchedFields)
         { { "fields", "id,companyName,name" }, { "search", R"({"email": {"$notnull": true}})" } });
     ASSERT_EQ(customers.status, 200) << customers.body;
     EXPECT_EQ(values(customers.json, "companyName"),
-        (Names { "Lone Star Steel Inc.", "O'Brien Hauling LLC", "null" }));
+        (Names { "Lone Star Steel Inc.", "O'Brien Hauling LLC", "Prairie Grain Co-op" }));
 
     // A condition on an empty or unknown column is refused.
     for (const char *search :

@@ -79,14 +79,14 @@ void InspectionModel::saveModel()
     params.insert(QStringLiteral("state"), m_state);
     params.insert(QStringLiteral("date"), m_date);
     params.insert(QStringLiteral("courtDate"), m_courtDate);
-    params.insert(QStringLiteral("courtMember"), m_courtMember);
-    params.insert(QStringLiteral("deductible"), m_deductible);
+    params.insertKeepingNull(QStringLiteral("courtMember"), m_courtMember, recordValues);
+    params.insertKeepingNull(QStringLiteral("deductible"), m_deductible, recordValues);
     // A key this client does not know goes back as the service sent it.
     insertEnumParam(params, QStringLiteral("status"), m_status, recordValues, QStringLiteral("status"));
     insertEnumParam(
         params, QStringLiteral("courtResult"), m_courtResult, recordValues, QStringLiteral("courtResult"));
     insertEnumParam(params, QStringLiteral("level"), m_level, recordValues, QStringLiteral("level"));
-    params.insert(QStringLiteral("amount"), m_amount);
+    params.insertKeepingNull(QStringLiteral("amount"), m_amount, recordValues);
     params.insert(QStringLiteral("accidentId"), m_accidentId);
     params.insert(QStringLiteral("datePosted"), m_datePosted);
     params.insert(QStringLiteral("dateReceived"), m_dateReceived);

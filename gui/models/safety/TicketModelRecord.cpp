@@ -104,15 +104,15 @@ void TicketModel::saveModel()
     params.insert(QStringLiteral("defenderId"), m_defenderId);
     params.insert(QStringLiteral("courtDate"), m_courtDate);
     params.insert(QStringLiteral("issuedDate"), m_issuedDate);
-    params.insert(QStringLiteral("deductible"), m_deductible);
-    params.insert(QStringLiteral("dot"), m_dot);
-    params.insert(QStringLiteral("member"), m_member);
-    params.insert(QStringLiteral("paid"), m_paid);
+    params.insertKeepingNull(QStringLiteral("deductible"), m_deductible, recordValues);
+    params.insertKeepingNull(QStringLiteral("dot"), m_dot, recordValues);
+    params.insertKeepingNull(QStringLiteral("member"), m_member, recordValues);
+    params.insertKeepingNull(QStringLiteral("paid"), m_paid, recordValues);
     // A key this client does not know goes back as the service sent it.
     insertEnumParam(params, QStringLiteral("status"), m_status, recordValues, QStringLiteral("status"));
     insertEnumParam(
         params, QStringLiteral("courtResult"), m_courtResult, recordValues, QStringLiteral("courtResult"));
-    params.insert(QStringLiteral("amount"), m_amount);
+    params.insertKeepingNull(QStringLiteral("amount"), m_amount, recordValues);
     params.insert(QStringLiteral("companyId"), m_companyId);
     writeRecord(isNew() ? QStringLiteral("tickets")
                         : HttpPath::of(QStringLiteral("tickets"), itemId()),

@@ -34,6 +34,12 @@ public:
         return QVariantMap::insert(name, QVariant::fromValue(key));
     }
 
+    // Puts `value` under `name`, but null while it is still the blank a page
+    // shows for a member that `record` (the record as read) holds as null:
+    // an amount shown as 0 or a box shown unchecked goes back as the record
+    // had it, so that a save without a change keeps it unknown.
+    void insertKeepingNull(const QString &name, const QVariant &value, const QVariantMap &record);
+
     static void registerMetaType();
 };
 

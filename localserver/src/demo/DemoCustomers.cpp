@@ -4,6 +4,7 @@
 
 #include "database/Database.h"
 #include "files/FileStore.h"
+#include "records/RecordQuery.h"
 #include "records/RecordStore.h"
 
 #include <utility>
@@ -126,6 +127,34 @@ void demoCustomersBlueCanyon(Customers &c)
         "customers", c.findText("customers", "name", "High Desert Produce"), { { "paymentTerms", "Net15" } });
 }
 
+// A customer without billing information of its own is billed at its main
+// address: its billing address, e-mail, phone and fax are its main ones, as
+// its page shows and saves them, and its company name is its name unless
+// it has one.
+void demoCustomersBilledAtHome(Customers &c)
+{
+    static const std::pair<const char *, const char *> mirrored[] = { { "address", "billingAddress" },
+        { "city", "billingCity" }, { "state", "billingState" }, { "zip", "billingZip" },
+        { "country", "billingCountry" }, { "email", "billingEmail" }, { "phoneNumber", "billingPhoneNumber" },
+        { "faxNumber", "billingFaxNumber" } };
+    ListRequest request;
+    request.fields = { "id", "name", "companyName", "billingActive" };
+    for (const auto &[main, billing] : mirrored)
+        request.fields.insert(request.fields.end(), { main, billing });
+    for (const nlohmann::json &customer : queryRows(c.store(), c.scope("customers"), request, c.context())) {
+        nlohmann::json fields = nlohmann::json::object();
+        if (DemoWriter::text(customer, "companyName").empty())
+            fields["companyName"] = customer.value("name", nlohmann::json());
+        const nlohmann::json own = customer.value("billingActive", nlohmann::json());
+        if (!(own.is_boolean() && own.get<bool>()))
+            for (const auto &[main, billing] : mirrored)
+                if (customer.value(billing, nlohmann::json()) != customer.value(main, nlohmann::json()))
+                    fields[billing] = customer.value(main, nlohmann::json());
+        if (!fields.empty())
+            c.update("customers", DemoWriter::key(customer, "id"), fields);
+    }
+}
+
 } // namespace
 
 bool DemoCustomers::seed(RecordStore &store, CompanyContext &companies, FileStore &files)
@@ -140,6 +169,8 @@ bool DemoCustomers::seed(RecordStore &store, CompanyContext &companies, FileStor
         obrien = demoCustomersNorthwind(north);
         Customers blue(store, companies, "bluecanyon");
         demoCustomersBlueCanyon(blue);
+        demoCustomersBilledAtHome(north);
+        demoCustomersBilledAtHome(blue);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-customers', '1')");
         seeded = true;
     });

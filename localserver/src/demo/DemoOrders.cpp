@@ -8,6 +8,7 @@
 #include "demo/DemoWriter.h"
 #include "maps/RoadMiles.h"
 #include "orders/OrderMiles.h"
+#include "orders/OrderTotals.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
@@ -446,8 +447,11 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     f["coordinatorEmail"]
         = blueCanyon ? "dispatch@bluecanyon.example.com" : "coordinator@northwind.example.com";
     f["coordinatorPhone"] = blueCanyon ? "+16025550100" : "+13125550110";
-    f["salesNames"] = plan.salesRep ? demoOrdersTextOrNull(demoOrdersUserName(w, w.userId(plan.salesRep)))
-                                    : nlohmann::json();
+    // Its sales person, or else its bill customer's, as the service keeps
+    // them with every write of the order.
+    f["salesNames"] = plan.salesRep
+        ? demoOrdersTextOrNull(demoOrdersUserName(w, w.userId(plan.salesRep)))
+        : OrderTotals::customerSalesNames(w.store(), w.scope("orders"), DemoWriter::key(customer, "id"), w.context());
     f["bookedAt"] = history.empty() ? nlohmann::json() : nlohmann::json(history.front().date);
     for (auto it = history.rbegin(); it != history.rend(); ++it)
         if (it->statusChange) {

@@ -81,20 +81,30 @@ void OrderTotals::update(
     // Sales people the order names are kept; an order without them takes
     // its bill customer's.
     if (orderTotalsTextOf(*order, "salesNames").empty())
-        if (const auto customer = recordOf("customers", orderTotalsKeyOf(*order, "customerId"))) {
-            std::string names;
-            const nlohmann::json ids = customer->value("salesUserIds", nlohmann::json::array());
-            for (const auto &id : ids.is_array() ? ids : nlohmann::json::array())
-                if (const auto user
-                    = recordOf("users", id.is_number_integer() ? id.get<std::int64_t>() : 0)) {
-                    const std::string name = orderTotalsTextOf(*user, "name");
-                    if (!name.empty())
-                        names += (names.empty() ? "" : ", ") + name;
-                }
-            set("salesNames", orderTotalsTextOrNull(names));
-        }
+        set("salesNames", customerSalesNames(store, orders, orderTotalsKeyOf(*order, "customerId"), context));
     if (!fields.empty())
         store.update(orders, orderId, fields, context);
+}
+
+nlohmann::json OrderTotals::customerSalesNames(
+    RecordStore &store, const ListScope &orders, std::int64_t customerId, const ListContext &context)
+{
+    const auto recordOf = [&](const char *kind, std::int64_t id) -> std::optional<nlohmann::json> {
+        const RecordKind *found = store.kinds().find(kind);
+        return id > 0 && found ? store.read({ found, orders.tenantId, {}, 0 }, id, context) : std::nullopt;
+    };
+    const auto customer = recordOf("customers", customerId);
+    if (!customer)
+        return nullptr;
+    std::string names;
+    const nlohmann::json ids = customer->value("salesUserIds", nlohmann::json::array());
+    for (const auto &id : ids.is_array() ? ids : nlohmann::json::array())
+        if (const auto user = recordOf("users", id.is_number_integer() ? id.get<std::int64_t>() : 0)) {
+            const std::string name = orderTotalsTextOf(*user, "name");
+            if (!name.empty())
+                names += (names.empty() ? "" : ", ") + name;
+        }
+    return orderTotalsTextOrNull(names);
 }
 
 } // namespace localserver

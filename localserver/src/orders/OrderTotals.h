@@ -18,6 +18,11 @@ class OrderTotals
 public:
     static void update(
         RecordStore &store, const ListScope &orders, std::int64_t orderId, const ListContext &context);
+    // The names of the sales people of the customer `customerId` ("Cora
+    // Coordinator, Mia Manager"), as an order billed to it without sales
+    // people of its own holds them; null when it has none.
+    static nlohmann::json customerSalesNames(RecordStore &store, const ListScope &orders,
+        std::int64_t customerId, const ListContext &context);
 };
 
 } // namespace localserver

@@ -4,6 +4,8 @@
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/HttpTableListModel.h"
 
+#include <memory>
+
 // The roadside inspection and ticket records against the local service:
 // every kind of field read, keys this client does not know kept, the body
 // of a save, the tab counters, and the violation and ticket actions that
@@ -78,6 +80,48 @@ private Q_SLOTS:
         QVERIFY(body.value("accidentId").isNull());
         QCOMPARE(body.value("receivedBy").toInt(), 7);
         QVERIFY(body.value("datePosted").isNull());
+    }
+
+    // An inspection or ticket without an amount and with its boxes never set
+    // keeps them unknown through a save without a change (the page shows 0
+    // and unchecked boxes); what the user sets goes as set.
+    void unsetAmountsAndFlagsStayUnset_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("unset");
+        QTest::newRow("inspection") << "inspections" << QStringList { "amount", "courtMember", "deductible" };
+        QTest::newRow("ticket") << "tickets" << QStringList { "amount", "deductible", "dot", "member", "paid" };
+    }
+    void unsetAmountsAndFlagsStayUnset()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, unset);
+        const bool ticket = kind == "tickets";
+        const QString id = ticket ? QString::number(add("tickets",
+                                        { { "ticketNumber", "TK-NULL" }, { "state", "TX" }, { "status", "Open" } }))
+                                  : inspection();
+        std::unique_ptr<EditModel> model = ticket ? std::unique_ptr<EditModel>(new TicketModel)
+                                                  : std::unique_ptr<EditModel>(new InspectionModel);
+        QVERIFY(load(*model, id));
+        QCOMPARE(model->errorText(), QString());
+        bool ok = false;
+        QVERIFY(save(*model, &ok));
+        QVERIFY2(ok, qPrintable(model->errorText()));
+        const QVariantMap body = saves(kind + "/" + id).last().toMap();
+        const QVariantMap stored = server().record(tenant(), kind, id.toLongLong());
+        for (const QString &field : unset) {
+            QVERIFY2(body.contains(field) && body.value(field).isNull(), qPrintable(field));
+            QVERIFY2(stored.value(field).isNull(), qPrintable(field));
+        }
+        // Once the user sets them, the record holds them.
+        model->setProperty("amount", 40.0);
+        for (const QString &flag : unset.mid(1))
+            model->setProperty(qPrintable(flag), true);
+        QVERIFY(save(*model, &ok));
+        QVERIFY2(ok, qPrintable(model->errorText()));
+        QCOMPARE(server().record(tenant(), kind, id.toLongLong()).value("amount").toDouble(), 40.0);
+        for (const QString &flag : unset.mid(1))
+            QVERIFY2(server().record(tenant(), kind, id.toLongLong()).value(flag).toBool(), qPrintable(flag));
     }
 
     void newInspectionBody()

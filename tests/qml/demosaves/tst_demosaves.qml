@@ -15,11 +15,7 @@ TestCase {
     // The families whose unchanged save still changes or refuses a demo
     // record, each with what it does: marked expected to fail, so that the
     // day one is mended the test says so.
-    readonly property var knownFaults: ({
-            "orders": "the page writes the computed salesNames back into the order",
-            "customers": "a customer without billing details is given copies of its own address, name and phone",
-            "inspections": "an inspection without an amount is saved with 0 and its unset flags with false",
-        })
+    readonly property var knownFaults: ({})
     // What a save may move: when and by whom the record last changed.
     readonly property var moved: ["updatedAt", "updatedBy", "modifiedAt", "modifiedBy", "lastModified", "updated", "modified"]
 

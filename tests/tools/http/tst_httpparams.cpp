@@ -54,6 +54,34 @@ private Q_SLOTS:
         QCOMPARE(params.value(QStringLiteral("z")).toMap().value(QStringLiteral("n")).toBool(), true);
     }
 
+    // A blank value for a member the record holds as null goes back null;
+    // any other value, or a member the record holds or lacks, goes as it is.
+    void insertKeepingNull_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariantMap>("record");
+        QTest::addColumn<QVariant>("sent");
+        const QVariantMap none { { QStringLiteral("amount"), QVariant() } };
+        QTest::newRow("0 for none") << QVariant(0.0) << none << QVariant();
+        QTest::newRow("unchecked for none") << QVariant(false) << none << QVariant();
+        QTest::newRow("an amount typed") << QVariant(12.5) << none << QVariant(12.5);
+        QTest::newRow("checked") << QVariant(true) << none << QVariant(true);
+        QTest::newRow("0 stored") << QVariant(0.0) << QVariantMap { { QStringLiteral("amount"), 0 } }
+                                  << QVariant(0.0);
+        QTest::newRow("a new record") << QVariant(false) << QVariantMap() << QVariant(false);
+    }
+    void insertKeepingNull()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QVariantMap, record);
+        QFETCH(QVariant, sent);
+        HttpParams params;
+        params.insertKeepingNull(QStringLiteral("amount"), value, record);
+        QVERIFY(params.contains(QStringLiteral("amount")));
+        QCOMPARE(params.value(QStringLiteral("amount")), sent);
+        QCOMPARE(params.value(QStringLiteral("amount")).isNull(), sent.isNull());
+    }
+
     void travelsInVariantsAndStreams()
     {
         const HttpParams params { { QStringLiteral("name"), QStringLiteral("Ann") },
