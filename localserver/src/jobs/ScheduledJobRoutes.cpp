@@ -49,13 +49,12 @@ void ScheduledJobRoutes::create(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res, bool byNumbers)
 {
     nlohmann::json body = scheduledJobBodyOf(req);
-    // The key names and the date are the kind's rules (ScheduledJobKindRules);
-    // the rights of the job's type and action are asked of its key names.
+    // The key names, the date and the rights of the job's type and action
+    // are the kind's rules (ScheduledJobKindRules); the numbered form names
+    // both, "none" by 0.
     for (const char *key : { "type", "action" })
         if (byNumbers || body.contains(key))
             body[key] = ScheduledJobKindRules::keyOf(key, body.value(key, nlohmann::json(0)));
-    gate::requireScheduling(
-        Caller::current(), body.value("type", std::string()), body.value("action", std::string()));
     if (byNumbers) {
         // The program's numbered form always names a date to come.
         ScheduledJobKindRules::checkDate(

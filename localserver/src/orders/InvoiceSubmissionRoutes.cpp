@@ -223,8 +223,9 @@ void InvoiceSubmissionRoutes::submit(
     std::optional<std::int64_t> when;
     if (body.contains("scheduledDate")) {
         const std::string text = textOf(body, "scheduledDate");
+        // A date to come is the scheduled job's rule, met when it is made.
         when = datetime::parseDateTime(text, 0);
-        if (!when || *when < m_companies.clock().nowSeconds() * 1000)
+        if (!when)
             throw HttpError::badRequest("Invoice send date must be in the future");
     }
     for (const char *key : { "companyId", "orderIds", "billingType", "scheduledDate" })
