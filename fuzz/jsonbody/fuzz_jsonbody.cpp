@@ -1,5 +1,5 @@
 // Request bodies: JsonBody either reads an object within its depth limit or
-// refuses with HttpError 400; the typed getters refuse a wrong type with 400.
+// refuses with HttpError 400 (any value: parseValue, the same); the typed getters refuse a wrong type with 400.
 // The routes' own reading (parseOrDiscarded) refuses too deep a value with
 // 400 and hands back anything else within the limit or discarded.
 #include "http/HttpError.h"
@@ -25,8 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     using localserver::HttpError;
     using localserver::JsonBody;
     const std::string text(reinterpret_cast<const char *>(data), size);
-    if (const auto value = JsonBody::parseValue(text); value && depth(*value) > JsonBody::maximumDepth + 1)
-        std::abort();
+    // Any value within the limit, nullopt for no JSON, 400 past the limit.
+    try {
+        if (const auto value = JsonBody::parseValue(text); value && depth(*value) > JsonBody::maximumDepth + 1)
+            std::abort();
+    } catch (const HttpError &e) {
+        if (e.status() != 400)
+            std::abort();
+    }
     try {
         const nlohmann::json any = JsonBody::parseOrDiscarded(text);
         if (!any.is_discarded() && depth(any) > JsonBody::maximumDepth + 1)
