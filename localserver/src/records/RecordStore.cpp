@@ -10,6 +10,7 @@
 #include "records/ColumnResolver.h"
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
 #include "records/ValueCodec.h"
 #include "util/DateTimeText.h"
 
@@ -594,6 +595,8 @@ void RecordStore::remove(const ListScope &scope, std::int64_t id, const WriteOpt
         if (used.step())
             throw HttpError(409, "This " + scope.kind->path + " record is still used by " + kind->path + ".");
     }
+    if (author)
+        checkOwnedRemovals(scope, id, options, context);
     for (const auto &hook : m_removeHooks)
         hook(scope, id);
     for (const std::string &child : scope.kind->children) {
@@ -610,6 +613,36 @@ void RecordStore::remove(const ListScope &scope, std::int64_t id, const WriteOpt
         writeChange(m_db, m_kinds, scope, id, "D", author, before, {});
     if (write)
         rules->stored(*write);
+}
+
+void RecordStore::checkOwnedRemovals(
+    const ListScope &scope, std::int64_t id, const WriteOptions &options, std::optional<ListContext> &context)
+{
+    // Each record that goes with this one meets its own delete's rules, on
+    // the same behalf and road, before anything is deleted: one a
+    // settlement holds, or one its owner's state locks, keeps the whole
+    // delete back with its own sentence. What a child's delete recounts is
+    // its owner's, which goes with it.
+    for (const std::string &child : scope.kind->children) {
+        const ListScope owned { m_kinds.findOwned(*scope.kind, child), scope.tenantId, scope.kind->path, id };
+        KindRules *rules = rulesOf(owned, options);
+        if (!rules)
+            continue;
+        if (!context) {
+            if (!m_contextOf)
+                throw std::logic_error("The kinds' rules need the companies' contexts (setContexts).");
+            context.emplace(m_contextOf(scope.tenantId));
+        }
+        ListRequest request;
+        request.search = nlohmann::json::object();
+        request.sort = { SortTerm { "id", false } };
+        for (const nlohmann::json &stored : queryRows(*this, owned, request, *context)) {
+            nlohmann::json body = nlohmann::json::object();
+            KindWrite write { KindWrite::Action::Remove, owned, stored.value("id", std::int64_t(0)), stored,
+                body, *context, Caller::current(), *options.author, *this, options.skip, options.operation };
+            rules->check(write);
+        }
+    }
 }
 
 void RecordStore::logChange(

@@ -118,6 +118,11 @@ private:
     // (null on a create); a value it already holds passes as stored.
     static void checkDomains(const ListScope &scope, const nlohmann::json &given, const nlohmann::json &shaped,
         bool ruled, const nlohmann::json &stored, const ValueCodec &codec);
+    // Runs the delete rules of every record the removal of `id` takes with
+    // it (its owned children), on the same behalf (options); `context` is
+    // made on first need.
+    void checkOwnedRemovals(const ListScope &scope, std::int64_t id, const WriteOptions &options,
+        std::optional<ListContext> &context);
     // The kind's rules of a write, or null when it runs none.
     KindRules *rulesOf(const ListScope &scope, const WriteOptions &options) const;
     std::vector<std::pair<std::string, SqlValue>> values(const RecordKind &kind, const nlohmann::json &body,
