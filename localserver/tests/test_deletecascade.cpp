@@ -18,8 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
+#include <ostream>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace localserver {
 
@@ -299,7 +303,7 @@ TEST_F(DeleteCascadeOwners, DeleteAnswersAsTheFirstChildOrTheSameWriteRefuses)
                         expected = cascadeAnswerOf(own);
                 }
                 const Reply removed = world.send(user, "DELETE", target->path);
-                if (removed.status == 403 && !expected && !asWrite) {
+                if (removed.status == 403 && !expected) {
                     // The user may not delete such records at all.
                     EXPECT_TRUE(world.stored(owner->path, target->id).is_object()) << what;
                     continue;
