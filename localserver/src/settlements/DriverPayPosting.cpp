@@ -636,37 +636,38 @@ void DriverPayRoutes::runDueJobs(const std::string &tenantId)
                 due.push_back(found.integer(0));
         }
     }
-    for (const std::int64_t id : due) {
-        const auto job = read(jobs, id);
-        if (!job)
-            continue;
-        const nlohmann::json params = job->value("jobParams", nlohmann::json::object());
-        const nlohmann::json listed
-            = params.is_object() ? params.value("ids", nlohmann::json::array()) : nlohmann::json::array();
-        std::size_t sent = 0;
-        std::string unsent;
-        // The statements are made for the user who scheduled the sending,
-        // as his own answers are: what he may not read stays off them.
-        const std::int64_t scheduler = params.is_object() ? number(params, "userId") : 0;
-        const Caller author
-            = scheduler ? Caller::of(m_accounts, Session { {}, scheduler, tenantId }) : Caller::current();
-        const Caller::Scope as(author);
-        for (const auto &settlement : listed)
-            if (settlement.is_number_integer()) {
-                const std::string why = mailSettlement(tenantId, settlement.get<std::int64_t>());
-                if (why.empty())
-                    ++sent;
-                else
-                    unsent += " " + why;
-            }
+    // Each job is asked again inside the transaction that sends it and
+    // marks it done: one changed or cancelled meanwhile is left as it is.
+    for (const std::int64_t id : due)
         m_store.transaction([&] {
+            const auto job = read(jobs, id);
+            if (!job || text(*job, "status") != "Scheduled")
+                return;
+            const nlohmann::json params = job->value("jobParams", nlohmann::json::object());
+            const nlohmann::json listed
+                = params.is_object() ? params.value("ids", nlohmann::json::array()) : nlohmann::json::array();
+            std::size_t sent = 0;
+            std::string unsent;
+            // The statements are made for the user who scheduled the sending,
+            // as his own answers are: what he may not read stays off them.
+            const std::int64_t scheduler = params.is_object() ? number(params, "userId") : 0;
+            const Caller author
+                = scheduler ? Caller::of(m_accounts, Session { {}, scheduler, tenantId }) : Caller::current();
+            const Caller::Scope as(author);
+            for (const auto &settlement : listed)
+                if (settlement.is_number_integer()) {
+                    const std::string why = mailSettlement(tenantId, settlement.get<std::int64_t>());
+                    if (why.empty())
+                        ++sent;
+                    else
+                        unsent += " " + why;
+                }
             m_store.update(jobs, id,
                 { { "status", "Successful" },
                     { "resultMessage",
                         std::to_string(sent) + " settlements sent" + (unsent.empty() ? "" : "." + unsent) } },
                 m_companies.of(tenantId).list(), nullptr);
         });
-    }
 }
 
 } // namespace localserver
