@@ -393,9 +393,72 @@ std::vector<RaceRow> raceRunRows()
     return rows;
 }
 
+// The owner of a kind's recurring charges each row books for, by its key.
+struct RaceChargeOwner
+{
+    const char *kind;
+    const char *field;
+    const char *key;
+};
+
+constexpr RaceChargeOwner raceChargeOwners[] = {
+    { "drivers", "lastName", "Lopez" },
+    { "trucks", "unitNumber", "101" },
+    { "trailers", "unitNumber", "5301" },
+    { "users", "name", "Grace Kim" },
+};
+
+std::vector<RaceRow> raceOrderAndChargeRows()
+{
+    std::vector<RaceRow> rows;
+    // A Delivered order invoiced, and an Invoiced one completed, by four
+    // requests at once.
+    for (const auto &[action, status] : { std::pair { "invoice", "Delivered" }, std::pair { "complete", "Invoiced" } })
+        rows.push_back({ std::string("order_") + action, std::string("POST orders/:id/") + action,
+            [action, status](RaceWorld &world) {
+                RaceBurst burst;
+                const std::int64_t order = world.firstOf("orders",
+                    { { "status", { { "$eq", status } } }, { "hold", { { "$eq", false } } },
+                        { "invoicingCompanyId", { { "$eq", world.company() } } } });
+                EXPECT_NE(order, 0) << "no " << status << " order";
+                const std::string at = "orders/" + std::to_string(order);
+                for (int i = 0; i < raceThreads; ++i)
+                    burst.requests.push_back({ "POST", at + "/" + action,
+                        std::string(action) == "invoice" ? nlohmann::json { { "date", "2026-12-31" } }
+                                                         : nlohmann::json() });
+                burst.reads = { "orders/list?fields=id,status,invoiceNumber&search=" + raceIdsSearch({ order }),
+                    at + "/history/list?limit=100&fields=id,action,comment" };
+                return burst;
+            } });
+    // An owner's recurring charge, begun weeks back, booked by four requests
+    // at once: what has come due is booked once.
+    for (const RaceChargeOwner &owner : raceChargeOwners)
+        rows.push_back({ std::string("book_") + owner.kind, std::string("POST ") + owner.kind
+                + "/:id/recurring-charges/create-charges",
+            [&owner](RaceWorld &world) {
+                RaceBurst burst;
+                const std::int64_t id = world.firstOf(owner.kind, { { owner.field, { { "$eq", owner.key } } } });
+                const std::string at = std::string(owner.kind) + "/" + std::to_string(id);
+                nlohmann::json body = { { "type", "Deduction" }, { "recurring", "Weekly" }, { "dateFrom", "2026-10-05" },
+                    { "rate", 25 }, { "description", "Booked at once" }, { "deductionDay", "Monday" },
+                    { "recurringChargeDay", "Monday" } };
+                if (std::string(owner.kind) != "drivers")
+                    body["companyId"] = world.company();
+                const Reply created = world.call("POST", at + "/recurring-charges", body);
+                EXPECT_EQ(created.status, 201) << at << ": " << created.body;
+                for (int i = 0; i < raceThreads; ++i)
+                    burst.requests.push_back({ "POST", at + "/recurring-charges/create-charges", nlohmann::json::object() });
+                burst.reads = { at + "/charges/list?limit=1000&fields=id,date,rate,recurringChargeId&sort=id||ASC" };
+                return burst;
+            } });
+    return rows;
+}
+
 std::vector<RaceRow> raceRows()
 {
     std::vector<RaceRow> rows = raceRunRows();
+    for (RaceRow &row : raceOrderAndChargeRows())
+        rows.push_back(std::move(row));
     for (RaceRow &row : raceItemRows())
         rows.push_back(std::move(row));
     return rows;
