@@ -352,6 +352,46 @@ std::vector<RaceRow> raceRunRows()
                             burst.reads = raceRunReads(maria, items);
                             return burst;
                         } });
+    // A carrier's and a staff user's approved runs posted by four requests at once.
+    rows.push_back({ "carrier_post", "POST settlements", [](RaceWorld &world) {
+                        RaceBurst burst;
+                        const std::int64_t carrier
+                            = world.firstOf("carriers", { { "name", { { "$eq", "Red River Carriers" } } } });
+                        const std::string run = "settlements/" + std::to_string(carrier) + "/carrier-prepare-";
+                        const nlohmann::json legs = world.included(run, "movements", "movements", "movementId");
+                        const nlohmann::json charges = world.included(run, "charges", "charges");
+                        EXPECT_FALSE(legs.empty());
+                        world.approve(carrier, 1);
+                        for (int i = 0; i < raceThreads; ++i)
+                            burst.requests.push_back({ "POST", "settlements?sendImmediately=0",
+                                { { "carrierId", carrier }, { "date", "2026-12-01" }, { "cutoffDate", "2099-12-31" },
+                                    { "invoicingCompanyId", world.company() }, { "type", "Carrier" },
+                                    { "movementsForCarrier", legs }, { "carrierCharges", charges } } });
+                        burst.reads = { "settlements/list?limit=100&fields=id,type,paycheck,total&search="
+                                + nlohmann::json { { "carrierId", { { "$eq", carrier } } } }.dump(),
+                            "movements/list?limit=100&fields=id,carrierSettlementId,settlementCarrierSkipped&search="
+                                + raceIdsSearch(legs),
+                            "carrier-charges/list?limit=100&fields=id,settlementId,settlementSkipped&search="
+                                + raceIdsSearch(charges) };
+                        return burst;
+                    } });
+    rows.push_back({ "staff_post", "POST settlements", [](RaceWorld &world) {
+                        RaceBurst burst;
+                        const std::int64_t grace = world.firstOf("users", { { "name", { { "$eq", "Grace Kim" } } } });
+                        const nlohmann::json charges = world.included(
+                            "settlements/" + std::to_string(grace) + "/staff-prepare-", "charges", "charges");
+                        EXPECT_FALSE(charges.empty());
+                        world.approve(std::to_string(grace), 2);
+                        for (int i = 0; i < raceThreads; ++i)
+                            burst.requests.push_back({ "POST", "settlements?sendImmediately=0",
+                                { { "userId", grace }, { "date", "2026-12-01" }, { "cutoffDate", "2099-12-31" },
+                                    { "paycheck", 900 }, { "total", 900 }, { "invoicingCompanyId", world.company() },
+                                    { "type", "Staff" }, { "userCharges", charges } } });
+                        burst.reads = { "settlements/list?limit=100&fields=id,type,paycheck,total&search="
+                                + nlohmann::json { { "UserID", { { "$eq", grace } } } }.dump(),
+                            "users/" + std::to_string(grace) + "/charges/list?limit=100&fields=id,settlementID,settlementSkipped" };
+                        return burst;
+                    } });
     // The run approved, and each of its legs marked paid and included, by
     // four requests at once.
     rows.push_back({ "approve", "POST settlements/approve", [](RaceWorld &world) {
