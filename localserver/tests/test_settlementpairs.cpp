@@ -4,6 +4,7 @@
 // post would drop is refused naming it, and a settled leg's rate, miles and
 // gross pay are read from the settlement's own rows whatever its order
 // becomes after.
+#include "PdfText.h"
 #include "RecordTest.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,13 @@ TEST_F(SettlementPairs, ASettledLegShowsWhatItsSettlementCounted)
     };
     const nlohmann::json counted = rows();
     ASSERT_FALSE(counted.empty());
+    const auto statement = [&] {
+        const Reply pdf = get(settlement + "/file");
+        EXPECT_EQ(pdf.status, 200);
+        return flatText(pdfText(pdf.body));
+    };
+    const std::string printed = statement();
+    ASSERT_FALSE(printed.empty());
     const std::string order = "orders/" + counted[0]["orderId"].dump();
     // The order is given another rate once it is rolled back as far as its
     // rate may change.
@@ -132,6 +140,7 @@ TEST_F(SettlementPairs, ASettledLegShowsWhatItsSettlementCounted)
     ASSERT_EQ(changed.status, 200) << changed.body;
     ASSERT_EQ(get(order).json.value("rate", 0.0), 9999.0);
     EXPECT_EQ(rows(), counted);
+    EXPECT_EQ(statement(), printed);
 }
 
 } // namespace
