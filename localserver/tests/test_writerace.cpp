@@ -113,12 +113,14 @@ struct RaceRow
     std::function<RaceBurst(RaceWorld &)> prepare;
 };
 
-// A stamp of when something was written, which no two runs share.
+// A stamp of when something was written, which no two runs share (a mailed
+// file's hash too: the file carries when it was made).
 bool raceStamp(const std::string &key)
 {
     std::string lower(key);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    for (const char *word : { "created", "updated", "modified", "changed", "uploadedat", "sentdate", "lastlogin" })
+    for (const char *word :
+        { "created", "updated", "modified", "changed", "uploadedat", "sentdate", "lastlogin", "sha256" })
         if (lower.find(word) != std::string::npos)
             return true;
     return false;
@@ -350,6 +352,8 @@ std::vector<RaceRow> raceRunRows()
                                 burst.requests.push_back(
                                     { "POST", std::string("settlements?sendImmediately=") + send, body });
                             burst.reads = raceRunReads(maria, items);
+                            // What was mailed: one statement of one settlement, or none.
+                            burst.reads.push_back("/test/sinks/email");
                             return burst;
                         } });
     // A carrier's and a staff user's approved runs posted by four requests at once.
