@@ -614,6 +614,9 @@ Server::Server(const ServerOptions &options)
             trucks.push_back(std::move(row));
         return trucks;
     });
+    // A write's check and its write are one transaction of the store; the
+    // mail and events it sends go once it commits (RecordStore::afterCommit).
+    m->api.setWriteScope([&store = m->store](const std::function<void()> &answer) { store.transaction(answer); });
     AccountStore &accountsOfCallers = m->accounts;
     m->api.setCallers(
         [&accountsOfCallers](const Session &session) { return Caller::of(accountsOfCallers, session); });

@@ -55,6 +55,14 @@ public:
 
     void openPost(const std::string &path, OpenHandler handler);
 
+    // Where a write runs: every POST, PUT, PATCH and DELETE of a protected
+    // path runs its rights, its body's check and its handler inside one
+    // call of `scope` (the store's write transaction), so that what the
+    // handler checks is what it writes on, whatever other requests do
+    // meanwhile, and a refusal stores nothing.
+    using WriteScope = std::function<void(const std::function<void()> &)>;
+    void setWriteScope(WriteScope scope) { m_writeScope = std::move(scope); }
+
     // The kinds and the company's records that the bodies' checks read.
     void setBodyContext(const KindRegistry *kinds,
         std::function<bool(const Session &, const std::string &kind, std::int64_t id)> exists)
@@ -98,6 +106,7 @@ private:
     httplib::Server &m_server;
     const Authenticator &m_auth;
     std::function<Caller(const Session &)> m_callerOf;
+    WriteScope m_writeScope;
     std::vector<std::string> m_undeclared;
     std::vector<std::string> m_open;
     std::vector<Route> m_routes;

@@ -176,13 +176,17 @@ std::vector<std::int64_t> recordStoreNamedIds(const SqlValue &value)
     return ids;
 }
 
-// What afterCommit() queued on this thread, and how deep in transactions it is.
+// What afterCommit() and afterRollback() queued on this thread, and how deep
+// in transactions it is.
 thread_local int recordStoreCommitDepth = 0;
 thread_local std::vector<std::function<void()>> recordStoreAfterCommit;
+thread_local std::vector<std::function<void()>> recordStoreAfterRollback;
 
 } // namespace
 
 RecordStore::CommitScope::CommitScope()
+    : m_queued(recordStoreAfterCommit.size())
+    , m_undo(recordStoreAfterRollback.size())
 {
     ++recordStoreCommitDepth;
 }
@@ -191,8 +195,17 @@ RecordStore::CommitScope::~CommitScope()
 {
     if (m_done)
         return;
-    if (--recordStoreCommitDepth == 0)
-        recordStoreAfterCommit.clear();
+    // Rolled back: what it queued goes, and what it undoes runs (the
+    // newest first); a transaction around it goes on with the rest.
+    --recordStoreCommitDepth;
+    recordStoreAfterCommit.resize(std::min(m_queued, recordStoreAfterCommit.size()));
+    std::vector<std::function<void()>> undo;
+    while (recordStoreAfterRollback.size() > m_undo) {
+        undo.push_back(std::move(recordStoreAfterRollback.back()));
+        recordStoreAfterRollback.pop_back();
+    }
+    for (const auto &f : undo)
+        f();
 }
 
 void RecordStore::CommitScope::committed()
@@ -200,6 +213,7 @@ void RecordStore::CommitScope::committed()
     m_done = true;
     if (--recordStoreCommitDepth != 0)
         return;
+    recordStoreAfterRollback.clear();
     auto due = std::move(recordStoreAfterCommit);
     recordStoreAfterCommit.clear();
     for (const auto &f : due)
@@ -211,6 +225,12 @@ void RecordStore::afterCommit(std::function<void()> f)
     if (recordStoreCommitDepth == 0)
         return f();
     recordStoreAfterCommit.push_back(std::move(f));
+}
+
+void RecordStore::afterRollback(std::function<void()> f)
+{
+    if (recordStoreCommitDepth != 0)
+        recordStoreAfterRollback.push_back(std::move(f));
 }
 
 void RecordStore::checkFields(const ListScope &scope, std::int64_t id, const nlohmann::json &body,

@@ -79,6 +79,10 @@ public:
     // Runs `f` once this thread's transaction commits (at once outside one);
     // dropped when it rolls back. The events a write sends go so.
     void afterCommit(std::function<void()> f);
+    // Runs `f` if this thread's transaction rolls back (nothing outside
+    // one): what a write made outside the database (a file's bytes) goes
+    // with it.
+    void afterRollback(std::function<void()> f);
 
     template<class F> void transaction(F &&f)
     {
@@ -104,6 +108,8 @@ private:
 
     private:
         bool m_done = false;
+        std::size_t m_queued = 0; // what afterCommit() held when it began
+        std::size_t m_undo = 0;   // what afterRollback() held when it began
     };
     // 403 for a user's write that sets what its kind does not declare
     // writable, or a field whose rights its caller lacks; `stored` is the
