@@ -644,6 +644,8 @@ TEST_F(FieldDomainsTaken, TheValuesUsersNeedAreStored)
         { "an address with its owner's name", customer, { { "email", "Ann Lee <ann.lee@domain.example.com>" } },
             "email" },
         { "a large amount", order, { { "rate", 250000.5 } }, "rate" },
+        // A leap day, and the day's last second in the farthest zone.
+        { "a birth date of a leap day", driver, { { "birthDate", "2028-02-29" } }, "birthDate" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -660,6 +662,9 @@ TEST_F(FieldDomainsTaken, TheValuesUsersNeedAreStored)
     const Reply again = send("PUT", truck, { { "locationDate", "1900-01-01T01:30:00+01:00" } });
     EXPECT_EQ(again.status, 200) << again.body;
     EXPECT_EQ(get(truck).json["locationDate"], "1900-01-01T00:30:00.000Z");
+    const Reply farthest = send("PUT", truck, { { "locationDate", "2028-02-29T23:59:59+14:00" } });
+    EXPECT_EQ(farthest.status, 200) << farthest.body;
+    EXPECT_EQ(get(truck).json["locationDate"], "2028-02-29T09:59:59.000Z");
 }
 
 // The actions that write numbers take them within their ceilings: TONU's
