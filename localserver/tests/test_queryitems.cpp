@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <map>
 #include <regex>
 #include <set>
 
@@ -30,7 +31,23 @@ public:
     }
     const std::vector<Api::Route> &apiRoutes() const { return m_server->apiRoutes(); }
 
+    // The id of a record of the kind that Blue Canyon holds; empty for none.
+    std::string theirs(const std::string &kind)
+    {
+        const auto found = m_theirs.find(kind);
+        if (found != m_theirs.end())
+            return found->second;
+        std::string id;
+        try {
+            id = idOf("admin@bluecanyon.example.com", kind, nullptr);
+        } catch (const std::exception &) {
+        }
+        return m_theirs[kind] = id;
+    }
+
 private:
+    std::map<std::string, std::string> m_theirs;
+
     QueryWorld()
         : DemoWorld(8, true)
     {
@@ -114,7 +131,10 @@ TEST(QueryItems, EveryReadPathRefusesEachDeclaredItemOutsideItsDomain)
             if (!std::regex_match(path, item.paths))
                 continue;
             met.insert(item.name);
-            for (const std::string &bad : queryItemsBad(item.domain)) {
+            std::vector<std::string> outside = queryItemsBad(item.domain);
+            if (item.domain.type == BodyDomain::Type::Id && !world.theirs(item.domain.kind).empty())
+                outside.push_back(world.theirs(item.domain.kind));
+            for (const std::string &bad : outside) {
                 const Reply reply = world.send(
                     queryItemsAdmin, "GET", path + "?" + item.name + "=" + queryItemsEncoded(bad));
                 ++sent;
@@ -153,6 +173,7 @@ const QueryFound queryFound[] = {
     { "a negative page", "orders/list?page=-1", 400, "page" },
     { "a count flag of x", "orders/list?skipCount=x", 400, "skipCount" },
     { "distinct maybe", "orders/list?distinct=maybe", 400, "distinct" },
+    { "a sort upwards", "orders/list?sort=id||UP", 400, "sort" },
     { "a reversed period", "reports/movements-history?dateFrom=2027-01-05&dateTo=2027-01-01", 400, "dateFrom" },
     { "a period from 1850", "reports/movements-history?dateFrom=1850-01-01&dateTo=2027-01-01", 400, "dateFrom" },
     { "a period to 2999", "reports/movements-history?dateFrom=2027-01-01&dateTo=2999-01-01", 400, "dateTo" },
