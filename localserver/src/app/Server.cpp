@@ -97,6 +97,7 @@
 #include "records/ChangeLogRoutes.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
+#include "records/QueryDomains.h"
 #include "app/KindRulesSetup.h"
 #include "records/ListRequest.h"
 #include "records/PickListRoutes.h"
@@ -625,6 +626,7 @@ Server::Server(const ServerOptions &options)
         [&recordsOfBodies](const Session &session, const std::string &kind, std::int64_t id) {
             return recordsOfBodies.holds(session.tenantId, kind, id);
         });
+    m->api.setQueryShape(&queryDomains());
     m->signIn.registerOn(m->api);
     m->reset.registerOn(m->api);
     m->tokenRoutes.registerOn(m->api);

@@ -115,6 +115,9 @@ Api::OpenHandler Api::protect(const char *method, const std::string &path, BodyS
                 const BodyContext context { m_kinds, [&](const std::string &kind, std::int64_t id) {
                                                return !m_exists || m_exists(session, kind, id);
                                            } };
+                if (m_queries)
+                    checkQuery(*m_queries, req.path.substr(std::min(req.path.size(), base.size())), req.params,
+                        context);
                 // The handler reads the body as checked: its id lists with each id once.
                 if (std::optional<std::string> checked = checkBody(body, req.body, context))
                     const_cast<httplib::Request &>(req).body = std::move(*checked);

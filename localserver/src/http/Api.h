@@ -2,6 +2,7 @@
 
 #include "gate/Caller.h"
 #include "http/BodyShape.h"
+#include "http/QueryShape.h"
 #include "tokens/TokenPair.h"
 
 #include <functional>
@@ -36,7 +37,9 @@ class Authenticator;
 // after the rights and before the handler, which reads it as checked (each id
 // list with each id once). A GET or a DELETE takes none; a POST, PUT or PATCH
 // registered without a shape is listed by routes() as undeclared, which the
-// route table's test keeps to its known list.
+// route table's test keeps to its known list. The query items the service
+// reads are declared with their domains (setQueryShape) and checked with
+// the body.
 class Api
 {
 public:
@@ -70,6 +73,9 @@ public:
         m_kinds = kinds;
         m_exists = std::move(exists);
     }
+
+    // The query items the paths declare, checked as the bodies are.
+    void setQueryShape(const QueryShape *queries) { m_queries = queries; }
 
     void get(const std::string &path, Handler handler);
     void post(const std::string &path, Handler handler);
@@ -111,6 +117,7 @@ private:
     std::vector<std::string> m_open;
     std::vector<Route> m_routes;
     const KindRegistry *m_kinds = nullptr;
+    const QueryShape *m_queries = nullptr;
     std::function<bool(const Session &, const std::string &, std::int64_t)> m_exists;
 };
 
