@@ -230,6 +230,17 @@ WriteOptions OrderKindRules::biddingOn(const ChangeAuthor &author)
     return { &author, { KindRule::History }, bidOperation, { "status", "carrierId", "statusChangeDate" } };
 }
 
+namespace {
+
+// An order's stored miles, none counting as 0.
+double orderKindMiles(const nlohmann::json &stored, const char *name)
+{
+    const nlohmann::json value = stored.is_object() ? stored.value(name, nlohmann::json()) : nlohmann::json();
+    return value.is_number() ? value.get<double>() : 0;
+}
+
+} // namespace
+
 void OrderKindRules::check(KindWrite &write)
 {
     if (write.removing())
@@ -240,7 +251,14 @@ void OrderKindRules::check(KindWrite &write)
         orderKindCheckNew(write);
     else
         orderKindCheckUpdate(write);
-    // The miles are the service's to compute.
+    // The miles are the service's to compute: a change of them is refused,
+    // the miles as read go back as no change (a new order's are counted).
+    if (!write.creating())
+        for (const char *miles : { "emptyMiles", "loadedMiles" })
+            if (const auto sent = write.body.find(miles); sent != write.body.end()
+                && (sent->is_number() ? sent->get<double>() : 0.0) != orderKindMiles(write.stored, miles))
+                throw HttpError::forbidden(std::string("The field \"") + miles
+                    + "\" of orders is written by the service alone: it is counted from the order's stops.");
     write.body.erase("emptyMiles");
     write.body.erase("loadedMiles");
 }
