@@ -299,8 +299,10 @@ TEST_P(WritableDoors, RefusesEveryFieldItDoesNotDeclareOnEveryDoor)
                         ? nlohmann::json("Door row " + std::to_string(token))
                         : writableOtherValue(other, nullptr, token);
         } else if (before.is_object()) {
+            // As the user's page holds the record: without what he may not read.
             for (const FieldSpec &other : described->fields)
-                if (other.writable && !other.internal && !other.isCredential() && before.contains(other.name))
+                if (other.writable && !other.internal && !other.isCredential() && before.contains(other.name)
+                    && !gate::hides(world.callerOf(email), other))
                     item[other.name] = before[other.name];
         }
         if (field)

@@ -204,7 +204,9 @@ TEST_P(WriteBack, ARecordAsReadSavesUnchangedAndAChangedComputedNameIsRefused)
     for (const WriteBackDoor door : doors) {
         if (writeBackLeftFor(kind, nullptr, door))
             continue;
-        const Reply saved = send(door, newest.collection, record, newest.id, described->singleton, read.json);
+        // As a page holds it: read again after the last save (which stamped it).
+        const Reply again = world.send(writeBackAdmin, "GET", record);
+        const Reply saved = send(door, newest.collection, record, newest.id, described->singleton, again.json);
         EXPECT_LT(saved.status, 300) << kind.name() << " as read, through " << writeBackDoorName(door) << ": "
                                      << saved.status << " " << saved.message();
         const nlohmann::json after = writeBackUnstamped(*described, world.stored(newest.collection, newest.id));
@@ -272,7 +274,8 @@ TEST_P(MaskedWrites, AFieldAUserMayNotReadIsRefusedToHisWriteWhateverItsValue)
         if (world.send(user, "PUT", record, "{}").status != 200)
             continue;
         for (const FieldSpec &field : described->fields) {
-            if (field.internal || !gate::hides(caller, field))
+            // (A field read with the kind's view right is the kind's to refuse.)
+            if (field.internal || !gate::hides(caller, field) || field.readRight == described->viewRight)
                 continue;
             ++tried;
             const nlohmann::json held = stored.value(field.name, nlohmann::json());
@@ -327,6 +330,51 @@ TEST(MaskedWrites, WhomASettlementPaysIsReadAndChangedOnlyByWhoSeesTheDriversPay
     // Who reads the driver's pay reads and changes it.
     const Reply read = world.send(writeBackAdmin, "GET", "settlements/" + settlement);
     EXPECT_EQ(read.json.value("payToName", ""), "Lopez Hauling Services");
+}
+
+// A value the service alone writes, sent changed on a record's own route,
+// is refused naming it and changes nothing: never answered 200 unchanged.
+struct DroppedCase
+{
+    const char *name;
+    const char *collection; // "{...}" names a demo record (DemoWorld::keyed)
+    const char *record;
+    nlohmann::json body;
+    const char *field; // named by the refusal, and kept as stored
+};
+
+TEST(ValuesStoredOrRefused, AServiceValueSentChangedIsRefusedNamingIt)
+{
+    WriteBackWorld &world = WriteBackWorld::get();
+    const std::string otherTruck = world.idOf("admin@bluecanyon.example.com", "trucks", nullptr);
+    const DroppedCase cases[] = {
+        { "another company's truck", "drivers", "{drivers:lastName=Lopez}", { { "truckId", std::stoll(otherTruck) } }, "truckId" },
+        { "a truck that is no id", "drivers", "{drivers:lastName=Lopez}", { { "truckId", "abc" } }, "truckId" },
+        { "no truck of the company", "drivers", "{drivers:lastName=Lopez}", { { "truckId", 99999 } }, "truckId" },
+        { "an order's loaded miles", "orders", "{orders:loadNumber=GLP-21002}", { { "loadedMiles", 1 } }, "loadedMiles" },
+        { "an order's empty miles", "orders", "{orders:loadNumber=GLP-21002}", { { "emptyMiles", 12345 } }, "emptyMiles" },
+    };
+    for (const DroppedCase &c : cases) {
+        const std::string id = world.keyed(c.record);
+        const nlohmann::json before = world.read(std::string(c.collection) + "/" + id);
+        const Reply reply = world.send(writeBackAdmin, "PUT", std::string(c.collection) + "/" + id, c.body.dump());
+        EXPECT_EQ(reply.status, 403) << c.name << ": " << reply.message();
+        EXPECT_NE(reply.message().find(std::string("\"") + c.field + "\""), std::string::npos)
+            << c.name << ": " << reply.message();
+        EXPECT_EQ(world.read(std::string(c.collection) + "/" + id).value(c.field, nlohmann::json()),
+            before.value(c.field, nlohmann::json()))
+            << c.name;
+    }
+    // A work order saved whole with another total.
+    const std::string order = world.keyed("{work-orders:invoiceNumber=WO-1003}");
+    nlohmann::json saved = world.read("work-orders/" + order);
+    const nlohmann::json total = saved["total"];
+    EXPECT_EQ(world.send(writeBackAdmin, "PUT", "work-orders/" + order, saved.dump()).status, 200);
+    saved["total"] = 1;
+    const Reply refused = world.send(writeBackAdmin, "PUT", "work-orders/" + order, saved.dump());
+    EXPECT_EQ(refused.status, 403) << refused.message();
+    EXPECT_NE(refused.message().find("\"total\""), std::string::npos) << refused.message();
+    EXPECT_EQ(world.read("work-orders/" + order)["total"], total);
 }
 
 } // namespace

@@ -269,22 +269,17 @@ bool gateAnswered(const RecordKind &kind, const std::string &name, const nlohman
     return gateSame(as, given, stored.value(name, nlohmann::json()), codec);
 }
 
-// Whether the field is one of the stamps a save of the kind writes itself,
-// whatever the body says (RecordKind::authorStamps).
-bool gateStamp(const RecordKind &kind, const std::string &name)
-{
-    return kind.authorStamps
-        && (name == "createdById" || name == "date" || name == "modifiedById" || name == "modifiedDate");
-}
-
 // Whether the caller misses the field, or what the kind computes under the
 // name written (a name derived from a masked id).
+// A field guarded by its own read right, not by the kind's view right (a
+// kind its writers may not read back, as the usage rows, takes their rows).
 bool gateMasksName(const Caller &caller, const RecordKind &kind, const FieldSpec &field, const std::string &name)
 {
-    if (hides(caller, field))
+    if (hides(caller, field) && field.readRight != kind.viewRight)
         return true;
     const ComputedSpec *computed = kind.computedField(name);
-    return computed && computed->readRight && !caller.holds(computed->readRight);
+    return computed && computed->readRight && computed->readRight != kind.viewRight
+        && !caller.holds(computed->readRight);
 }
 
 // The refusal of a write of what the service alone writes: "<what> are
@@ -392,7 +387,7 @@ void requireFieldWrites(const Caller &caller, const RecordKind &kind, const nloh
     const bool creating = !stored.is_object();
     for (const auto &[name, value] : body.items()) {
         const FieldSpec *field = gateFieldOf(kind, name);
-        if (!field || gateStamp(kind, field->name))
+        if (!field)
             continue;
         // The marker a read answered in place of a stored credential keeps it.
         if (field->isCredential() && value.is_string() && value.get_ref<const std::string &>() == credentialMarker)

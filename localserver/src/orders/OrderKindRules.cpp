@@ -9,6 +9,7 @@
 #include "orders/OrderRules.h"
 #include "orders/OrderTotals.h"
 #include "orders/StopKindRules.h"
+#include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
@@ -241,6 +242,23 @@ double orderKindMiles(const nlohmann::json &stored, const char *name)
 
 } // namespace
 
+void OrderKindRules::requireMilesUnchanged(
+    const RecordKind &kind, const nlohmann::json &body, const nlohmann::json &stored)
+{
+    if (!body.is_object() || !stored.is_object())
+        return;
+    nlohmann::json given = nlohmann::json::object();
+    for (const char *miles : { "emptyMiles", "loadedMiles" })
+        if (body.contains(miles))
+            given[miles] = body[miles];
+    fielddomain::checkDomains(kind, given, stored);
+    for (const char *miles : { "emptyMiles", "loadedMiles" })
+        if (const auto sent = body.find(miles); sent != body.end()
+            && (sent->is_number() ? sent->get<double>() : 0.0) != orderKindMiles(stored, miles))
+            throw HttpError::forbidden(std::string("The field \"") + miles
+                + "\" of orders is written by the service alone: it is counted from the order's stops.");
+}
+
 void OrderKindRules::check(KindWrite &write)
 {
     if (write.removing())
@@ -251,14 +269,9 @@ void OrderKindRules::check(KindWrite &write)
         orderKindCheckNew(write);
     else
         orderKindCheckUpdate(write);
-    // The miles are the service's to compute: a change of them is refused,
-    // the miles as read go back as no change (a new order's are counted).
+    // The miles are the service's to compute (a new order's are counted).
     if (!write.creating())
-        for (const char *miles : { "emptyMiles", "loadedMiles" })
-            if (const auto sent = write.body.find(miles); sent != write.body.end()
-                && (sent->is_number() ? sent->get<double>() : 0.0) != orderKindMiles(write.stored, miles))
-                throw HttpError::forbidden(std::string("The field \"") + miles
-                    + "\" of orders is written by the service alone: it is counted from the order's stops.");
+        requireMilesUnchanged(*write.scope.kind, write.body, write.stored);
     write.body.erase("emptyMiles");
     write.body.erase("loadedMiles");
 }
