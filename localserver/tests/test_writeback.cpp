@@ -22,15 +22,6 @@ namespace localserver::test {
 namespace {
 
 constexpr const char *writeBackAdmin = "admin@northwind.example.com";
-constexpr const char *writeBackUsers[] = {
-    "coordinator@northwind.example.com",
-    "safety@northwind.example.com",
-    "accounting@northwind.example.com",
-    "trial@northwind.example.com",
-    "shop@northwind.example.com",
-    "manager@northwind.example.com",
-    "dataentry@northwind.example.com",
-};
 
 using WriteBackWorld = TableWorld<struct WriteBackTables>;
 
@@ -268,7 +259,7 @@ TEST_P(MaskedWrites, AFieldAUserMayNotReadIsRefusedToHisWriteWhateverItsValue)
         = described->singleton ? newest.collection : newest.collection + "/" + std::to_string(newest.id);
     const nlohmann::json stored = world.stored(newest.collection, newest.id);
     int tried = 0;
-    for (const char *user : writeBackUsers) {
+    for (const char *user : doorUsers) {
         const Caller &caller = world.callerOf(user);
         // A user who may not change the record at all is refused whatever he sends.
         if (world.send(user, "PUT", record, "{}").status != 200)
