@@ -16,6 +16,18 @@ namespace localserver::test {
 
 class DemoWorld;
 
+// The demo users of Northwind who are no administrator, each of his type's
+// rights: whom the tables of doors send each write as.
+inline constexpr const char *doorUsers[] = {
+    "coordinator@northwind.example.com",
+    "safety@northwind.example.com",
+    "accounting@northwind.example.com",
+    "trial@northwind.example.com",
+    "shop@northwind.example.com",
+    "manager@northwind.example.com",
+    "dataentry@northwind.example.com",
+};
+
 // A kind as its doors name it: top-level, or owned under one owner
 // ("orders/stops").
 struct DoorKind

@@ -200,8 +200,9 @@ const ReadsKeptRow readsKeptRows[] = {
         R"({"invoicingCompanyId":{their company}})", 400, "orders/{order}", "/invoicingCompanyId" },
     { "AdminNamesTheirTrailer", readsAdmin, "PUT", "trucks/{truck}", R"({"trailerId":{their trailer}})", 400,
         "trucks/{truck}", "/trailerId" },
-    // A driver's truck is the truck's to name: the field is read-only, and ignored.
-    { "AdminNamesTheirTruck", readsAdmin, "PUT", "drivers/{maria}", R"({"truckId":{their truck}})", 200,
+    // A driver's truck is the truck's to name: the service computes it, and
+    // another value is refused, not ignored.
+    { "AdminNamesTheirTruck", readsAdmin, "PUT", "drivers/{maria}", R"({"truckId":{their truck}})", 403,
         "drivers/{maria}", "/truckId" },
     { "AdminNamesTheirCompany", readsAdmin, "PUT", "trucks/{truck}", R"({"companyId":{their company}})", 400,
         "trucks/{truck}", "/companyId" },

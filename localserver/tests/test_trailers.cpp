@@ -215,7 +215,8 @@ TEST_F(Trailers, InventoryAndOdometersAreChecked)
         201);
 
     const Reply reading = send("POST", truck + "/odometers",
-        { { "date", "2026-02-01T08:00:00Z" }, { "odometer", 100200 }, { "truckId", 3 } });
+        { { "date", "2026-02-01T08:00:00Z" }, { "odometer", 100200 },
+            { "truckId", idOf("trucks", "unitNumber", "101") } });
     ASSERT_EQ(reading.status, 201) << reading.body;
     EXPECT_EQ(
         send("POST", truck + "/odometers", { { "date", "2026-02-01T08:00:00Z" }, { "odometer", -1 } }).status,

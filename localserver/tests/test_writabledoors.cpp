@@ -30,16 +30,6 @@ namespace localserver::test {
 namespace {
 
 constexpr const char *writableAdmin = "admin@northwind.example.com";
-// The demo users who are no administrator, each of his type's rights.
-constexpr const char *writableUsers[] = {
-    "coordinator@northwind.example.com",
-    "safety@northwind.example.com",
-    "accounting@northwind.example.com",
-    "trial@northwind.example.com",
-    "shop@northwind.example.com",
-    "manager@northwind.example.com",
-    "dataentry@northwind.example.com",
-};
 
 // One kind as its doors name it: a top-level kind, or an owned kind under
 // one owner ("orders/stops").
@@ -299,8 +289,10 @@ TEST_P(WritableDoors, RefusesEveryFieldItDoesNotDeclareOnEveryDoor)
                         ? nlohmann::json("Door row " + std::to_string(token))
                         : writableOtherValue(other, nullptr, token);
         } else if (before.is_object()) {
+            // As the user's page holds the record: without what he may not read.
             for (const FieldSpec &other : described->fields)
-                if (other.writable && !other.internal && !other.isCredential() && before.contains(other.name))
+                if (other.writable && !other.internal && !other.isCredential() && before.contains(other.name)
+                    && !gate::hides(world.callerOf(email), other))
                     item[other.name] = before[other.name];
         }
         if (field)
@@ -379,7 +371,7 @@ TEST_P(WritableDoors, RefusesEveryFieldItDoesNotDeclareOnEveryDoor)
                 continue;
             // Writable with rights of its own: refused to each demo user
             // without them who may change the kind's records.
-            for (const char *email : writableUsers) {
+            for (const char *email : doorUsers) {
                 const Caller &caller = world.callerOf(email);
                 if (std::all_of(field.writeRights.begin(), field.writeRights.end(),
                         [&](int right) { return caller.holds(right); }))

@@ -218,6 +218,7 @@ private:
     QDateTime m_dateSubmitted;
     DB::ForeignKey m_invoicingCompanyId;
     DB::ForeignKey m_vendorId;
+    bool m_readsPayTo = false; // the record read named whom it pays
     DB::ForeignKey m_driverId;
     DB::ForeignKey m_carrierId;
     DB::ForeignKey m_userId;

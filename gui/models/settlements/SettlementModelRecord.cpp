@@ -113,6 +113,9 @@ void SettlementModel::readRecord(const QVariantMap &row)
     m_carrierId = key("carrierId");
     m_userId = key("userId");
     m_vendorId = key("vendorId");
+    // A user who may not read whom the settlement pays is answered none,
+    // and his save leaves it as it is.
+    m_readsPayTo = row.contains(QStringLiteral("vendorId"));
     m_pairedSettlementId = key("pairedSettlementId");
     m_totalMiles = number("distanceTotal");
     m_emptyMiles = number("distanceEmpty");
@@ -169,9 +172,11 @@ void SettlementModel::saveModel()
     params.insert(
         QStringLiteral("driverGroups"), m_driverGroupsModel->checkedVariantList(QStringLiteral("id")));
     if (m_driverId.isValid()) {
-        params.insert(QStringLiteral("payToId"), keyParam(m_vendorId));
+        if (m_readsPayTo)
+            params.insert(QStringLiteral("payToId"), keyParam(m_vendorId));
     } else if (m_userId.isValid()) {
-        params.insert(QStringLiteral("payToId"), keyParam(m_vendorId));
+        if (m_readsPayTo)
+            params.insert(QStringLiteral("payToId"), keyParam(m_vendorId));
         params.insert(QStringLiteral("paycheck"), m_paycheck);
         params.insert(QStringLiteral("total"), m_total);
     }

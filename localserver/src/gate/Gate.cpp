@@ -255,6 +255,33 @@ void gateMask(const Caller &caller, const KindRegistry &kinds, const RecordKind 
     }
 }
 
+// Whether `given` is what a read answers under the written name where the
+// kind computes that name over the field it writes (an alias whose read is
+// computed: a driver's "payToOwnerName" is its owner's name, else the text
+// an import gave).
+bool gateAnswered(const RecordKind &kind, const std::string &name, const nlohmann::json &given,
+    const nlohmann::json &stored, const ValueCodec *codec)
+{
+    const ComputedSpec *computed = kind.alias(name) ? kind.computedField(name) : nullptr;
+    if (!computed || !stored.is_object())
+        return false;
+    const FieldSpec as { .name = computed->name, .type = computed->type };
+    return gateSame(as, given, stored.value(name, nlohmann::json()), codec);
+}
+
+// Whether the caller misses the field, or what the kind computes under the
+// name written (a name derived from a masked id).
+// A field guarded by its own read right, not by the kind's view right (a
+// kind its writers may not read back, as the usage rows, takes their rows).
+bool gateMasksName(const Caller &caller, const RecordKind &kind, const FieldSpec &field, const std::string &name)
+{
+    if (hides(caller, field) && field.readRight != kind.viewRight)
+        return true;
+    const ComputedSpec *computed = kind.computedField(name);
+    return computed && computed->readRight && computed->readRight != kind.viewRight
+        && !caller.holds(computed->readRight);
+}
+
 // The refusal of a write of what the service alone writes: "<what> are
 // (`many`) or is written by the service alone", with the kind's reason.
 std::string gateServiceAlone(const RecordKind &kind, const std::string &what, bool many)
@@ -360,22 +387,30 @@ void requireFieldWrites(const Caller &caller, const RecordKind &kind, const nloh
     const bool creating = !stored.is_object();
     for (const auto &[name, value] : body.items()) {
         const FieldSpec *field = gateFieldOf(kind, name);
-        if (!field || (field->writable && field->writeRights.empty()))
-            continue;
-        if (field->sentBack)
+        if (!field)
             continue;
         // The marker a read answered in place of a stored credential keeps it.
         if (field->isCredential() && value.is_string() && value.get_ref<const std::string &>() == credentialMarker)
             continue;
         const bool unchanged = creating ? gateSetsNothing(*field, value, codec)
-                                        : gateSame(*field, value, stored.value(field->name, nlohmann::json()), codec);
+                                        : gateSame(*field, value, stored.value(field->name, nlohmann::json()), codec)
+                || gateAnswered(kind, name, value, stored, codec);
+        // What the caller may not read he does not write either, whatever
+        // the value: a value sent back unchanged would tell him what is
+        // stored. A new record's field left to nothing sets nothing.
+        // Named as the kind describes it or by an alias of it.
+        const bool setByRoad = std::any_of(sets.begin(), sets.end(),
+            [&](std::string_view set) { return gateFieldOf(kind, std::string(set)) == field; });
+        if (!caller.everything() && !setByRoad && gateMasksName(caller, kind, *field, name) && !(creating && unchanged))
+            throw HttpError::forbidden("You have no right to change the field \"" + name + "\" of " + kind.path + ".");
+        if (field->writable && field->writeRights.empty())
+            continue;
+        if (field->sentBack)
+            continue;
         if (unchanged)
             continue;
         if (!field->writable) {
-            // Named as the kind describes it or by an alias of it.
-            if (std::any_of(sets.begin(), sets.end(), [&](std::string_view set) {
-                    return gateFieldOf(kind, std::string(set)) == field;
-                }))
+            if (setByRoad)
                 continue;
             throw HttpError::forbidden(
                 gateServiceAlone(kind, "The field \"" + name + "\" of " + kind.path, false));
@@ -397,10 +432,56 @@ bool namesGuardedField(const RecordKind &kind, const nlohmann::json &body)
         return false;
     for (const auto &[name, value] : body.items()) {
         const FieldSpec *field = gateFieldOf(kind, name);
-        if (field && (!field->writable || !field->writeRights.empty()))
+        if (field && (!field->writable || !field->writeRights.empty() || field->readRight))
+            return true;
+        if (const ComputedSpec *computed = kind.computedField(name); computed && computed->readRight)
             return true;
     }
     return false;
+}
+
+std::vector<std::string> answeredNames(const RecordKind &kind, const nlohmann::json &body,
+    const nlohmann::json &stored, const ValueCodec *codec)
+{
+    std::vector<std::string> names;
+    if (!body.is_object() || !stored.is_object())
+        return names;
+    for (const auto &[name, value] : body.items()) {
+        const AliasSpec *alias = kind.alias(name);
+        const FieldSpec *field = alias ? gateFieldOf(kind, name) : nullptr;
+        if (field && !field->writable && gateAnswered(kind, name, value, stored, codec))
+            names.push_back(name);
+    }
+    return names;
+}
+
+void requireComputedWrites(const RecordKind &kind, const nlohmann::json &body, const nlohmann::json &before,
+    const nlohmann::json &after, const ValueCodec *codec)
+{
+    if (!body.is_object())
+        return;
+    for (const auto &[name, value] : body.items()) {
+        const ComputedSpec *computed = kind.computedField(name);
+        if (!computed || kind.alias(name) || kind.field(name))
+            continue;
+        const FieldSpec as { .name = computed->name, .type = computed->type };
+        // As the record was read before the write or reads after it (a name
+        // that follows an id the same write changes), or nothing at all.
+        const bool answered = (before.is_object() && gateSame(as, value, before.value(name, nlohmann::json()), codec))
+            || (after.is_object() && gateSame(as, value, after.value(name, nlohmann::json()), codec))
+            || (!before.is_object() && gateSetsNothing(as, value, codec));
+        if (!answered)
+            throw HttpError::forbidden(gateServiceAlone(kind, "The field \"" + name + "\" of " + kind.path, false));
+    }
+}
+
+bool namesComputed(const RecordKind &kind, const nlohmann::json &body)
+{
+    if (!body.is_object())
+        return false;
+    return std::any_of(body.items().begin(), body.items().end(), [&](const auto &item) {
+        return kind.computedField(item.key()) && !kind.alias(item.key()) && !kind.field(item.key());
+    });
 }
 
 bool hides(const Caller &caller, const FieldSpec &field)

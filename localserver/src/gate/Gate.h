@@ -60,6 +60,9 @@ bool takesBulk(const RecordKind &kind, std::string_view ownerKind);
 //   another value than `stored` (for a new record, `stored` null: than its
 //   default or nothing) answers 403 "The field "x" of <kind> is written by
 //   the service alone.", an administrator's write too;
+// - a field the caller may not read (FieldSpec::readRight, or what the
+//   kind computes under its name), 403 "You have no right to change the
+//   field ..." whatever its value, save a new record's field left to nothing;
 // - a writable field with write rights the caller lacks, 403 "You have no
 //   right to change the field ..." (or the field's own sentence,
 //   FieldSpec::writeRefusal);
@@ -77,6 +80,19 @@ void requireFieldWrites(const Caller &caller, const RecordKind &kind, const nloh
 // requireFieldWrites(): it names a field that the kind does not declare
 // writable or that needs rights of its own.
 bool namesGuardedField(const RecordKind &kind, const nlohmann::json &body);
+// The names of the body that the store leaves out as no change: a name
+// whose read the kind computes over a field only the service writes (an
+// alias), sent as the record read answers it.
+std::vector<std::string> answeredNames(const RecordKind &kind, const nlohmann::json &body,
+    const nlohmann::json &stored, const ValueCodec *codec);
+// 403 "The field "x" of <kind> is written by the service alone." for a name
+// the kind computes (a driver's truck, a work order's total) sent with a
+// value that the record answered neither before the write (`before`, null
+// for a new record: nothing) nor after it (`after`).
+void requireComputedWrites(const RecordKind &kind, const nlohmann::json &body, const nlohmann::json &before,
+    const nlohmann::json &after, const ValueCodec *codec);
+// Whether the body names a field the kind computes.
+bool namesComputed(const RecordKind &kind, const nlohmann::json &body);
 // Whether the kind declares any field writable (RecordKind::writable).
 bool declaresWritable(const RecordKind &kind);
 // 403 "The records of <kind> are written by the service alone." unless

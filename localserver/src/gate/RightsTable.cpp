@@ -650,6 +650,10 @@ const FieldRow fieldTable[] = {
     { "companies", "bankNumber", rightsTable::CompanyView, {} },
     { "settlements", "accountNumber", rightsTable::SettlementView, {} },
     { "settlements", "routingNumber", rightsTable::SettlementView, {} },
+    // Whom a settlement pays (the vendor and the name the service reads of
+    // it), as the driver's page shows whom his pay goes to.
+    { "settlements", "vendorId", fieldTableDriverPayView, {} },
+    { "settlements", "payToName", fieldTableDriverPayView, {} },
     // Whom an owner operator's pay goes to, as the driver's page shows it.
     { "settlements", "payValueOwner", rightsTable::DriverFinancialDataView, {} },
     // A staff member's pay: method, values and tax form.

@@ -9,6 +9,7 @@
 #include "orders/OrderRules.h"
 #include "orders/OrderTotals.h"
 #include "orders/StopKindRules.h"
+#include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
@@ -230,6 +231,34 @@ WriteOptions OrderKindRules::biddingOn(const ChangeAuthor &author)
     return { &author, { KindRule::History }, bidOperation, { "status", "carrierId", "statusChangeDate" } };
 }
 
+namespace {
+
+// An order's stored miles, none counting as 0.
+double orderKindMiles(const nlohmann::json &stored, const char *name)
+{
+    const nlohmann::json value = stored.is_object() ? stored.value(name, nlohmann::json()) : nlohmann::json();
+    return value.is_number() ? value.get<double>() : 0;
+}
+
+} // namespace
+
+void OrderKindRules::requireMilesUnchanged(
+    const RecordKind &kind, const nlohmann::json &body, const nlohmann::json &stored)
+{
+    if (!body.is_object() || !stored.is_object())
+        return;
+    nlohmann::json given = nlohmann::json::object();
+    for (const char *miles : { "emptyMiles", "loadedMiles" })
+        if (body.contains(miles))
+            given[miles] = body[miles];
+    fielddomain::checkDomains(kind, given, stored);
+    for (const char *miles : { "emptyMiles", "loadedMiles" })
+        if (const auto sent = body.find(miles); sent != body.end()
+            && (sent->is_number() ? sent->get<double>() : 0.0) != orderKindMiles(stored, miles))
+            throw HttpError::forbidden(std::string("The field \"") + miles
+                + "\" of orders is written by the service alone: it is counted from the order's stops.");
+}
+
 void OrderKindRules::check(KindWrite &write)
 {
     // An order goes only where the same user's write of it would pass: a
@@ -249,7 +278,9 @@ void OrderKindRules::check(KindWrite &write)
         orderKindCheckNew(write);
     else
         orderKindCheckUpdate(write);
-    // The miles are the service's to compute.
+    // The miles are the service's to compute (a new order's are counted).
+    if (!write.creating())
+        requireMilesUnchanged(*write.scope.kind, write.body, write.stored);
     write.body.erase("emptyMiles");
     write.body.erase("loadedMiles");
 }

@@ -52,6 +52,11 @@ public:
     // own history.
     static constexpr std::string_view bidOperation = "bid";
     static WriteOptions biddingOn(const ChangeAuthor &author);
+    // 403 for a change of an order's miles (what the service counts from
+    // its stops): a stored order's miles sent back as read are no change.
+    // A value outside the field's domain is refused as such first.
+    static void requireMilesUnchanged(
+        const RecordKind &kind, const nlohmann::json &body, const nlohmann::json &stored);
 
     void check(KindWrite &write) override;
     void stored(const KindWrite &write) override;

@@ -60,6 +60,7 @@ std::string orderTextOf(const nlohmann::json &record, const char *member)
 void normalize(const RecordKind &kind, nlohmann::json &body, const nlohmann::json &stored = nullptr)
 {
     fielddomain::checkTypes(kind, body, nullptr, stored);
+    OrderKindRules::requireMilesUnchanged(kind, body, stored);
     nlohmann::json own = nlohmann::json::object();
     for (const char *name : { "macropoint", "trackingId", "trackingLink", "startTracking", "endTracking",
              "factoringScheduledDate", "emptyMiles", "loadedMiles" })

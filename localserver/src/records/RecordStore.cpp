@@ -309,6 +309,9 @@ std::vector<std::pair<std::string, SqlValue>> RecordStore::values(const RecordKi
         const std::string &key = alias ? alias->field : written;
         if (!alias && (key == "id" || kind.relation(key) || kind.computedField(key)))
             continue; // read-only: the id, embedded relations, computed fields
+        if (key == "extraData" && !kind.field(key))
+            continue; // what a route's read adds beside the kind's fields (its counts), sent back
+
         if (given(key))
             continue; // a field written under two names keeps the first
         const FieldSpec *field = kind.field(key);
@@ -513,6 +516,9 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &g
         write->id = id;
         rules->stored(*write);
     }
+    if (author && gate::namesComputed(*scope.kind, given))
+        gate::requireComputedWrites(
+            *scope.kind, given, nullptr, read(scope, id, context).value_or(nlohmann::json()), &context.codec);
     return id;
 }
 
@@ -537,13 +543,23 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
     // change, neither checked again by the kind's rules nor written.
     if (author && !stored.is_object() && fielddomain::namesDomain(*scope.kind, sent))
         stored = read(scope, id, context).value_or(nlohmann::json::object());
+    const bool computedNamed = author && gate::namesComputed(*scope.kind, sent);
+    if (computedNamed && !stored.is_object())
+        stored = read(scope, id, context).value_or(nlohmann::json::object());
     std::optional<nlohmann::json> unheld;
-    if (author)
-        for (const std::string &member : fielddomain::heldOutside(*scope.kind, sent, stored, scope.ownerKind, &context.codec)) {
+    if (author) {
+        // A name whose read the service computes, sent back as it was read,
+        // is no change either.
+        std::vector<std::string> unchanged
+            = fielddomain::heldOutside(*scope.kind, sent, stored, scope.ownerKind, &context.codec);
+        for (std::string &name : gate::answeredNames(*scope.kind, sent, stored, &context.codec))
+            unchanged.push_back(std::move(name));
+        for (const std::string &member : unchanged) {
             if (!unheld)
                 unheld = sent;
             unheld->erase(member);
         }
+    }
     const nlohmann::json &given = unheld ? *unheld : sent;
     if (author)
         fielddomain::checkTypes(*scope.kind, given, &context.codec, stored);
@@ -577,6 +593,9 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
         writeChange(m_db, m_kinds, scope, id, "U", author, before, stateOf(m_db, scope, id));
     if (write)
         rules->stored(*write);
+    if (computedNamed)
+        gate::requireComputedWrites(
+            *scope.kind, sent, stored, read(scope, id, context).value_or(nlohmann::json()), &context.codec);
 }
 
 void RecordStore::remove(const ListScope &scope, std::int64_t id, const ChangeAuthor *author)

@@ -3,6 +3,7 @@
 #include "auth/AccountStore.h"
 #include "carriers/CarrierChargeKindRules.h"
 #include "files/FileStore.h"
+#include "gate/Gate.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -210,6 +211,10 @@ void StoredSettlementRoutes::update(
         }
         change["driverGroups"] = groups;
     }
+    // Whom the settlement pays is changed only by who may read it.
+    if (body.contains("payToId")
+        && !gate::reads(Caller::current(), m_store.kinds(), *target.scope.kind, "vendorId"))
+        throw HttpError::forbidden("You have no right to change the field \"payToId\" of settlements.");
     const std::string payee = payeeOf(s);
     if (body.contains("payToId") && payee != "Carrier") {
         const nlohmann::json &payTo = body["payToId"];

@@ -26,7 +26,11 @@ void PartRules::check(KindWrite &write)
     if (const auto it = body.find("warranty"); it != body.end() && !it->is_null()
         && (!it->is_number_integer() || it->get<std::int64_t>() < 0 || it->get<std::int64_t>() > 65535))
         throw HttpError::badRequest("\"warranty\" must be a whole number of months from 0 to 65535.");
-    if (body.contains("quantity"))
+    // Sent back as the part was read, it is no change.
+    const auto quantity = body.find("quantity");
+    if (quantity != body.end()
+        && (write.creating() ? !(quantity->is_null() || (quantity->is_number() && quantity->get<double>() == 0))
+                             : write.changes("quantity")))
         throw HttpError::badRequest("\"quantity\" is the sum of the part's stock and cannot be written.");
 }
 

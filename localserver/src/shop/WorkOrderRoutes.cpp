@@ -297,7 +297,12 @@ void WorkOrderRoutes::registerOn(Api &api)
                 if (values["maintenanceId"].is_null() && idOf(stored.value("maintenanceId", nlohmann::json()))
                     && flagOr(body, "createMaintenance", false))
                     values["maintenanceId"] = stored["maintenanceId"];
-                m_store.update(scope(session, "work-orders"), id, values, context, saving(writer, booked));
+                const ListScope orders = scope(session, "work-orders");
+                m_store.update(orders, id, values, context, saving(writer, booked));
+                // What the order computes (its total, the names of what it
+                // names) goes back as it was read, or as it reads now.
+                gate::requireComputedWrites(*orders.kind, body, stored,
+                    m_store.read(orders, id, context).value_or(nlohmann::json()), &context.codec);
             });
             sendJson(res, 200, *m_store.read(scope(session, "work-orders"), id, context));
         });

@@ -250,6 +250,30 @@ private Q_SLOTS:
             QVERIFY(bodies.first().toMap().value("payToId").isNull());
     }
 
+    // A user who may not read whom a settlement pays is answered none: his
+    // save leaves it out, is taken, and the payee stays.
+    void saveWithoutThePayeeItMayNotRead()
+    {
+        const QString id = seedSettlement({ { "driverId", maria }, { "vendorId", vendor } });
+        auto signBack = qScopeGuard([] { QVERIFY(signInAs(DemoAccounts::admin)); });
+        QVERIFY(signInAs(DemoAccounts::trial));
+        SettlementModel model;
+        QVERIFY(loadModel(model, id));
+        QVERIFY(model.vendorId().isEmpty());
+        server().clearRequestLog();
+        bool success = false;
+        QVERIFY(save(model, &success));
+        QVERIFY2(success, qPrintable(model.errorText()));
+        const QVariantList bodies = saves("settlements/" + id);
+        QCOMPARE(bodies.size(), 1);
+        QVERIFY(!bodies.first().toMap().contains("payToId"));
+        signBack.dismiss();
+        QVERIFY(signInAs(DemoAccounts::admin));
+        SettlementModel reread;
+        QVERIFY(loadModel(reread, id));
+        QCOMPARE(reread.vendorId(), vendor);
+    }
+
     void refusedSaveKeepsTheValues()
     {
         const QString id = seedSettlement({ { "driverId", maria } });

@@ -1,0 +1,372 @@
+// A record read is a record that saves. Made from the kind registry and the
+// records' dispatch table: for every kind with doors, its newest record as
+// the administrator reads it is sent back whole through each door that
+// changes it (PUT, PATCH and the bulk write answering the records) and is
+// taken with nothing changed; a name the kind computes (what the service
+// alone writes) sent with another value is refused naming it, storing
+// nothing. And a field a user may not read is a field he may not write:
+// for every demo user and every field of every kind masked from him, a
+// write of it is refused naming it, whatever the value.
+#include "DemoWorld.h"
+#include "DoorKinds.h"
+
+#include "gate/Gate.h"
+#include "records/KindRegistry.h"
+#include "records/RecordDispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace localserver::test {
+namespace {
+
+constexpr const char *writeBackAdmin = "admin@northwind.example.com";
+
+using WriteBackWorld = TableWorld<struct WriteBackTables>;
+
+enum class WriteBackDoor { Put, Patch, BulkAnswer };
+
+const char *writeBackDoorName(WriteBackDoor door)
+{
+    switch (door) {
+    case WriteBackDoor::Put:
+        return "PUT";
+    case WriteBackDoor::Patch:
+        return "PATCH";
+    case WriteBackDoor::BulkAnswer:
+        return "bulk answering the records";
+    }
+    return "";
+}
+
+// What a save stamps whatever it holds: when and by whom it was changed.
+bool writeBackStamp(const std::string &name)
+{
+    return name == "updated_at" || name == "modifiedDate" || name == "modifiedById";
+}
+
+// A record as its values mean: without the stamps of a save, its secrets
+// (sealed anew by each save) and with an empty list as none.
+nlohmann::json writeBackUnstamped(const RecordKind &kind, nlohmann::json record)
+{
+    if (!record.is_object())
+        return record;
+    for (auto it = record.begin(); it != record.end();) {
+        const FieldSpec *field = kind.field(it.key());
+        if (writeBackStamp(it.key()) || (field && field->isCredential()))
+            it = record.erase(it);
+        else {
+            if (it->is_array() && it->empty())
+                *it = nullptr;
+            ++it;
+        }
+    }
+    return record;
+}
+
+// What a read answers under a name, as a value (5 and 5.0 alike).
+bool writeBackSame(const nlohmann::json &a, const nlohmann::json &b)
+{
+    if (a.is_number() && b.is_number())
+        return a.get<double>() == b.get<double>();
+    return a == b;
+}
+
+// The names whose values differ between two states of a record.
+std::string writeBackDiff(const nlohmann::json &was, const nlohmann::json &is)
+{
+    std::string names;
+    for (const auto &[name, value] : is.items())
+        if (was.value(name, nlohmann::json()) != value)
+            names += " " + name + "=" + value.dump().substr(0, 40) + " (was " + was.value(name, nlohmann::json()).dump().substr(0, 40) + ")";
+    return names;
+}
+
+// Another value of the type a read answered.
+nlohmann::json writeBackOther(const nlohmann::json &value, FieldType type)
+{
+    if (value.is_boolean())
+        return !value.get<bool>();
+    if (value.is_number())
+        return value.get<double>() + 7;
+    if (value.is_string())
+        return value.get<std::string>() + " (changed)";
+    if (type == FieldType::Integer || type == FieldType::Number)
+        return 7;
+    if (type == FieldType::Bool)
+        return true;
+    return "changed";
+}
+
+// What a door does not yet do as this test asks, each with its reason: the
+// cases are skipped by name so that the rest of the kind is still checked.
+struct WriteBackLeft
+{
+    const char *kind;        // as DoorKind::name() says it
+    const char *name;        // a computed name; nullptr: the record as read
+    std::optional<WriteBackDoor> door; // none: every door
+    const char *reason;
+};
+
+const WriteBackLeft writeBackLeft[] = {
+    { "customers", nullptr, WriteBackDoor::BulkAnswer, "its read embeds its groups, which only its page's route takes" },
+    { "drivers", nullptr, WriteBackDoor::BulkAnswer, "its read embeds its coordinator, which only its page's route takes" },
+    { "trucks", nullptr, WriteBackDoor::BulkAnswer, "its read embeds its groups, which only its page's route takes" },
+    { "drivers/charges", nullptr, {}, "its read embeds its account, which the store does not know" },
+    { "highlights", nullptr, WriteBackDoor::BulkAnswer, "its read answers a warning value as text, its bulk write takes a number" },
+    { "users", nullptr, WriteBackDoor::BulkAnswer, "staff users are saved one at a time" },
+    { "orders/movements", nullptr, {}, "its read answers its co-driver's pay method as its driver's page names it" },
+    { "customers", "balance", {}, "its page's route drops what it does not save before the store" },
+    { "customers", "totalBalance", {}, "its page's route drops what it does not save before the store" },
+    { "drivers", "fullName", {}, "its page's route drops what it does not save before the store" },
+    { "locations", "fullAddress", {}, "its page's route drops what it does not save before the store" },
+    { "orders/movements", "", {}, "its route writes the leg's own fields only" },
+    { "orders/stops", "address", {}, "its route names the stop's place from its location" },
+    { "orders/stops", "locationName", {}, "its route names the stop's place from its location" },
+    { "services", "descriptionShort", {}, "its page's route drops what it does not save before the store" },
+    { "users", "type", {}, "the staff route sets a user's type through his membership" },
+};
+
+// Why the case is left, or nullptr when it is checked.
+const char *writeBackLeftFor(const DoorKind &kind, const char *name, WriteBackDoor door)
+{
+    for (const WriteBackLeft &left : writeBackLeft) {
+        if (kind.name() != left.kind || (left.door && *left.door != door))
+            continue;
+        if (!name ? !left.name : (left.name && (std::string(left.name).empty() || std::string(left.name) == name)))
+            return left.reason;
+    }
+    return nullptr;
+}
+
+class WriteBack : public ::testing::TestWithParam<DoorKind>
+{
+protected:
+    WriteBackWorld &world = WriteBackWorld::get();
+
+    Reply send(WriteBackDoor door, const std::string &collection, const std::string &record, std::int64_t id,
+        bool singleton, const nlohmann::json &body)
+    {
+        nlohmann::json item = body;
+        if (!singleton)
+            item["id"] = id;
+        switch (door) {
+        case WriteBackDoor::Put:
+            return world.send(writeBackAdmin, "PUT", record, body.dump());
+        case WriteBackDoor::Patch:
+            return world.send(writeBackAdmin, "PATCH", record, body.dump());
+        case WriteBackDoor::BulkAnswer:
+            return world.send(writeBackAdmin, "POST", collection + "/bulk?answer=records",
+                nlohmann::json::array({ item }).dump());
+        }
+        return {};
+    }
+};
+
+TEST_P(WriteBack, ARecordAsReadSavesUnchangedAndAChangedComputedNameIsRefused)
+{
+    const DoorKind &kind = GetParam();
+    const KindDoors declared = kindDoors(world.table(), kind);
+    const RecordKind *described = declared.described;
+    if (!described)
+        GTEST_SKIP() << kind.name() << " has no doors";
+    std::vector<WriteBackDoor> doors;
+    if (declared.change)
+        doors.push_back(WriteBackDoor::Put);
+    if (declared.patch)
+        doors.push_back(WriteBackDoor::Patch);
+    if (declared.bulk && !described->singleton && gate::takesBulk(*described, kind.owner))
+        doors.push_back(WriteBackDoor::BulkAnswer);
+    if (doors.empty() || !gate::declaresWritable(*described))
+        GTEST_SKIP() << kind.name() << " has no door that changes its records";
+    const DoorRecord newest = newestRecordOf(world, kind, described->singleton);
+    if (!newest.id)
+        GTEST_SKIP() << kind.name() << ": no record to save";
+    const std::string record
+        = described->singleton ? newest.collection : newest.collection + "/" + std::to_string(newest.id);
+    // A record its state or a lock keeps from every change: nothing to save back.
+    if (world.send(writeBackAdmin, "PUT", record, "{}").status != 200)
+        GTEST_SKIP() << kind.name() << ": " << record << " takes no change";
+    const Reply read = world.send(writeBackAdmin, "GET", record);
+    ASSERT_EQ(read.status, 200) << record;
+    ASSERT_TRUE(read.json.is_object()) << record;
+    const nlohmann::json before = writeBackUnstamped(*described, world.stored(newest.collection, newest.id));
+    for (const WriteBackDoor door : doors) {
+        if (writeBackLeftFor(kind, nullptr, door))
+            continue;
+        // As a page holds it: read again after the last save (which stamped it).
+        const Reply again = world.send(writeBackAdmin, "GET", record);
+        const Reply saved = send(door, newest.collection, record, newest.id, described->singleton, again.json);
+        EXPECT_LT(saved.status, 300) << kind.name() << " as read, through " << writeBackDoorName(door) << ": "
+                                     << saved.status << " " << saved.message();
+        const nlohmann::json after = writeBackUnstamped(*described, world.stored(newest.collection, newest.id));
+        EXPECT_TRUE(after == before) << kind.name() << " as read, through " << writeBackDoorName(door)
+                                     << ", changed:" << writeBackDiff(before, after);
+    }
+    // Each name the kind computes that the read answered, changed: stored
+    // (a name the kind takes as its input: a trailer's height sets its
+    // dimensions) or refused, never answered 200 unchanged.
+    nlohmann::json now = before;
+    for (const ComputedSpec &computed : described->computed) {
+        if (described->alias(computed.name) || !read.json.contains(computed.name))
+            continue;
+        const nlohmann::json other = writeBackOther(read.json[computed.name], computed.type);
+        for (const WriteBackDoor door : doors) {
+            if (writeBackLeftFor(kind, computed.name.c_str(), door))
+                continue;
+            const Reply answer = send(door, newest.collection, record, newest.id, described->singleton,
+                { { computed.name, other } });
+            const std::string what = kind.name() + " \"" + computed.name + "\" as " + other.dump() + " through "
+                + writeBackDoorName(door);
+            const nlohmann::json after = writeBackUnstamped(*described, world.stored(newest.collection, newest.id));
+            if (answer.status < 300) {
+                const Reply reread = world.send(writeBackAdmin, "GET", record);
+                EXPECT_TRUE(writeBackSame(reread.json.value(computed.name, nlohmann::json()), other))
+                    << what << " is answered " << answer.status << " and reads "
+                    << reread.json.value(computed.name, nlohmann::json()).dump();
+                now = after;
+                continue;
+            }
+            EXPECT_LT(answer.status, 500) << what;
+            EXPECT_TRUE(after == now) << what << " is refused and changed:" << writeBackDiff(now, after);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, WriteBack, ::testing::ValuesIn(doorKinds()), doorKindTestName);
+
+class MaskedWrites : public ::testing::TestWithParam<DoorKind>
+{
+protected:
+    WriteBackWorld &world = WriteBackWorld::get();
+};
+
+// A field masked from a user (its read right, or the right of what the
+// kind computes under its name) is refused to his write naming it, the
+// value the record holds too: the answer would tell him what it is.
+TEST_P(MaskedWrites, AFieldAUserMayNotReadIsRefusedToHisWriteWhateverItsValue)
+{
+    const DoorKind &kind = GetParam();
+    const KindDoors declared = kindDoors(world.table(), kind);
+    const RecordKind *described = declared.described;
+    if (!described || !declared.change || !kind.owner.empty())
+        GTEST_SKIP() << kind.name() << " has no change of its own records";
+    const DoorRecord newest = newestRecordOf(world, kind, described->singleton);
+    if (!newest.id)
+        GTEST_SKIP() << kind.name() << ": no record to change";
+    const std::string record
+        = described->singleton ? newest.collection : newest.collection + "/" + std::to_string(newest.id);
+    const nlohmann::json stored = world.stored(newest.collection, newest.id);
+    int tried = 0;
+    for (const char *user : doorUsers) {
+        const Caller &caller = world.callerOf(user);
+        // A user who may not change the record at all is refused whatever he sends.
+        if (world.send(user, "PUT", record, "{}").status != 200)
+            continue;
+        for (const FieldSpec &field : described->fields) {
+            // (A field read with the kind's view right is the kind's to refuse.)
+            if (field.internal || !gate::hides(caller, field) || field.readRight == described->viewRight)
+                continue;
+            ++tried;
+            const nlohmann::json held = stored.value(field.name, nlohmann::json());
+            for (const nlohmann::json &value : { held, writeBackOther(held, field.type) }) {
+                const Reply refused = world.send(user, "PUT", record, nlohmann::json { { field.name, value } }.dump());
+                const std::string what = std::string(user) + " " + kind.name() + " \"" + field.name + "\" as "
+                    + value.dump().substr(0, 40);
+                EXPECT_EQ(refused.status, 403) << what << ": " << refused.message();
+                EXPECT_NE(refused.message().find("\"" + field.name + "\""), std::string::npos)
+                    << what << ": " << refused.message();
+                EXPECT_EQ(world.stored(newest.collection, newest.id).value(field.name, nlohmann::json()), held)
+                    << what;
+            }
+        }
+    }
+    if (!tried)
+        GTEST_SKIP() << kind.name() << ": no field is masked from a user who changes it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, MaskedWrites, ::testing::ValuesIn(doorKinds()), doorKindTestName);
+
+// Whom a settlement pays goes with the driver's pay data: a user who may
+// not read it reads neither the vendor nor its name, in the record or the
+// list, and may not change it.
+TEST(MaskedWrites, WhomASettlementPaysIsReadAndChangedOnlyByWhoSeesTheDriversPay)
+{
+    WriteBackWorld &world = WriteBackWorld::get();
+    const std::string settlement = world.keyed("{settlements:vendorId=9}");
+    for (const char *user : { "trial@northwind.example.com", "accounting@northwind.example.com" }) {
+        const Reply read = world.send(user, "GET", "settlements/" + settlement);
+        ASSERT_EQ(read.status, 200) << user;
+        for (const char *name : { "vendorId", "payToName", "payToNameGiven" })
+            EXPECT_FALSE(read.json.contains(name)) << user << " reads " << name;
+        const Reply list = world.send(user, "GET", "settlements/list");
+        ASSERT_EQ(list.status, 200) << user;
+        for (const nlohmann::json &row : DemoWorld::recordsOf(list.json))
+            EXPECT_FALSE(row.contains("payToName") || row.contains("vendorId")) << user << " lists " << row.dump();
+        const Reply moved = world.send(user, "PUT", "settlements/" + settlement,
+            nlohmann::json { { "date", world.stored("settlements", std::stoll(settlement))["date"] }, { "payToId", 5 } }
+                .dump());
+        EXPECT_EQ(moved.status, 403) << user << ": " << moved.message();
+        // (accounting@ changes no settlement at all.)
+        if (world.send(user, "PUT", "settlements/" + settlement,
+                     nlohmann::json { { "date", world.stored("settlements", std::stoll(settlement))["date"] } }.dump())
+                .status
+            == 200) {
+            EXPECT_NE(moved.message().find("payToId"), std::string::npos) << user << ": " << moved.message();
+        }
+        EXPECT_EQ(world.stored("settlements", std::stoll(settlement)).value("vendorId", nlohmann::json()), "9")
+            << user;
+    }
+    // Who reads the driver's pay reads and changes it.
+    const Reply read = world.send(writeBackAdmin, "GET", "settlements/" + settlement);
+    EXPECT_EQ(read.json.value("payToName", ""), "Lopez Hauling Services");
+}
+
+// A value the service alone writes, sent changed on a record's own route,
+// is refused naming it and changes nothing: never answered 200 unchanged.
+struct DroppedCase
+{
+    const char *name;
+    const char *collection; // "{...}" names a demo record (DemoWorld::keyed)
+    const char *record;
+    nlohmann::json body;
+    const char *field; // named by the refusal, and kept as stored
+};
+
+TEST(ValuesStoredOrRefused, AServiceValueSentChangedIsRefusedNamingIt)
+{
+    WriteBackWorld &world = WriteBackWorld::get();
+    const std::string otherTruck = world.idOf("admin@bluecanyon.example.com", "trucks", nullptr);
+    const DroppedCase cases[] = {
+        { "another company's truck", "drivers", "{drivers:lastName=Lopez}", { { "truckId", std::stoll(otherTruck) } }, "truckId" },
+        { "a truck that is no id", "drivers", "{drivers:lastName=Lopez}", { { "truckId", "abc" } }, "truckId" },
+        { "no truck of the company", "drivers", "{drivers:lastName=Lopez}", { { "truckId", 99999 } }, "truckId" },
+        { "an order's loaded miles", "orders", "{orders:loadNumber=GLP-21002}", { { "loadedMiles", 1 } }, "loadedMiles" },
+        { "an order's empty miles", "orders", "{orders:loadNumber=GLP-21002}", { { "emptyMiles", 12345 } }, "emptyMiles" },
+    };
+    for (const DroppedCase &c : cases) {
+        const std::string id = world.keyed(c.record);
+        const nlohmann::json before = world.read(std::string(c.collection) + "/" + id);
+        const Reply reply = world.send(writeBackAdmin, "PUT", std::string(c.collection) + "/" + id, c.body.dump());
+        EXPECT_EQ(reply.status, 403) << c.name << ": " << reply.message();
+        EXPECT_NE(reply.message().find(std::string("\"") + c.field + "\""), std::string::npos)
+            << c.name << ": " << reply.message();
+        EXPECT_EQ(world.read(std::string(c.collection) + "/" + id).value(c.field, nlohmann::json()),
+            before.value(c.field, nlohmann::json()))
+            << c.name;
+    }
+    // A work order saved whole with another total.
+    const std::string order = world.keyed("{work-orders:invoiceNumber=WO-1003}");
+    nlohmann::json saved = world.read("work-orders/" + order);
+    const nlohmann::json total = saved["total"];
+    EXPECT_EQ(world.send(writeBackAdmin, "PUT", "work-orders/" + order, saved.dump()).status, 200);
+    saved["total"] = 1;
+    const Reply refused = world.send(writeBackAdmin, "PUT", "work-orders/" + order, saved.dump());
+    EXPECT_EQ(refused.status, 403) << refused.message();
+    EXPECT_NE(refused.message().find("\"total\""), std::string::npos) << refused.message();
+    EXPECT_EQ(world.read("work-orders/" + order)["total"], total);
+}
+
+} // namespace
+} // namespace localserver::test
