@@ -112,9 +112,9 @@ Api::OpenHandler Api::protect(const char *method, const std::string &path, BodyS
                         "No " + id.names + " " + req.matches[id.group].str().substr(0, 40) + ".");
             const BodyContext context { m_kinds,
                 [&](const std::string &kind, std::int64_t id) { return !m_exists || m_exists(session, kind, id); } };
-            // The handler reads the body as checked: its id lists with each id once.
-            if (std::optional<std::string> checked = checkBody(body, req.body, context))
-                const_cast<httplib::Request &>(req).body = std::move(*checked);
+            // The handler reads the body as its shape read it, not as it was sent.
+            if (std::optional<nlohmann::json> reading = checkBody(body, req.body, context))
+                const_cast<httplib::Request &>(req).body = reading->dump();
             handler(session, req, res);
         });
     };
