@@ -40,7 +40,6 @@ public:
         static BodyWorld world;
         return world;
     }
-    const std::vector<Api::Route> &apiRoutes() const { return m_server->apiRoutes(); }
 
     // The first record of a list the administrator reads; 1 when none.
     std::string firstOf(const std::string &list)
