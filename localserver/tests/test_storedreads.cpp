@@ -2,7 +2,8 @@
 // and the route tables: for every kind with doors, the newest record of
 // Northwind is given each value of the catalogue in every field (through the
 // test hooks, past every check, as an older write or an import may have left
-// it), a round of one value per field at a time, and every read route of the
+// it; a field of JSON also its own value with every value inside it of
+// another type), a round of one value per field at a time, and every read route of the
 // record (its own path, what is read under it, its list) answers without a
 // fault. The record holds what it held after each round.
 #include "DemoWorld.h"
@@ -55,6 +56,31 @@ std::vector<std::string> storedReadsRoutes(
     return paths;
 }
 
+// A JSON value with every value inside it (a member's, a list item's) made
+// one of `as`: what an older write may have left in a field of JSON.
+nlohmann::json storedReadsEvery(const nlohmann::json &value, const nlohmann::json &as)
+{
+    if (!value.is_structured())
+        return as;
+    nlohmann::json out = value;
+    for (auto &item : out)
+        item = storedReadsEvery(item, as);
+    return out;
+}
+
+// The values a field of JSON may hold beyond the catalogue: the record's own
+// with every value inside it null, a text, a number, a flag, a list or an object.
+std::vector<DomainCase> storedReadsJson(const FieldSpec &field, const nlohmann::json &held)
+{
+    std::vector<DomainCase> cases;
+    if (field.type != FieldType::Json || !held.is_structured() || held.empty())
+        return cases;
+    for (const nlohmann::json &as : { nlohmann::json(nullptr), nlohmann::json("x"), nlohmann::json(-1.5),
+             nlohmann::json(true), nlohmann::json::array(), nlohmann::json::object() })
+        cases.push_back({ "its own JSON with every value inside it another", storedReadsEvery(held, as) });
+    return cases;
+}
+
 class StoredReads : public ::testing::TestWithParam<DoorKind>
 {
 protected:
@@ -88,6 +114,8 @@ TEST_P(StoredReads, EveryReadOfARecordAnswersWhateverItsFieldsHold)
         if (field.name == "id")
             continue;
         catalogue.emplace_back(&field, domainCatalogue(field));
+        for (DomainCase &c : storedReadsJson(field, original.value(field.name, nlohmann::json())))
+            catalogue.back().second.push_back(std::move(c));
         rounds = std::max(rounds, catalogue.back().second.size());
     }
     int opened = 0;
