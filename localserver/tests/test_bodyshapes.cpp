@@ -436,7 +436,11 @@ TEST(BodyShapes, EveryValueAShapeTakesReachesItsHandlerWithoutAFault)
         return nlohmann::json::parse(world.firstOf(kind));
     };
     std::size_t sent = 0;
-    for (const BodyRoute &route : bodyRoutes(world, true)) {
+    // (The sign-out last: it ends the session the rest are sent in.)
+    std::vector<BodyRoute> routes = bodyRoutes(world, true);
+    std::stable_partition(
+        routes.begin(), routes.end(), [](const BodyRoute &r) { return r.path.rfind("auth/logout", 0) != 0; });
+    for (const BodyRoute &route : routes) {
         const BodyShape &body = *route.body;
         const nlohmann::json base = baseOf(kinds, body, idOf);
         for (const BodyMember &member : body.members) {
