@@ -6,6 +6,7 @@
 #include "DomainCatalogue.h"
 
 #include "app/Server.h"
+#include "http/HttpError.h"
 #include "records/KindRegistry.h"
 #include "records/RecordDispatch.h"
 #include "records/kinds/Kinds.h"
@@ -365,52 +366,64 @@ TEST(BodyShapes, EveryDeclaredMemberRefusesTheCatalogueBeforeItsHandler)
     EXPECT_GE(routes.size(), 5u);
 }
 
+// A value a member's shape takes beside its plain one, and that plain one,
+// which the shape reads it as.
+struct BodyReading
+{
+    const char *group;
+    nlohmann::json sent;
+    nlohmann::json plain;
+};
+
 // The values a member's shape takes beside its plain one `good` and reads as
-// another: null where it takes null, an id as its digits or as {"id":n}, an
-// id twice in a list, a number as its digits or where a text goes where the
-// member takes them so, a date-time in another zone; within an object or a
-// list of them, each of its members' with the rest as they are.
+// another: null where it takes null (as the value it declares for null), an
+// id as its digits or as {"id":n}, an id twice in a list, a number as its
+// digits or where a text goes where the member takes them so, a date-time in
+// another zone; within an object or a list of them, each of its members'
+// with the rest as they are.
 void readingsOf(const KindRegistry &kinds, const BodyDomain &d, const BodyIdOf &idOf, const nlohmann::json &good,
-    std::vector<DomainCase> &out)
+    std::vector<BodyReading> &out)
 {
     using T = BodyDomain::Type;
     if (d.nullable)
-        out.push_back({ "null where the member takes it", nullptr });
+        out.push_back({ "null where the member takes it", nullptr, d.fallback ? *d.fallback : nlohmann::json() });
     const auto inner = [&](const nlohmann::json &item, const auto &wrap) {
         for (const BodyMember &m : d.members) {
             const nlohmann::json was
                 = item.is_object() && item.contains(m.name) ? item[m.name] : goodOf(kinds, m.domain, idOf);
-            std::vector<DomainCase> within;
+            std::vector<BodyReading> within;
             readingsOf(kinds, m.domain, idOf, was, within);
-            for (DomainCase &c : within) {
-                nlohmann::json changed = item;
-                changed[m.name] = std::move(c.value);
-                out.push_back({ c.group, wrap(std::move(changed)) });
+            for (BodyReading &c : within) {
+                nlohmann::json sent = item;
+                nlohmann::json plain = item;
+                sent[m.name] = std::move(c.sent);
+                plain[m.name] = std::move(c.plain);
+                out.push_back({ c.group, wrap(std::move(sent)), wrap(std::move(plain)) });
             }
         }
     };
     switch (d.type) {
     case T::Id:
-        out.push_back({ "an id as {\"id\":n}", { { "id", good } } });
-        out.push_back({ "an id as its digits", good.dump() });
+        out.push_back({ "an id as {\"id\":n}", { { "id", good } }, good });
+        out.push_back({ "an id as its digits", good.dump(), good });
         break;
     case T::IdList:
         if (good.is_array() && !good.empty()) {
-            out.push_back({ "an id as {\"id\":n}", nlohmann::json::array({ { { "id", good[0] } } }) });
-            out.push_back({ "an id twice", nlohmann::json::array({ good[0], good[0] }) });
+            out.push_back({ "an id as {\"id\":n}", nlohmann::json::array({ { { "id", good[0] } } }), good });
+            out.push_back({ "an id twice", nlohmann::json::array({ good[0], good[0] }), good });
         }
         break;
     case T::Whole:
     case T::Number:
         if (d.textual && good.is_number())
-            out.push_back({ "a number as its digits", good.dump() });
+            out.push_back({ "a number as its digits", good.dump(), good });
         break;
     case T::Text:
         if (d.textual)
-            out.push_back({ "a number where a text goes", 5 });
+            out.push_back({ "a number where a text goes", 5, "5" });
         break;
     case T::DateTime:
-        out.push_back({ "a date-time in another zone", "2027-01-02T05:00:00-05:00" });
+        out.push_back({ "a date-time in another zone", "2027-01-02T05:00:00-05:00", "2027-01-02T10:00:00.000Z" });
         break;
     case T::Object:
         inner(good, [](nlohmann::json v) { return v; });
@@ -422,6 +435,62 @@ void readingsOf(const KindRegistry &kinds, const BodyDomain &d, const BodyIdOf &
     default:
         break;
     }
+}
+
+// Each member's readings beside its plain value in the route's body (with
+// its ids from `idOf`): what to send, and what the shape is to read it as.
+std::vector<BodyReading> bodyReadingsOf(const KindRegistry &kinds, const BodyShape &body, const BodyIdOf &idOf = {})
+{
+    const nlohmann::json base = baseOf(kinds, body, idOf);
+    std::vector<BodyReading> out;
+    for (const BodyMember &member : body.members) {
+        nlohmann::json copy = base;
+        const nlohmann::json &item = slotOf(copy, body);
+        const nlohmann::json good = item.contains(member.name) ? item[member.name] : goodOf(kinds, member.domain, idOf);
+        std::vector<BodyReading> readings;
+        readingsOf(kinds, member.domain, idOf, good, readings);
+        for (BodyReading &reading : readings) {
+            nlohmann::json sent = base;
+            nlohmann::json plain = base;
+            slotOf(sent, body)[member.name] = std::move(reading.sent);
+            slotOf(plain, body)[member.name] = std::move(reading.plain);
+            out.push_back({ reading.group, std::move(sent), std::move(plain) });
+        }
+    }
+    return out;
+}
+
+// Every value a route's shape takes beside its plain one is read as that
+// plain one: the handler, which gets the reading, acts on both alike.
+TEST(BodyShapes, EveryValueAShapeTakesIsReadAsItsPlainOne)
+{
+    BodyWorld &world = BodyWorld::get();
+    const KindRegistry kinds(describedKinds());
+    const BodyContext context { &kinds, [](const std::string &, std::int64_t) { return true; } };
+    // The body its handler gets (the shape's reading, else the body as sent),
+    // or the sentence that refuses it.
+    const auto readingOf = [&](const BodyShape &body, const nlohmann::json &value) -> nlohmann::json {
+        try {
+            const std::optional<nlohmann::json> reading = checkBody(body, value.dump(), context);
+            return reading ? *reading : value;
+        } catch (const HttpError &e) {
+            return { { "refused", e.what() } };
+        }
+    };
+    std::size_t read = 0;
+    for (const BodyRoute &route : bodyRoutes(world))
+        for (const BodyReading &reading : bodyReadingsOf(kinds, *route.body)) {
+            const std::string at = route.method + " " + route.path + " " + reading.sent.dump().substr(0, 160) + " ("
+                + reading.group + ")";
+            const nlohmann::json plain = readingOf(*route.body, reading.plain);
+            EXPECT_EQ(readingOf(*route.body, reading.sent), plain) << at;
+            if (!plain.contains("refused")) {
+                EXPECT_EQ(readingOf(*route.body, plain), plain) << at << ": read again";
+                ++read;
+            }
+        }
+    std::cout << "[ bodies   ] " << read << " values read as their plain ones\n";
+    EXPECT_GE(read, 100u);
 }
 
 // Every value a route's shape takes reaches its handler as the shape read
@@ -440,27 +509,14 @@ TEST(BodyShapes, EveryValueAShapeTakesReachesItsHandlerWithoutAFault)
     std::vector<BodyRoute> routes = bodyRoutes(world, true);
     std::stable_partition(
         routes.begin(), routes.end(), [](const BodyRoute &r) { return r.path.rfind("auth/logout", 0) != 0; });
-    for (const BodyRoute &route : routes) {
-        const BodyShape &body = *route.body;
-        const nlohmann::json base = baseOf(kinds, body, idOf);
-        for (const BodyMember &member : body.members) {
-            nlohmann::json slot = base;
-            const nlohmann::json &item = slotOf(slot, body);
-            const nlohmann::json good
-                = item.contains(member.name) ? item[member.name] : goodOf(kinds, member.domain, idOf);
-            std::vector<DomainCase> readings;
-            readingsOf(kinds, member.domain, idOf, good, readings);
-            for (const DomainCase &reading : readings) {
-                nlohmann::json sending = base;
-                slotOf(sending, body)[member.name] = reading.value;
-                const Reply reply = world.send(route.as, route.method, route.path, sending.dump());
-                ++sent;
-                EXPECT_LT(reply.status, 500) << route.method << " " << route.path << " " << member.name << " = "
-                                             << reading.value.dump().substr(0, 120) << " (" << reading.group
-                                             << "): " << reply.body.substr(0, 300);
-            }
+    for (const BodyRoute &route : routes)
+        for (const BodyReading &reading : bodyReadingsOf(kinds, *route.body, idOf)) {
+            const Reply reply = world.send(route.as, route.method, route.path, reading.sent.dump());
+            ++sent;
+            EXPECT_LT(reply.status, 500) << route.method << " " << route.path << " "
+                                         << reading.sent.dump().substr(0, 160) << " (" << reading.group
+                                         << "): " << reply.body.substr(0, 300);
         }
-    }
     std::cout << "[ bodies   ] " << sent << " requests of values the shapes take\n";
     EXPECT_GE(sent, 100u);
 }
