@@ -35,20 +35,23 @@ public:
         static BodyWorld world;
         return world;
     }
-    // A server of its own for the requests a route takes (which act).
+    // A server of its own for the requests a route takes (which act), whose
+    // records are the newest of their lists: the demo's open ones, which an
+    // action takes most.
     static BodyWorld &acting()
     {
-        static BodyWorld world;
+        static BodyWorld world("id||DESC");
         return world;
     }
 
-    // The first record of a list the administrator reads; 1 when none.
+    // The first record of a list the administrator reads (in the world's
+    // order); 1 when none.
     std::string firstOf(const std::string &list)
     {
         const auto found = m_first.find(list);
         if (found != m_first.end())
             return found->second;
-        const Reply reply = send(shapesAdmin, "GET", list + "/list?fields=id&limit=1&sort=id||ASC");
+        const Reply reply = send(shapesAdmin, "GET", list + "/list?fields=id&limit=1&sort=" + m_sort);
         const auto items = recordsOf(reply.json);
         const std::string id = reply.status == 200 && !items.empty() && items.front().contains("id")
             ? items.front()["id"].dump()
@@ -72,9 +75,11 @@ public:
     }
 
 private:
-    BodyWorld()
+    explicit BodyWorld(std::string sort = "id||ASC")
         : DemoWorld(8, true)
+        , m_sort(std::move(sort))
     { }
+    std::string m_sort;
     std::map<std::string, std::string> m_first;
 };
 
