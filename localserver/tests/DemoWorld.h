@@ -56,6 +56,8 @@ public:
     const Caller &callerOf(const std::string &email);
     // The server's table of declared paths and actions.
     const RecordDispatch &table() const { return m_server->recordDispatch(); }
+    // The service's protected paths outside that table, with their bodies.
+    const std::vector<Api::Route> &apiRoutes() const { return m_server->apiRoutes(); }
 
     // The items of a comma-separated list of a row ("/amount,/total").
     static std::vector<std::string> listed(const std::string &list);

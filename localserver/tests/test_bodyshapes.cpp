@@ -6,6 +6,7 @@
 #include "DomainCatalogue.h"
 
 #include "app/Server.h"
+#include "http/HttpError.h"
 #include "records/KindRegistry.h"
 #include "records/RecordDispatch.h"
 #include "records/kinds/Kinds.h"
@@ -34,15 +35,23 @@ public:
         static BodyWorld world;
         return world;
     }
-    const std::vector<Api::Route> &apiRoutes() const { return m_server->apiRoutes(); }
+    // A server of its own for the requests a route takes (which act), whose
+    // records are the newest of their lists: the demo's open ones, which an
+    // action takes most.
+    static BodyWorld &acting()
+    {
+        static BodyWorld world("id||DESC");
+        return world;
+    }
 
-    // The first record of a list the administrator reads; 1 when none.
+    // The first record of a list the administrator reads (in the world's
+    // order); 1 when none.
     std::string firstOf(const std::string &list)
     {
         const auto found = m_first.find(list);
         if (found != m_first.end())
             return found->second;
-        const Reply reply = send(shapesAdmin, "GET", list + "/list?fields=id&limit=1&sort=id||ASC");
+        const Reply reply = send(shapesAdmin, "GET", list + "/list?fields=id&limit=1&sort=" + m_sort);
         const auto items = recordsOf(reply.json);
         const std::string id = reply.status == 200 && !items.empty() && items.front().contains("id")
             ? items.front()["id"].dump()
@@ -66,9 +75,11 @@ public:
     }
 
 private:
-    BodyWorld()
+    explicit BodyWorld(std::string sort = "id||ASC")
         : DemoWorld(8, true)
+        , m_sort(std::move(sort))
     { }
+    std::string m_sort;
     std::map<std::string, std::string> m_first;
 };
 
@@ -81,7 +92,8 @@ struct BodyRoute
     const char *as = shapesAdmin; // a user who holds the route's right
 };
 
-std::vector<BodyRoute> bodyRoutes(BodyWorld &world)
+// (`recorded`: the ids of a route's path those of records of the demo.)
+std::vector<BodyRoute> bodyRoutes(BodyWorld &world, bool recorded = false)
 {
     std::vector<BodyRoute> routes;
     std::set<std::string> seen;
@@ -98,9 +110,9 @@ std::vector<BodyRoute> bodyRoutes(BodyWorld &world)
         if (route.body.form != BodyShape::Form::Object && route.body.form != BodyShape::Form::List)
             continue;
         // A pattern's groups as one value each: an id, or the first of a choice.
-        std::string path = std::regex_replace(route.path, std::regex(R"(\(\\d\+\))"), "1");
+        std::string path = std::regex_replace(route.path, std::regex(R"(\(\\d\+\))"), recorded ? ":id" : "1");
         path = std::regex_replace(path, std::regex(R"(\(([^|)]+)[^)]*\))"), "$1");
-        routes.push_back({ route.method, path, &route.body });
+        routes.push_back({ route.method, recorded ? world.pathOf(path) : path, &route.body });
     }
     return routes;
 }
@@ -116,9 +128,13 @@ const FieldSpec *fieldOf(const KindRegistry &kinds, const std::string &named)
     return kind ? kind->field(named.substr(dot + 1)) : nullptr;
 }
 
+// The id of a record of a kind ("drivers"), for a body that is to reach its handler.
+using BodyIdOf = std::function<nlohmann::json(const std::string &kind)>;
+
 // A value of the domain that its form takes (its records need not exist:
-// a body's form is refused before any record is looked up).
-nlohmann::json goodOf(const KindRegistry &kinds, const BodyDomain &d)
+// a body's form is refused before any record is looked up; with `idOf`
+// they do).
+nlohmann::json goodOf(const KindRegistry &kinds, const BodyDomain &d, const BodyIdOf &idOf = {})
 {
     using T = BodyDomain::Type;
     switch (d.type) {
@@ -151,9 +167,9 @@ nlohmann::json goodOf(const KindRegistry &kinds, const BodyDomain &d)
     case T::DateTime:
         return "2027-01-02T10:00:00Z";
     case T::Id:
-        return 1;
+        return idOf ? idOf(d.kind) : nlohmann::json(1);
     case T::IdList:
-        return nlohmann::json::array({ 1 });
+        return nlohmann::json::array({ idOf ? idOf(d.kind) : nlohmann::json(1) });
     case T::Choice:
         return d.choices.front();
     case T::Text:
@@ -164,13 +180,13 @@ nlohmann::json goodOf(const KindRegistry &kinds, const BodyDomain &d)
         nlohmann::json object = nlohmann::json::object();
         for (const BodyMember &m : d.members)
             if (m.required)
-                object[m.name] = goodOf(kinds, m.domain);
+                object[m.name] = goodOf(kinds, m.domain, idOf);
         return object;
     }
     case T::ObjectList: {
         BodyDomain item = d;
         item.type = T::Object;
-        return nlohmann::json::array({ goodOf(kinds, item) });
+        return nlohmann::json::array({ goodOf(kinds, item, idOf) });
     }
     case T::Any:
         // Any value its shape takes: a list where null is no value of it.
@@ -290,12 +306,12 @@ std::vector<DomainCase> badOf(const KindRegistry &kinds, const BodyDomain &d)
     return cases;
 }
 
-nlohmann::json baseOf(const KindRegistry &kinds, const BodyShape &body)
+nlohmann::json baseOf(const KindRegistry &kinds, const BodyShape &body, const BodyIdOf &idOf = {})
 {
     BodyDomain object;
     object.type = BodyDomain::Type::Object;
     object.members = body.members;
-    const nlohmann::json item = goodOf(kinds, object);
+    const nlohmann::json item = goodOf(kinds, object, idOf);
     return body.form == BodyShape::Form::List ? nlohmann::json::array({ item }) : item;
 }
 
@@ -365,6 +381,161 @@ TEST(BodyShapes, EveryDeclaredMemberRefusesTheCatalogueBeforeItsHandler)
     std::cout << "[ bodies   ] " << routes.size() << " routes, " << members << " members, " << sent
               << " requests\n";
     EXPECT_GE(routes.size(), 5u);
+}
+
+// A value a member's shape takes beside its plain one, and that plain one,
+// which the shape reads it as.
+struct BodyReading
+{
+    const char *group;
+    nlohmann::json sent;
+    nlohmann::json plain;
+};
+
+// The values a member's shape takes beside its plain one `good` and reads as
+// another: null where it takes null (as the value it declares for null), an
+// id as its digits or as {"id":n}, an id twice in a list, a number as its
+// digits or where a text goes where the member takes them so, a date-time in
+// another zone; within an object or a list of them, each of its members'
+// with the rest as they are.
+void readingsOf(const KindRegistry &kinds, const BodyDomain &d, const BodyIdOf &idOf, const nlohmann::json &good,
+    std::vector<BodyReading> &out)
+{
+    using T = BodyDomain::Type;
+    if (d.nullable)
+        out.push_back({ "null where the member takes it", nullptr, d.fallback ? *d.fallback : nlohmann::json() });
+    const auto inner = [&](const nlohmann::json &item, const auto &wrap) {
+        for (const BodyMember &m : d.members) {
+            const nlohmann::json was
+                = item.is_object() && item.contains(m.name) ? item[m.name] : goodOf(kinds, m.domain, idOf);
+            std::vector<BodyReading> within;
+            readingsOf(kinds, m.domain, idOf, was, within);
+            for (BodyReading &c : within) {
+                nlohmann::json sent = item;
+                nlohmann::json plain = item;
+                sent[m.name] = std::move(c.sent);
+                plain[m.name] = std::move(c.plain);
+                out.push_back({ c.group, wrap(std::move(sent)), wrap(std::move(plain)) });
+            }
+        }
+    };
+    switch (d.type) {
+    case T::Id:
+        out.push_back({ "an id as {\"id\":n}", { { "id", good } }, good });
+        out.push_back({ "an id as its digits", good.dump(), good });
+        break;
+    case T::IdList:
+        if (good.is_array() && !good.empty()) {
+            out.push_back({ "an id as {\"id\":n}", nlohmann::json::array({ { { "id", good[0] } } }), good });
+            out.push_back({ "an id twice", nlohmann::json::array({ good[0], good[0] }), good });
+        }
+        break;
+    case T::Whole:
+    case T::Number:
+        if (d.textual && good.is_number())
+            out.push_back({ "a number as its digits", good.dump(), good });
+        break;
+    case T::Text:
+        if (d.textual)
+            out.push_back({ "a number where a text goes", 5, "5" });
+        break;
+    case T::DateTime:
+        out.push_back({ "a date-time in another zone", "2027-01-02T05:00:00-05:00", "2027-01-02T10:00:00.000Z" });
+        break;
+    case T::Object:
+        inner(good, [](nlohmann::json v) { return v; });
+        break;
+    case T::ObjectList:
+        if (good.is_array() && !good.empty())
+            inner(good[0], [](nlohmann::json v) { return nlohmann::json::array({ std::move(v) }); });
+        break;
+    default:
+        break;
+    }
+}
+
+// Each member's readings beside its plain value in the route's body (with
+// its ids from `idOf`): what to send, and what the shape is to read it as.
+std::vector<BodyReading> bodyReadingsOf(const KindRegistry &kinds, const BodyShape &body, const BodyIdOf &idOf = {})
+{
+    const nlohmann::json base = baseOf(kinds, body, idOf);
+    std::vector<BodyReading> out;
+    for (const BodyMember &member : body.members) {
+        nlohmann::json copy = base;
+        const nlohmann::json &item = slotOf(copy, body);
+        const nlohmann::json good = item.contains(member.name) ? item[member.name] : goodOf(kinds, member.domain, idOf);
+        std::vector<BodyReading> readings;
+        readingsOf(kinds, member.domain, idOf, good, readings);
+        for (BodyReading &reading : readings) {
+            nlohmann::json sent = base;
+            nlohmann::json plain = base;
+            slotOf(sent, body)[member.name] = std::move(reading.sent);
+            slotOf(plain, body)[member.name] = std::move(reading.plain);
+            out.push_back({ reading.group, std::move(sent), std::move(plain) });
+        }
+    }
+    return out;
+}
+
+// Every value a route's shape takes beside its plain one is read as that
+// plain one: the handler, which gets the reading, acts on both alike.
+TEST(BodyShapes, EveryValueAShapeTakesIsReadAsItsPlainOne)
+{
+    BodyWorld &world = BodyWorld::get();
+    const KindRegistry kinds(describedKinds());
+    const BodyContext context { &kinds, [](const std::string &, std::int64_t) { return true; } };
+    // The body its handler gets (the shape's reading, else the body as sent),
+    // or the sentence that refuses it.
+    const auto readingOf = [&](const BodyShape &body, const nlohmann::json &value) -> nlohmann::json {
+        try {
+            const std::optional<nlohmann::json> reading = checkBody(body, value.dump(), context);
+            return reading ? *reading : value;
+        } catch (const HttpError &e) {
+            return { { "refused", e.what() } };
+        }
+    };
+    std::size_t read = 0;
+    for (const BodyRoute &route : bodyRoutes(world))
+        for (const BodyReading &reading : bodyReadingsOf(kinds, *route.body)) {
+            const std::string at = route.method + " " + route.path + " " + reading.sent.dump().substr(0, 160) + " ("
+                + reading.group + ")";
+            const nlohmann::json plain = readingOf(*route.body, reading.plain);
+            EXPECT_EQ(readingOf(*route.body, reading.sent), plain) << at;
+            if (!plain.contains("refused")) {
+                EXPECT_EQ(readingOf(*route.body, plain), plain) << at << ": read again";
+                ++read;
+            }
+        }
+    std::cout << "[ bodies   ] " << read << " values read as their plain ones\n";
+    EXPECT_GE(read, 100u);
+}
+
+// Every value a route's shape takes reaches its handler as the shape read
+// it, and no handler fails on it: no 5xx, whatever the route then answers.
+TEST(BodyShapes, EveryValueAShapeTakesReachesItsHandlerWithoutAFault)
+{
+    BodyWorld &world = BodyWorld::acting();
+    const KindRegistry kinds(describedKinds());
+    const BodyIdOf idOf = [&](const std::string &kind) -> nlohmann::json {
+        if (kind.empty() || kind.find('/') != std::string::npos)
+            return 1;
+        return nlohmann::json::parse(world.firstOf(kind));
+    };
+    std::size_t sent = 0;
+    // (The sign-out last: it ends the session the rest are sent in.)
+    std::vector<BodyRoute> routes = bodyRoutes(world, true);
+    std::stable_partition(
+        routes.begin(), routes.end(), [](const BodyRoute &r) { return r.path.rfind("auth/logout", 0) != 0; });
+    for (const BodyRoute &route : routes)
+        for (const BodyReading &reading : bodyReadingsOf(kinds, *route.body, idOf)) {
+            const Reply reply = world.send(route.as, route.method, route.path, reading.sent.dump());
+            ++sent;
+            EXPECT_LT(reply.status, 500) << route.method << " " << route.path << " "
+                                         << reading.sent.dump().substr(0, 160) << " (" << reading.group
+                                         << "): " << reply.body.substr(0, 300);
+        }
+    std::cout << "[ bodies   ] " << sent << " requests of values the shapes take\n";
+    EXPECT_GE(sent, 100u);
 }
 
 // The routes that take no body, each with why, and those still to declare

@@ -265,7 +265,7 @@ nlohmann::json DispatchRoutes::storedPoints(const std::string &tenantId, const n
                 ? legs[i - 1]
                 : nlohmann::json::object();
             nlohmann::json point = { { "latitude", lat }, { "longitude", lng },
-                { "waypoint", c.value("waypoint", true) }, { "distance", dispatchNumberOf(leg, "distance") },
+                { "waypoint", c.value("waypoint", nlohmann::json(true)) != false }, { "distance", dispatchNumberOf(leg, "distance") },
                 { "polyline", dispatchTextOf(leg, "polyline") },
                 { "tollDistance", dispatchNumberOf(leg, "tollDistance") },
                 { "tollCost", dispatchNumberOf(leg, "tollCost") }, { "metadata", leg } };

@@ -28,9 +28,10 @@ BodyDomain dispatchShapesRouteList(BodyDomain routeId, std::size_t most)
             optional("calculatedBy", leg("calculatedBy")) },
         10000)
                                 .orNull();
-    // The points each a place on the globe.
+    // The points each a place on the globe; each a waypoint unless it says
+    // not (null says nothing).
     const BodyDomain points = objects({ required("lat", number(-90, 90)), required("lng", number(-180, 180)),
-                                          optional("waypoint", flag().orNull()) },
+                                          optional("waypoint", flag().orNull(true)) },
         10000)
                                   .orNull();
     BodyDomain route = objects(

@@ -118,9 +118,9 @@ Api::OpenHandler Api::protect(const char *method, const std::string &path, BodyS
                 if (m_queries)
                     checkQuery(*m_queries, req.path.substr(std::min(req.path.size(), base.size())), req.params,
                         context);
-                // The handler reads the body as checked: its id lists with each id once.
-                if (std::optional<std::string> checked = checkBody(body, req.body, context))
-                    const_cast<httplib::Request &>(req).body = std::move(*checked);
+                // The handler reads the body as its shape read it, not as it was sent.
+                if (std::optional<nlohmann::json> reading = checkBody(body, req.body, context))
+                    const_cast<httplib::Request &>(req).body = reading->dump();
                 handler(session, req, res);
             };
             if (writes && m_writeScope)

@@ -70,14 +70,79 @@ std::int64_t bodyShapeIdOf(const nlohmann::json &value)
     return recordid::ofValue(value);
 }
 
+// The UTC instant of a date-time that names its zone ("...Z", "...-05:00"):
+// one the zone a reader assumes does not move. A date, or a wall-clock time
+// read in the company's zone later, has none here.
+std::optional<std::string> bodyShapeZonedInstant(const std::string &text)
+{
+    const std::optional<std::int64_t> utc = datetime::parseDateTime(text, 0);
+    if (!utc || datetime::parseDateTime(text, 60) != utc)
+        return std::nullopt;
+    return datetime::formatUtc(*utc);
+}
+
+// The text a number or a flag spells where a text goes, as the store writes it.
+std::string bodyShapeTextOf(const nlohmann::json &value)
+{
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+// A checked value as the handler is to read it (checkBody's list).
+void bodyShapeRead(nlohmann::json &v, const BodyDomain &d)
+{
+    using T = BodyDomain::Type;
+    if (v.is_null()) {
+        if (d.fallback)
+            v = *d.fallback;
+        return;
+    }
+    switch (d.type) {
+    case T::Whole:
+        if (const std::optional<double> n = bodyShapeNumberOf(v, d.textual))
+            v = static_cast<std::int64_t>(*n);
+        return;
+    case T::Number:
+        if (!v.is_number())
+            if (const std::optional<double> n = bodyShapeNumberOf(v, d.textual))
+                v = *n;
+        return;
+    case T::DateTime:
+        if (v.is_string())
+            if (const std::optional<std::string> instant = bodyShapeZonedInstant(v.get_ref<const std::string &>()))
+                v = *instant;
+        return;
+    case T::Id:
+        v = recordid::isNone(v) ? std::int64_t(0) : bodyShapeIdOf(v);
+        return;
+    case T::Text:
+        if (!v.is_string())
+            v = bodyShapeTextOf(v);
+        return;
+    default:
+        return;
+    }
+}
+
+// A checked value of a kind's field as the kind's store reads it where the
+// kind's rules would not tell the two apart: a number or a flag where a text
+// goes as its text, a date-time that names its zone as its instant. (A text
+// that spells a number stays a text: the kind's rules refuse it as every
+// door of the kind does.)
+void bodyShapeReadField(nlohmann::json &v, const FieldSpec &spec)
+{
+    if (spec.type == FieldType::Text && spec.domain.choices.empty() && (v.is_number() || v.is_boolean()))
+        v = bodyShapeTextOf(v);
+    else if (spec.type == FieldType::DateTime && v.is_string())
+        if (const std::optional<std::string> instant = bodyShapeZonedInstant(v.get_ref<const std::string &>()))
+            v = *instant;
+}
+
 class BodyShapeChecker
 {
 public:
     BodyShapeChecker(const BodyContext &context)
         : m_context(context)
     { }
-
-    bool changed = false;
 
     void members(nlohmann::json &object, const std::vector<BodyMember> &declared, const std::string &prefix,
         const std::function<void(const nlohmann::json &, const std::string &)> &rule)
@@ -114,9 +179,11 @@ public:
                     throw HttpError::badRequest("The member \"" + join(prefix, chosen.kindFrom)
                         + "\" names no kind whose ids \"" + member.name + "\" holds.");
                 value(*it, chosen, join(prefix, member.name));
+                bodyShapeRead(*it, chosen);
                 continue;
             }
             value(*it, member.domain, join(prefix, member.name));
+            bodyShapeRead(*it, member.domain);
         }
         if (rule)
             rule(object, where);
@@ -280,12 +347,9 @@ private:
             if (!seen.insert(id).second)
                 continue;
             requireExists(d.kind, id, where);
-            once.push_back(v[i]);
+            once.push_back(id);
         }
-        if (once.size() != v.size()) {
-            v = std::move(once);
-            changed = true;
-        }
+        v = std::move(once);
     }
 
     void field(nlohmann::json &v, const BodyDomain &d, const std::string &where)
@@ -335,6 +399,7 @@ private:
                 bodyShapeRefuse(where, "must be the id of a " + spec->names + " record");
             requireExists(spec->names, id, where);
         }
+        bodyShapeReadField(v, *spec);
     }
 
     const BodyContext &m_context;
@@ -391,7 +456,7 @@ bool BodyShape::appliesTo(const std::string &text) const
     return value.is_object() && value.contains(by);
 }
 
-std::optional<std::string> checkBody(const BodyShape &shape, const std::string &text, const BodyContext &context)
+std::optional<nlohmann::json> checkBody(const BodyShape &shape, const std::string &text, const BodyContext &context)
 {
     using F = BodyShape::Form;
     if (shape.form == F::Undeclared || shape.form == F::Record || shape.form == F::Bytes)
@@ -419,9 +484,7 @@ std::optional<std::string> checkBody(const BodyShape &shape, const std::string &
     else
         checker.list(value, shape.members, shape.most, "body", shape.rule);
     checker.lookups();
-    if (!checker.changed)
-        return std::nullopt;
-    return value.dump();
+    return value;
 }
 
 namespace body {

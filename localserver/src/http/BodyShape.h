@@ -50,6 +50,9 @@ struct BodyDomain
     std::vector<nlohmann::json> choices;
     std::vector<BodyMember> members;
     bool nullable = false;
+    // What a null of a nullable member reads as (orNull(value)): the
+    // handler finds this value where the client sent null.
+    std::optional<nlohmann::json> fallback;
     // Of a Whole, Number or Text: a text the client sends for it ("12.5",
     // "7") is read as the value it spells.
     bool textual = false;
@@ -63,6 +66,8 @@ struct BodyDomain
 
     // The same domain, taking null as no value.
     BodyDomain orNull() const;
+    // The same domain, taking null and reading it as `fallback`.
+    BodyDomain orNull(nlohmann::json fallback) const;
     // The same domain, taking the text of its value as well.
     BodyDomain orText() const;
 };
@@ -79,6 +84,12 @@ inline BodyDomain BodyDomain::orNull() const
 {
     BodyDomain copy = *this;
     copy.nullable = true;
+    return copy;
+}
+inline BodyDomain BodyDomain::orNull(nlohmann::json value) const
+{
+    BodyDomain copy = orNull();
+    copy.fallback = std::move(value);
     return copy;
 }
 inline BodyDomain BodyDomain::orText() const
@@ -156,9 +167,21 @@ struct BodyContext
 };
 
 // Refuses a body that is not the shape (HttpError 400 naming the member, or
-// 413 for a list past its bound). Answers the body as the handler is to read
-// it when that differs from what was sent: each id list with each id once.
-std::optional<std::string> checkBody(const BodyShape &shape, const std::string &body, const BodyContext &context);
+// 413 for a list past its bound). Answers the body as the shape read it, which
+// is what the router hands the handler (for an object or a list; nothing for
+// the shapes that read no JSON):
+// - an id as its number ("12" and {"id":12} as 12; a "no record" as 0), each
+//   id of a list once, as its number;
+// - a number a text spells as that number, a whole number as an integer, a
+//   number where a text goes as its text;
+// - a date-time that names its zone as its instant in UTC
+//   ("2027-01-04T08:00:00-05:00" as "2027-01-04T13:00:00.000Z"); a date, or
+//   a wall-clock time the company's zone reads, as written;
+// - a kind's field as the kind's store writes it: a number or a flag where
+//   a text goes as its text, a date-time as above (the rest as sent, for the
+//   kind's rules to read as every door of the kind hands it to them);
+// - null as null, or as the value the member declares for it (orNull(value)).
+std::optional<nlohmann::json> checkBody(const BodyShape &shape, const std::string &body, const BodyContext &context);
 
 // The most ids one id list takes.
 inline constexpr std::size_t maxBodyIds = 10000;

@@ -234,8 +234,8 @@ void RecordRoutes::requireBodies(const std::vector<const RecordDispatch::Entry *
         // this body.
         if ((declared && entry->generic) || !entry->shape.body.appliesTo(req.body))
             continue;
-        if (std::optional<std::string> checked = checkBody(entry->shape.body, req.body, context))
-            const_cast<httplib::Request &>(req).body = std::move(*checked);
+        if (std::optional<nlohmann::json> reading = checkBody(entry->shape.body, req.body, context))
+            const_cast<httplib::Request &>(req).body = reading->dump();
     }
 }
 

@@ -376,20 +376,36 @@ void SettlementStatement::noteCarriedDebt(double total)
             + " will be carried to the next settlement as a deduction.";
 }
 
-std::string SettlementStatement::money(double amount)
+namespace {
+// Digits grouped by thousands: "1234567" -> "1,234,567".
+std::string settlementStatementGrouped(const std::string &whole)
 {
-    if (!std::isfinite(amount))
-        amount = 0;
-    const long long cents = std::llround(amount * 100);
-    const std::string whole = std::to_string(std::llabs(cents) / 100);
     std::string grouped;
     for (std::size_t i = 0; i < whole.size(); ++i) {
         if (i > 0 && (whole.size() - i) % 3 == 0)
             grouped += ',';
         grouped += whole[i];
     }
+    return grouped;
+}
+} // namespace
+
+std::string SettlementStatement::money(double amount)
+{
+    if (!std::isfinite(amount))
+        amount = 0;
+    // An amount past the cents a whole number holds (a figure an older
+    // write left) is shown in whole dollars as the number reads.
+    if (std::fabs(amount) >= 1e15) {
+        char digits[400];
+        std::snprintf(digits, sizeof digits, "%.0f", std::fabs(amount));
+        return (amount < 0 ? "-" : "") + settlementStatementGrouped(digits) + ".00";
+    }
+    const long long cents = std::llround(amount * 100);
+    const std::string whole = std::to_string(std::llabs(cents) / 100);
     const long long fraction = std::llabs(cents) % 100;
-    return (cents < 0 ? "-" : "") + grouped + "." + (fraction < 10 ? "0" : "") + std::to_string(fraction);
+    return (cents < 0 ? "-" : "") + settlementStatementGrouped(whole) + "." + (fraction < 10 ? "0" : "")
+        + std::to_string(fraction);
 }
 
 std::string SettlementStatement::pdf() const
