@@ -1,8 +1,8 @@
 #include "DemoWorld.h"
 
+#include "api/Authenticator.h"
 #include "gate/FieldCopies.h"
 #include "gate/RouteRights.h"
-#include "http/Authenticator.h"
 #include "records/RecordDispatch.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +41,7 @@ public:
     {
         const nlohmann::json answer = read(list + "/list?limit=1&sort=id||ASC");
         const auto items = recordsOf(answer);
-        return items.empty() || !items.front().contains("id") ? std::string()
-                                                               : items.front()["id"].dump();
+        return items.empty() || !items.front().contains("id") ? std::string() : items.front()["id"].dump();
     }
 
     // What the administrator reads of a record and its tabs' counts: what
@@ -119,16 +118,22 @@ struct AllowedAction
     const char *reason;
 };
 constexpr AllowedAction allowedOnLocked[] = {
-    { "POST orders/:id/rollback", "Void", "rolling a Void order back makes it Unassigned again: its way out" },
-    { "POST orders/:id/rc-generate", "", "prints the rate confirmation again: the order's files, no field of it" },
-    { "POST orders/:id/bol-generate", "", "prints the bill of lading of a numbered order again: its files only" },
-    { "POST orders/:id/files", "", "the papers of an order (a late proof of delivery) are kept whatever its state" },
+    { "POST orders/:id/rollback", "Void",
+        "rolling a Void order back makes it Unassigned again: its way out" },
+    { "POST orders/:id/rc-generate", "",
+        "prints the rate confirmation again: the order's files, no field of it" },
+    { "POST orders/:id/bol-generate", "",
+        "prints the bill of lading of a numbered order again: its files only" },
+    { "POST orders/:id/files", "",
+        "the papers of an order (a late proof of delivery) are kept whatever its state" },
     { "POST orders/:id/files/merge", "", "reads the order's files into one PDF" },
     { "POST orders/:id/files/:id/approve", "", "approves a paper, not the order" },
     { "POST orders/:id/files/:id/reject", "", "rejects a paper, not the order" },
     { "PUT orders/:id/files/:id", "", "a paper's type and notes are the paper's, kept apart from the order" },
-    { "PATCH orders/:id/files/:id", "", "a paper's type and notes are the paper's, kept apart from the order" },
-    { "DELETE orders/:id/files/:id", "", "a paper scanned wrong is replaced, under the files tab's delete right" },
+    { "PATCH orders/:id/files/:id", "",
+        "a paper's type and notes are the paper's, kept apart from the order" },
+    { "DELETE orders/:id/files/:id", "",
+        "a paper scanned wrong is replaced, under the files tab's delete right" },
     { "POST orders/:id/comments", "", "a comment is about the order, not part of it" },
     { "POST orders/:id/preplanning-miles", "", "computes miles for the planner; stores nothing locked" },
 };
@@ -363,7 +368,8 @@ TEST(ActionLocks, EveryWriteOfAnExportedWorkOrderIsRefused)
     ASSERT_EQ(record.value("approved", false), true) << order;
     ASSERT_EQ(record.value("invoiceNumber", ""), "WO-1002");
     const auto snapshot = [&] {
-        return world.read(order).dump() + world.read(order + "/parts").dump() + world.read(order + "/services").dump();
+        return world.read(order).dump() + world.read(order + "/parts").dump()
+            + world.read(order + "/services").dump();
     };
     int sent = 0;
     for (const std::string &route : gate::declaredRoutes()) {
@@ -388,7 +394,8 @@ TEST(ActionLocks, EveryWriteOfAnExportedWorkOrderIsRefused)
         }
         const auto body = lockShopBodies().find(route);
         const std::string before = snapshot();
-        const Reply reply = world.send(locksAdmin, method, path, body == lockShopBodies().end() ? "{}" : body->second);
+        const Reply reply
+            = world.send(locksAdmin, method, path, body == lockShopBodies().end() ? "{}" : body->second);
         ++sent;
         EXPECT_TRUE(reply.status >= 400 && reply.status < 500)
             << route << " on " << path << " answers " << reply.status << ": " << reply.body.substr(0, 200);
@@ -447,16 +454,19 @@ const LockCase lockCases[] = {
 // clang-format on
 
 class ActionLockCases : public ::testing::TestWithParam<LockCase>
-{ };
+{
+};
 
 TEST_P(ActionLockCases, AnswerAsTheRecordsLocksAndRightsSay)
 {
     LockWorld &world = LockWorld::get();
     static const bool prepared = [&] {
         // A bid above the order's pay, as the administrator enters it.
-        const Reply bid = world.send(locksAdmin, "POST", "orders/147/bids", R"({"carrierId":1,"price":99999})");
+        const Reply bid
+            = world.send(locksAdmin, "POST", "orders/147/bids", R"({"carrierId":1,"price":99999})");
         world.put("{bid}", std::to_string(bid.json.value("id", std::int64_t(0))));
-        world.put("{leg driver}", world.read("orders/129/movements/1").value("driverId", nlohmann::json(0)).dump());
+        world.put(
+            "{leg driver}", world.read("orders/129/movements/1").value("driverId", nlohmann::json(0)).dump());
         return bid.status == 201;
     }();
     ASSERT_TRUE(prepared);
@@ -520,8 +530,8 @@ TEST(ActionLocks, CopiesOfAMaskedFieldAreMaskedToo)
             const std::string field(copy.field);
             const bool masked = !source.json.contains(std::string(copy.sourceField));
             if (!masked) {
-                EXPECT_TRUE(record.json.contains(field)) << user << " reads " << copy.sourceField
-                                                         << " of the driver but not " << field;
+                EXPECT_TRUE(record.json.contains(field))
+                    << user << " reads " << copy.sourceField << " of the driver but not " << field;
                 continue;
             }
             ++checked;
@@ -529,10 +539,12 @@ TEST(ActionLocks, CopiesOfAMaskedFieldAreMaskedToo)
             for (const auto &row : DemoWorld::recordsOf(list.json))
                 EXPECT_FALSE(row.contains(field)) << user << " reads " << field << " in the movements list";
             for (const auto &row : DemoWorld::recordsOf(embedded.json))
-                EXPECT_FALSE(row.contains(field)) << user << " reads " << field << " of the order's movements";
+                EXPECT_FALSE(row.contains(field))
+                    << user << " reads " << field << " of the order's movements";
             if (run.status == 200) {
                 for (const auto &row : run.json.value("movements", nlohmann::json::array()))
-                    EXPECT_FALSE(row.contains(field)) << user << " reads " << field << " in the run's pay rows";
+                    EXPECT_FALSE(row.contains(field))
+                        << user << " reads " << field << " in the run's pay rows";
             }
         }
     }

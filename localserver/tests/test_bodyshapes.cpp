@@ -1,4 +1,4 @@
-// The bodies the routes declare (http/BodyShape.h), swept from the route
+// The bodies the routes declare (shapes/BodyShape.h), swept from the route
 // table: every declared member of every route that takes a body, with the
 // catalogue of values no page sends, as a user who holds the route's right;
 // each is refused with a sentence naming the member before the handler runs.

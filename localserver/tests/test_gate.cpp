@@ -1,5 +1,7 @@
 #include "ServerFixture.h"
 
+#include "api/Api.h"
+#include "api/Authenticator.h"
 #include "app/Server.h"
 #include "auth/AccountStore.h"
 #include "database/Database.h"
@@ -7,8 +9,6 @@
 #include "gate/ActionRights.h"
 #include "gate/Gate.h"
 #include "gate/RightsTable.h"
-#include "http/Api.h"
-#include "http/Authenticator.h"
 #include "records/KindRegistry.h"
 #include "records/kinds/Kinds.h"
 #include "tokens/TokenService.h"
@@ -88,7 +88,8 @@ protected:
     std::unique_ptr<Database> m_db = Database::openMemory();
     Clock m_clock;
     AccountStore m_accounts { *m_db };
-    TokenService m_tokens { *m_db, m_clock, m_accounts, "gate-test-signing-secret", std::chrono::seconds(60) };
+    TokenService m_tokens { *m_db, m_clock, m_accounts, "gate-test-signing-secret",
+        std::chrono::seconds(60) };
     Authenticator m_auth { m_tokens, m_accounts };
     httplib::Server m_http;
     Api m_api { m_http, m_auth };
@@ -184,7 +185,8 @@ TEST(GateDeclarations, TheRightsAreTheProgramsCatalogue)
     const std::string rights = text.substr(begin, end - begin);
     std::map<std::string, int> catalogue;
     const std::regex entry(R"((\w+) = (\d+))");
-    for (auto it = std::sregex_iterator(rights.begin(), rights.end(), entry); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(rights.begin(), rights.end(), entry); it != std::sregex_iterator();
+         ++it)
         catalogue[(*it)[1]] = std::stoi((*it)[2]);
     ASSERT_GT(catalogue.size(), 200u);
     for (const auto rights : { gate::namedRights(), gate::shapeRights() })

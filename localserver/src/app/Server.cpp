@@ -1,6 +1,9 @@
 #include "app/Server.h"
 
 #include "accounting/AccountingRoutes.h"
+#include "api/Api.h"
+#include "api/Authenticator.h"
+#include "app/KindRulesSetup.h"
 #include "auth/AccountStore.h"
 #include "auth/CodeMailer.h"
 #include "auth/LoginReply.h"
@@ -48,8 +51,6 @@
 #include "gate/Caller.h"
 #include "gate/Gate.h"
 #include "http/AnswerEncoding.h"
-#include "http/Api.h"
-#include "http/Authenticator.h"
 #include "http/HttpError.h"
 #include "http/HttpServer.h"
 #include "http/Responses.h"
@@ -62,7 +63,6 @@
 #include "jobs/JobQueue.h"
 #include "jobs/JobRoutes.h"
 #include "jobs/ScheduledJobRoutes.h"
-#include "orders/OrderRules.h"
 #include "jobs/ScheduledShortListRoutes.h"
 #include "loadboards/LoadBoardRoutes.h"
 #include "loadboards/TruckPostingRoutes.h"
@@ -85,6 +85,7 @@
 #include "orders/OrderDocumentRoutes.h"
 #include "orders/OrderLegs.h"
 #include "orders/OrderRoutes.h"
+#include "orders/OrderRules.h"
 #include "orders/RateConfRoutes.h"
 #include "orders/StopRoutes.h"
 #include "packet/PacketCipher.h"
@@ -97,10 +98,9 @@
 #include "records/ChangeLogRoutes.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
-#include "records/QueryDomains.h"
-#include "app/KindRulesSetup.h"
 #include "records/ListRequest.h"
 #include "records/PickListRoutes.h"
+#include "records/QueryDomains.h"
 #include "records/RecordHooks.h"
 #include "records/RecordQuery.h"
 #include "records/RecordRoutes.h"
@@ -617,7 +617,8 @@ Server::Server(const ServerOptions &options)
     });
     // A write's check and its write are one transaction of the store; the
     // mail and events it sends go once it commits (RecordStore::afterCommit).
-    m->api.setWriteScope([&store = m->store](const std::function<void()> &answer) { store.transaction(answer); });
+    m->api.setWriteScope(
+        [&store = m->store](const std::function<void()> &answer) { store.transaction(answer); });
     AccountStore &accountsOfCallers = m->accounts;
     m->api.setCallers(
         [&accountsOfCallers](const Session &session) { return Caller::of(accountsOfCallers, session); });

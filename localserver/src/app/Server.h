@@ -1,7 +1,7 @@
 #pragma once
 
+#include "api/Api.h"
 #include "app/ServerOptions.h"
-#include "http/Api.h"
 
 #include <memory>
 #include <string>

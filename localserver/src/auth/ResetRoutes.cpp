@@ -1,12 +1,12 @@
 #include "auth/ResetRoutes.h"
 
+#include "api/Api.h"
 #include "auth/AccountStore.h"
 #include "auth/CodeMailer.h"
 #include "auth/PasswordHasher.h"
 #include "auth/PasswordPolicy.h"
 #include "auth/SignInBrake.h"
 #include "auth/VerificationCodes.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"

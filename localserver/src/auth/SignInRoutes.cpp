@@ -1,5 +1,6 @@
 #include "auth/SignInRoutes.h"
 
+#include "api/Api.h"
 #include "auth/AccountStore.h"
 #include "auth/CodeMailer.h"
 #include "auth/LoginReply.h"
@@ -7,7 +8,6 @@
 #include "auth/PasswordPolicy.h"
 #include "auth/SignInBrake.h"
 #include "auth/VerificationCodes.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"

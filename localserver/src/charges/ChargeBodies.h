@@ -1,6 +1,6 @@
 #pragma once
 
-#include "http/BodyShape.h"
+#include "shapes/BodyShape.h"
 
 namespace localserver::chargebodies {
 

@@ -1,11 +1,11 @@
 #include "chat/ChatRoutes.h"
 
+#include "api/Api.h"
 #include "auth/AccountStore.h"
 #include "database/Database.h"
 #include "events/EventBus.h"
 #include "files/FileNames.h"
 #include "files/Thumbnailer.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"

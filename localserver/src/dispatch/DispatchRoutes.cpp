@@ -1,7 +1,6 @@
 #include "dispatch/DispatchRoutes.h"
 
 #include "gate/Caller.h"
-#include "http/BodyShape.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -16,6 +15,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyShape.h"
 #include "util/DateTimeText.h"
 
 #include <httplib.h>
@@ -265,7 +265,8 @@ nlohmann::json DispatchRoutes::storedPoints(const std::string &tenantId, const n
                 ? legs[i - 1]
                 : nlohmann::json::object();
             nlohmann::json point = { { "latitude", lat }, { "longitude", lng },
-                { "waypoint", c.value("waypoint", nlohmann::json(true)) != false }, { "distance", dispatchNumberOf(leg, "distance") },
+                { "waypoint", c.value("waypoint", nlohmann::json(true)) != false },
+                { "distance", dispatchNumberOf(leg, "distance") },
                 { "polyline", dispatchTextOf(leg, "polyline") },
                 { "tollDistance", dispatchNumberOf(leg, "tollDistance") },
                 { "tollCost", dispatchNumberOf(leg, "tollCost") }, { "metadata", leg } };
@@ -648,7 +649,8 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                     movement[key] = text;
             // The places the leg runs through: those of the movement that
             // takes the route, else those of the phase.
-            const nlohmann::json places = MovementPlaces::ofPhase(int(phase), stops, firstLocation, lastLocation);
+            const nlohmann::json places
+                = MovementPlaces::ofPhase(int(phase), stops, firstLocation, lastLocation);
             nlohmann::json leg = places;
             if (slots.id[phase])
                 for (const auto &was : existing)
@@ -657,8 +659,8 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
             leg.update(movement);
             // The leg's miles are the router's measure of its own places,
             // unless its dispatcher may set his own.
-            const double miles
-                = MeasuredMiles::ofRoute(Caller::current(), m_legs.store(), tenantId, route, leg, stops, context);
+            const double miles = MeasuredMiles::ofRoute(
+                Caller::current(), m_legs.store(), tenantId, route, leg, stops, context);
             movement["miles"] = miles;
             movement["distance"] = miles;
             if (slots.id[phase]) {

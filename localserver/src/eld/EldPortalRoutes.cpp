@@ -1,7 +1,7 @@
 #include "eld/EldPortalRoutes.h"
 
+#include "api/Api.h"
 #include "auth/AccountStore.h"
-#include "http/Api.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "packet/PacketCipher.h"
@@ -214,7 +214,8 @@ void EldPortalRoutes::portalSession(const httplib::Request &req, httplib::Respon
     res.set_header(
         "Set-Cookie", std::string(cookieName) + "=" + session + "; Path=" + portalPath + "; HttpOnly");
     res.set_header("Set-Cookie", std::string(nextCookieName) + "=; Path=" + portalPath + "; Max-Age=0");
-    sendJson(res, 200, { { "signedIn", true }, { "next", eldPortalNextPage(cookieValue(req, nextCookieName)) } });
+    sendJson(
+        res, 200, { { "signedIn", true }, { "next", eldPortalNextPage(cookieValue(req, nextCookieName)) } });
 }
 
 void EldPortalRoutes::portalPage(const httplib::Request &req, httplib::Response &res, const std::string &unit)
@@ -222,8 +223,10 @@ void EldPortalRoutes::portalPage(const httplib::Request &req, httplib::Response 
     const auto tenant = sessionTenant(req);
     if (!tenant) {
         // The sign-in comes back here: the fleet, or the truck asked for.
-        const std::string next = unit.empty() ? "client/trucks" : "client/trucks/" + eldPortalPathSegment(unit);
-        res.set_header("Set-Cookie", std::string(nextCookieName) + "=" + next + "; Path=" + portalPath + "; HttpOnly");
+        const std::string next
+            = unit.empty() ? "client/trucks" : "client/trucks/" + eldPortalPathSegment(unit);
+        res.set_header(
+            "Set-Cookie", std::string(nextCookieName) + "=" + next + "; Path=" + portalPath + "; HttpOnly");
         res.set_redirect(std::string(portalPath) + "/login");
         return;
     }
@@ -249,9 +252,10 @@ void EldPortalRoutes::portalPage(const httplib::Request &req, httplib::Response 
     }
     const std::string title = unit.empty() ? "Trucks" : "Truck " + eldPortalEscapeHtml(unit);
     const std::string body = rows.empty()
-        ? std::string("<p id=\"empty\">") + (unit.empty() ? "No trucks report to this account." : "No report from this truck yet.")
-            + "</p>"
-        : "<table id=\"trucks\"><thead><tr><th>Unit</th><th>Driver</th><th>Last position</th><th>Reported</th></tr>"
+        ? std::string("<p id=\"empty\">")
+            + (unit.empty() ? "No trucks report to this account." : "No report from this truck yet.") + "</p>"
+        : "<table id=\"trucks\"><thead><tr><th>Unit</th><th>Driver</th><th>Last "
+          "position</th><th>Reported</th></tr>"
           "</thead><tbody>"
             + rows + "</tbody></table>";
     res.set_content("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title

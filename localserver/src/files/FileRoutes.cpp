@@ -1,11 +1,11 @@
 #include "files/FileRoutes.h"
 
+#include "api/Api.h"
 #include "events/EventBus.h"
 #include "files/FileNames.h"
 #include "files/FileStore.h"
 #include "gate/Caller.h"
 #include "gate/Gate.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"

@@ -1,8 +1,8 @@
 #include "inspections/VehicleInspectionRoutes.h"
 
+#include "api/Api.h"
 #include "events/EventBus.h"
 #include "files/FileStore.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"

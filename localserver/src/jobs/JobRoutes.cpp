@@ -1,7 +1,7 @@
 #include "jobs/JobRoutes.h"
 
+#include "api/Api.h"
 #include "files/FileNames.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "jobs/JobQueue.h"
@@ -23,8 +23,8 @@ void JobRoutes::registerOn(Api &api)
             case JobQueue::State::Cancelled:
                 throw HttpError(409, "The job has not finished.");
             case JobQueue::State::Failed:
-                throw HttpError(job->errorStatus,
-                    job->errorStatus == 500 ? "The job failed: " + job->error : job->error);
+                throw HttpError(
+                    job->errorStatus, job->errorStatus == 500 ? "The job failed: " + job->error : job->error);
             case JobQueue::State::Done:
                 break;
             }

@@ -2,12 +2,12 @@
 
 #include "database/Database.h"
 #include "gate/ActionRights.h"
-#include "http/BodyShape.h"
 #include "http/HttpError.h"
 #include "orders/OrderKindRules.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "records/RecordStore.h"
+#include "shapes/BodyShape.h"
 #include "util/DateTimeText.h"
 
 #include <algorithm>
@@ -193,7 +193,8 @@ void ScheduledJobKindRules::check(KindWrite &write)
     if (!params.is_null() && !params.is_object())
         throw HttpError::badRequest("\"jobParams\" must be a JSON object.");
     const std::vector<std::int64_t> ids = scheduledJobKindIds(params);
-    if (params.is_object() && params.contains("ids") && params["ids"].is_array() && params["ids"].size() != ids.size()) {
+    if (params.is_object() && params.contains("ids") && params["ids"].is_array()
+        && params["ids"].size() != ids.size()) {
         params["ids"] = ids;
         body["jobParams"] = params;
     }

@@ -3,7 +3,6 @@
 #include "database/Database.h"
 #include "gate/ActionRights.h"
 #include "gate/Caller.h"
-#include "http/BodyIdList.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -11,6 +10,7 @@
 #include "orders/OrderKindRules.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
+#include "shapes/BodyIdList.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
 

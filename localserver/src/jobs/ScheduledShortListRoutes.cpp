@@ -1,6 +1,6 @@
 #include "jobs/ScheduledShortListRoutes.h"
 
-#include "http/Api.h"
+#include "api/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "records/CompanyContext.h"
@@ -12,8 +12,8 @@
 #include <httplib.h>
 
 #include <array>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 namespace localserver {
 namespace {
@@ -35,8 +35,8 @@ std::string_view scheduledShortListKeyOf(
     if (!text.empty() && text.size() < 3 && text.find_first_not_of("0123456789") == std::string::npos)
         value = std::stoul(text);
     if (value >= N)
-        throw HttpError::badRequest("\"" + std::string(name) + "\" must be a number from 0 to "
-            + std::to_string(N - 1) + ".");
+        throw HttpError::badRequest(
+            "\"" + std::string(name) + "\" must be a number from 0 to " + std::to_string(N - 1) + ".");
     return keys[value];
 }
 
@@ -61,11 +61,20 @@ std::string escaped(const std::string &text)
     std::string out;
     for (const char c : text) {
         switch (c) {
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '&': out += "&amp;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;

@@ -1,7 +1,7 @@
 #include "loadboards/LoadBoardRoutes.h"
 
+#include "api/Api.h"
 #include "auth/AccountStore.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -13,8 +13,8 @@
 #include "orders/StopRoutes.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
-#include "records/RecordRoutes.h"
 #include "records/RecordQuery.h"
+#include "records/RecordRoutes.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
 #include "util/TimeZone.h"

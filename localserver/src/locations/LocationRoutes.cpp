@@ -1,7 +1,7 @@
 #include "locations/LocationRoutes.h"
 
+#include "api/Api.h"
 #include "auth/AccountStore.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -86,7 +86,8 @@ void LocationRoutes::registerOn(Api &api)
     // A place as the location's form holds it, read as a location's fields.
     BodyShape place = BodyShape::record();
     place.reason = "a location's fields, as its form holds them";
-    api.post("maps/geocode", place, [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+    api.post("maps/geocode", place,
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             sendJson(res, 200, geocode(session.tenantId, locationBodyOf(req)));
         });
 }

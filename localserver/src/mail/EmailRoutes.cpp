@@ -1,10 +1,10 @@
 #include "mail/EmailRoutes.h"
 
+#include "api/Api.h"
 #include "auth/EmailAddress.h"
 #include "database/Database.h"
 #include "gate/ActionRights.h"
 #include "gate/Caller.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"

@@ -1,6 +1,6 @@
 #include "mail/RecipientListRoutes.h"
 
-#include "http/Api.h"
+#include "api/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "records/CompanyContext.h"
@@ -39,8 +39,8 @@ nlohmann::json RecipientListRoutes::activeDrivers(
     std::map<std::int64_t, nlohmann::json> units;
     ListRequest trucks;
     trucks.fields = { "driverId", "unitNumber" };
-    for (const auto &truck : queryRows(store, { &store.kinds().get("trucks"), drivers.tenantId, {}, 0 }, trucks,
-             context)) {
+    for (const auto &truck :
+        queryRows(store, { &store.kinds().get("trucks"), drivers.tenantId, {}, 0 }, trucks, context)) {
         const nlohmann::json driver = recipientListValueOf(truck, "driverId");
         if (driver.is_number_integer() && !units.count(driver.get<std::int64_t>()))
             units[driver.get<std::int64_t>()] = recipientListValueOf(truck, "unitNumber");

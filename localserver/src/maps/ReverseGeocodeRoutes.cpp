@@ -1,6 +1,6 @@
 #include "maps/ReverseGeocodeRoutes.h"
 
-#include "http/Api.h"
+#include "api/Api.h"
 #include "http/Responses.h"
 #include "maps/GeoMath.h"
 #include "orders/JsonMembers.h"

@@ -1,7 +1,7 @@
 #include "notifications/NotificationRoutes.h"
 
+#include "api/Api.h"
 #include "events/EventBus.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "records/CompanyContext.h"

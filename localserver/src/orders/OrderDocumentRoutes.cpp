@@ -2,11 +2,11 @@
 #include "orders/OrderJson.h"
 #include "orders/OrderPapers.h"
 
+#include "api/Api.h"
 #include "events/EventBus.h"
 #include "files/FileNames.h"
 #include "files/FileRoutes.h"
 #include "files/FileStore.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -236,7 +236,8 @@ nlohmann::json OrderDocumentRoutes::store(
             + ".pdf",
         "application/pdf", std::move(bytes) };
 
-    const ListScope files { m_store.kinds().findOwned(*orders.kind, "files"), orders.tenantId, "orders", orderId };
+    const ListScope files { m_store.kinds().findOwned(*orders.kind, "files"), orders.tenantId, "orders",
+        orderId };
     ListRequest request;
     request.fields = { "id" };
     request.skipCount = true;
@@ -253,8 +254,8 @@ nlohmann::json OrderDocumentRoutes::store(
     if (existing) {
         record = m_files.replace(files, existing, upload, userId, company.list());
     } else {
-        record = m_files.add(files, upload, { { "type", generated.type }, { "approved", true } }, userId,
-            company.list());
+        record = m_files.add(
+            files, upload, { { "type", generated.type }, { "approved", true } }, userId, company.list());
         existing = idOf(record["id"]);
     }
     announce(orders.tenantId, orderId, existing);

@@ -1,9 +1,9 @@
 #include "orders/OrderRoutes.h"
 
+#include "api/Api.h"
 #include "auth/Account.h"
 #include "auth/AccountStore.h"
 #include "database/Database.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -213,7 +213,8 @@ bool OrderRoutes::orders(
         return false;
     const std::string &what = rest[1];
     if (what == "counters" && method == "GET") {
-        std::string answer = m_counters.answer(target.scope, id, !req.has_param("tabs"), req.get_param_value("tabs"));
+        std::string answer
+            = m_counters.answer(target.scope, id, !req.has_param("tabs"), req.get_param_value("tabs"));
         res.status = 200;
         res.body = std::move(answer);
         res.set_header("Content-Type", "application/json");
@@ -243,7 +244,7 @@ bool OrderRoutes::orders(
                         throw HttpError::badRequest("The field \"macropointOrder.emailToIds\" names "
                             + customerId.dump().substr(0, 40) + ", which is no customer of this company.");
                     emailTo.push_back({ { "id", RecordRoutes::idOfValue(customerId) },
-                            { "companyName", customer->value("name", "") } });
+                        { "companyName", customer->value("name", "") } });
                 }
                 settings = { { "startTracking", request.value("startTracking", nlohmann::json()) },
                     { "trackingDuration", request.value("trackingDuration", 0) },
@@ -553,13 +554,14 @@ nlohmann::json OrderRoutes::iftaMiles(const std::string &tenantId, std::int64_t 
     std::map<std::int64_t, std::string> units;
     for (const auto &[key, miles] : byTruckAndState)
         if (key.first > 0 && !units.count(key.first)) {
-            const auto truck = m_store.read({ m_store.kinds().find("trucks"), tenantId, {}, 0 }, key.first, company.list());
+            const auto truck = m_store.read(
+                { m_store.kinds().find("trucks"), tenantId, {}, 0 }, key.first, company.list());
             units[key.first] = truck ? orderTextOf(*truck, "unitNumber") : std::string();
         }
     nlohmann::json rows = nlohmann::json::array();
     for (const auto &[key, miles] : byTruckAndState)
-        rows.push_back({ { "unitNumber", key.first > 0 ? units[key.first] : std::string() }, { "state", key.second },
-            { "distance", std::round(miles * 1000) / 1000 } });
+        rows.push_back({ { "unitNumber", key.first > 0 ? units[key.first] : std::string() },
+            { "state", key.second }, { "distance", std::round(miles * 1000) / 1000 } });
     return rows;
 }
 

@@ -1,6 +1,6 @@
 #include "orders/RateConfRoutes.h"
 
-#include "http/Api.h"
+#include "api/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"

@@ -1,7 +1,7 @@
 #include "preferences/ConfigFileRoutes.h"
 
+#include "api/Api.h"
 #include "database/Database.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "preferences/CompanyPictures.h"
@@ -78,26 +78,27 @@ void ConfigFileRoutes::registerOn(Api &api)
         res.set_header("Content-Disposition", "attachment; filename=\"" + picture->name + "\"");
         res.set_content(picture->bytes, "image/png");
     });
-    api.post(pattern, BodyShape::bytes("the company's PNG picture, as a form"), [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        requireCompany(session.tenantId, req.matches[1]);
-        if (!req.has_file("file"))
-            throw HttpError::badRequest("The picture goes in the multipart field \"file\".");
-        const auto file = req.get_file_value("file");
-        if (file.content.size() > maximumBytes)
-            throw HttpError(413, "File size must be less than 50 Kb!");
-        if (!isPng(file.content))
-            throw HttpError(415, "The picture must be a PNG image.");
-        const std::string key = std::string(req.matches[1]) + "/" + std::string(req.matches[2]);
-        Database &db = m_store.database();
-        db.transaction([&] {
-            nlohmann::json settings = settingsOf(db, session.tenantId);
-            settings["configFiles"][key]
-                = { { "name", plainName(file.filename) }, { "data", encoding::base64Url(file.content) } };
-            storeSettings(db, session.tenantId, settings);
-            return true;
+    api.post(pattern, BodyShape::bytes("the company's PNG picture, as a form"),
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            requireCompany(session.tenantId, req.matches[1]);
+            if (!req.has_file("file"))
+                throw HttpError::badRequest("The picture goes in the multipart field \"file\".");
+            const auto file = req.get_file_value("file");
+            if (file.content.size() > maximumBytes)
+                throw HttpError(413, "File size must be less than 50 Kb!");
+            if (!isPng(file.content))
+                throw HttpError(415, "The picture must be a PNG image.");
+            const std::string key = std::string(req.matches[1]) + "/" + std::string(req.matches[2]);
+            Database &db = m_store.database();
+            db.transaction([&] {
+                nlohmann::json settings = settingsOf(db, session.tenantId);
+                settings["configFiles"][key]
+                    = { { "name", plainName(file.filename) }, { "data", encoding::base64Url(file.content) } };
+                storeSettings(db, session.tenantId, settings);
+                return true;
+            });
+            sendJson(res, 200, { { "name", plainName(file.filename) }, { "size", file.content.size() } });
         });
-        sendJson(res, 200, { { "name", plainName(file.filename) }, { "size", file.content.size() } });
-    });
     api.del(pattern, [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
         requireCompany(session.tenantId, req.matches[1]);
         const std::string key = std::string(req.matches[1]) + "/" + std::string(req.matches[2]);

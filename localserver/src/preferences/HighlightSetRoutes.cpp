@@ -1,8 +1,8 @@
 #include "preferences/HighlightSetRoutes.h"
 #include "preferences/PreferenceShapes.h"
 
+#include "api/Api.h"
 #include "database/Database.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"

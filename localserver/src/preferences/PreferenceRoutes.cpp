@@ -1,10 +1,10 @@
 #include "preferences/PreferenceRoutes.h"
 #include "preferences/PreferenceShapes.h"
 
+#include "api/Api.h"
 #include "auth/AccountStore.h"
 #include "database/Database.h"
 #include "events/EventBus.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"

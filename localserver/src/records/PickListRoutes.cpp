@@ -1,7 +1,7 @@
 #include "records/PickListRoutes.h"
 
+#include "api/Api.h"
 #include "database/Database.h"
-#include "http/Api.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"

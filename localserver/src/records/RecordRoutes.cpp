@@ -1,11 +1,11 @@
 #include "records/RecordRoutes.h"
 
+#include "api/Api.h"
 #include "database/Database.h"
 #include "events/EventBus.h"
 #include "gate/ActionRights.h"
 #include "gate/Gate.h"
 #include "gate/RightsTable.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -57,8 +57,9 @@ bool recordRoutesIsSetting(std::string_view path)
 // writes or that need rights of their own.
 bool recordRoutesGuardsWrites(const RecordKind &kind)
 {
-    return std::any_of(kind.fields.begin(), kind.fields.end(),
-        [](const FieldSpec &field) { return !field.internal && (!field.writable || !field.writeRights.empty()); });
+    return std::any_of(kind.fields.begin(), kind.fields.end(), [](const FieldSpec &field) {
+        return !field.internal && (!field.writable || !field.writeRights.empty());
+    });
 }
 
 // Whether a request's body is a record of the kind (a plain create or
@@ -277,7 +278,8 @@ void RecordRoutes::declareGenericOf(
     const auto declare = [&](const char *method, const std::string &shape, ShapeRights rights,
                              std::optional<ShapeRights> kindRule = std::nullopt) {
         BodyShape body = defaultBody(method, true, kindRule ? *kindRule : rights);
-        m_dispatch.add({ { method, shape, std::move(rights), generic, std::move(body) }, &kind, ownerKind, true });
+        m_dispatch.add(
+            { { method, shape, std::move(rights), generic, std::move(body) }, &kind, ownerKind, true });
     };
     // The company's accounts with outside services, its API keys and its
     // message templates live in Preferences, which only an administrator opens.
@@ -361,8 +363,10 @@ void RecordRoutes::dispatch(const Session &session, const httplib::Request &req,
         // record check does not read them as a record, the store checks what
         // the route makes of them. A change keeps the record check.
         const bool creating = req.method == "POST" && target.rest.empty();
-        const bool routeWords = creating && std::any_of(candidates.begin(), candidates.end(),
-            [](const RecordDispatch::Entry *entry) { return !entry->generic && !entry->shape.rights.recordBody; });
+        const bool routeWords = creating
+            && std::any_of(candidates.begin(), candidates.end(), [](const RecordDispatch::Entry *entry) {
+                   return !entry->generic && !entry->shape.rights.recordBody;
+               });
         for (const RecordDispatch::Entry *entry : candidates)
             requireShape(session, *entry, target, req, routeWords && entry->generic);
     } else {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "http/BodyShape.h"
+#include "shapes/BodyShape.h"
 
 #include <functional>
 #include <initializer_list>
@@ -124,7 +124,7 @@ struct RecordShape
     // a query item may choose the answer (its handler hands the request on),
     // never the right the path asks.
     ShapeHandler handler;
-    // The body it takes (http/BodyShape.h), checked after the rights and
+    // The body it takes (shapes/BodyShape.h), checked after the rights and
     // before any handler of the shape runs. A read and a delete take none;
     // a record's own create and change (the kind's add and edit rule on
     // "<kind>" and "<kind>/:id") and a bulk take the kind's records, which

@@ -1,6 +1,6 @@
 #include "registry/CustomerRegistryRoutes.h"
 
-#include "http/Api.h"
+#include "api/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -66,32 +66,32 @@ void CustomerRegistryRoutes::registerOn(Api &api)
     // A number to look up, or a customer file to import as a form.
     const BodyDomain number = body::text(64).orText().orNull();
     api.post("customers/parse",
-        BodyShape::of({ body::optional("mcNumber", number), body::optional("dotNumber", number) }), [this](const Session &session, const httplib::Request &req,
-                                        httplib::Response &res) {
-        if (req.is_multipart_form_data() && m_uploads)
-            return m_uploads(session, req, res);
-        const JsonBody body = JsonBody::parse(req);
-        const nlohmann::json &json = body.json();
-        if (!json.is_object())
-            throw HttpError::badRequest("Send {\"mcNumber\"} or {\"dotNumber\"}.");
-        const bool byMc = json.contains("mcNumber") && !json["mcNumber"].is_null();
-        const char *key = byMc ? "mcNumber" : "dotNumber";
-        const auto it = json.find(key);
-        if (it == json.end() || !(it->is_string() || it->is_number_unsigned()))
-            throw HttpError::badRequest("Send {\"mcNumber\"} or {\"dotNumber\"}.");
-        const std::string sent
-            = it->is_string() ? it->get<std::string>() : std::to_string(it->get<std::uint64_t>());
-        const auto number = digits(sent, byMc);
-        if (!number)
-            throw HttpError::badRequest(
-                byMc ? "An MC number is made of digits." : "A DOT number is made of digits.");
-        const auto entry = byMc ? findByMc(*number) : findByDot(*number);
-        if (!entry)
-            throw HttpError::notFound(std::string(byMc ? "No carrier or broker with MC number "
-                                                       : "No carrier or broker with DOT number ")
-                + *number + " is registered.");
-        sendJson(res, 200, *entry);
-    });
+        BodyShape::of({ body::optional("mcNumber", number), body::optional("dotNumber", number) }),
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            if (req.is_multipart_form_data() && m_uploads)
+                return m_uploads(session, req, res);
+            const JsonBody body = JsonBody::parse(req);
+            const nlohmann::json &json = body.json();
+            if (!json.is_object())
+                throw HttpError::badRequest("Send {\"mcNumber\"} or {\"dotNumber\"}.");
+            const bool byMc = json.contains("mcNumber") && !json["mcNumber"].is_null();
+            const char *key = byMc ? "mcNumber" : "dotNumber";
+            const auto it = json.find(key);
+            if (it == json.end() || !(it->is_string() || it->is_number_unsigned()))
+                throw HttpError::badRequest("Send {\"mcNumber\"} or {\"dotNumber\"}.");
+            const std::string sent
+                = it->is_string() ? it->get<std::string>() : std::to_string(it->get<std::uint64_t>());
+            const auto number = digits(sent, byMc);
+            if (!number)
+                throw HttpError::badRequest(
+                    byMc ? "An MC number is made of digits." : "A DOT number is made of digits.");
+            const auto entry = byMc ? findByMc(*number) : findByDot(*number);
+            if (!entry)
+                throw HttpError::notFound(std::string(byMc ? "No carrier or broker with MC number "
+                                                           : "No carrier or broker with DOT number ")
+                    + *number + " is registered.");
+            sendJson(res, 200, *entry);
+        });
 }
 
 } // namespace localserver

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "http/Api.h"
+#include "api/Api.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "reports/MileageExports.h"
 
-#include "http/Api.h"
+#include "api/Api.h"
 #include "http/Responses.h"
 
 #include <httplib.h>
@@ -13,7 +13,8 @@ std::vector<MileageExports::Export> MileageExports::samples()
 {
     return {
         { "samsara-ifta-miles.csv", "Samsara",
-            "Vehicle,Jurisdiction,Distance (mi)\n101,IL,412.5\n101,IN,158.0\n101,OH,139.0\n102,TX,381.2\n102,OK,236.0\n" },
+            "Vehicle,Jurisdiction,Distance "
+            "(mi)\n101,IL,412.5\n101,IN,158.0\n101,OH,139.0\n102,TX,381.2\n102,OK,236.0\n" },
         { "eld-ifta-miles.csv", "ELD",
             "Unit,State,Miles,Unidentified\n101,IL,402.0,false\n101,IN,160.5,false\n101,IL,12.5,true\n"
             "103,TX,355.0,false\n103,OK,240.0,false\n103,TX,8.0,true\n" },

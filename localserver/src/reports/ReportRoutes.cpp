@@ -1,6 +1,6 @@
 #include "reports/ReportRoutes.h"
 
-#include "http/BodyIdList.h"
+#include "shapes/BodyIdList.h"
 
 #include "reports/DispatchReport.h"
 #include "reports/DriverChargesReport.h"
@@ -8,7 +8,7 @@
 #include "reports/MovementPeriods.h"
 #include "reports/TrucksReport.h"
 
-#include "http/Api.h"
+#include "api/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"

@@ -1,7 +1,7 @@
 #include "reports/ReportShortLists.h"
 
+#include "api/Api.h"
 #include "database/Database.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "reports/DispatchReport.h"
@@ -89,12 +89,14 @@ nlohmann::json trucks(Database &db, const std::string &tenantId, const Query &q)
     if (!q.from && !q.to)
         sql += " AND COALESCE(tr.active, 1) <> 0";
     else if (q.report == "tolls")
-        sql += " AND EXISTS (SELECT 1 FROM rec_tolls t WHERE t.tenant_id = tr.tenant_id AND (t.\"truckId\" = tr.id "
+        sql += " AND EXISTS (SELECT 1 FROM rec_tolls t WHERE t.tenant_id = tr.tenant_id AND (t.\"truckId\" = "
+               "tr.id "
                " OR (t.\"truckId\" IS NULL AND t.\"driverId\" = tr.\"driverId\"))"
             + periodFilter("t.\"transactionDate\"", q) + ")";
     else
         sql += " AND EXISTS (SELECT 1 FROM rec_movements m JOIN rec_orders o ON o.id = m.\"ownerId\" "
-               " AND o.tenant_id = m.tenant_id WHERE m.tenant_id = tr.tenant_id AND m.\"ownerKind\" = 'orders' "
+               " AND o.tenant_id = m.tenant_id WHERE m.tenant_id = tr.tenant_id AND m.\"ownerKind\" = "
+               "'orders' "
                " AND m.\"truckId\" = tr.id"
             + periodFilter(q.byDelivery ? "m.\"dateTo\"" : "m.\"dateFrom\"", q) + ")";
     return rows(db, sql + " ORDER BY tr.\"unitNumber\", tr.id", tenantId, q);
@@ -120,24 +122,28 @@ nlohmann::json coordinators(Database &db, const std::string &tenantId, const Que
 
 } // namespace
 
-nlohmann::json ReportShortLists::drivers(Database &db, const std::string &tenantId, const httplib::Request &req)
+nlohmann::json ReportShortLists::drivers(
+    Database &db, const std::string &tenantId, const httplib::Request &req)
 {
     // The drivers and charges reports name theirs.
     if (const std::string report = req.get_param_value("report"); report == "charges" || report == "drivers")
         return reports::reportDrivers(db, tenantId, reportShortListsInputOf(req));
     const Query q = queryOf(req);
-    std::string sql = "SELECT d.id, trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')) "
-                      "FROM rec_drivers d WHERE d.tenant_id = ?1";
+    std::string sql
+        = "SELECT d.id, trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')) "
+          "FROM rec_drivers d WHERE d.tenant_id = ?1";
     if (q.companyId)
         sql += " AND d.\"companyId\" = ?4";
     if (!q.from && !q.to)
         sql += " AND COALESCE(d.active, 1) <> 0";
     else if (q.report == "tolls")
-        sql += " AND EXISTS (SELECT 1 FROM rec_tolls t WHERE t.tenant_id = d.tenant_id AND t.\"driverId\" = d.id"
+        sql += " AND EXISTS (SELECT 1 FROM rec_tolls t WHERE t.tenant_id = d.tenant_id AND t.\"driverId\" = "
+               "d.id"
             + periodFilter("t.\"transactionDate\"", q) + ")";
     else
         sql += " AND EXISTS (SELECT 1 FROM rec_movements m JOIN rec_orders o ON o.id = m.\"ownerId\" "
-               " AND o.tenant_id = m.tenant_id WHERE m.tenant_id = d.tenant_id AND m.\"ownerKind\" = 'orders' "
+               " AND o.tenant_id = m.tenant_id WHERE m.tenant_id = d.tenant_id AND m.\"ownerKind\" = "
+               "'orders' "
                " AND m.\"driverId\" = d.id"
             + periodFilter(q.byDelivery ? "m.\"dateTo\"" : "m.\"dateFrom\"", q) + ")";
     return rows(db, sql + " ORDER BY 2, d.id", tenantId, q);

@@ -1,7 +1,7 @@
 #include "reports/SmartRoutes.h"
 
+#include "api/Api.h"
 #include "database/Database.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"

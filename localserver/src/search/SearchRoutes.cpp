@@ -1,8 +1,8 @@
 #include "search/SearchRoutes.h"
 
+#include "api/Api.h"
 #include "gate/Caller.h"
 #include "gate/Gate.h"
-#include "http/Api.h"
 #include "http/Responses.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
@@ -18,10 +18,10 @@ namespace {
 
 struct Searched
 {
-    const char *path;             // the kind, also the record's window name
-    const char *entity;           // what the row says the record is
-    const char *field;            // the text searched and shown
-    const char *also = nullptr;   // a text searched too, shown when the first is empty
+    const char *path;           // the kind, also the record's window name
+    const char *entity;         // what the row says the record is
+    const char *field;          // the text searched and shown
+    const char *also = nullptr; // a text searched too, shown when the first is empty
 };
 
 // An order goes by its load number, the customer's reference every list and
@@ -57,24 +57,25 @@ void SearchRoutes::registerOn(Api &api)
                 return gate::reads(caller, kinds, described, kind.field)
                     && (!kind.also || gate::reads(caller, kinds, described, kind.also));
             };
-            const auto append = [&](const Searched &kind, const RecordKind *described, nlohmann::json search) {
-                ListRequest request;
-                request.reader = caller;
-                request.fields = { "id", kind.field };
-                if (kind.also)
-                    request.fields.push_back(kind.also);
-                request.search = std::move(search);
-                request.sort = { { kind.field, false }, { "id", false } };
-                request.limit = std::int64_t(limit - rows.size());
-                for (const auto &row :
-                    queryRows(m_store, { described, session.tenantId, {}, 0 }, request, company.list())) {
-                    nlohmann::json shown = row[kind.field];
-                    if ((!shown.is_string() || shown.get<std::string>().empty()) && kind.also)
-                        shown = row[kind.also];
-                    rows.push_back({ { "id", row["id"] }, { "text", shown.is_string() ? shown : "" },
-                        { "entityName", kind.entity }, { "tableName", kind.path } });
-                }
-            };
+            const auto append
+                = [&](const Searched &kind, const RecordKind *described, nlohmann::json search) {
+                      ListRequest request;
+                      request.reader = caller;
+                      request.fields = { "id", kind.field };
+                      if (kind.also)
+                          request.fields.push_back(kind.also);
+                      request.search = std::move(search);
+                      request.sort = { { kind.field, false }, { "id", false } };
+                      request.limit = std::int64_t(limit - rows.size());
+                      for (const auto &row : queryRows(
+                               m_store, { described, session.tenantId, {}, 0 }, request, company.list())) {
+                          nlohmann::json shown = row[kind.field];
+                          if ((!shown.is_string() || shown.get<std::string>().empty()) && kind.also)
+                              shown = row[kind.also];
+                          rows.push_back({ { "id", row["id"] }, { "text", shown.is_string() ? shown : "" },
+                              { "entityName", kind.entity }, { "tableName", kind.path } });
+                      }
+                  };
             // A number names records by id first: a long list of texts that
             // hold its digits does not push them out of the twenty rows.
             if (id)
@@ -93,7 +94,8 @@ void SearchRoutes::registerOn(Api &api)
                     search = { { "$and",
                         { search,
                             { { "$or",
-                                { { { "id", { { "$lt", id } } } }, { { "id", { { "$gt", id } } } } } } } } } };
+                                { { { "id", { { "$lt", id } } } },
+                                    { { "id", { { "$gt", id } } } } } } } } } };
                 append(kind, described, std::move(search));
             }
             sendJson(res, 200, rows);

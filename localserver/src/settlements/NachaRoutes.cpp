@@ -1,7 +1,7 @@
 #include "settlements/NachaRoutes.h"
 
+#include "api/Api.h"
 #include "database/Database.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -207,7 +207,9 @@ nlohmann::json NachaRoutes::generate(
         // for a duplicate: each file of the day has its own.
         const int made = store(
             tenant, companyId, context.today, token,
-            [&](char modifier) { return fileOf(*company, companyEntries, context.today, hourMinute, modifier); },
+            [&](char modifier) {
+                return fileOf(*company, companyEntries, context.today, hourMinute, modifier);
+            },
             now + validSeconds);
         if (made) {
             errors.push_back("No NACHA file for " + name + ": " + std::to_string(made)

@@ -1,7 +1,7 @@
 #include "shop/ServiceRoutes.h"
 
+#include "api/Api.h"
 #include "auth/AccountStore.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "orders/OrderJson.h"

@@ -1,9 +1,9 @@
 #include "shop/TransitionOrderRoutes.h"
 
+#include "api/Api.h"
 #include "auth/AccountStore.h"
 #include "gate/Caller.h"
 #include "gate/Gate.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "orders/OrderJson.h"

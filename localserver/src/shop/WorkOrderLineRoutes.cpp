@@ -1,6 +1,6 @@
 #include "shop/WorkOrderRoutes.h"
 
-#include "http/Api.h"
+#include "api/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "orders/OrderJson.h"

@@ -1,9 +1,9 @@
 #include "shop/WorkOrderRoutes.h"
 
+#include "api/Api.h"
 #include "auth/AccountStore.h"
 #include "gate/Caller.h"
 #include "gate/Gate.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "orders/OrderJson.h"
@@ -116,8 +116,8 @@ nlohmann::json WorkOrderRoutes::header(
     if (body.is_object() && body.contains("maintenanceId")) {
         const auto context = m_companies.of(session.tenantId).list();
         gate::requireFieldWrites(Caller::current(), *scope(session, "work-orders").kind,
-            { { "maintenanceId", body["maintenanceId"] } }, stored ? *stored : nlohmann::json(), &context.codec, {},
-            {});
+            { { "maintenanceId", body["maintenanceId"] } }, stored ? *stored : nlohmann::json(),
+            &context.codec, {}, {});
     }
     const auto date = body.find("date");
     if (date == body.end() || !date->is_string() || !datetime::parseDateTime(date->get<std::string>(), 0))
@@ -140,7 +140,8 @@ nlohmann::json WorkOrderRoutes::header(
     // that leaves it out keeps it, one that names another is refused by the
     // kind's declaration.
     if (!body.contains("maintenanceId"))
-        values["maintenanceId"] = stored ? stored->value("maintenanceId", nlohmann::json()) : nlohmann::json();
+        values["maintenanceId"]
+            = stored ? stored->value("maintenanceId", nlohmann::json()) : nlohmann::json();
     key("multipointInspectionId", "multipoint-inspections");
     values["comments"] = workOrderTextOrNull(body, "comments");
     values["invoiceNumber"] = workOrderTextOrNull(body, "invoiceNumber");
@@ -176,7 +177,8 @@ bool WorkOrderRoutes::makeMaintenance(
 // service's to link; any other is the body's, under the kind's declaration.
 WriteOptions WorkOrderRoutes::saving(const ChangeAuthor &writer, bool booked)
 {
-    return booked ? WriteOptions { &writer, {}, {}, { "maintenanceId" } } : WriteOptions { &writer, {}, {}, {} };
+    return booked ? WriteOptions { &writer, {}, {}, { "maintenanceId" } }
+                  : WriteOptions { &writer, {}, {}, {} };
 }
 
 void WorkOrderRoutes::registerOn(Api &api)
@@ -232,7 +234,8 @@ void WorkOrderRoutes::registerOn(Api &api)
     // and a new one with its lines: the handler reads the head's values and
     // the lines, which the kinds' rules check, its rights first.
     BodyShape saved = BodyShape::record();
-    saved.reason = "the order's record: its head and lines are read by the handler and checked by the kinds' rules";
+    saved.reason
+        = "the order's record: its head and lines are read by the handler and checked by the kinds' rules";
     api.post("work-orders", saved,
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             requireRight(session, workOrderAddRight, "add");
@@ -256,8 +259,8 @@ void WorkOrderRoutes::registerOn(Api &api)
             const ChangeAuthor writer = author(session);
             std::int64_t id = 0;
             m_store.transaction([&] {
-                const bool booked
-                    = flagOr(body, "createMaintenance", false) && makeMaintenance(session, writer, values, nullptr);
+                const bool booked = flagOr(body, "createMaintenance", false)
+                    && makeMaintenance(session, writer, values, nullptr);
                 id = m_store.create(scope(session, "work-orders"), values, context, saving(writer, booked));
                 for (const auto &line : parts) {
                     nlohmann::json parsed = partValues(session, line);
@@ -292,8 +295,8 @@ void WorkOrderRoutes::registerOn(Api &api)
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
-                const bool booked
-                    = flagOr(body, "createMaintenance", false) && makeMaintenance(session, writer, values, &stored);
+                const bool booked = flagOr(body, "createMaintenance", false)
+                    && makeMaintenance(session, writer, values, &stored);
                 if (values["maintenanceId"].is_null() && idOf(stored.value("maintenanceId", nlohmann::json()))
                     && flagOr(body, "createMaintenance", false))
                     values["maintenanceId"] = stored["maintenanceId"];

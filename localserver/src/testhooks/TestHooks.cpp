@@ -2,9 +2,9 @@
 
 #include "maps/MapServiceRoutes.h"
 
+#include "api/Api.h"
 #include "auth/AccountStore.h"
 #include "events/EventBus.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/HttpServer.h"
 #include "http/JsonBody.h"
@@ -140,8 +140,8 @@ void TestHooks::armFault(const httplib::Request &req, httplib::Response &res)
 
 bool TestHooks::applyFault(const httplib::Request &req, httplib::Response &res)
 {
-    if (req.path.rfind(Api::base, 0) != 0 && !Sinks::isSinkPath(req.path) && !MapServiceRoutes::isServicePath(req.path)
-        && !QboStandIn::isServicePath(req.path))
+    if (req.path.rfind(Api::base, 0) != 0 && !Sinks::isSinkPath(req.path)
+        && !MapServiceRoutes::isServicePath(req.path) && !QboStandIn::isServicePath(req.path))
         return false;
     const auto fault = m_faults.take(req.method, req.path, req.params);
     if (!fault)
@@ -198,8 +198,8 @@ void TestHooks::answer(const Fault &fault, httplib::Response &res)
         auto whole = std::make_shared<std::string>(res.body);
         const std::string type = res.get_header_value("Content-Type");
         res.body.clear();
-        res.set_content_provider(whole->size(), type.c_str(),
-            [whole](std::size_t offset, std::size_t, httplib::DataSink &sink) {
+        res.set_content_provider(
+            whole->size(), type.c_str(), [whole](std::size_t offset, std::size_t, httplib::DataSink &sink) {
                 const std::size_t half = whole->size() / 2;
                 if (offset < half)
                     sink.write(whole->data() + offset, half - offset);

@@ -1,7 +1,7 @@
 #include "users/StaffPayRoutes.h"
 
+#include "api/Api.h"
 #include "charges/ChargeBooking.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"

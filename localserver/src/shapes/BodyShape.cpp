@@ -1,4 +1,4 @@
-#include "http/BodyShape.h"
+#include "shapes/BodyShape.h"
 
 #include "auth/EmailAddress.h"
 
@@ -53,8 +53,7 @@ std::optional<double> bodyShapeNumberOf(const nlohmann::json &value, bool textua
             const double number = std::stod(text, &used);
             if (used == text.size() && std::isfinite(number))
                 return number;
-        } catch (const std::exception &) {
-        }
+        } catch (const std::exception &) { }
     }
     return std::nullopt;
 }
@@ -108,7 +107,8 @@ void bodyShapeRead(nlohmann::json &v, const BodyDomain &d)
         return;
     case T::DateTime:
         if (v.is_string())
-            if (const std::optional<std::string> instant = bodyShapeZonedInstant(v.get_ref<const std::string &>()))
+            if (const std::optional<std::string> instant
+                = bodyShapeZonedInstant(v.get_ref<const std::string &>()))
                 v = *instant;
         return;
     case T::Id:
@@ -133,7 +133,8 @@ void bodyShapeReadField(nlohmann::json &v, const FieldSpec &spec)
     if (spec.type == FieldType::Text && spec.domain.choices.empty() && (v.is_number() || v.is_boolean()))
         v = bodyShapeTextOf(v);
     else if (spec.type == FieldType::DateTime && v.is_string())
-        if (const std::optional<std::string> instant = bodyShapeZonedInstant(v.get_ref<const std::string &>()))
+        if (const std::optional<std::string> instant
+            = bodyShapeZonedInstant(v.get_ref<const std::string &>()))
             v = *instant;
 }
 
@@ -149,8 +150,8 @@ public:
     {
         const std::string where = prefix.empty() ? std::string("body") : prefix;
         if (!object.is_object())
-            throw HttpError::badRequest(
-                prefix.empty() ? std::string("The body must be an object.") : "The member \"" + prefix + "\" must be an object.");
+            throw HttpError::badRequest(prefix.empty() ? std::string("The body must be an object.")
+                                                       : "The member \"" + prefix + "\" must be an object.");
         for (const auto &item : object.items()) {
             // (A structured binding is not captured by a lambda in the C++17
             // the sanitizer build compiles some sources with.)
@@ -165,7 +166,8 @@ public:
             const auto it = object.find(member.name);
             if (it == object.end()) {
                 if (member.required)
-                    throw HttpError::badRequest("The member \"" + join(prefix, member.name) + "\" is required.");
+                    throw HttpError::badRequest(
+                        "The member \"" + join(prefix, member.name) + "\" is required.");
                 continue;
             }
             if (!member.domain.kindFrom.empty()) {
@@ -190,15 +192,16 @@ public:
     }
 
     void list(nlohmann::json &items, const std::vector<BodyMember> &declared, std::size_t most,
-        const std::string &where, const std::function<void(const nlohmann::json &, const std::string &)> &rule)
+        const std::string &where,
+        const std::function<void(const nlohmann::json &, const std::string &)> &rule)
     {
         if (!items.is_array())
             throw HttpError::badRequest(where == "body" ? std::string("The body must be a list.")
                                                         : "The member \"" + where + "\" must be a list.");
         if (most && items.size() > most)
             throw HttpError(413,
-                (where == "body" ? std::string("The request") : "The member \"" + where + "\"") + " takes at most "
-                    + std::to_string(most) + " items.");
+                (where == "body" ? std::string("The request") : "The member \"" + where + "\"")
+                    + " takes at most " + std::to_string(most) + " items.");
         const std::string prefix = where == "body" ? std::string() : where;
         for (std::size_t i = 0; i < items.size(); ++i)
             members(items[i], declared, prefix + "[" + std::to_string(i) + "]", rule);
@@ -243,7 +246,8 @@ private:
             // Read whole, as the kinds' fields read theirs: a day of the
             // calendar, a time of the day and an offset a zone keeps.
             if (d.type == T::Date ? !datetime::parseDate(text) : !datetime::parseDateTime(text, 0))
-                bodyShapeRefuse(where, d.type == T::Date ? "must be a date (YYYY-MM-DD)" : "must be a date and time");
+                bodyShapeRefuse(
+                    where, d.type == T::Date ? "must be a date (YYYY-MM-DD)" : "must be a date and time");
             FieldSpec spec;
             spec.name = where;
             spec.type = d.type == T::Date ? FieldType::Date : FieldType::DateTime;
@@ -251,7 +255,8 @@ private:
                 fielddomain::intrinsic("body", spec, v);
             } catch (const HttpError &) {
                 bodyShapeRefuse(where,
-                    std::string("must lie between ") + FieldDomain::firstDate + " and " + FieldDomain::lastDate);
+                    std::string("must lie between ") + FieldDomain::firstDate + " and "
+                        + FieldDomain::lastDate);
             }
             return;
         }
@@ -281,8 +286,8 @@ private:
                 bodyShapeRefuse(where, "must be a text");
             }
             if (d.most && v.get_ref<const std::string &>().size() > d.most)
-                throw HttpError(413,
-                    "The member \"" + where + "\" takes at most " + std::to_string(d.most) + " bytes.");
+                throw HttpError(
+                    413, "The member \"" + where + "\" takes at most " + std::to_string(d.most) + " bytes.");
             if (d.address && !emailaddress::isPlain(v.get_ref<const std::string &>()))
                 bodyShapeRefuse(where, "must be one e-mail address (name@example.com)");
             return;
@@ -296,8 +301,8 @@ private:
             return list(v, d.members, d.most, where, d.rule);
         case T::Any:
             if (d.most && v.dump().size() > d.most)
-                throw HttpError(413,
-                    "The member \"" + where + "\" takes at most " + std::to_string(d.most) + " bytes.");
+                throw HttpError(
+                    413, "The member \"" + where + "\" takes at most " + std::to_string(d.most) + " bytes.");
             return;
         }
     }
@@ -342,8 +347,8 @@ private:
             const std::int64_t id = bodyShapeIdOf(v[i]);
             if (!id || (v[i].is_object() && v[i].size() != 1))
                 bodyShapeRefuse(where,
-                    "holds " + v[i].dump().substr(0, 40) + " at " + std::to_string(i) + ", which is no id of a "
-                        + d.kind + " record");
+                    "holds " + v[i].dump().substr(0, 40) + " at " + std::to_string(i)
+                        + ", which is no id of a " + d.kind + " record");
             if (!seen.insert(id).second)
                 continue;
             requireExists(d.kind, id, where);
@@ -456,7 +461,8 @@ bool BodyShape::appliesTo(const std::string &text) const
     return value.is_object() && value.contains(by);
 }
 
-std::optional<nlohmann::json> checkBody(const BodyShape &shape, const std::string &text, const BodyContext &context)
+std::optional<nlohmann::json> checkBody(
+    const BodyShape &shape, const std::string &text, const BodyContext &context)
 {
     using F = BodyShape::Form;
     if (shape.form == F::Undeclared || shape.form == F::Record || shape.form == F::Bytes)
@@ -469,13 +475,14 @@ std::optional<nlohmann::json> checkBody(const BodyShape &shape, const std::strin
         if (value.is_null() || (value.is_object() && value.empty()))
             return std::nullopt;
         if (value.is_object())
-            throw HttpError::badRequest("The member \"" + value.begin().key() + "\" is not one this request takes: it takes no body.");
+            throw HttpError::badRequest("The member \"" + value.begin().key()
+                + "\" is not one this request takes: it takes no body.");
         throw HttpError::badRequest("This request takes no body.");
     }
     // No body is an empty one: no members, or no items.
-    nlohmann::json value = !blank   ? JsonBody::parseOrDiscarded(text)
-        : shape.form == F::List ? nlohmann::json::array()
-                                : nlohmann::json::object();
+    nlohmann::json value = !blank ? JsonBody::parseOrDiscarded(text)
+        : shape.form == F::List   ? nlohmann::json::array()
+                                  : nlohmann::json::object();
     if (value.is_discarded())
         throw HttpError::badRequest("The request body is not valid JSON.");
     BodyShapeChecker checker(context);
@@ -547,7 +554,8 @@ BodyDomain ids(std::string kind, std::size_t most)
     d.most = most;
     return d;
 }
-BodyDomain idsBy(std::string sibling, std::vector<std::pair<nlohmann::json, std::string>> kinds, std::size_t most)
+BodyDomain idsBy(
+    std::string sibling, std::vector<std::pair<nlohmann::json, std::string>> kinds, std::size_t most)
 {
     BodyDomain d = ids({}, most);
     d.kindFrom = std::move(sibling);

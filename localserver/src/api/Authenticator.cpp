@@ -1,7 +1,7 @@
-#include "http/Authenticator.h"
+#include "api/Authenticator.h"
 
+#include "api/Api.h"
 #include "auth/AccountStore.h"
-#include "http/Api.h"
 #include "http/HttpError.h"
 #include "tokens/TokenService.h"
 

@@ -1,4 +1,4 @@
-#include "http/QueryShape.h"
+#include "shapes/QueryShape.h"
 
 #include "http/HttpError.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gate/Caller.h"
-#include "http/BodyShape.h"
-#include "http/QueryShape.h"
+#include "shapes/BodyShape.h"
+#include "shapes/QueryShape.h"
 #include "tokens/TokenPair.h"
 
 #include <functional>
@@ -32,7 +32,7 @@ class Authenticator;
 // about records applies. A path that declares no right answers 403 and is
 // listed by undeclared(), which the tests keep empty.
 //
-// Every path declares the body it takes beside its handler (http/BodyShape.h):
+// Every path declares the body it takes beside its handler (shapes/BodyShape.h):
 // api.post("preferences/bulk", preferenceBody(), handler). The body is checked
 // after the rights and before the handler, which reads only the value the
 // shape read (checkBody: ids as numbers, each id of a list once, a declared

@@ -1,8 +1,8 @@
-#include "http/Api.h"
+#include "api/Api.h"
 
+#include "api/Authenticator.h"
 #include "gate/ActionRights.h"
 #include "gate/RouteRights.h"
-#include "http/Authenticator.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "records/RecordId.h"
@@ -116,8 +116,8 @@ Api::OpenHandler Api::protect(const char *method, const std::string &path, BodyS
                                                return !m_exists || m_exists(session, kind, id);
                                            } };
                 if (m_queries)
-                    checkQuery(*m_queries, req.path.substr(std::min(req.path.size(), base.size())), req.params,
-                        context);
+                    checkQuery(*m_queries, req.path.substr(std::min(req.path.size(), base.size())),
+                        req.params, context);
                 // The handler reads the body as its shape read it, not as it was sent.
                 if (std::optional<nlohmann::json> reading = checkBody(body, req.body, context))
                     const_cast<httplib::Request &>(req).body = reading->dump();

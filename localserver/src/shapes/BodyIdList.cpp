@@ -1,8 +1,8 @@
-#include "http/BodyIdList.h"
+#include "shapes/BodyIdList.h"
 
-#include "http/BodyShape.h"
 #include "http/HttpError.h"
 #include "records/RecordId.h"
+#include "shapes/BodyShape.h"
 
 namespace localserver::body {
 

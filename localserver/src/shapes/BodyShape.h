@@ -22,18 +22,19 @@ struct BodyMember;
 struct BodyDomain
 {
     enum class Type {
-        Field,      // a kind's field: `field`
-        Whole,      // a whole number in [min, max]
-        Number,     // a finite number in [min, max]
-        Date,       // "YYYY-MM-DD", a day of the calendar within the dates' window (1900-01-01 to 2100-12-31)
-        DateTime,   // a date or a date-time read whole (util/DateTimeText.h) within the window, its instant in UTC
-        Id,         // the id of a record of `kind` of the caller's company (nullable: 0 is none too)
-        IdList,     // a list of such ids (numbers, their digits, or objects with an "id"), at most
-                    // `most`: 413 past it; each id is read once (repeats are one id)
-        Choice,     // one of `choices`
-        Text,       // a text of at most `most` bytes (0: the body's cap); `address`: one e-mail address
-        Flag,       // true or false
-        Object,     // an object of `members` only
+        Field,    // a kind's field: `field`
+        Whole,    // a whole number in [min, max]
+        Number,   // a finite number in [min, max]
+        Date,     // "YYYY-MM-DD", a day of the calendar within the dates' window (1900-01-01 to 2100-12-31)
+        DateTime, // a date or a date-time read whole (util/DateTimeText.h) within the window, its instant in
+                  // UTC
+        Id,       // the id of a record of `kind` of the caller's company (nullable: 0 is none too)
+        IdList,   // a list of such ids (numbers, their digits, or objects with an "id"), at most
+                  // `most`: 413 past it; each id is read once (repeats are one id)
+        Choice,   // one of `choices`
+        Text,     // a text of at most `most` bytes (0: the body's cap); `address`: one e-mail address
+        Flag,     // true or false
+        Object,   // an object of `members` only
         ObjectList, // a list of at most `most` objects of `members` only
         Any,        // any JSON value of at most `most` bytes as text, that the route stores whole
     };
@@ -181,7 +182,8 @@ struct BodyContext
 //   a text goes as its text, a date-time as above (the rest as sent, for the
 //   kind's rules to read as every door of the kind hands it to them);
 // - null as null, or as the value the member declares for it (orNull(value)).
-std::optional<nlohmann::json> checkBody(const BodyShape &shape, const std::string &body, const BodyContext &context);
+std::optional<nlohmann::json> checkBody(
+    const BodyShape &shape, const std::string &body, const BodyContext &context);
 
 // The most ids one id list takes.
 inline constexpr std::size_t maxBodyIds = 10000;
