@@ -34,7 +34,7 @@ std::string mailStored(RecordStore &store, CompanyContext &companies, const Mail
         = SettlementStatement::ofStored(store, context, tenantId, settlementId, *settlement);
     const std::string pdf = statement.pdf();
     if (mail)
-        mail({ { "id", std::to_string(settlementId) }, { "tenantId", tenantId }, { "userId", 0 },
+        mail({ { "settlementId", settlementId }, { "tenantId", tenantId }, { "userId", 0 },
             { "type", "settlement" }, { "to", nlohmann::json::array({ to }) },
             { "cc", nlohmann::json::array() }, { "bcc", nlohmann::json::array() },
             { "companyId", number(*settlement, "invoicingCompanyId") },

@@ -1,6 +1,7 @@
 #include "trailers/TrailerInspectionKindRules.h"
 
 #include "http/HttpError.h"
+#include "records/ListEngine.h"
 
 namespace localserver {
 
