@@ -316,6 +316,31 @@ TEST_F(DriverPay, DriverListFiltersAreKeys)
     EXPECT_EQ(values(flat.json, "name"), std::vector<std::string> { "Nick Foster" });
 }
 
+// Whom each driver of the run is paid to reads alike in the run's list and
+// in the drivers list a Refresh reads: the pay-to vendor, else the owner
+// vendor whose driver he is (Aisha Khan: Khan Trucking LLC), for every
+// driver the run lists.
+TEST_F(DriverPay, TheRunAndTheDriversListNameOnePayee)
+{
+    const Reply run = get("settlements/driver-list",
+        { { "invoicingCompanyId", std::to_string(company()) }, { "cutoffDate", "2099-12-31" } });
+    ASSERT_EQ(run.status, 200) << run.body;
+    const Reply drivers = get("drivers/list", { { "fields", "id,payToName" }, { "limit", "1000" } });
+    ASSERT_EQ(drivers.status, 200) << drivers.body;
+    std::map<std::int64_t, std::string> listed;
+    for (const auto &d : drivers.json["items"])
+        listed[d["id"].get<std::int64_t>()] = d["payToName"].is_string() ? d["payToName"].get<std::string>() : "";
+    ASSERT_FALSE(run.json.empty());
+    bool khan = false;
+    for (const auto &row : run.json) {
+        const std::int64_t id = row["id"].get<std::int64_t>();
+        ASSERT_TRUE(listed.count(id)) << row.dump();
+        EXPECT_EQ(row.value("payTo", std::string()), listed[id]) << row["name"];
+        khan = khan || (row["name"] == "Aisha Khan" && row["payTo"] == "Khan Trucking LLC");
+    }
+    EXPECT_TRUE(khan) << run.body;
+}
+
 // A driver with nothing but a recurring charge come due by the cutoff is
 // in the run, which books the charge when it selects the driver; one whose
 // charge begins after the cutoff is not.
