@@ -341,6 +341,27 @@ TEST_F(DriverPay, TheRunAndTheDriversListNameOnePayee)
     EXPECT_TRUE(khan) << run.body;
 }
 
+// An express code's expense account reads in the run as the codes list
+// names it (Maria Lopez's EC-7110 and EC-7111: Money codes clearing), for
+// every code the run offers.
+TEST_F(DriverPay, ACodesExpenseAccountIsNamedAsTheCodesListNamesIt)
+{
+    const nlohmann::json codes = prepare(driver("Lopez"), "express-codes");
+    ASSERT_FALSE(codes["items"].empty());
+    const Reply list = get("express-codes/list", { { "fields", "id,refNumber,expenseAccount" }, { "limit", "1000" } });
+    ASSERT_EQ(list.status, 200) << list.body;
+    std::map<std::int64_t, nlohmann::json> listed;
+    for (const auto &code : list.json["items"])
+        listed[code["id"].get<std::int64_t>()] = code;
+    bool named = false;
+    for (const auto &row : codes["items"]) {
+        const nlohmann::json &code = listed[row["id"].get<std::int64_t>()];
+        EXPECT_EQ(row["accountName"], code["expenseAccount"]) << row.dump();
+        named = named || (code["refNumber"] == "EC-7110" && row["accountName"] == "Money codes clearing");
+    }
+    EXPECT_TRUE(named) << codes.dump();
+}
+
 // A driver with nothing but a recurring charge come due by the cutoff is
 // in the run, which books the charge when it selects the driver; one whose
 // charge begins after the cutoff is not.
