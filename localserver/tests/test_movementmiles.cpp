@@ -434,7 +434,7 @@ TEST_F(MovementMiles, ARolledBackOrderIsDispatchedAgainOverItsMovement)
 TEST_F(MovementMiles, ARolledBackPickupGivesBackThePlan)
 {
     // Demo: NW-1020 (Assigned), truck 101 empty from St. Louis to Green Bay
-    // (its planned empty movement, 491.752 miles and 304.89 of pay), then
+    // (its planned empty movement, 491.752 miles and no gross pay), then
     // two loaded legs; the manager (who may edit distances) dispatches the
     // pickup over a route of other miles and rolls it back: the order holds
     // what it held before.
