@@ -73,6 +73,28 @@ std::vector<DomainCase> domainCatalogue(const FieldSpec &field)
         }
         break;
     }
+    // Read whole: a day no calendar holds, a time past the day's last
+    // second or an offset no zone keeps after a valid date, and a form
+    // written as a number or a flag.
+    if (field.type == FieldType::Date || field.type == FieldType::DateTime)
+        for (const DomainCase &whole : wholeDomainCatalogue(field.type == FieldType::DateTime))
+            cases.push_back(whole);
+    if (field.type == FieldType::Text && domain.form != FieldDomain::Form::Any)
+        for (const nlohmann::json &none : { nlohmann::json(5), nlohmann::json(1e308), nlohmann::json(true) })
+            cases.push_back({ "a number or a flag where a form goes", none });
+    return cases;
+}
+
+std::vector<DomainCase> wholeDomainCatalogue(bool dateTime)
+{
+    std::vector<DomainCase> cases = { { "a day no calendar holds", "2027-02-29" },
+        { "a day no calendar holds", "2100-02-29" }, { "a bad time after a valid date", "2027-01-04Tgarbage" },
+        { "a bad time after a valid date", "2027-01-04T24:00:00Z" },
+        { "a bad time after a valid date", "2027-01-04T23:61:00Z" },
+        { "a bad time after a valid date", "2027-01-04T23:59:60Z" },
+        { "a bad time after a valid date", "2027-01-04T10:00:00+15:00" } };
+    if (dateTime)
+        cases.push_back({ "a day no calendar holds", "2027-02-29T10:00:00Z" });
     return cases;
 }
 

@@ -22,6 +22,10 @@ struct DomainCase
 };
 
 std::vector<DomainCase> domainCatalogue(const FieldSpec &field);
+// The dates and date-times that hold a valid beginning and are none whole:
+// February 29 of a common year, a time or an offset out of range after a
+// valid date (`dateTime`: a date-time's own too).
+std::vector<DomainCase> wholeDomainCatalogue(bool dateTime);
 // The members no list of the field holds; `foreign` is an id of another
 // company's record of the field's kind, or null when there is none.
 std::vector<DomainCase> domainListMembers(const FieldSpec &field, const nlohmann::json &foreign);

@@ -269,6 +269,37 @@ std::vector<FoundCase> foundCases()
             groupWith("id", -7), 400, "id", "last:drivers/{maria}/recurring-charges" },
     };
     cases.insert(cases.end(), charges.begin(), charges.end());
+    // Whole domains: a date-time read past its date, a day of no calendar,
+    // a field's own bound.
+    const auto tracking = [](const char *member, nlohmann::json value) {
+        return nlohmann::json { { "macropointOrder", { { member, std::move(value) } } } };
+    };
+    const std::vector<FoundCase> whole = {
+        { "tracking from 2027-01-04Tgarbage", "admin", "PUT", "orders/{order}/macropoint",
+            tracking("startTracking", "2027-01-04Tgarbage"), 400, "macropointOrder.startTracking",
+            "orders/{order}#/macropoint" },
+        { "tracking from 24:00", "admin", "PUT", "orders/{order}/macropoint",
+            tracking("startTracking", "2027-01-04T24:00:00Z"), 400, "macropointOrder.startTracking",
+            "orders/{order}#/macropoint" },
+        { "tracking from 23:61", "admin", "PUT", "orders/{order}/macropoint",
+            tracking("startTracking", "2027-01-04T23:61:00Z"), 400, "macropointOrder.startTracking",
+            "orders/{order}#/macropoint" },
+        { "tracking from an offset of 15 hours", "admin", "PUT", "orders/{order}/macropoint",
+            tracking("startTracking", "2027-01-04T10:00:00+15:00"), 400, "macropointOrder.startTracking",
+            "orders/{order}#/macropoint" },
+        { "tracking for 100,000 hours", "admin", "PUT", "orders/{order}/macropoint",
+            tracking("trackingDuration", 100000), 400, "macropointOrder.trackingDuration",
+            "orders/{order}#/macropoint" },
+        { "tracking for 1,000 hours", "admin", "PUT", "orders/{order}/macropoint",
+            tracking("trackingDuration", 1000), 400, "macropointOrder.trackingDuration",
+            "orders/{order}#/macropoint" },
+        { "tracking every 1,000 minutes", "admin", "PUT", "orders/{order}/macropoint",
+            tracking("trackingInterval", 1000), 400, "macropointOrder.trackingInterval",
+            "orders/{order}#/macropoint" },
+        { "a factoring payment on 2027-02-29", "accounting", "POST", "orders-accounting/factoring",
+            heldSubmission("paymentDate", "2027-02-29"), 400, "paymentDate", "last:scheduled-jobs" },
+    };
+    cases.insert(cases.end(), whole.begin(), whole.end());
     return cases;
 }
 

@@ -275,6 +275,18 @@ std::vector<DomainCase> badOf(const KindRegistry &kinds, const BodyDomain &d)
     }
     if (!d.nullable && d.type != T::Field && d.type != T::Any)
         add("null where a value goes", nullptr);
+    // Read whole: what holds a valid date and is none after it, a date no
+    // calendar holds; a flag where a text or an address goes.
+    if (d.type == T::Date || d.type == T::DateTime)
+        for (const DomainCase &whole : wholeDomainCatalogue(d.type == T::DateTime))
+            cases.push_back(whole);
+    if (d.type == T::Date)
+        add("a date-time where a date goes", "2027-01-04T10:00:00Z");
+    if (d.type == T::Text) {
+        add("a flag where a text goes", true);
+        if (d.address)
+            add("a number where an address goes", 1e308);
+    }
     return cases;
 }
 

@@ -553,6 +553,25 @@ TEST(FieldDomainRequests, ValuesOfNoTypeNoCeilingNoFormAreRefusedAsTheirUsers)
             { { "jobParams", { { "ids", { 1 } }, { "door", 1 } } } }, 400, "scheduled-jobs/{scheduled-jobs}",
             "jobParams" },
     };
+    // A form written as a number or a flag, and a date-time read past its
+    // date, on the doors they were stored through.
+    const std::string heartland = "customers/{customers:name=Heartland Foods}";
+    const std::vector<DomainRequest> whole = {
+        { "a billing e-mail of 5", domainAdmin, "PATCH", heartland, { { "billingEmail", 5 } }, 400, heartland,
+            "billingEmail" },
+        { "a driver's phone of true", domainAdmin, "PATCH", "drivers/{drivers:lastName=Lopez}",
+            { { "phone", true } }, 400, "drivers/{drivers:lastName=Lopez}", "phone" },
+        { "a new carrier's e-mail of 1e308", domainAdmin, "POST", "carriers",
+            { { "name", "Form Freight" }, { "email", 1e308 } }, 400, "carriers/list?limit=1&fields=id", "total",
+            "email" },
+        { "a truck's location dated 24:00", domainAdmin, "PUT", truck, { { "locationDate", "2027-01-04T24:00:00Z" } },
+            400, truck, "locationDate" },
+        { "a truck's location dated 23:59:60", domainAdmin, "PATCH", truck,
+            { { "locationDate", "2027-01-04T23:59:60Z" } }, 400, truck, "locationDate" },
+        { "a driver born on 2027-02-29", domainAdmin, "PUT", "drivers/{drivers:lastName=Lopez}",
+            { { "birthDate", "2027-02-29" } }, 400, "drivers/{drivers:lastName=Lopez}", "birthDate" },
+    };
+    requests.insert(requests.end(), whole.begin(), whole.end());
     // An order's status of every type but its key's, on every door that saves an order.
     for (const nlohmann::json &status : { nlohmann::json(1.5), nlohmann::json(true), nlohmann::json::array({ 1 }),
              nlohmann::json { { "a", 1 } } }) {
@@ -644,6 +663,8 @@ TEST_F(FieldDomainsTaken, TheValuesUsersNeedAreStored)
         { "an address with its owner's name", customer, { { "email", "Ann Lee <ann.lee@domain.example.com>" } },
             "email" },
         { "a large amount", order, { { "rate", 250000.5 } }, "rate" },
+        // A leap day, and the day's last second in the farthest zone.
+        { "a birth date of a leap day", driver, { { "birthDate", "2028-02-29" } }, "birthDate" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -660,6 +681,9 @@ TEST_F(FieldDomainsTaken, TheValuesUsersNeedAreStored)
     const Reply again = send("PUT", truck, { { "locationDate", "1900-01-01T01:30:00+01:00" } });
     EXPECT_EQ(again.status, 200) << again.body;
     EXPECT_EQ(get(truck).json["locationDate"], "1900-01-01T00:30:00.000Z");
+    const Reply farthest = send("PUT", truck, { { "locationDate", "2028-02-29T23:59:59+14:00" } });
+    EXPECT_EQ(farthest.status, 200) << farthest.body;
+    EXPECT_EQ(get(truck).json["locationDate"], "2028-02-29T09:59:59.000Z");
 }
 
 // The actions that write numbers take them within their ceilings: TONU's

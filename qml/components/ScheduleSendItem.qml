@@ -69,7 +69,8 @@ ColumnLayout {
         bindingTarget: root.model
         enabled: timeBox.actualValue === ScheduleSendModel.Custom
         highlightMandatory: true
-        mandatory: !enabled
+        // Only a custom time needs its date.
+        mandatory: enabled
         objectName: "sendDateField"
         type: DateTimeValidator.DateTime
 

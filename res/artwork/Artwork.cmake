@@ -38,7 +38,8 @@ endforeach()
 
 # Icons of the "ferrow" theme, one folder per scale (see icons/ferrow/index.theme).
 set(_icons next close search check previous first last refresh columns export clear add delete
-    approve view drawer config upload edit scanner camera)
+    approve view drawer config upload edit scanner camera save_photo copy photo print menu up down
+    send send_via_email invoice complete available)
 # The menus' icons: a badge with the initials of the entry's kind.
 set(_badge_icons
     driver truck trailer fuel_card_transaction toll vendor user driver_group

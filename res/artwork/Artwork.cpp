@@ -912,6 +912,106 @@ QHash<QString, Drawing> catalogue()
                     QPointF(15.5, 7), QPointF(7.5, 15) }));
                 p.drawLine(QPointF(11.5, 6), QPointF(14, 8.5));
             } },
+        { QStringLiteral("save_photo"),
+            [](QPainter &p) {
+                // A diskette: its shutter at the top, its label below.
+                p.setPen(roundPen(Palette::ink, 1.5));
+                p.setBrush(Qt::NoBrush);
+                p.drawPolygon(QPolygonF({ QPointF(3.5, 3.5), QPointF(13.5, 3.5), QPointF(16.5, 6.5),
+                    QPointF(16.5, 16.5), QPointF(3.5, 16.5) }));
+                p.drawPolyline(QPolygonF({ QPointF(6.5, 3.5), QPointF(6.5, 7.5), QPointF(12.5, 7.5),
+                    QPointF(12.5, 3.5) }));
+                p.drawRect(QRectF(6, 11, 8, 5.5));
+            } },
+        { QStringLiteral("copy"),
+            [](QPainter &p) {
+                // Two sheets, one over the other.
+                p.setPen(roundPen(Palette::ink, 1.5));
+                p.setBrush(Qt::NoBrush);
+                p.drawRoundedRect(QRectF(7, 7, 9, 10), 1.2, 1.2);
+                p.drawPolyline(QPolygonF({ QPointF(4, 13), QPointF(4, 3.5), QPointF(12, 3.5) }));
+            } },
+        { QStringLiteral("photo"),
+            [](QPainter &p) {
+                // A picture: a sun over a hill in a frame.
+                p.setPen(roundPen(Palette::ink, 1.5));
+                p.setBrush(Qt::NoBrush);
+                p.drawRoundedRect(QRectF(3, 4.5, 14, 11), 1.5, 1.5);
+                p.drawEllipse(QPointF(7.5, 8.5), 1.5, 1.5);
+                p.drawPolyline(QPolygonF({ QPointF(3.5, 14.5), QPointF(9, 10), QPointF(12, 12.5),
+                    QPointF(14, 11), QPointF(16.5, 13.5) }));
+            } },
+        { QStringLiteral("print"),
+            [](QPainter &p) {
+                p.setPen(roundPen(Palette::ink, 1.5));
+                p.setBrush(Qt::NoBrush);
+                p.drawPolyline(QPolygonF({ QPointF(6, 7.5), QPointF(6, 3.5), QPointF(14, 3.5), QPointF(14, 7.5) }));
+                p.drawPolyline(QPolygonF({ QPointF(6, 14), QPointF(3.5, 14), QPointF(3.5, 7.5),
+                    QPointF(16.5, 7.5), QPointF(16.5, 14), QPointF(14, 14) }));
+                p.drawRect(QRectF(6, 11, 8, 5.5));
+            } },
+        { QStringLiteral("menu"),
+            [](QPainter &p) {
+                // Three dots one above the other.
+                p.setPen(Qt::NoPen);
+                p.setBrush(Palette::ink);
+                for (const double y : { 5.0, 10.0, 15.0 })
+                    p.drawEllipse(QPointF(10, y), 1.6, 1.6);
+            } },
+        { QStringLiteral("up"),
+            [](QPainter &p) {
+                p.setPen(roundPen(Palette::ink, 1.8));
+                p.drawLine(QPointF(10, 16), QPointF(10, 4.5));
+                p.drawPolyline(QPolygonF({ QPointF(5.5, 9), QPointF(10, 4.5), QPointF(14.5, 9) }));
+            } },
+        { QStringLiteral("down"),
+            [](QPainter &p) {
+                p.setPen(roundPen(Palette::ink, 1.8));
+                p.drawLine(QPointF(10, 4), QPointF(10, 15.5));
+                p.drawPolyline(QPolygonF({ QPointF(5.5, 11), QPointF(10, 15.5), QPointF(14.5, 11) }));
+            } },
+        { QStringLiteral("send"),
+            [](QPainter &p) {
+                // A paper plane flying right.
+                p.setPen(roundPen(Palette::ink, 1.5));
+                p.setBrush(Qt::NoBrush);
+                p.drawPolygon(QPolygonF({ QPointF(3, 4), QPointF(17, 10), QPointF(3, 16), QPointF(5.5, 10) }));
+                p.drawLine(QPointF(5.5, 10), QPointF(11, 10));
+            } },
+        { QStringLiteral("send_via_email"),
+            [](QPainter &p) {
+                // An envelope.
+                p.setPen(roundPen(Palette::ink, 1.5));
+                p.setBrush(Qt::NoBrush);
+                p.drawRoundedRect(QRectF(3, 5, 14, 10), 1.2, 1.2);
+                p.drawPolyline(QPolygonF({ QPointF(3.5, 5.5), QPointF(10, 11), QPointF(16.5, 5.5) }));
+            } },
+        { QStringLiteral("invoice"),
+            [](QPainter &p) {
+                // A sheet with lines and a dollar sign's bar.
+                p.setPen(roundPen(Palette::ink, 1.5));
+                p.setBrush(Qt::NoBrush);
+                p.drawPolygon(QPolygonF({ QPointF(5, 3), QPointF(12.5, 3), QPointF(15.5, 6), QPointF(15.5, 17),
+                    QPointF(5, 17) }));
+                for (const double y : { 8.0, 11.0, 14.0 })
+                    p.drawLine(QPointF(7.5, y), QPointF(13, y));
+            } },
+        { QStringLiteral("complete"),
+            [](QPainter &p) {
+                // A tick in a ring.
+                p.setPen(roundPen(Palette::ink, 1.5));
+                p.setBrush(Qt::NoBrush);
+                p.drawEllipse(QPointF(10, 10), 7, 7);
+                p.drawPolyline(QPolygonF({ QPointF(6.5, 10.5), QPointF(9, 13), QPointF(13.5, 7.5) }));
+            } },
+        { QStringLiteral("available"),
+            [](QPainter &p) {
+                // A clock face: the time is open.
+                p.setPen(roundPen(Palette::ink, 1.5));
+                p.setBrush(Qt::NoBrush);
+                p.drawEllipse(QPointF(10, 10), 7, 7);
+                p.drawPolyline(QPolygonF({ QPointF(10, 5.5), QPointF(10, 10), QPointF(13.5, 12) }));
+            } },
         { QStringLiteral("check"),
             [](QPainter &p) {
                 p.setPen(roundPen(Palette::ink, 1.8));

@@ -238,11 +238,12 @@ private Q_SLOTS:
         }
     }
 
-    // Every icon a page names for a tab or a tool button is drawn.
+    // Every icon a page names for a tab, a tool button or a button's face
+    // is drawn.
     void iconsNamedByThePages()
     {
         QIcon::setThemeName(QStringLiteral("ferrow"));
-        const QRegularExpression named(QStringLiteral("iconName: *\"([a-z_-]+)\""));
+        const QRegularExpression named(QStringLiteral("(?:iconName|icon\\.name): *\"([a-z_-]+)\""));
         QStringList missing;
         QDirIterator files(QStringLiteral(FERROW_QML_SOURCE_DIR), { QStringLiteral("*.qml") }, QDir::Files,
             QDirIterator::Subdirectories);
@@ -279,6 +280,40 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         for (int scale : scales)
             QCOMPARE(load(scaled(path, scale, QStringLiteral(".png"))).size(), size * scale);
+    }
+
+    // The expanders' triangles point down: their widest line is their top
+    // one, and their left and right halves mirror each other.
+    void arrowsPointDown_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("arrow") << QStringLiteral(":/images/arrow");
+        QTest::newRow("arrow_hover") << QStringLiteral(":/images/arrow_hover");
+    }
+    void arrowsPointDown()
+    {
+        QFETCH(QString, path);
+        for (int scale : scales) {
+            const QImage image = load(scaled(path, scale, QStringLiteral(".png")));
+            QList<int> widths;
+            int left = image.width();
+            int right = -1;
+            for (int y = 0; y < image.height(); ++y) {
+                int inked = 0;
+                for (int x = 0; x < image.width(); ++x) {
+                    if (qAlpha(image.pixel(x, y)) > 128) {
+                        ++inked;
+                        left = qMin(left, x);
+                        right = qMax(right, x);
+                    }
+                }
+                if (inked > 0)
+                    widths.append(inked);
+            }
+            QVERIFY2(widths.size() > 2, qPrintable(path));
+            QVERIFY2(widths.first() > widths.last() + scale, qPrintable(QStringLiteral("%1 at %2").arg(path).arg(scale)));
+            QVERIFY(qAbs((left + right) - (image.width() - 1)) <= 2 * scale);
+        }
     }
 
     void closeCrossIsHalfTransparent()

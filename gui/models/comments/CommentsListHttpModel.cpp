@@ -2,6 +2,7 @@
 
 #include "models/tables/ColumnsModel.h"
 #include "tools/db/ForeignKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 
@@ -23,7 +24,7 @@ void CommentsListHttpModel::setForeignKeys(const QString &table, const QString &
     if (!key.isValid())
         return;
     m_foreignKey = key.toString();
-    setPath(QStringLiteral("%1/%2/comments").arg(table, m_foreignKey));
+    setPath(HttpPath::of(table, m_foreignKey) + QStringLiteral("/comments"));
     setCounterKey(QStringLiteral("comments"));
 }
 
@@ -38,6 +39,9 @@ void CommentsListHttpModel::deleteComment(const QString &id)
         Q_EMIT error(tr("Save the record first."));
         return;
     }
+    const QString resource = rowResource(id);
+    if (resource.isEmpty())
+        return;
     auto *request = new HttpRequest();
     request->setAutoDelete(true);
     connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
@@ -46,7 +50,7 @@ void CommentsListHttpModel::deleteComment(const QString &id)
         else
             Q_EMIT error(result.errorText);
     });
-    request->deleteResource(QStringLiteral("%1/%2").arg(m_path, id));
+    request->deleteResource(resource);
 }
 
 int CommentsListHttpModel::createdById(int row) const

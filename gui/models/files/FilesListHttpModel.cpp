@@ -3,6 +3,7 @@
 #include "models/tables/ColumnsModel.h"
 #include "tools/db/ForeignKey.h"
 #include "tools/files/FileHelper.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -90,7 +91,7 @@ void FilesListHttpModel::setForeignKeys(const QString &table, const QString &id)
     if (!key.isValid())
         return;
     m_foreignKey = key.toString();
-    setPath(QStringLiteral("%1/%2/files").arg(table, m_foreignKey));
+    setPath(HttpPath::of(table, m_foreignKey) + QStringLiteral("/files"));
     setCounterKey(QStringLiteral("files"));
 }
 
@@ -102,9 +103,9 @@ bool FilesListHttpModel::checkPath()
     return false;
 }
 
-QString FilesListHttpModel::fileAddress(const QString &id) const
+QString FilesListHttpModel::fileAddress(const QString &id)
 {
-    return QStringLiteral("%1/%2/file").arg(m_path, id);
+    return rowResource(id, QStringLiteral("file"));
 }
 
 // Upload -----------------------------------------------------------------------------
@@ -163,18 +164,24 @@ void FilesListHttpModel::deleteFile(const QString &id)
 {
     if (!checkPath())
         return;
+    const QString resource = rowResource(id);
+    if (resource.isEmpty())
+        return;
     auto *request = filesListHttpModelNewRequest(this, [this](const HttpResult &result) {
         if (result.isSuccess())
             select();
         else
             Q_EMIT error(result.errorText);
     });
-    request->deleteResource(QStringLiteral("%1/%2").arg(m_path, id));
+    request->deleteResource(resource);
 }
 
 void FilesListHttpModel::saveFile(const QString &id, const QString &fileName)
 {
     if (!checkPath())
+        return;
+    const QString address = fileAddress(id);
+    if (address.isEmpty())
         return;
     auto *request = filesListHttpModelNewRequest(this, [this, fileName](const HttpResult &result) {
         if (!result.errorText.isEmpty()) {
@@ -184,7 +191,7 @@ void FilesListHttpModel::saveFile(const QString &id, const QString &fileName)
         if (!FileHelper::write(filesListHttpModelLocalPath(fileName), result.file.content))
             Q_EMIT error(tr("Could not write the file to selected directory!"));
     });
-    request->getMedia(fileAddress(id), true);
+    request->getMedia(address, true);
 }
 
 void FilesListHttpModel::printFile(const QByteArray &fileData)
@@ -210,8 +217,10 @@ void FilesListHttpModel::sendFile(const QString &id)
 {
     if (!checkPath())
         return;
-    setWaitForFile(true);
     const QString url = fileAddress(id);
+    if (url.isEmpty())
+        return;
+    setWaitForFile(true);
     auto *request = filesListHttpModelNewRequest(this, [this, url](const HttpResult &result) {
         if (!result.errorText.isEmpty())
             Q_EMIT error(result.errorText);

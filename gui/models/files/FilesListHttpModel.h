@@ -74,7 +74,9 @@ Q_SIGNALS:
 protected:
     // False, with the error reported, while the record has no path yet.
     bool checkPath();
-    QString fileAddress(const QString &id) const;
+    // The path of the file `id`; empty, with the error reported, for an id
+    // that names no file.
+    QString fileAddress(const QString &id);
 
 private:
     struct ExportEntry

@@ -4,6 +4,7 @@
 #include "FilesListHttpModel.h"
 
 #include "models/tables/ColumnsModel.h"
+#include "tools/db/ForeignKey.h"
 #include "tools/files/FileHelper.h"
 #include "tools/files/FileWriter.h"
 #include "tools/http/HttpResult.h"
@@ -105,6 +106,13 @@ void FilesListHttpModel::downloadNext()
         return;
     }
     const ExportEntry entry = m_queue.at(m_progressValue);
+    if (!DB::ForeignKey(entry.id).isValid()) {
+        // A listed file without its id is no file to fetch: named, skipped.
+        m_exportErrors.append(tr("%1: the file has no identifier.").arg(entry.name));
+        setProgressValue(m_progressValue + 1);
+        downloadNext();
+        return;
+    }
     auto *request = new HttpRequest();
     request->setAutoDelete(true);
     const quint64 generation = m_exportGeneration;

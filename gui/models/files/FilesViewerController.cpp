@@ -1,5 +1,7 @@
 #include "FilesViewerController.h"
 
+#include "tools/db/ForeignKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 
@@ -45,6 +47,11 @@ void FilesViewerController::viewFile()
         return;
     }
     const QString id = m_idList.at(m_currentIndex);
+    const QString path = itemPath(id, m_isPhoto ? QStringLiteral("photo") : QStringLiteral("file"));
+    if (path.isEmpty()) {
+        Q_EMIT updateButtons();
+        return;
+    }
     const quint64 number = ++m_viewNumber;
     const bool photo = m_isPhoto;
     auto *request = new HttpRequest();
@@ -58,8 +65,7 @@ void FilesViewerController::viewFile()
         }
         Q_EMIT showFile(photo ? QString() : result.file.fileName, result.file.content);
     });
-    const QString address = photo ? QStringLiteral("%1/%2/photo") : QStringLiteral("%1/%2/file");
-    request->getMedia(address.arg(m_path, id), true);
+    request->getMedia(path, true);
     Q_EMIT updateButtons();
 }
 
@@ -75,6 +81,9 @@ void FilesViewerController::updateFile(const QByteArray &fileData, const QString
 {
     const int index = m_currentIndex;
     const QString id = index >= 0 && index < m_idList.size() ? m_idList.at(index) : QString();
+    const QString path = itemPath(id);
+    if (path.isEmpty())
+        return;
     auto *request = new HttpRequest();
     request->setAutoDelete(true);
     connect(request, &HttpRequest::finished, this, [this, index](const HttpResult &result) {
@@ -88,8 +97,21 @@ void FilesViewerController::updateFile(const QByteArray &fileData, const QString
                 : result.errorText);
     });
     // The service reads the part's name in this form ("g_." and the name).
-    request->multipart(QStringLiteral("%1/%2").arg(m_path, id),
+    request->multipart(path,
         { { QStringLiteral("g_.") + fileName, fileData } }, HttpParams(), false, QStringLiteral("file"));
+}
+
+QString FilesViewerController::itemPath(const QString &id, const QString &tail)
+{
+    // Without a list the path is the item itself (a driver's one photo).
+    if (m_idList.isEmpty() && id.isEmpty())
+        return tail.isEmpty() ? m_path + QLatin1Char('/') : m_path + QLatin1Char('/') + tail;
+    if (!DB::ForeignKey(id).isValid()) {
+        Q_EMIT error(tr("No file is chosen."));
+        return QString();
+    }
+    const QString path = HttpPath::of(m_path, id);
+    return tail.isEmpty() ? path : path + QLatin1Char('/') + tail;
 }
 
 #include "moc_FilesViewerController.cpp"

@@ -49,6 +49,11 @@ Q_SIGNALS:
     void updated(int index);
 
 private:
+    // The path of the item `id` with `tail` after it, its id one encoded
+    // segment; empty, with error() emitted, for an id that names nothing.
+    // Without a list of items, the path itself.
+    QString itemPath(const QString &id, const QString &tail = QString());
+
     QStringList m_idList;
     QString m_path;
     bool m_isPhoto = false;

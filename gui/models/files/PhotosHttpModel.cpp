@@ -5,6 +5,7 @@
 #include "tools/db/ForeignKey.h"
 #include "tools/files/FileHelper.h"
 #include "tools/http/HttpManager.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -84,7 +85,7 @@ void PhotosHttpModel::setForeignKeys(const QString &table, const QString &id)
     if (!key.isValid())
         return;
     m_foreignKey = key.toString();
-    setPath(QStringLiteral("%1/%2/photos").arg(table, m_foreignKey));
+    setPath(HttpPath::of(table, m_foreignKey) + QStringLiteral("/photos"));
     setCounterKey(QStringLiteral("photos"));
 }
 
@@ -156,10 +157,13 @@ void PhotosHttpModel::handleResult(const HttpResult &result)
 
 void PhotosHttpModel::fetchThumbnail(int row, const QString &photoId)
 {
+    const QString resource = rowResource(photoId, QStringLiteral("photoThumb"));
+    if (resource.isEmpty())
+        return;
     auto *request = photosHttpModelNewRequest();
     connect(request, &HttpRequest::finished, this,
         [this, row, photoId](const HttpResult &result) { handleThumbnail(row, photoId, result); });
-    request->getMedia(QStringLiteral("%1/%2/photoThumb").arg(m_path, photoId), true);
+    request->getMedia(resource, true);
 }
 
 void PhotosHttpModel::handleThumbnail(int row, const QString &photoId, const HttpResult &result)
@@ -253,6 +257,9 @@ void PhotosHttpModel::deletePhoto(const QString &id)
         Q_EMIT error(tr("Save the record first."));
         return;
     }
+    const QString resource = rowResource(id);
+    if (resource.isEmpty())
+        return;
     auto *request = photosHttpModelNewRequest();
     connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
         if (result.isSuccess())
@@ -260,7 +267,7 @@ void PhotosHttpModel::deletePhoto(const QString &id)
         else
             Q_EMIT error(result.errorText);
     });
-    request->deleteResource(QStringLiteral("%1/%2").arg(m_path, id));
+    request->deleteResource(resource);
 }
 
 void PhotosHttpModel::savePhoto(const QString &id, const QString &fileName)
@@ -269,6 +276,9 @@ void PhotosHttpModel::savePhoto(const QString &id, const QString &fileName)
         Q_EMIT error(tr("Save the record first."));
         return;
     }
+    const QString resource = rowResource(id, QStringLiteral("photo"));
+    if (resource.isEmpty())
+        return;
     auto *request = photosHttpModelNewRequest();
     connect(request, &HttpRequest::finished, this, [this, fileName](const HttpResult &result) {
         if (!result.errorText.isEmpty())
@@ -276,7 +286,7 @@ void PhotosHttpModel::savePhoto(const QString &id, const QString &fileName)
         else if (!FileHelper::write(photosHttpModelLocalPath(fileName), result.file.content))
             Q_EMIT error(tr("Could not write the file to selected directory!"));
     });
-    request->getMedia(QStringLiteral("%1/%2/photo").arg(m_path, id), true);
+    request->getMedia(resource, true);
 }
 
 #include "moc_PhotosHttpModel.cpp"

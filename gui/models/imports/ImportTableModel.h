@@ -78,9 +78,9 @@ public:
     // texts, which are escaped.
     QString errorText() const;
     // The service's sentence about a record of the chunk in flight, its
-    // "Record N" counted in the file rather than in the chunk (see
-    // m_sentNumbers); any other text unchanged.
-    QString numberedAsInFile(const QString &message) const;
+    // "Record N" the row of the preview that shows the record rather than
+    // its place in the chunk (see m_sentNumbers); any other text unchanged.
+    QString numberedAsShown(const QString &message) const;
     // A spreadsheet serial day as a date: 2 is 1900-01-01; the time of day
     // is dropped; below 2, or no number, an invalid date.
     QDate getXLSXDate(double serial) const;
@@ -157,11 +157,11 @@ private:
     int m_chunkSize = defaultChunkSize;
     int m_rowNumberCell = -1;
     // The service numbers the records of each chunk from 1, so past the
-    // first chunk its "Record N" is not the file's. Here, for each record
-    // the save sends, its number counted from 1 in the file: the preview
-    // row it was ticked in, or, for a preview that sends every record as
-    // parsed, its place in the file. Empty when that place is its place in
-    // the list sent.
+    // first chunk, or where the preview sorts its rows or sends only those
+    // ticked, its "Record N" is no row the user sees. Here, for each record
+    // the save sends, the row of the preview (from 1, in the order shown
+    // when the save began) that shows it. Empty when the records are
+    // numbered in the order sent.
     QList<qint64> m_sentNumbers;
     qint64 m_nextRowNumber = 0;
     quint64 m_parseNumber = 0;

@@ -5,6 +5,7 @@
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -67,24 +68,41 @@ void ImportTableModel::prepareSaveRequest()
 void ImportTableModel::numberSentRecords()
 {
     m_sentNumbers.clear();
-    if (!checkable() || m_rowNumberCell < 0)
-        return; // every record, as parsed and in the file's order
-    const QList<QList<QVariant>> checked = m_table->checkedItems();
-    if (checked.size() != itemsToSave.size())
-        return;
-    // The preview's rows are numbered on from the last preview's: its first
-    // row is the file's first record.
+    if (m_rowNumberCell < 0)
+        return; // the records as parsed, in the file's order
+    // Where the preview shows each row now, from 1, by the row's number.
+    const QList<QList<QVariant>> &rows = m_table->rows();
+    QHash<qint64, qint64> shownAt;
     qint64 first = -1;
-    for (const QList<QVariant> &row : m_table->rows()) {
-        const qint64 number = row.value(m_rowNumberCell).toLongLong();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const qint64 number = rows.at(i).value(m_rowNumberCell).toLongLong();
+        shownAt.insert(number, i + 1);
         if (first < 0 || number < first)
             first = number;
     }
-    for (const QList<QVariant> &row : checked)
-        m_sentNumbers.append(row.value(m_rowNumberCell).toLongLong() - first + 1);
+    QList<qint64> numbers;
+    if (checkable()) {
+        for (const QList<QVariant> &row : m_table->checkedItems())
+            numbers.append(row.value(m_rowNumberCell).toLongLong());
+    } else {
+        // Every record is sent as parsed, in the file's order, each shown
+        // in the row numbered in that order.
+        for (qsizetype i = 0; i < itemsToSave.size(); ++i)
+            numbers.append(first + i);
+    }
+    if (numbers.size() != itemsToSave.size())
+        return;
+    for (const qint64 number : std::as_const(numbers)) {
+        const auto it = shownAt.constFind(number);
+        if (it == shownAt.cend()) {
+            m_sentNumbers.clear();
+            return; // a record the preview does not show: numbered as sent
+        }
+        m_sentNumbers.append(*it);
+    }
 }
 
-QString ImportTableModel::numberedAsInFile(const QString &message) const
+QString ImportTableModel::numberedAsShown(const QString &message) const
 {
     static const QRegularExpression record(QStringLiteral("^Record (\\d{1,9}): "));
     const QRegularExpressionMatch match = record.match(message);
@@ -123,14 +141,14 @@ void ImportTableModel::processBulkResult(const HttpResult &result)
 {
     if (!result.isSuccess()) {
         // A chunk refused whole may name the record that refused it.
-        bulkResponse.errors.append(numberedAsInFile(result.errorText));
+        bulkResponse.errors.append(numberedAsShown(result.errorText));
     } else {
         const QVariantMap reply = result.parser ? result.parser->first() : QVariantMap();
         const int errors = count(reply, "errorCount");
         const int skipped = count(reply, "skippedCount");
         const int updated = count(reply, "updatedCount");
         const int inserted = count(reply, "insertedCount");
-        const auto numbered = [this](const QString &text) { return numberedAsInFile(text); };
+        const auto numbered = [this](const QString &text) { return numberedAsShown(text); };
         if (errors == 0 && skipped == 0 && updated == 0 && inserted == 0) {
             bulkResponse.errors.append(tr("Duplicate entry."));
         } else {

@@ -257,14 +257,11 @@ int TrucksPlanningListModel::getDayNumber(int columnId)
     return isDayColumn(columnId) ? columnId - MondayColumn : -1;
 }
 
+// Read from the row as it was loaded, after the columns shown then: the
+// columns shown now may already be others until the next load.
 QVariant TrucksPlanningListModel::extraValue(int row, int k) const
 {
-    if (row < 0 || row >= dataSet.size())
-        return {};
-    const ActiveColumnsModel *active = activeColumns();
-    const int position = (active ? active->rowCount() : 0) + k;
-    const QList<QVariant> &values = dataSet.at(row);
-    return position < values.size() ? values.at(position) : QVariant();
+    return extraData(row, k);
 }
 
 QString TrucksPlanningListModel::rowId(int row, bool) const

@@ -929,8 +929,9 @@ public:
     Q_INVOKABLE void fillTemplateDriverGroup(uint groupId) { fillTemplate(DriverTemplate, groupId); }
     Q_INVOKABLE void setDefaultOrderGroupTemplate() { setBuiltInTemplate(OrderTemplate); }
     Q_INVOKABLE void setDefaultDriverGroupTemplate() { setBuiltInTemplate(DriverTemplate); }
-    Q_INVOKABLE void saveOrderGroupTemplate() { saveTemplate(OrderTemplate); }
-    Q_INVOKABLE void saveDriverGroupTemplate() { saveTemplate(DriverTemplate); }
+    // False when nothing could be stored (the template was not read).
+    Q_INVOKABLE bool saveOrderGroupTemplate() { return saveTemplate(OrderTemplate); }
+    Q_INVOKABLE bool saveDriverGroupTemplate() { return saveTemplate(DriverTemplate); }
 
     bool templateOrderGroupModified() const { return templateModified(OrderTemplate); }
     bool templateDriverGroupModified() const { return templateModified(DriverTemplate); }
@@ -1076,8 +1077,9 @@ private:
     void fillTemplate(TemplateKind kind, uint groupId);
     void setBuiltInTemplate(TemplateKind kind);
     // Stores the shown template; as part of the window's save, its outcome
-    // joins the save's result instead of being reported alone.
-    void saveTemplate(TemplateKind kind, bool partOfSave = false);
+    // joins the save's result instead of being reported alone. False, with
+    // the reason reported, for a template that could not be read.
+    bool saveTemplate(TemplateKind kind, bool partOfSave = false);
     bool templateModified(TemplateKind kind) const;
     int saveModifiedTemplates();
     // The text as read or stored; the change signal follows when that

@@ -132,9 +132,10 @@ void PreferencesModel::setBuiltInTemplate(TemplateKind kind)
 
 bool PreferencesModel::templateModified(TemplateKind kind) const
 {
-    const GroupTemplate &group = m_templates[kind];
+    // Typed over a template that could not be read counts too: the page
+    // asks before a group switch drops it.
     const QString &text = kind == OrderTemplate ? m_templateOrderGroup : m_templateDriverGroup;
-    return !group.fillFailed && text != group.storedText;
+    return text != m_templates[kind].storedText;
 }
 
 void PreferencesModel::setStoredText(TemplateKind kind, const QString &text)
@@ -154,7 +155,7 @@ void PreferencesModel::setTemplateRequests(TemplateKind kind, int delta)
         Q_EMIT templateBusyChanged();
 }
 
-void PreferencesModel::saveTemplate(TemplateKind kind, bool partOfSave)
+bool PreferencesModel::saveTemplate(TemplateKind kind, bool partOfSave)
 {
     GroupTemplate &group = m_templates[kind];
     const uint groupId = group.groupId;
@@ -165,11 +166,13 @@ void PreferencesModel::saveTemplate(TemplateKind kind, bool partOfSave)
         else if (!errorText.isEmpty())
             Q_EMIT error(errorText, TextNormal);
     };
-    // A template that could not be read is not written over.
+    // A template that could not be read is not written over: the user is
+    // told why, and what was typed stays.
     if (group.fillFailed) {
         Q_EMIT(this->*group.changed)();
-        finish(QString());
-        return;
+        finish(tr("The group's template could not be read, so it is not saved over. Choose the group "
+                  "again to read its template."));
+        return false;
     }
     QList<QVariant> rows;
     if (groupId == 0) {
@@ -178,7 +181,7 @@ void PreferencesModel::saveTemplate(TemplateKind kind, bool partOfSave)
             group.storedText = text;
             Q_EMIT(this->*group.changed)(); // nothing changed, nothing to send
             finish(QString());
-            return;
+            return true;
         }
     }
     auto *request = new HttpRequest;
@@ -205,6 +208,7 @@ void PreferencesModel::saveTemplate(TemplateKind kind, bool partOfSave)
     else
         request->put(QStringLiteral("%1/%2").arg(QString::fromLatin1(group.groups)).arg(groupId),
             HttpParams { { QString::fromLatin1(group.field), text } });
+    return true;
 }
 
 // The window's save stores the templates typed since they were shown.

@@ -357,7 +357,11 @@ QVariant HttpTableListModel::extraData(int row, int extraIndex) const
     if (row < 0 || row >= dataSet.size())
         return {};
     const QStringList extras = extraFields();
-    const int width = dataSet.isEmpty() ? int(rowFieldNames().size()) : int(dataSet.first().size());
+    // The extra fields end the row as it was loaded, whatever columns are
+    // shown since; rows a subclass fills itself follow the columns.
+    const int width = m_rowLayoutKnown ? int(m_rowFields.size())
+        : dataSet.isEmpty()            ? int(rowFieldNames().size())
+                                       : int(dataSet.first().size());
     const int position = width - int(extras.size()) + extraIndex;
     const QList<QVariant> &values = dataSet.at(row);
     if (extraIndex < 0 || position < 0 || position >= values.size())

@@ -151,6 +151,11 @@ protected:
     // The row's value in the id column; empty and false when the id column
     // is not among the loaded ones.
     bool idFromColumn(int row, QString *id) const;
+    // The path of this list's record `id`, its id one encoded segment, with
+    // `tail` after it ("photo" gives "<path>/12/photo"). Empty, with error()
+    // emitted, for an id that names no record (empty or 0), so that no
+    // request reaches the list's own path instead.
+    QString rowResource(const QString &id, const QString &tail = QString());
     // The row of the column with that key in columns(); -1 when none has it.
     int columnRowNamed(const QString &name) const;
     // The service's sort of the next loads, announced when it changes.

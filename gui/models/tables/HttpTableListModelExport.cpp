@@ -8,6 +8,7 @@
 
 #include "ColumnsModel.h"
 #include "tools/db/ForeignKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/lists/HttpListRequest.h"
 #include "tools/logging/Logging.h"
@@ -33,6 +34,16 @@ bool HttpTableListModel::removeRow(int row, const QModelIndex &)
     removeResource(id,
         QStringLiteral("%1/%2").arg(QString(m_path).replace(u'_', u'-'), HttpRequest::percentEncoded(id)));
     return true;
+}
+
+QString HttpTableListModel::rowResource(const QString &id, const QString &tail)
+{
+    if (!DB::ForeignKey(id).isValid()) {
+        Q_EMIT error(tr("No record is chosen."));
+        return QString();
+    }
+    const QString path = HttpPath::of(m_path, id);
+    return tail.isEmpty() ? path : path + QLatin1Char('/') + tail;
 }
 
 void HttpTableListModel::removeResource(const QString &id, const QString &resource)

@@ -97,6 +97,7 @@
 #include "records/ChangeLogRoutes.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
+#include "records/QueryDomains.h"
 #include "app/KindRulesSetup.h"
 #include "records/ListRequest.h"
 #include "records/PickListRoutes.h"
@@ -616,6 +617,9 @@ Server::Server(const ServerOptions &options)
             trucks.push_back(std::move(row));
         return trucks;
     });
+    // A write's check and its write are one transaction of the store; the
+    // mail and events it sends go once it commits (RecordStore::afterCommit).
+    m->api.setWriteScope([&store = m->store](const std::function<void()> &answer) { store.transaction(answer); });
     AccountStore &accountsOfCallers = m->accounts;
     m->api.setCallers(
         [&accountsOfCallers](const Session &session) { return Caller::of(accountsOfCallers, session); });
@@ -624,6 +628,7 @@ Server::Server(const ServerOptions &options)
         [&recordsOfBodies](const Session &session, const std::string &kind, std::int64_t id) {
             return recordsOfBodies.holds(session.tenantId, kind, id);
         });
+    m->api.setQueryShape(&queryDomains());
     m->signIn.registerOn(m->api);
     m->reset.registerOn(m->api);
     m->tokenRoutes.registerOn(m->api);

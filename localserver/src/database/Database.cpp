@@ -227,6 +227,22 @@ void Database::exec(std::string_view sql)
     }
 }
 
+void Database::endTransaction(bool outermost, bool commit)
+{
+    if (commit) {
+        exec(outermost ? "COMMIT" : "RELEASE nested");
+        --m_transactionDepth;
+        return;
+    }
+    --m_transactionDepth;
+    if (outermost) {
+        exec("ROLLBACK");
+    } else {
+        exec("ROLLBACK TO nested");
+        exec("RELEASE nested");
+    }
+}
+
 std::int64_t Database::lastInsertRowId() const
 {
     requireLock();

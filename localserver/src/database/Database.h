@@ -96,24 +96,36 @@ public:
     void restoreCopy(const std::filesystem::path &file);
 
     // Runs f inside BEGIN IMMEDIATE ... COMMIT, rolling back when it throws.
+    // Called inside a transaction of this thread (a road whose request the
+    // router runs in one already), f runs in a savepoint of it: what f wrote
+    // is kept with the outer transaction, or rolled back alone when f throws,
+    // so that a caller catching the refusal goes on as before.
     template<class F> auto transaction(F &&f)
     {
         auto guard = lock();
-        exec("BEGIN IMMEDIATE");
+        const bool outermost = m_transactionDepth == 0;
+        exec(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
+        ++m_transactionDepth;
+        bool open = true;
         try {
             if constexpr (std::is_void_v<decltype(f())>) {
                 f();
-                exec("COMMIT");
+                endTransaction(outermost, true);
+                open = false;
             } else {
                 auto result = f();
-                exec("COMMIT");
+                endTransaction(outermost, true);
+                open = false;
                 return result;
             }
         } catch (...) {
-            exec("ROLLBACK");
+            if (open)
+                endTransaction(outermost, false);
             throw;
         }
     }
+    // Whether this thread is inside transaction().
+    bool inTransaction() const { return m_mutex.heldHere() && m_transactionDepth > 0; }
 
 private:
     friend class Statement;
@@ -122,9 +134,15 @@ private:
     // A finished statement of prepare(), reset and kept for its SQL text
     // (whose hash prepare() gave it).
     void recycle(std::string sql, std::size_t hash, sqlite3_stmt *stmt);
+    // Ends the innermost transaction: commits it (releases its savepoint)
+    // or rolls it back. A commit that fails leaves it open for the rollback
+    // that follows.
+    void endTransaction(bool outermost, bool commit);
 
     sqlite3 *m_db = nullptr;
     DatabaseMutex m_mutex;
+    // How deep the lock's holder is in transaction() (changed only under the lock).
+    int m_transactionDepth = 0;
     std::list<TextFunction> m_functions; // what addTextFunction() registered
     std::function<std::int64_t()> m_nowSeconds;
     // Statements prepared before and idle now, by their SQL text: the seeding

@@ -86,7 +86,7 @@ nlohmann::json FileStore::add(const ListScope &files, const Upload &upload, cons
     body["size"] = upload.bytes.size();
     body["uploadedBy"] = userId;
     body["uploadedAt"] = fileStoreNowUtc();
-    const std::string key = m_blobs.put(upload.bytes);
+    const std::string key = putUntilRollback(upload.bytes);
     try {
         std::int64_t id = 0;
         m_records.transaction([&] {
@@ -108,7 +108,7 @@ nlohmann::json FileStore::replace(const ListScope &files, std::int64_t id, const
     const auto old = keys(files, id);
     if (!old)
         throw HttpError::notFound("No such file.");
-    const std::string key = m_blobs.put(upload.bytes);
+    const std::string key = putUntilRollback(upload.bytes);
     m_records.transaction([&] {
         m_records.update(files, id,
             { { "name", FileNames::clean(upload.name) },
@@ -119,7 +119,7 @@ nlohmann::json FileStore::replace(const ListScope &files, std::int64_t id, const
             context);
         setKeys(files, id, { key, {} });
     });
-    m_blobs.remove(old->blob);
+    dropOnCommit(old->blob);
     return *m_records.read(files, id, context);
 }
 
@@ -129,8 +129,8 @@ void FileStore::remove(const ListScope &scope, std::int64_t id)
     if (!old)
         throw HttpError::notFound("No such file.");
     m_records.transaction([&] { m_records.remove(scope, id); });
-    m_blobs.remove(old->blob);
-    m_blobs.remove(old->thumb);
+    dropOnCommit(old->blob);
+    dropOnCommit(old->thumb);
 }
 
 std::optional<FileStore::Content> FileStore::content(const ListScope &scope, std::int64_t id, bool thumbnail)
@@ -188,7 +188,7 @@ nlohmann::json FileStore::storePhoto(const ListScope &photos, std::optional<std:
     const auto thumb = Thumbnailer::thumbnail(upload.bytes);
     if (!thumb)
         throw HttpError::badRequest("The photo must be a PNG, JPEG, GIF or BMP image.");
-    const Keys fresh { m_blobs.put(upload.bytes), m_blobs.put(*thumb) };
+    const Keys fresh { putUntilRollback(upload.bytes), putUntilRollback(*thumb) };
     std::optional<Keys> old;
     std::int64_t id = 0;
     try {
@@ -213,8 +213,8 @@ nlohmann::json FileStore::storePhoto(const ListScope &photos, std::optional<std:
         throw;
     }
     if (old) {
-        m_blobs.remove(old->blob);
-        m_blobs.remove(old->thumb);
+        dropOnCommit(old->blob);
+        dropOnCommit(old->thumb);
     }
     return *m_records.read(photos, id, context);
 }
@@ -232,10 +232,22 @@ void FileStore::freeOwnedBy(const ListScope &owner, std::int64_t ownerId)
         s.bindAll(1, owner.tenantId, owner.kind->path, ownerId);
         // Runs after the checks that may refuse the removal, inside its transaction.
         while (s.step()) {
-            m_blobs.remove(s.text(0));
-            m_blobs.remove(s.text(1));
+            dropOnCommit(s.text(0));
+            dropOnCommit(s.text(1));
         }
     }
+}
+
+void FileStore::dropOnCommit(const std::string &key)
+{
+    m_records.afterCommit([this, key] { m_blobs.remove(key); });
+}
+
+std::string FileStore::putUntilRollback(const std::string &bytes)
+{
+    std::string key = m_blobs.put(bytes);
+    m_records.afterRollback([this, key] { m_blobs.remove(key); });
+    return key;
 }
 
 } // namespace localserver

@@ -62,6 +62,11 @@ private:
     std::optional<Keys> keys(const ListScope &scope, std::int64_t id);
     void setKeys(const ListScope &scope, std::int64_t id, const Keys &keys);
     void freeOwnedBy(const ListScope &owner, std::int64_t ownerId);
+    // The bytes of a record that goes (or is replaced) go once its
+    // transaction commits: a rollback brings the record back with them.
+    void dropOnCommit(const std::string &key);
+    // The bytes a write just stored go if its transaction rolls back.
+    std::string putUntilRollback(const std::string &bytes);
     // Creates (no id) or updates the photo record and its bytes.
     nlohmann::json storePhoto(const ListScope &photos, std::optional<std::int64_t> id, const Upload &upload,
         const nlohmann::json &fields, const ListContext &context, const ChangeAuthor *author = nullptr);

@@ -89,7 +89,8 @@ Api::OpenHandler Api::protect(const char *method, const std::string &path, BodyS
         m_undeclared.push_back(std::string(method) + " " + path);
     else if (*right == std::vector<int> { 0 })
         m_open.push_back(std::string(method) + " " + path);
-    return [this, right, reads, ids, body = std::move(body), handler = std::move(handler)](
+    const bool writes = std::string_view(method) != "GET";
+    return [this, writes, right, reads, ids, body = std::move(body), handler = std::move(handler)](
                const httplib::Request &req, httplib::Response &res) {
         guard(res, [&] {
             const Session session = m_auth.authenticate(req);
@@ -97,25 +98,35 @@ Api::OpenHandler Api::protect(const char *method, const std::string &path, BodyS
             const Caller::Scope scope(caller);
             if (!right)
                 throw HttpError::forbidden("This path declares no right.");
-            try {
-                gate::requireAny(caller, *right);
-            } catch (const HttpError &) {
-                // Refused as the kind's own list is.
-                if (reads.empty())
-                    throw;
-                throw HttpError::forbidden("You have no right to read " + reads + ".");
-            }
-            // An id of the path past the range of ids names no record.
-            for (const ApiIdGroup &id : ids)
-                if (id.group < req.matches.size() && !recordid::ofText(req.matches[id.group].str()))
-                    throw HttpError::notFound(
-                        "No " + id.names + " " + req.matches[id.group].str().substr(0, 40) + ".");
-            const BodyContext context { m_kinds,
-                [&](const std::string &kind, std::int64_t id) { return !m_exists || m_exists(session, kind, id); } };
-            // The handler reads the body as checked: its id lists with each id once.
-            if (std::optional<std::string> checked = checkBody(body, req.body, context))
-                const_cast<httplib::Request &>(req).body = std::move(*checked);
-            handler(session, req, res);
+            const auto answer = [&] {
+                try {
+                    gate::requireAny(caller, *right);
+                } catch (const HttpError &) {
+                    // Refused as the kind's own list is.
+                    if (reads.empty())
+                        throw;
+                    throw HttpError::forbidden("You have no right to read " + reads + ".");
+                }
+                // An id of the path past the range of ids names no record.
+                for (const ApiIdGroup &id : ids)
+                    if (id.group < req.matches.size() && !recordid::ofText(req.matches[id.group].str()))
+                        throw HttpError::notFound(
+                            "No " + id.names + " " + req.matches[id.group].str().substr(0, 40) + ".");
+                const BodyContext context { m_kinds, [&](const std::string &kind, std::int64_t id) {
+                                               return !m_exists || m_exists(session, kind, id);
+                                           } };
+                if (m_queries)
+                    checkQuery(*m_queries, req.path.substr(std::min(req.path.size(), base.size())), req.params,
+                        context);
+                // The handler reads the body as checked: its id lists with each id once.
+                if (std::optional<std::string> checked = checkBody(body, req.body, context))
+                    const_cast<httplib::Request &>(req).body = std::move(*checked);
+                handler(session, req, res);
+            };
+            if (writes && m_writeScope)
+                m_writeScope(answer);
+            else
+                answer();
         });
     };
 }

@@ -2,6 +2,7 @@
 
 #include "gate/Caller.h"
 #include "http/BodyShape.h"
+#include "http/QueryShape.h"
 #include "tokens/TokenPair.h"
 
 #include <functional>
@@ -36,7 +37,9 @@ class Authenticator;
 // after the rights and before the handler, which reads it as checked (each id
 // list with each id once). A GET or a DELETE takes none; a POST, PUT or PATCH
 // registered without a shape is listed by routes() as undeclared, which the
-// route table's test keeps to its known list.
+// route table's test keeps to its known list. The query items the service
+// reads are declared with their domains (setQueryShape) and checked with
+// the body.
 class Api
 {
 public:
@@ -55,6 +58,14 @@ public:
 
     void openPost(const std::string &path, OpenHandler handler);
 
+    // Where a write runs: every POST, PUT, PATCH and DELETE of a protected
+    // path runs its rights, its body's check and its handler inside one
+    // call of `scope` (the store's write transaction), so that what the
+    // handler checks is what it writes on, whatever other requests do
+    // meanwhile, and a refusal stores nothing.
+    using WriteScope = std::function<void(const std::function<void()> &)>;
+    void setWriteScope(WriteScope scope) { m_writeScope = std::move(scope); }
+
     // The kinds and the company's records that the bodies' checks read.
     void setBodyContext(const KindRegistry *kinds,
         std::function<bool(const Session &, const std::string &kind, std::int64_t id)> exists)
@@ -62,6 +73,9 @@ public:
         m_kinds = kinds;
         m_exists = std::move(exists);
     }
+
+    // The query items the paths declare, checked as the bodies are.
+    void setQueryShape(const QueryShape *queries) { m_queries = queries; }
 
     void get(const std::string &path, Handler handler);
     void post(const std::string &path, Handler handler);
@@ -98,10 +112,12 @@ private:
     httplib::Server &m_server;
     const Authenticator &m_auth;
     std::function<Caller(const Session &)> m_callerOf;
+    WriteScope m_writeScope;
     std::vector<std::string> m_undeclared;
     std::vector<std::string> m_open;
     std::vector<Route> m_routes;
     const KindRegistry *m_kinds = nullptr;
+    const QueryShape *m_queries = nullptr;
     std::function<bool(const Session &, const std::string &, std::int64_t)> m_exists;
 };
 

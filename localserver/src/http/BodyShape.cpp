@@ -8,6 +8,7 @@
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
+#include "util/DateTimeText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,19 +57,6 @@ std::optional<double> bodyShapeNumberOf(const nlohmann::json &value, bool textua
         }
     }
     return std::nullopt;
-}
-
-bool bodyShapeIsDate(const std::string &text)
-{
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
-        return false;
-    for (std::size_t i : { 0, 1, 2, 3, 5, 6, 8, 9 })
-        if (!std::isdigit(static_cast<unsigned char>(text[i])))
-            return false;
-    const int month = std::stoi(text.substr(5, 2));
-    const int day = std::stoi(text.substr(8, 2));
-    static constexpr int days[] = { 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
-    return month >= 1 && month <= 12 && day >= 1 && day <= days[month - 1];
 }
 
 // The id a member holds, read as every id is (records/RecordId.h): a
@@ -185,7 +173,9 @@ private:
             const std::string &text = v.get_ref<const std::string &>();
             if (d.textual && text.empty())
                 return;
-            if (!bodyShapeIsDate(text.substr(0, 10)) || (d.type == T::Date && text.size() != 10))
+            // Read whole, as the kinds' fields read theirs: a day of the
+            // calendar, a time of the day and an offset a zone keeps.
+            if (d.type == T::Date ? !datetime::parseDate(text) : !datetime::parseDateTime(text, 0))
                 bodyShapeRefuse(where, d.type == T::Date ? "must be a date (YYYY-MM-DD)" : "must be a date and time");
             FieldSpec spec;
             spec.name = where;

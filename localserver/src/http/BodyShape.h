@@ -25,8 +25,8 @@ struct BodyDomain
         Field,      // a kind's field: `field`
         Whole,      // a whole number in [min, max]
         Number,     // a finite number in [min, max]
-        Date,       // "YYYY-MM-DD" within the dates' window (1900-01-01 to 2100-12-31)
-        DateTime,   // a date or a date-time within the window, its instant in UTC
+        Date,       // "YYYY-MM-DD", a day of the calendar within the dates' window (1900-01-01 to 2100-12-31)
+        DateTime,   // a date or a date-time read whole (util/DateTimeText.h) within the window, its instant in UTC
         Id,         // the id of a record of `kind` of the caller's company (nullable: 0 is none too)
         IdList,     // a list of such ids (numbers, their digits, or objects with an "id"), at most
                     // `most`: 413 past it; each id is read once (repeats are one id)

@@ -128,30 +128,35 @@ void InvoiceSubmissionRoutes::changeStatus(const Session &session, const RecordT
             if (!job.proceed())
                 return JobResult {};
             const std::int64_t id = ids[i];
-            const auto order = m_store.read(target.scope, id, company.list());
-            const std::string number = order ? textOf(*order, "orderNumber") : std::to_string(id);
+            // The order is read, checked and changed in one transaction.
+            std::string number = std::to_string(id);
             try {
-                if (!order)
-                    throw HttpError::notFound("No such order.");
-                nlohmann::json step = nlohmann::json::object();
-                if (what == "invoice") {
-                    std::string day = date.substr(0, std::min<std::size_t>(10, date.size()));
-                    if (deliveryDate) {
-                        const std::string delivered = textOf(*order, "deliveredAt");
-                        day = delivered.size() >= 10 ? delivered.substr(0, 10) : company.today;
+                m_store.transaction([&] {
+                    const auto order = m_store.read(target.scope, id, company.list());
+                    if (order)
+                        number = textOf(*order, "orderNumber");
+                    if (!order)
+                        throw HttpError::notFound("No such order.");
+                    nlohmann::json step = nlohmann::json::object();
+                    if (what == "invoice") {
+                        std::string day = date.substr(0, std::min<std::size_t>(10, date.size()));
+                        if (deliveryDate) {
+                            const std::string delivered = textOf(*order, "deliveredAt");
+                            day = delivered.size() >= 10 ? delivered.substr(0, 10) : company.today;
+                        }
+                        step["date"] = day;
+                    } else if (what == "rollback") {
+                        // The order's own roll back goes one step: only that step is asked for here.
+                        const std::string status = textOf(*order, "status");
+                        const bool allowed
+                            = (status == "Invoiced" && backTo == (flagOf(*order, "tonu") ? "TONU" : "Delivered"))
+                            || (status == "Completed" && backTo == "Invoiced");
+                        if (!allowed)
+                            throw HttpError(
+                                409, "A " + status + " order cannot be rolled back to " + backTo + ".");
                     }
-                    step["date"] = day;
-                } else if (what == "rollback") {
-                    // The order's own roll back goes one step: only that step is asked for here.
-                    const std::string status = textOf(*order, "status");
-                    const bool allowed
-                        = (status == "Invoiced" && backTo == (flagOf(*order, "tonu") ? "TONU" : "Delivered"))
-                        || (status == "Completed" && backTo == "Invoiced");
-                    if (!allowed)
-                        throw HttpError(
-                            409, "A " + status + " order cannot be rolled back to " + backTo + ".");
-                }
-                m_orders.runStatusOperation(session, target, id, what, step.dump());
+                    m_orders.runStatusOperation(session, target, id, what, step.dump());
+                });
             } catch (const HttpError &e) {
                 errors.push_back(number + ": " + e.what());
             }
@@ -333,49 +338,58 @@ std::vector<std::string> InvoiceSubmissionRoutes::send(const std::string &tenant
         if (!progress(int(i * 100 / submission.orderIds.size())))
             break;
         const std::int64_t id = submission.orderIds[i];
-        const auto order = m_store.read(orders, id, company.list());
-        if (!order) {
-            refused.push_back(std::to_string(id) + ": No such order.");
-            continue;
-        }
-        if (const std::string why = refusal(tenantId, submission, *order); !why.empty()) {
-            refused.push_back(why);
-            continue;
-        }
+        // The order is read, checked and billed in one transaction.
+        bool billed = false;
         nlohmann::json files = nlohmann::json::array();
-        {
-            Database &db = m_store.database();
-            auto guard = db.lock();
-            auto listed = db.prepare(
-                "SELECT id, \"name\", \"type\", \"approved\" FROM \"rec_files\" WHERE tenant_id = ?1 "
-                "AND \"ownerKind\" = 'orders' AND \"ownerId\" = ?2 ORDER BY id");
-            listed.bindAll(tenantId, id);
-            while (listed.step())
-                files.push_back({ { "id", listed.integer(0) }, { "name", listed.text(1) },
-                    { "type", listed.isNull(2) ? nlohmann::json() : nlohmann::json(listed.text(2)) },
-                    { "approved", !listed.isNull(3) && listed.integer(3) != 0 } });
-        }
-        // Billed once: a later submission (a file sent again) keeps the
-        // date the order was billed on.
-        nlohmann::json changes
-            = { { "userName", userName.empty() ? nlohmann::json() : nlohmann::json(userName) } };
-        const auto billed = order->find("emailSentDate");
-        if (billed == order->end() || billed->is_null()
-            || (billed->is_string() && billed->get<std::string>().empty()))
-            changes["emailSentDate"] = now;
-        m_store.update(orders, id, changes, company.list(), nullptr);
-        // Sent now, the order leaves a submission held for later: that one
-        // would send it a second time.
-        if (const std::int64_t held = idOf(*order, "scheduledJobID"); held && held != submission.jobId)
-            leaveScheduled(tenantId, held, id);
+        m_store.transaction([&] {
+            const auto order = m_store.read(orders, id, company.list());
+            if (!order) {
+                refused.push_back(std::to_string(id) + ": No such order.");
+                return;
+            }
+            if (const std::string why = refusal(tenantId, submission, *order); !why.empty()) {
+                refused.push_back(why);
+                return;
+            }
+            {
+                Database &db = m_store.database();
+                auto guard = db.lock();
+                auto listed = db.prepare(
+                    "SELECT id, \"name\", \"type\", \"approved\" FROM \"rec_files\" WHERE tenant_id = ?1 "
+                    "AND \"ownerKind\" = 'orders' AND \"ownerId\" = ?2 ORDER BY id");
+                listed.bindAll(tenantId, id);
+                while (listed.step())
+                    files.push_back({ { "id", listed.integer(0) }, { "name", listed.text(1) },
+                        { "type", listed.isNull(2) ? nlohmann::json() : nlohmann::json(listed.text(2)) },
+                        { "approved", !listed.isNull(3) && listed.integer(3) != 0 } });
+            }
+            // Billed once: a later submission (a file sent again) keeps the
+            // date the order was billed on.
+            nlohmann::json changes
+                = { { "userName", userName.empty() ? nlohmann::json() : nlohmann::json(userName) } };
+            const auto billedOn = order->find("emailSentDate");
+            if (billedOn == order->end() || billedOn->is_null()
+                || (billedOn->is_string() && billedOn->get<std::string>().empty()))
+                changes["emailSentDate"] = now;
+            m_store.update(orders, id, changes, company.list(), nullptr);
+            // Sent now, the order leaves a submission held for later: that one
+            // would send it a second time.
+            if (const std::int64_t held = idOf(*order, "scheduledJobID"); held && held != submission.jobId)
+                leaveScheduled(tenantId, held, id);
+            billed = true;
+        });
+        if (!billed)
+            continue;
         sent.push_back({ { "orderId", id }, { "files", files } });
     }
-    if (!sent.empty()) {
-        std::lock_guard lock(m_mutex);
-        m_submissions.push_back({ { "tenantId", tenantId }, { "companyId", submission.companyId },
-            { "billingType", submission.billingType }, { "provider", submission.provider },
-            { "params", submission.params }, { "orders", sent } });
-    }
+    // What the provider receives leaves once the orders' bills are stored.
+    if (!sent.empty())
+        m_store.afterCommit([this, sent, tenantId, submission] {
+            std::lock_guard lock(m_mutex);
+            m_submissions.push_back({ { "tenantId", tenantId }, { "companyId", submission.companyId },
+                { "billingType", submission.billingType }, { "provider", submission.provider },
+                { "params", submission.params }, { "orders", sent } });
+        });
     return refused;
 }
 
@@ -464,22 +478,27 @@ void InvoiceSubmissionRoutes::runDueJobs(const std::string &tenantId)
                 due.emplace_back(id, std::move(*job));
     }
     const ListScope orders = scope("orders", tenantId);
-    for (const auto &[id, job] : due) {
-        const nlohmann::json params = job.value("jobParams", nlohmann::json::object());
-        Submission submission;
-        submission.jobId = id;
-        submission.companyId = idOf(params, "companyId");
-        submission.orderIds = invoiceSubmissionIdsOf(params.value("ids", nlohmann::json()))
-                                  .value_or(std::vector<std::int64_t>());
-        submission.billingType = textOf(params, "billingType");
-        submission.params = params.value("params", nlohmann::json::object());
-        if (const auto provider = providerOf(tenantId, submission.companyId)) {
-            submission.provider = textOf(*provider, "provider");
-            submission.approvedFilesOnly = flagOf(*provider, "sendOnlyApprovedOrdersFiles");
-        }
-        const std::vector<std::string> refused
-            = send(tenantId, idOf(params, "userId"), submission, [](int) { return true; });
+    // Each job is asked again inside the transaction that sends it and
+    // marks it done: one changed or cancelled meanwhile is left as it is.
+    for (const auto &[id, listed] : due)
         m_store.transaction([&, id = id] {
+            const auto job = m_store.read(jobs, id, company.list());
+            if (!job || textOf(*job, "status") != "Scheduled")
+                return;
+            const nlohmann::json params = job->value("jobParams", nlohmann::json::object());
+            Submission submission;
+            submission.jobId = id;
+            submission.companyId = idOf(params, "companyId");
+            submission.orderIds = invoiceSubmissionIdsOf(params.value("ids", nlohmann::json()))
+                                      .value_or(std::vector<std::int64_t>());
+            submission.billingType = textOf(params, "billingType");
+            submission.params = params.value("params", nlohmann::json::object());
+            if (const auto provider = providerOf(tenantId, submission.companyId)) {
+                submission.provider = textOf(*provider, "provider");
+                submission.approvedFilesOnly = flagOf(*provider, "sendOnlyApprovedOrdersFiles");
+            }
+            const std::vector<std::string> refused
+                = send(tenantId, idOf(params, "userId"), submission, [](int) { return true; });
             for (const std::int64_t order : submission.orderIds)
                 if (m_store.exists(orders, order))
                     m_store.update(orders, order, { { "scheduledJobID", nullptr } }, company.list(), nullptr);
@@ -490,7 +509,6 @@ void InvoiceSubmissionRoutes::runDueJobs(const std::string &tenantId)
                                         : invoiceSubmissionJoined(refused) } },
                 company.list(), nullptr);
         });
-    }
 }
 
 void InvoiceSubmissionRoutes::registerHooksOn(httplib::Server &server)

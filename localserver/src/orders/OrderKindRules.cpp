@@ -232,8 +232,17 @@ WriteOptions OrderKindRules::biddingOn(const ChangeAuthor &author)
 
 void OrderKindRules::check(KindWrite &write)
 {
-    if (write.removing())
+    // An order goes only where the same user's write of it would pass: a
+    // closed order not at all, a final one with the right to change its
+    // rate and billing, each with that write's sentence. What goes with it
+    // meets its own rules besides (its legs, stops and charges).
+    if (write.removing()) {
+        if (write.runs(KindRule::Locks))
+            OrderRules::checkOpen(write.stored);
+        if (write.runs(KindRule::Rights))
+            OrderRules::requireFinalRight(write.stored, write.caller);
         return;
+    }
     if (write.runs(KindRule::Values))
         orderKindNameGroups(write);
     if (write.creating())

@@ -198,14 +198,20 @@ void OrderRules::checkRights(const nlohmann::json &stored, const nlohmann::json 
         return;
     if (orderRulesChanges(stored, body, "payUnit") && !caller.holds(editGrossPayRight))
         throw HttpError::forbidden("You may not change the gross pay of this order.");
-    const std::string status = orderRulesTextOf(stored, "status");
-    if (status != "Invoiced" && status != "Completed")
-        return;
     for (const char *member :
-        { "rate", "billingMethod", "billingType", "billCustomerId", "customerId", "invoicingCompanyId" }) {
-        if (orderRulesChanges(stored, body, member) && !caller.holds(editFinalDataRight))
-            throw HttpError::forbidden("You may not change the rate or billing of a " + status + " order.");
-    }
+        { "rate", "billingMethod", "billingType", "billCustomerId", "customerId", "invoicingCompanyId" })
+        if (orderRulesChanges(stored, body, member)) {
+            requireFinalRight(stored, caller);
+            return;
+        }
+}
+
+void OrderRules::requireFinalRight(const nlohmann::json &stored, const Caller &caller)
+{
+    const std::string status = orderRulesTextOf(stored, "status");
+    if ((status == "Invoiced" || status == "Completed") && !caller.everything()
+        && !caller.holds(editFinalDataRight))
+        throw HttpError::forbidden("You may not change the rate or billing of a " + status + " order.");
 }
 
 std::vector<OrderRules::HistoryEntry> OrderRules::historyOf(

@@ -41,6 +41,10 @@ public:
     static void checkStep(const nlohmann::json &stored, nlohmann::json &body);
     // 403 when the body changes what the caller may not change.
     static void checkRights(const nlohmann::json &stored, const nlohmann::json &body, const Caller &caller);
+    // 403 for a change of an Invoiced or Completed order's rate or billing
+    // by a caller without the right to edit its final data (a delete takes
+    // them all).
+    static void requireFinalRight(const nlohmann::json &stored, const Caller &caller);
     static bool isClosed(std::string_view status);
     // Whether the order's stops still change: not once the order is
     // completed, paid or void.

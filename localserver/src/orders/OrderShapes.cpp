@@ -11,15 +11,15 @@ namespace localserver {
 namespace {
 
 // The tracking dialog's MacroPoint order: from when, for how many hours and
-// every how many minutes to track, and which of the company's customers to
+// every how many minutes to track (its fields take at most 999 of each), and which of the company's customers to
 // mail; the names and numbers it shows beside them are sent back as read.
 BodyDomain orderShapesMacropointOrder()
 {
     using namespace body;
     const BodyDomain shown = text(256).orNull();
     return object({ optional("startTracking", dateTime().orNull().orText()),
-            optional("trackingDuration", whole(0, 100000).orNull()),
-            optional("trackingInterval", whole(0, 100000).orNull()),
+            optional("trackingDuration", whole(0, 999).orNull()),
+            optional("trackingInterval", whole(0, 999).orNull()),
             optional("emailToIds", ids("customers", 1000).orNull()), optional("trailerUnitNumber", shown),
             optional("truckUnitNumber", shown), optional("driverPhoneNumber", shown),
             optional("coDriverPhoneNumber", shown), optional("driverName", shown),

@@ -165,13 +165,12 @@ bool OrderRoutes::subRecordOperation(
         && ((method == "DELETE" && rest.size() == 1)
             || (method == "POST" && rest.size() == 2 && (rest[1] == "move-up" || rest[1] == "move-down")))) {
         const nlohmann::json stored = order(orders, orderId);
-        if (!OrderRules::stopsEditable(textOf(stored, "status")))
+        // A delete meets the stop's own rules (StopKindRules), which refuse
+        // it for the order's state as the order's delete does; its stops
+        // still move once it is invoiced.
+        if (method != "DELETE" && !OrderRules::stopsEditable(textOf(stored, "status")))
             throw orderSubRecordConflict(
                 "The order is " + textOf(stored, "status") + " and its stops can no longer be changed.");
-        // The stops tab offers Delete only while the order runs; its stops
-        // still move once it is invoiced.
-        if (method == "DELETE" && textOf(stored, "status") == "Invoiced")
-            throw orderSubRecordConflict("The order is Invoiced and its stops can no longer be deleted.");
         const std::vector<nlohmann::json> stops = stopsOf(tenantId, orderId);
         const auto at = std::find_if(
             stops.begin(), stops.end(), [id](const nlohmann::json &stop) { return idOf(stop, "id") == id; });

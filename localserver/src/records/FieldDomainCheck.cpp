@@ -442,6 +442,12 @@ void check(const std::string &kindPath, const FieldSpec &field, const nlohmann::
             && std::find(choices.begin(), choices.end(), value.is_string() ? value.get<std::string>() : value.dump())
                 == choices.end())
             fieldDomainRefuse(kindPath, field, "must be one of " + fieldDomainJoined(choices));
+        // A form is a text: a number or a flag is no address and no phone
+        // number, whatever its digits spell.
+        if (!value.is_string() && domain.form == FieldDomain::Form::Email)
+            fieldDomainRefuse(kindPath, field, "must be an e-mail address (name@example.com), as a text");
+        if (!value.is_string() && domain.form == FieldDomain::Form::Phone)
+            fieldDomainRefuse(kindPath, field, "must be a phone number of 7 to 15 digits (+1 312 555 0100), as a text");
         // (An address with a control character meets the store's own sentence.)
         if (value.is_string() && domain.form == FieldDomain::Form::Email
             && !emailaddress::hasControlCharacter(value.get_ref<const std::string &>())

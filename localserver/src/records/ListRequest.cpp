@@ -102,7 +102,7 @@ ListRequest ListRequest::fromQuery(const httplib::Request &req, Rows rows)
             if (direction == "DESC")
                 sort.descending = true;
             else if (direction != "ASC" && !direction.empty())
-                throw HttpError::badRequest("A sort term ends in ||ASC or ||DESC.");
+                throw HttpError::badRequest("The query item \"sort\" ends each term in ||ASC or ||DESC.");
         }
         r.sort.push_back(std::move(sort));
     }

@@ -10,6 +10,7 @@
 #include "records/ColumnResolver.h"
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
 #include "records/ValueCodec.h"
 #include "util/DateTimeText.h"
 
@@ -175,13 +176,17 @@ std::vector<std::int64_t> recordStoreNamedIds(const SqlValue &value)
     return ids;
 }
 
-// What afterCommit() queued on this thread, and how deep in transactions it is.
+// What afterCommit() and afterRollback() queued on this thread, and how deep
+// in transactions it is.
 thread_local int recordStoreCommitDepth = 0;
 thread_local std::vector<std::function<void()>> recordStoreAfterCommit;
+thread_local std::vector<std::function<void()>> recordStoreAfterRollback;
 
 } // namespace
 
 RecordStore::CommitScope::CommitScope()
+    : m_queued(recordStoreAfterCommit.size())
+    , m_undo(recordStoreAfterRollback.size())
 {
     ++recordStoreCommitDepth;
 }
@@ -190,8 +195,17 @@ RecordStore::CommitScope::~CommitScope()
 {
     if (m_done)
         return;
-    if (--recordStoreCommitDepth == 0)
-        recordStoreAfterCommit.clear();
+    // Rolled back: what it queued goes, and what it undoes runs (the
+    // newest first); a transaction around it goes on with the rest.
+    --recordStoreCommitDepth;
+    recordStoreAfterCommit.resize(std::min(m_queued, recordStoreAfterCommit.size()));
+    std::vector<std::function<void()>> undo;
+    while (recordStoreAfterRollback.size() > m_undo) {
+        undo.push_back(std::move(recordStoreAfterRollback.back()));
+        recordStoreAfterRollback.pop_back();
+    }
+    for (const auto &f : undo)
+        f();
 }
 
 void RecordStore::CommitScope::committed()
@@ -199,6 +213,7 @@ void RecordStore::CommitScope::committed()
     m_done = true;
     if (--recordStoreCommitDepth != 0)
         return;
+    recordStoreAfterRollback.clear();
     auto due = std::move(recordStoreAfterCommit);
     recordStoreAfterCommit.clear();
     for (const auto &f : due)
@@ -210,6 +225,12 @@ void RecordStore::afterCommit(std::function<void()> f)
     if (recordStoreCommitDepth == 0)
         return f();
     recordStoreAfterCommit.push_back(std::move(f));
+}
+
+void RecordStore::afterRollback(std::function<void()> f)
+{
+    if (recordStoreCommitDepth != 0)
+        recordStoreAfterRollback.push_back(std::move(f));
 }
 
 void RecordStore::checkFields(const ListScope &scope, std::int64_t id, const nlohmann::json &body,
@@ -596,6 +617,8 @@ void RecordStore::remove(const ListScope &scope, std::int64_t id, const WriteOpt
         if (used.step())
             throw HttpError(409, "This " + scope.kind->path + " record is still used by " + kind->path + ".");
     }
+    if (author)
+        checkOwnedRemovals(scope, id, options, context);
     for (const auto &hook : m_removeHooks)
         hook(scope, id);
     for (const std::string &child : scope.kind->children) {
@@ -612,6 +635,36 @@ void RecordStore::remove(const ListScope &scope, std::int64_t id, const WriteOpt
         writeChange(m_db, m_kinds, scope, id, "D", author, before, {});
     if (write)
         rules->stored(*write);
+}
+
+void RecordStore::checkOwnedRemovals(
+    const ListScope &scope, std::int64_t id, const WriteOptions &options, std::optional<ListContext> &context)
+{
+    // Each record that goes with this one meets its own delete's rules, on
+    // the same behalf and road, before anything is deleted: one a
+    // settlement holds, or one its owner's state locks, keeps the whole
+    // delete back with its own sentence. What a child's delete recounts is
+    // its owner's, which goes with it.
+    for (const std::string &child : scope.kind->children) {
+        const ListScope owned { m_kinds.findOwned(*scope.kind, child), scope.tenantId, scope.kind->path, id };
+        KindRules *rules = rulesOf(owned, options);
+        if (!rules)
+            continue;
+        if (!context) {
+            if (!m_contextOf)
+                throw std::logic_error("The kinds' rules need the companies' contexts (setContexts).");
+            context.emplace(m_contextOf(scope.tenantId));
+        }
+        ListRequest request;
+        request.search = nlohmann::json::object();
+        request.sort = { SortTerm { "id", false } };
+        for (const nlohmann::json &stored : queryRows(*this, owned, request, *context)) {
+            nlohmann::json body = nlohmann::json::object();
+            KindWrite write { KindWrite::Action::Remove, owned, stored.value("id", std::int64_t(0)), stored,
+                body, *context, Caller::current(), *options.author, *this, options.skip, options.operation };
+            rules->check(write);
+        }
+    }
 }
 
 void RecordStore::logChange(

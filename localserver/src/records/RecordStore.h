@@ -79,6 +79,10 @@ public:
     // Runs `f` once this thread's transaction commits (at once outside one);
     // dropped when it rolls back. The events a write sends go so.
     void afterCommit(std::function<void()> f);
+    // Runs `f` if this thread's transaction rolls back (nothing outside
+    // one): what a write made outside the database (a file's bytes) goes
+    // with it.
+    void afterRollback(std::function<void()> f);
 
     template<class F> void transaction(F &&f)
     {
@@ -104,6 +108,8 @@ private:
 
     private:
         bool m_done = false;
+        std::size_t m_queued = 0; // what afterCommit() held when it began
+        std::size_t m_undo = 0;   // what afterRollback() held when it began
     };
     // 403 for a user's write that sets what its kind does not declare
     // writable, or a field whose rights its caller lacks; `stored` is the
@@ -118,6 +124,11 @@ private:
     // (null on a create); a value it already holds passes as stored.
     static void checkDomains(const ListScope &scope, const nlohmann::json &given, const nlohmann::json &shaped,
         bool ruled, const nlohmann::json &stored, const ValueCodec &codec);
+    // Runs the delete rules of every record the removal of `id` takes with
+    // it (its owned children), on the same behalf (options); `context` is
+    // made on first need.
+    void checkOwnedRemovals(const ListScope &scope, std::int64_t id, const WriteOptions &options,
+        std::optional<ListContext> &context);
     // The kind's rules of a write, or null when it runs none.
     KindRules *rulesOf(const ListScope &scope, const WriteOptions &options) const;
     std::vector<std::pair<std::string, SqlValue>> values(const RecordKind &kind, const nlohmann::json &body,

@@ -261,6 +261,8 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     const nlohmann::json paired = body.value("pairedSettlement", nlohmann::json());
     if (!paired.is_null() && !paired.is_object())
         throw HttpError::badRequest("\"pairedSettlement\" must be an object.");
+    if (paired.is_object())
+        refuseUntakenPairedMembers(body, *driver);
     const auto offerFor = [&](const nlohmann::json &object, bool owner) {
         nlohmann::json facts { { "driverId", driverId }, { "type", owner ? "Owner" : "Driver" } };
         for (const char *key : { "cutoffDate", "invoicingCompanyId" })
@@ -505,6 +507,30 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     sendJson(res, 200, answer);
 }
 
+void DriverPayRoutes::refuseUntakenPairedMembers(const nlohmann::json &body, const nlohmann::json &driver)
+{
+    const nlohmann::json &paired = body["pairedSettlement"];
+    const std::int64_t driverId = number(driver, "id");
+    // An owner's settlement is posted only beside the driver's whose pay
+    // goes to that owner.
+    if (!number(driver, "payToOwnerId"))
+        throw HttpError::badRequest("The member \"pairedSettlement\" is refused: "
+            + text(driver, "firstName") + " " + text(driver, "lastName") + " has no owner to pay.");
+    if (paired.contains("driverId") && !paired["driverId"].is_null() && number(paired, "driverId") != driverId)
+        throw HttpError::badRequest(
+            "The member \"pairedSettlement.driverId\" is refused: the owner's settlement is of the post's driver.");
+    // The owner is paid its share of the legs the driver's settlement
+    // takes: a leg beside them would be dropped.
+    for (const char *key : { "movementsForDriver", "movementsForCoDriver" }) {
+        const std::vector<std::int64_t> taken = driverPayPostingIdsOf(body.value(key, nlohmann::json()), key);
+        for (const std::int64_t id : driverPayPostingIdsOf(paired.value(key, nlohmann::json()), key))
+            if (std::find(taken.begin(), taken.end(), id) == taken.end())
+                throw HttpError::badRequest("The member \"pairedSettlement." + std::string(key)
+                    + "\" is refused: the owner's settlement pays its share of the driver's legs, and movement "
+                    + std::to_string(id) + " is not one of them.");
+    }
+}
+
 std::string DriverPayRoutes::mailSettlement(const std::string &tenantId, std::int64_t settlementId)
 {
     // A sending job holds carriers' and staff users' settlements too.
@@ -636,37 +662,38 @@ void DriverPayRoutes::runDueJobs(const std::string &tenantId)
                 due.push_back(found.integer(0));
         }
     }
-    for (const std::int64_t id : due) {
-        const auto job = read(jobs, id);
-        if (!job)
-            continue;
-        const nlohmann::json params = job->value("jobParams", nlohmann::json::object());
-        const nlohmann::json listed
-            = params.is_object() ? params.value("ids", nlohmann::json::array()) : nlohmann::json::array();
-        std::size_t sent = 0;
-        std::string unsent;
-        // The statements are made for the user who scheduled the sending,
-        // as his own answers are: what he may not read stays off them.
-        const std::int64_t scheduler = params.is_object() ? number(params, "userId") : 0;
-        const Caller author
-            = scheduler ? Caller::of(m_accounts, Session { {}, scheduler, tenantId }) : Caller::current();
-        const Caller::Scope as(author);
-        for (const auto &settlement : listed)
-            if (settlement.is_number_integer()) {
-                const std::string why = mailSettlement(tenantId, settlement.get<std::int64_t>());
-                if (why.empty())
-                    ++sent;
-                else
-                    unsent += " " + why;
-            }
+    // Each job is asked again inside the transaction that sends it and
+    // marks it done: one changed or cancelled meanwhile is left as it is.
+    for (const std::int64_t id : due)
         m_store.transaction([&] {
+            const auto job = read(jobs, id);
+            if (!job || text(*job, "status") != "Scheduled")
+                return;
+            const nlohmann::json params = job->value("jobParams", nlohmann::json::object());
+            const nlohmann::json listed
+                = params.is_object() ? params.value("ids", nlohmann::json::array()) : nlohmann::json::array();
+            std::size_t sent = 0;
+            std::string unsent;
+            // The statements are made for the user who scheduled the sending,
+            // as his own answers are: what he may not read stays off them.
+            const std::int64_t scheduler = params.is_object() ? number(params, "userId") : 0;
+            const Caller author
+                = scheduler ? Caller::of(m_accounts, Session { {}, scheduler, tenantId }) : Caller::current();
+            const Caller::Scope as(author);
+            for (const auto &settlement : listed)
+                if (settlement.is_number_integer()) {
+                    const std::string why = mailSettlement(tenantId, settlement.get<std::int64_t>());
+                    if (why.empty())
+                        ++sent;
+                    else
+                        unsent += " " + why;
+                }
             m_store.update(jobs, id,
                 { { "status", "Successful" },
                     { "resultMessage",
                         std::to_string(sent) + " settlements sent" + (unsent.empty() ? "" : "." + unsent) } },
                 m_companies.of(tenantId).list(), nullptr);
         });
-    }
 }
 
 } // namespace localserver

@@ -95,6 +95,9 @@ private:
     void post(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void preview(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void runDueJobs(const std::string &tenantId);
+    // 400 for a paired owner's settlement the post does not take: one for
+    // a driver without an owner, or a member it would drop.
+    static void refuseUntakenPairedMembers(const nlohmann::json &body, const nlohmann::json &driver);
     // Mails a settlement's statement and marks it sent; without an address it
     // mails nothing and returns the sentence saying so.
     std::string mailSettlement(const std::string &tenantId, std::int64_t settlementId);

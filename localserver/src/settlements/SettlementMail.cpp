@@ -33,8 +33,10 @@ std::string mailStored(RecordStore &store, CompanyContext &companies, const Mail
     const SettlementStatement statement
         = SettlementStatement::ofStored(store, context, tenantId, settlementId, *settlement);
     const std::string pdf = statement.pdf();
+    // The message leaves once the settlement's sent date is stored with
+    // the rest of its request (nothing leaves of a request rolled back).
     if (mail)
-        mail({ { "settlementId", settlementId }, { "tenantId", tenantId }, { "userId", 0 },
+        store.afterCommit([mail, message = nlohmann::json { { "settlementId", settlementId }, { "tenantId", tenantId }, { "userId", 0 },
             { "type", "settlement" }, { "to", nlohmann::json::array({ to }) },
             { "cc", nlohmann::json::array() }, { "bcc", nlohmann::json::array() },
             { "companyId", number(*settlement, "invoicingCompanyId") },
@@ -43,7 +45,9 @@ std::string mailStored(RecordStore &store, CompanyContext &companies, const Mail
             { "fields", nlohmann::json::array() },
             { "files",
                 nlohmann::json::array({ { { "name", name }, { "type", "application/pdf" },
-                    { "size", pdf.size() }, { "sha256", encoding::hex(crypto::sha256(pdf)) } } }) } });
+                    { "size", pdf.size() }, { "sha256", encoding::hex(crypto::sha256(pdf)) } } }) } }] {
+            mail(message);
+        });
     const std::string now = datetime::formatUtc(companies.clock().nowSeconds() * 1000);
     store.transaction([&] {
         store.update(settlements, settlementId, { { "emailSentDate", now } }, context, nullptr);

@@ -21,6 +21,7 @@
 #include <httplib.h>
 
 #include <cmath>
+#include <map>
 
 namespace localserver {
 
@@ -301,9 +302,38 @@ void StoredSettlementRoutes::list(const RecordTarget &target, std::int64_t id, c
         m_store.lists().writeList(items->scope, request, context, res.body);
         if (kind == "fuel-card-transactions")
             res.body = chargedFuel(target.scope.tenantId, s, res.body);
+        if (kind == "movements" && number(s, "driverId"))
+            res.body = countedLegs(target.scope.tenantId, id, res.body);
     }
     res.status = 200;
     res.set_header("Content-Type", "application/json");
+}
+
+std::string StoredSettlementRoutes::countedLegs(
+    const std::string &tenant, std::int64_t settlementId, const std::string &listed) const
+{
+    nlohmann::json answer = nlohmann::json::parse(listed, nullptr, false);
+    if (!answer.is_object() || !answer.contains("items") || !answer["items"].is_array() || answer["items"].empty())
+        return listed;
+    ListRequest request;
+    request.fields = { "movementId", "rate", "distance", "payUnit" };
+    request.search = { { "settlementId", { { "$eq", settlementId } } } };
+    request.limit = 0;
+    std::map<std::int64_t, nlohmann::json> counted;
+    for (auto &row : queryRows(m_store, scope("settlement-movements", tenant), request, m_companies.of(tenant).list())) {
+        const std::int64_t movement = number(row, "movementId");
+        counted[movement] = std::move(row);
+    }
+    for (auto &row : answer["items"]) {
+        const auto found = row.is_object() ? counted.find(number(row, "id")) : counted.end();
+        if (found == counted.end())
+            continue;
+        // Only what the list was asked for.
+        for (const char *field : { "rate", "distance", "payUnit" })
+            if (row.contains(field) && found->second.contains(field))
+                row[field] = found->second[field];
+    }
+    return answer.dump();
 }
 
 std::string StoredSettlementRoutes::chargedFuel(

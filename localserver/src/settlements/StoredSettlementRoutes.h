@@ -75,6 +75,10 @@ private:
     void counters(const RecordTarget &target, std::int64_t id, httplib::Response &res);
     void list(const RecordTarget &target, std::int64_t id, const std::string &kind,
         const httplib::Request &req, httplib::Response &res);
+    // The settlement's legs as it counted them when it took them (its own
+    // rows): their rate, miles and gross pay, whatever the order's rate
+    // became since.
+    std::string countedLegs(const std::string &tenant, std::int64_t settlementId, const std::string &listed) const;
     // A list answer of the settlement's fuel rows with the fees, discount
     // and total its driver is charged.
     std::string chargedFuel(const std::string &tenant, const nlohmann::json &settlement,

@@ -5,6 +5,8 @@
 namespace localserver::datetime {
 namespace {
 
+constexpr int dateTimeTextMaxOffset = 14 * 60;
+
 bool digits(std::string_view text, std::size_t pos, std::size_t count, int &value)
 {
     if (pos + count > text.size())
@@ -102,7 +104,8 @@ std::optional<std::int64_t> parseDateTime(std::string_view text, int defaultOffs
                 pos = end;
             }
         }
-        if (hour > 23 || minute > 59 || second > 60)
+        // A time of the day: 00:00 to 23:59:59.
+        if (hour > 23 || minute > 59 || second > 59)
             return std::nullopt;
     }
     int offset = defaultOffsetMinutes;
@@ -115,9 +118,12 @@ std::optional<std::int64_t> parseDateTime(std::string_view text, int defaultOffs
             std::size_t end = pos + 3;
             if (end < text.size() && text[end] == ':')
                 ++end;
-            if (!digits(text, end, 2, om) || end + 2 != text.size() || oh > 23 || om > 59)
+            if (!digits(text, end, 2, om) || end + 2 != text.size() || om > 59)
                 return std::nullopt;
             offset = (oh * 60 + om) * (sign == '-' ? -1 : 1);
+            // The offsets the world's zones keep lie within 14 hours of UTC.
+            if (offset > dateTimeTextMaxOffset || offset < -dateTimeTextMaxOffset)
+                return std::nullopt;
         } else {
             return std::nullopt;
         }

@@ -17,7 +17,8 @@ std::optional<std::string> parseDate(std::string_view text);
 // An ISO 8601 date-time ("YYYY-MM-DDTHH:MM[:SS[.fff]]" with "Z", "+HH:MM",
 // the hour also as one digit,
 // "+HHMM" or no zone; a blank may stand for the "T") as milliseconds since the
-// epoch. A text without zone, and a plain date (its midnight), are read with
+// epoch. It is read whole: a date of the calendar (leap years), a time from
+// 00:00 to 23:59:59 and an offset within 14 hours of UTC, nothing after it. A text without zone, and a plain date (its midnight), are read with
 // `defaultOffsetMinutes`.
 std::optional<std::int64_t> parseDateTime(std::string_view text, int defaultOffsetMinutes);
 

@@ -109,7 +109,8 @@ TableDialog {
         id: sections
         spacing: 10
         width: parent.width
-        y: root.searchField.y + root.searchField.height + 10
+        // Below the search field, or at the top where the caller hides it.
+        y: root.textFieldVisible ? root.searchField.y + root.searchField.height + 10 : 0
 
         CheckBox {
             id: dispatchedBox

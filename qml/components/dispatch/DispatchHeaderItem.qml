@@ -47,9 +47,12 @@ Item {
 
             onClicked: root.expanded = !root.expanded
 
+            // Both pictures point down: a closed row turns its arrow to
+            // point right, an open one shows it pointing down.
             Image {
                 anchors.centerIn: parent
-                rotation: root.expanded ? -90 : 0
+                objectName: "expandArrowImage"
+                rotation: root.expanded ? 0 : -90
                 source: root.checked ? "qrc:/images/arrow.png" : "qrc:/images/arrow_hover.png"
 
                 Behavior on rotation  {

@@ -148,13 +148,14 @@ Item {
     function openExportDialog() {
         const dialog = d.makeExports().exportDialog;
         dialog.modelCount = model && model.count !== undefined ? model.count : 0;
+        // Set afresh at each opening, so that neither a size nor a page
+        // typed into the dialog before stays: the list's page size (or the
+        // dialog's nearest) and the page the list shows, which the dialog
+        // lowers to its last page only.
         dialog.itemsToExport = -1;
         dialog.itemsToExport = pageLimit;
-        // The dialog counts its pages in the rows it offers (100 and more),
-        // which need not be the list's: its first page is the one that
-        // holds the first row the list shows.
-        const items = Math.max(1, dialog.itemsToExport);
-        dialog.pageToExport = Math.floor((currentPage - 1) * pageLimit / items) + 1;
+        dialog.pageToExport = 0;
+        dialog.pageToExport = currentPage;
         dialog.open();
     }
     // The export menu below the bar's export button.

@@ -445,8 +445,9 @@ private Q_SLOTS:
         const QString outcome = save(model);
         QVERIFY2(outcome.startsWith("error:") && outcome.contains("1 drivers were imported successfully.")
                 && outcome.contains("1 unexpected errors:")
-                && outcome.contains(
-                    "Record 4: A driver needs a first and a last name (&quot;lastName&quot; is empty)."),
+                && outcome.contains(QStringLiteral("Record %1: A driver needs a first and a last name "
+                                                   "(&quot;lastName&quot; is empty).")
+                        .arg(zed + 1)),
             qPrintable(outcome));
         const QVariantList sent
             = server().requestLog(QStringLiteral("drivers/bulk")).last().toMap().value("body").toList();
@@ -462,9 +463,9 @@ private Q_SLOTS:
     }
 
     // The service counts the records of each chunk from 1; the summary
-    // names the row the user ticked: Zed, without a last name, is the
-    // file's fourth driver, whichever rows go with him and however many
-    // chunks they take.
+    // names the row the user ticked as the preview shows it: Zed, without
+    // a last name, is named by his row, whichever rows go with him and
+    // however many chunks they take.
     void theSummaryNamesTheTickedRowOfTheFile_data()
     {
         QTest::addColumn<int>("chunkSize");
@@ -484,14 +485,16 @@ private Q_SLOTS:
         DriversModel model;
         model.setChunkSize(chunkSize);
         QCOMPARE(load(model, fixture("drivers-abroad.xlsx")), QString());
+        const int zed = rowWith(model, 0, QStringLiteral("ZED"));
         for (const QString &name : ticked) {
             const int row = name == QLatin1String("ZED") ? rowWith(model, 0, name) : rowWith(model, 1, name);
             QVERIFY2(row >= 0, qPrintable(name));
             model.tableModel()->setChecked(row, true);
         }
         const QString outcome = save(model);
-        QVERIFY2(outcome.contains(QStringLiteral("<b>1 unexpected errors:</b><br>Record 4: A driver needs a "
-                                                 "first and a last name (&quot;lastName&quot; is empty).")),
+        QVERIFY2(outcome.contains(QStringLiteral("<b>1 unexpected errors:</b><br>Record %1: A driver needs a "
+                                                 "first and a last name (&quot;lastName&quot; is empty).")
+                                      .arg(zed + 1)),
             qPrintable(outcome));
         // One request a chunk.
         QCOMPARE(server().requestLog(QStringLiteral("drivers/bulk")).size(),

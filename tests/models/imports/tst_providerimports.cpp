@@ -392,28 +392,31 @@ private Q_SLOTS:
     // parsed, none marked; the service stores the good row and the row cut
     // short of its amounts, and its answer names each row it cannot store
     // (a day the calendar lacks, a row holding only a name, an amount that
-    // is no number), which the closing message shows.
+    // is no number), which the closing message shows by the row of the
+    // preview (newest first) that holds it.
     void brokenTransactionFilesKeepEveryRow_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QStringList>("refusals"); // by record sent, after "Record N: "
+        // The file's rows 2, 3 and 5: the preview's cell that finds the
+        // row ({cell, text}) and the service's words after "Record N: ".
+        QTest::addColumn<QList<QStringList>>("refusals");
         QTest::newRow("EFS") << "efs_fuel_cards"
                              << "efs-transactions-broken.csv"
-                             << QStringList { "Record 2: The field \"transactionDate\"",
-                                    "Record 3: A fuel-card transaction needs a card number and a date.",
-                                    "Record 5: The field \"amount\"" };
+                             << QList<QStringList> { { "2", "880302", "The field \"transactionDate\"" },
+                                    { "0", "", "A fuel-card transaction needs a card number and a date." },
+                                    { "2", "880305", "The field \"amount\"" } };
         QTest::newRow("TCS") << "tcs_fuel_cards"
                              << "tcs-transactions-broken.csv"
-                             << QStringList { "Record 2: The field \"transactionDate\"",
-                                    "Record 3: A fuel-card transaction needs a card number and a date.",
-                                    "Record 5: The column \"fuelAmount\"" };
+                             << QList<QStringList> { { "1", "7083-0500-1003", "The field \"transactionDate\"" },
+                                    { "1", "", "A fuel-card transaction needs a card number and a date." },
+                                    { "5", "Pilot Gary", "The column \"fuelAmount\"" } };
     }
     void brokenTransactionFilesKeepEveryRow()
     {
         QFETCH(QString, name);
         QFETCH(QString, file);
-        QFETCH(QStringList, refusals);
+        QFETCH(QList<QStringList>, refusals);
         const auto model = make(name);
         QCOMPARE(load(*model, fixture(file)), QString());
         QCOMPARE(model->tableModel()->rowCount(), 5);
@@ -424,8 +427,16 @@ private Q_SLOTS:
         QVERIFY2(outcome.startsWith("error:") && outcome.contains("2 fuel transactions were imported successfully.")
                 && outcome.contains("3 unexpected errors:"),
             qPrintable(outcome));
-        for (const QString &refusal : refusals)
-            QVERIFY2(outcome.contains(refusal.toHtmlEscaped()), qPrintable(refusal + " in " + outcome));
+        for (const QStringList &refusal : refusals) {
+            int shown = -1;
+            for (int row = 0; row < model->tableModel()->rowCount() && shown < 0; ++row) {
+                if (cell(*model, row, refusal.at(0).toInt()).toString() == refusal.at(1))
+                    shown = row;
+            }
+            QVERIFY2(shown >= 0, qPrintable(refusal.at(1)));
+            const QString line = QStringLiteral("Record %1: %2").arg(shown + 1).arg(refusal.at(2));
+            QVERIFY2(outcome.contains(line.toHtmlEscaped()), qPrintable(line + " in " + outcome));
+        }
         const QVariantList bulk = server().requestLog("fuel-card-transactions/bulk");
         QCOMPARE(bulk.size(), 1);
         QCOMPARE(bulk.first().toMap().value("body").toList().size(), 5);

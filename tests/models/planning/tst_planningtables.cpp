@@ -196,6 +196,43 @@ private Q_SLOTS:
         }
     }
 
+    // A column hidden before the list is read again: each row's truck,
+    // driver and phone are still read from the row as loaded, not from the
+    // neighbouring cell.
+    void rowValuesOutlastAColumnChange()
+    {
+        auto trucks = seededTrucks();
+        QVERIFY(selectAndWait(*trucks));
+        const int posted = rowOf(*trucks, datPosted);
+        QVERIFY(posted >= 0);
+        const QString driver = trucks->driverId(posted);
+        const QString company = trucks->companyId(posted);
+        ColumnsModel *all = trucks->columns();
+        int hidden = -1;
+        for (int row = 0; row < all->rowCount() && hidden < 0; ++row) {
+            const QModelIndex column = all->index(row, 0);
+            const int id = column.data(ColumnsModel::IdRole).toInt();
+            // A column of its own, not one of the week's days or the calendar.
+            const bool week = (id >= TrucksPlanningListModel::MondayColumn && id <= TrucksPlanningListModel::NextMondayColumn)
+                || id == TrucksPlanningListModel::CalendarColumn;
+            if (!week && !column.data(ColumnsModel::HiddenRole).toBool() && !column.data(ColumnsModel::RequiredRole).toBool())
+                hidden = id;
+        }
+        QVERIFY(hidden >= 0);
+        const int shown = trucks->columnCount();
+        setShown(*trucks, hidden, false);
+        QCOMPARE(trucks->columnCount(), shown - 1);
+        QCOMPARE(trucks->truckId(posted), uint(datPosted));
+        QCOMPARE(trucks->rowId(posted), QString::number(datPosted));
+        QCOMPARE(trucks->driverId(posted), driver);
+        QCOMPARE(trucks->companyId(posted), company);
+        QCOMPARE(trucks->driverPhoneNumber(posted), QStringLiteral("3125550199"));
+        QCOMPARE(trucks->postingIdDAT(posted), QStringLiteral("C3"));
+        setShown(*trucks, hidden, true);
+        QCOMPARE(trucks->truckId(posted), uint(datPosted));
+        QCOMPARE(trucks->driverPhoneNumber(posted), QStringLiteral("3125550199"));
+    }
+
     void notesAreSavedOnlyWhenChanged()
     {
         auto trucks = seededTrucks();

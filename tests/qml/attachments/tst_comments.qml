@@ -75,6 +75,55 @@ TestCase {
         tryCompare(model, "count", 0, 10000);
         compare(TestServer.requestCount("trucks/" + truck + "/comments/" + commentId, "DELETE"), 1);
     }
+    // A delete takes the id of a comment, nothing else: no id sends no
+    // DELETE to the list of comments, and an id holding a path is one
+    // segment that names no record, never the truck or its list.
+    function test_deleteTakesOnlyACommentsId(data) {
+        const unit = "C-ID-" + data.tag.replace(/ /g, "-");
+        const truck = AttachmentsFixture.newRecord("trucks", {
+                "unitNumber": unit
+            });
+        AttachmentsFixture.addComment(admin, "trucks", truck, {
+                "comments": "Kept"
+            });
+        open("trucks", truck, admin);
+        compare(model.count, 1);
+        const errors = createTemporaryObject(spyComponent, testCase, {
+                "target": model,
+                "signalName": "error"
+            });
+        TestServer.clearRequestLog();
+        model.deleteComment(data.id);
+        tryCompare(errors, "count", 1, 10000);
+        if (data.sent === false)
+            compare(errors.signalArguments[0][0], "No record is chosen.");
+        for (const path of ["trucks/" + truck, "trucks/" + truck + "/", "trucks/" + truck + "/comments", "trucks/" + truck + "/comments/"])
+            compare(TestServer.requestCount(path, "DELETE"), 0, path);
+        compare(AttachmentsFixture.findRecord("trucks", "unitNumber", unit), truck, "the truck stays");
+        loaded.clear();
+        view.table.load();
+        loaded.wait(10000);
+        compare(model.count, 1, "the comment stays");
+    }
+    function test_deleteTakesOnlyACommentsId_data() {
+        return [{
+                "tag": "empty",
+                "id": "",
+                "sent": false
+            }, {
+                "tag": "zero",
+                "id": "0",
+                "sent": false
+            }, {
+                "tag": "dot dot",
+                "id": "..",
+                "sent": true
+            }, {
+                "tag": "a path",
+                "id": "1/../..",
+                "sent": true
+            }];
+    }
     function test_newCommentSendsOnlyTheEnabledFields() {
         const truck = AttachmentsFixture.newRecord("trucks", {
                 "unitNumber": "C-NEW"
@@ -202,6 +251,11 @@ TestCase {
         id: loaded
         signalName: "rowsLoaded"
         target: testCase.model
+    }
+    Component {
+        id: spyComponent
+        SignalSpy {
+        }
     }
     Component {
         id: viewComponent

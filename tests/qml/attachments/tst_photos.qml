@@ -70,6 +70,51 @@ TestCase {
         verify(!button("downloadButton").enabled);
         compare(TestServer.requestCount("orders/" + id + "/photos/*", "DELETE"), 1);
     }
+    // Delete and download take the id of a photo, nothing else: no id sends
+    // nothing (no DELETE to the list of photos), and an id holding a path
+    // is one segment that names no record, never the order or its list.
+    function test_deleteAndDownloadTakeOnlyAPhotosId(data) {
+        const id = open(1);
+        const errors = spy(model, "error");
+        TestServer.clearRequestLog();
+        if (data.action === "delete")
+            model.deletePhoto(data.id);
+        else
+            model.savePhoto(data.id, AttachmentsFixture.tempPath("refused-" + data.tag.replace(/ /g, "-") + ".png"));
+        tryCompare(errors, "count", 1, 10000);
+        if (!data.sent) {
+            compare(errors.signalArguments[0][0], "No record is chosen.");
+            compare(TestServer.requestLog("orders/" + id + "/photos*").length, 0, "nothing sent");
+        }
+        for (const path of ["orders/" + id, "orders/" + id + "/", "orders/" + id + "/photos", "orders/" + id + "/photos/"])
+            compare(TestServer.requestCount(path, "DELETE"), 0, path);
+        loaded.clear();
+        host.view.load();
+        loaded.wait(10000);
+        compare(host.view.count, 1, "the photo stays");
+    }
+    function test_deleteAndDownloadTakeOnlyAPhotosId_data() {
+        const cases = [];
+        for (const action of ["delete", "download"]) {
+            cases.push({
+                    "tag": action + " empty",
+                    "action": action,
+                    "id": "",
+                    "sent": false
+                }, {
+                    "tag": action + " zero",
+                    "action": action,
+                    "id": "0",
+                    "sent": false
+                }, {
+                    "tag": action + " dot dot",
+                    "action": action,
+                    "id": "..",
+                    "sent": true
+                });
+        }
+        return cases;
+    }
     function test_downloadProposesTheRecordAndPhotoInItsName() {
         const id = open(1);
         host.view.table.currentIndex = 0;

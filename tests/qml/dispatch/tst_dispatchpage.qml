@@ -334,6 +334,22 @@ TestCase {
         window.contentItem.grabToImage(result => saved = result.saveToFile(path.replace(/\.png$/, "") + "-NW-1001.png"));
         tryVerify(() => saved, 10000);
     }
+    // NW-1001's stops: the arrow pictures point down, so a closed row's
+    // arrow is turned to point right and an open one's is not turned, as
+    // the user clicks it.
+    function test_dTheArrowsPointOneWayClosedTheOtherOpen() {
+        const page = open(idOf("orders", "orderNumber", "NW-1001"));
+        const item = rows(page.dispatchCurr).find(row => !row.checked);
+        verify(item, "a stop not checked");
+        const arrow = findChild(item, "expandArrow");
+        const image = findChild(item, "expandArrowImage");
+        const start = item.expanded;
+        for (const open of [!start, start, !start]) {
+            mouseClick(arrow);
+            compare(item.expanded, open);
+            tryCompare(image, "rotation", open ? 0 : -90, 5000, open ? "open: pointing down" : "closed: pointing right");
+        }
+    }
     // NW-1001's start point in the column of the stops: as the window
     // opens, the location's name reads whole, and the refresh button beside
     // it, the start date below it and the planned dates of the lines below

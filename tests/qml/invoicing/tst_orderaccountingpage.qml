@@ -6,6 +6,7 @@ import ferrow.models
 import ferrow.testing
 import qml
 import ferrow.utils
+import "../common/ScheduleSend.js" as ScheduleSend
 
 // The Invoicing window against the local service: the buttons by status
 // and right, the checked orders' figures, the invoice date dialog, the
@@ -863,6 +864,15 @@ InvoicingPageCase {
         verify(message.indexOf("/orders/" + order + "\"") < 0, message);
         compare(String(list.data(list.index(rowOfJob(), 0), 260)), "Canceled");
         item.popup.close();
+    }
+    // The send date is marked missing only for a custom time left empty.
+    function test_sendDateMarkedOnlyForAnEmptyCustomTime() {
+        openPage();
+        ScheduleSend.checkMarks(testCase, page, {
+                "immediately": ScheduleSendModel.Immediately,
+                "tomorrow": ScheduleSendModel.Tomorrow,
+                "custom": ScheduleSendModel.Custom
+            });
     }
     // A later send time: the run is scheduled and says when.
     function test_scheduledSubmission() {

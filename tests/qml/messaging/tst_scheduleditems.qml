@@ -32,7 +32,7 @@ TestCase {
         const expected = new Date(now.getFullYear(), now.getMonth(), now.getDate() + 1, 8, 0, 0);
         compare(item.dateField.date.getTime(), expected.getTime());
         verify(!item.dateField.enabled);
-        verify(item.dateField.mandatory);
+        verify(!item.dateField.mandatory, "a time of the list needs no date typed");
         choose(item, ScheduleSendModel.Immediately);
         verify(isNaN(item.dateField.date.getTime()));
     }
@@ -41,7 +41,7 @@ TestCase {
         const before = DateHelper.currentServerDateTime().getTime();
         choose(item, ScheduleSendModel.Custom);
         verify(item.dateField.enabled);
-        verify(!item.dateField.mandatory);
+        verify(item.dateField.mandatory, "a custom time needs its date");
         const after = DateHelper.currentServerDateTime().getTime();
         const chosen = item.dateField.date.getTime();
         verify(chosen >= before + 20 * 60 * 1000 - 1000 && chosen <= after + 20 * 60 * 1000 + 1000, String(new Date(chosen)));

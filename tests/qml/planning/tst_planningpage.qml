@@ -1035,6 +1035,12 @@ TestCase {
         page.truckDialog.open();
         page.truckDialog.itemId = String(truck.id);
         tryCompare(page.truckDialog, "opened", true);
+        // The truck is the planner's: no band is left where the hidden
+        // search field would be.
+        const dispatchedBox = all(page.truckDialog.contentItem, "dispatchedBox")[0];
+        verify(dispatchedBox.visible);
+        const top = dispatchedBox.mapToItem(page.truckDialog.contentItem, 0, 0).y;
+        verify(top < 5, "the first line at the top of the dialog, not at " + top);
         const startPoint = all(page.truckDialog.contentItem, "startPointField")[0];
         const startDate = all(page.truckDialog.contentItem, "startPointDateField")[0];
         tryCompare(startPoint, "itemId", String(running.deliveryLocationId), 10000);

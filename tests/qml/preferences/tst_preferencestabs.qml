@@ -629,6 +629,49 @@ TestCase {
             compare(TestServer.requestLog("order-groups/" + grain.id)[0].body.orderPickupTemplate, typed);
         verify(!page.editModel.templateOrderGroupModified);
     }
+    // Grain's template cannot be read: Save sends nothing over it and says
+    // why; a switch with typed text asks first, and a Yes that cannot
+    // store keeps the group and the text; No drops them.
+    function test_aTemplateNotReadIsNotSavedOver() {
+        const page = open();
+        activate(14);
+        const box = page.messagesTemplateLoader.item.order;
+        const grain = PreferencesFixture.list("order-groups", ["id", "name"]).find(r => r.name === "Grain");
+        TestServer.armFault("order-groups/list", 500, 1, {
+                "method": "GET",
+                "body": {
+                    "message": "Groups are resting."
+                }
+            });
+        choose(box.groupBox, "Grain");
+        tryCompare(window.page.messageNotifier, "text", "Groups are resting.", 10000);
+        tryVerify(() => !box.area.readOnly && page.editModel.templateOrderGroupId === Number(grain.id), 10000);
+        const typed = "Grain pickup, typed over a template not read";
+        typeInto(box.area, typed);
+        verify(page.editModel.templateOrderGroupModified, "what was typed is an edit");
+        const reason = "The group's template could not be read, so it is not saved over. Choose the group again to read its template.";
+        window.page.messageNotifier.hideMessage();
+        mouseClick(box.saveButton);
+        tryCompare(window.page.messageNotifier, "text", reason, 5000);
+        compare(TestServer.requestCount("order-groups/" + grain.id, "PUT"), 0);
+        compare(box.area.text, typed);
+
+        window.page.messageNotifier.hideMessage();
+        choose(box.groupBox, "Retail");
+        tryVerify(() => box.saveQuestion.opened, 5000);
+        box.saveQuestion.accept();
+        tryCompare(window.page.messageNotifier, "text", reason, 5000);
+        compare(box.groupBox.currentText, "Grain", "a template that cannot be stored keeps its group");
+        compare(box.area.text, typed);
+        compare(TestServer.requestCount("order-groups/" + grain.id, "PUT"), 0);
+
+        choose(box.groupBox, "Retail");
+        tryVerify(() => box.saveQuestion.opened, 5000);
+        box.saveQuestion.reject();
+        tryVerify(() => !box.area.readOnly && box.area.text.indexOf("Retail ") === 0, 10000);
+        compare(TestServer.requestCount("order-groups/" + grain.id, "PUT"), 0);
+        verify(!page.editModel.templateOrderGroupModified);
+    }
     function test_groupSwitchAsksToSave_data() {
         return [{
                 "tag": "Yes stores",

@@ -2,6 +2,7 @@
 #include "common/RecordTestSetup.h"
 #include "common/SessionFixture.h"
 
+#include "models/tables/TableModel.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/support/HttpTestSupport.h"
@@ -23,6 +24,20 @@ public:
     Q_INVOKABLE QString importFixture(const QString &name) const
     {
         return QStringLiteral(FERROW_IMPORT_FIXTURES "/") + name;
+    }
+    // The preview row, among all its pages, whose cell `cell` holds
+    // `value`; -1 when none does.
+    Q_INVOKABLE int rowOf(QObject *table, int cell, const QString &value) const
+    {
+        const auto *model = qobject_cast<TableModel *>(table);
+        if (!model)
+            return -1;
+        const auto &rows = model->rows();
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            if (rows.at(row).value(cell).toString() == value)
+                return int(row);
+        }
+        return -1;
     }
     // The company's records of the list whose `field` holds `value`.
     Q_INVOKABLE QVariantList find(const QString &path, const QString &field, const QString &value) const

@@ -20,6 +20,16 @@ TestCase {
         const table = model.tableModel;
         return String(table.data(table.index(row, table.columns().indexById(column)), Qt.DisplayRole));
     }
+    // The closing message names each refused record by the row the preview
+    // shows it in, counted over its pages: [the cell and its text that
+    // find the row, the service's words].
+    function verifyRefusalsNameTheirRows(model, summary, refusals) {
+        for (const [column, text, words] of refusals) {
+            const row = ImportsFixture.rowOf(model.tableModel, column, text);
+            verify(row >= 0, "a preview row holds " + text);
+            verify(summary.indexOf("Record " + (row + 1) + ": " + words) >= 0, "row " + (row + 1) + " " + words + " in " + brief(summary));
+        }
+    }
     function cleanup() {
         for (const window of WindowFactory.windowsList.slice()) {
             if (window && window.visible !== undefined)
@@ -157,9 +167,10 @@ TestCase {
         for (const invoice of [7000001, 7000000 + rows])
             compare(ImportsFixture.find("fuel-card-transactions", "invoice", String(invoice)).length, 1, "invoice " + invoice);
     }
-    // Past the first chunk of 1,000, the service's answer names the file's
-    // rows: the purchases of a day the calendar lacks are rows 7 and 1,203,
-    // not 7 and 203 of the second chunk.
+    // Past the first chunk of 1,000, the service's answer names the rows the
+    // preview shows (newest first): the purchases of a day the calendar
+    // lacks, the file's rows 7 and 1,203, by where the preview lists them,
+    // not by their place in the file or in the second chunk.
     function test_rowsPastTheFirstChunkAreNamedAsTheFilesRows() {
         const rows = 1500;
         const broken = [7, 1203];
@@ -180,9 +191,9 @@ TestCase {
         compare(outcome.title, "Finished with errors");
         const summary = outcome.detailedText;
         const date = "The field &quot;transactionDate&quot; must be";
-        for (const line of [(rows - 2) + " fuel transactions were imported successfully.", "<b>2 unexpected errors:</b><br>Record 7: " + date, "<br>Record 1203: " + date])
+        for (const line of [(rows - 2) + " fuel transactions were imported successfully.", "<b>2 unexpected errors:</b><br>Record "])
             verify(summary.indexOf(line) >= 0, brief(summary));
-        verify(summary.indexOf("Record 203:") < 0, brief(summary));
+        verifyRefusalsNameTheirRows(model, summary, [[2, "7600007", date], [2, "7601203", date]]);
         outcome.accept();
         for (const [invoice, stored] of [[7601203, 0], [7601204, 1], [7600007, 0], [7601500, 1]])
             compare(ImportsFixture.find("fuel-card-transactions", "invoice", String(invoice)).length, stored, "invoice " + invoice);
@@ -258,6 +269,7 @@ TestCase {
         const lines = data.summary || [(data.rows - 1) + " " + data.noun + " were imported successfully.", "1 entries were skipped", data.skipped];
         for (const line of lines)
             verify(summary.indexOf(line) >= 0, brief(summary));
+        verifyRefusalsNameTheirRows(model, summary, data.refused || []);
         window.page.messageDialog.accept();
         tryVerify(() => TestServer.requestCount(data.path + "/list", "GET") > listed, 10000);
         const stored = ImportsFixture.find(data.path, data.field, data.value);
@@ -432,7 +444,9 @@ TestCase {
                     "firstRow": [],
                     // A row cut short of its amounts is kept as the file
                     // has it; what the service cannot store is refused.
-                    "summary": ["2 fuel transactions were imported successfully.", "3 unexpected errors:", "Record 2: The field &quot;transactionDate&quot;", "Record 3: A fuel-card transaction needs a card number and a date.", "Record 5: The field &quot;amount&quot;"],
+                    "summary": ["2 fuel transactions were imported successfully.", "3 unexpected errors:"],
+                    // The file's rows 2, 3 and 5, by where the preview shows them.
+                    "refused": [[2, "880302", "The field &quot;transactionDate&quot;"], [0, "", "A fuel-card transaction needs a card number and a date."], [2, "880305", "The field &quot;amount&quot;"]],
                     "field": "invoice",
                     "value": "880301",
                     "stored": {
@@ -446,7 +460,8 @@ TestCase {
                     "file": "tcs-transactions-broken.csv",
                     "rows": 5,
                     "firstRow": [],
-                    "summary": ["2 fuel transactions were imported successfully.", "3 unexpected errors:", "Record 2: The field &quot;transactionDate&quot;", "Record 3: A fuel-card transaction needs a card number and a date.", "Record 5: The column &quot;fuelAmount&quot; holds &quot;not a number&quot;, which is not a number."],
+                    "summary": ["2 fuel transactions were imported successfully.", "3 unexpected errors:"],
+                    "refused": [[1, "7083-0500-1003", "The field &quot;transactionDate&quot;"], [1, "", "A fuel-card transaction needs a card number and a date."], [5, "Pilot Gary", "The column &quot;fuelAmount&quot; holds &quot;not a number&quot;, which is not a number."]],
                     "field": "locationName",
                     "value": "Pilot Hammond",
                     "stored": {

@@ -147,8 +147,9 @@ TestCase {
         model.tableModel.setChecked(ImportsFixture.rowOf(model.tableModel, 1, "QUENNELL"), true);
         const outcome = runImport(window);
         compare(outcome[0], "Finished with errors");
-        // Zed is the file's fourth driver, though the second sent.
-        for (const line of ["1 drivers were imported successfully.", "1 unexpected errors:", "Record 4: A driver needs a first and a last name (&quot;lastName&quot; is empty)."])
+        // Zed is named by the row the preview shows him in, though the
+        // second sent and the file's fourth.
+        for (const line of ["1 drivers were imported successfully.", "1 unexpected errors:", "Record " + (zed + 1) + ": A driver needs a first and a last name (&quot;lastName&quot; is empty)."])
             verify(outcome[1].indexOf(line) >= 0, outcome[1]);
         closeOutcome(window, list, "drivers");
         const nora = storedDriver("OR4451199");
@@ -219,7 +220,7 @@ TestCase {
         verify(table.isChecked(rows[3]));
         const outcome = runImport(window);
         compare(outcome[0], "Finished with errors");
-        for (const line of ["3 drivers were imported successfully.", "1 unexpected errors:", "Record 4: A driver needs a first and a last name (&quot;lastName&quot; is empty)."])
+        for (const line of ["3 drivers were imported successfully.", "1 unexpected errors:", "Record " + (rows[3] + 1) + ": A driver needs a first and a last name (&quot;lastName&quot; is empty)."])
             verify(outcome[1].indexOf(line) >= 0, outcome[1]);
         closeOutcome(window, list, "drivers");
         const stored = {};

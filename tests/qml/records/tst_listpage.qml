@@ -219,6 +219,8 @@ TestCase {
         mouseClick(findChild(pager, "exportButton"));
         const exportDialog = pager.exportDialog;
         tryCompare(exportDialog, "opened", true);
+        const listPage = pager.currentPage;
+        const exportPage = exportDialog.pageToExport;
         const ok = exportDialog.standardButton(T.Dialog.Ok);
         verify(ok && ok.enabled, "the export dialog offers OK");
         ok.clicked();
@@ -241,6 +243,8 @@ TestCase {
         return {
             "count": model.count,
             "shown": shown,
+            "listPage": listPage,
+            "page": exportPage,
             "ids": rows.slice(1).map(row => String(row[idColumn]))
         };
     }
@@ -257,8 +261,8 @@ TestCase {
                 "loadNumber": "LD-20",
                 "count": 99
             }, {
-                // LD-2001 to LD-2128: the list's second page of 50 lies in
-                // the export's first page of 100.
+                // LD-2001 to LD-2128: the list's second page of 50 is
+                // carried over as the export's second page of 100.
                 "tag": "more than an export's page of them",
                 "loadNumber": "LD-2",
                 "count": 128
@@ -269,10 +273,17 @@ TestCase {
         if (data.orders !== undefined)
             compare(exported.ids, data.orders.map(orderId));
         compare(exported.count, data.orders !== undefined ? data.orders.length : data.count);
-        compare(exported.ids.length, Math.min(100, exported.count));
-        // The rows the list shows are among those exported.
-        for (const id of exported.shown)
-            verify(exported.ids.indexOf(id) >= 0, "shown order " + id + " is exported");
+        // The list's page is carried over to the export's pages of 100
+        // rows, lowered to the last of them only.
+        compare(exported.page, Math.min(exported.listPage, Math.ceil(exported.count / 100)));
+        const first = (exported.page - 1) * 100;
+        compare(exported.ids.length, Math.min(100, exported.count - first));
+        // The rows the list shows that lie in the exported page are exported.
+        for (let i = 0; i < exported.shown.length; ++i) {
+            const index = (exported.listPage - 1) * 50 + i;
+            if (index >= first && index < first + 100)
+                verify(exported.ids.indexOf(exported.shown[i]) >= 0, "shown order " + exported.shown[i] + " is exported");
+        }
     }
     // The orders list filtered through the Status column's filter dialog,
     // one choice or the Or of two, exported as the pager offers it: the

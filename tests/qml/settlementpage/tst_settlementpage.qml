@@ -219,6 +219,28 @@ TestCase {
             linesAddUp(data, id);
         }
     }
+    // Tom Becker's demo settlement, past a thousand miles: its General tab
+    // writes the miles as the decimal fields do, thousands grouped, three
+    // decimals.
+    function test_storedMilesAreGroupedAsDecimals() {
+        const becker = idOf("drivers", "lastName", "Becker");
+        let id = "";
+        for (const record of SettlementFixture.list("settlements", ["id", "date", "driverId"])) {
+            if (String(record.driverId) === becker && String(record.date).indexOf("2025-") !== 0 && Number(record.id) > Number(id))
+                id = String(record.id);
+        }
+        verify(id !== "", "Tom Becker's demo settlement");
+        const page = open(id);
+        const model = window.page.editModel;
+        verify(Number(model.totalMiles) >= 1000, "past a thousand miles: " + model.totalMiles);
+        for (const [name, miles] of [["emptyMilesField", model.emptyMiles], ["loadedMilesField", model.loadedMiles], ["totalMilesField", model.totalMiles]]) {
+            const field = findChild(page.general, name);
+            verify(field && field.visible, name);
+            verify(field.readOnly, name + " is read-only");
+            compare(field.text, Number(miles).toLocaleString(Qt.locale(), "f", 3), name);
+        }
+        verify(findChild(page.general, "totalMilesField").text.indexOf(Qt.locale().groupSeparator) > 0, "the thousands grouped");
+    }
     // The statement saved from Tom Becker's demo settlement lists its legs
     // as they were driven: LD-2119's loaded leg before the empty move back
     // (the demo stored the empty one first), with the miles' thousands

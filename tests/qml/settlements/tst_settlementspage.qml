@@ -4,6 +4,7 @@ import ferrow.enums
 import ferrow.models
 import ferrow.testing
 import ferrow.utils
+import "../common/ScheduleSend.js" as ScheduleSend
 
 // The Generate Settlements window over the local service, opened through
 // the window factory: the payee kinds and what each shows, a driver made
@@ -146,6 +147,26 @@ TestCase {
         // Back to drivers: the list is as it was.
         compare(listOf(0), drivers);
         verify(rowOfPayee("Maria Lopez") >= 0);
+    }
+    // "Send Settlements" on: the send date is marked missing only for a
+    // custom time left empty.
+    function test_2_sendDateMarkedOnlyForAnEmptyCustomTime() {
+        const send = findChild(page.leftPanel, "sendCheckBox");
+        verify(send && send.visible);
+        const was = send.checked;
+        if (!was)
+            mouseClick(send);
+        tryCompare(send, "checked", true, 5000);
+        try {
+            ScheduleSend.checkMarks(testCase, page.leftPanel, {
+                    "immediately": ScheduleSendModel.Immediately,
+                    "tomorrow": ScheduleSendModel.Tomorrow,
+                    "custom": ScheduleSendModel.Custom
+                });
+        } finally {
+            if (!was)
+                mouseClick(send);
+        }
     }
     function test_2_searchDisablesTheListMenu() {
         listOf(0);

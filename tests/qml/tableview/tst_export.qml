@@ -230,6 +230,37 @@ TestCase {
             verify(text.indexOf(" " + shown + " ") >= 0, shown + " in " + text.substring(0, 600));
         }
     }
+    // The dialog opens on the page the list shows, carried over to its
+    // pages of 100 rows (the list's second page of 50 is the export's
+    // second page, not its first), and its caller sets it afresh at each
+    // opening: a "0" typed and cancelled is gone the next time.
+    function test_theDialogOpensOnTheListsPageEachTime() {
+        loadGrid("export_list_page");
+        const pager = control.pager;
+        pager.goToPage(2);
+        tryVerify(() => pager.currentPage === 2 && !pager.loading, 5000);
+        const button = findChild(pager, "exportButton");
+        mouseClick(button);
+        const dialog = pager.exportDialog;
+        tryCompare(dialog, "opened", true);
+        compare(dialog.itemsToExport, 100);
+        compare(dialog.totalPages, 2);
+        compare(dialog.pageField.text, "2");
+        mouseClick(dialog.pageField);
+        keySequence(StandardKey.SelectAll);
+        keyClick(Qt.Key_0);
+        compare(dialog.pageField.text, "0");
+        compare(footerButtons(dialog), ["Cancel"]);
+        dialog.reject();
+        tryCompare(dialog, "visible", false);
+        mouseClick(button);
+        tryCompare(dialog, "opened", true);
+        compare(dialog.pageField.text, "2");
+        compare(dialog.pageToExport, 2);
+        compare(footerButtons(dialog).sort(), ["Cancel", "OK"]);
+        dialog.close();
+        tryCompare(dialog, "visible", false);
+    }
     // A start page typed away leaves nothing to accept: no Ok, and Enter
     // sends no export.
     function test_anEmptyStartPageOffersNoOk() {

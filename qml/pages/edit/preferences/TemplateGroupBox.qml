@@ -29,8 +29,9 @@ T.GroupBox {
         editModel["template" + kind + "GroupId"] = Number(groupBox.actualValue);
         editModel["fillTemplate" + kind + "Group"](Number(groupBox.actualValue));
     }
-    function store() {
-        editModel["save" + kind + "GroupTemplate"]();
+    // False when nothing could be stored (the model says why).
+    function store(): bool {
+        return editModel["save" + kind + "GroupTemplate"]() === true;
     }
 
     GridLayout {
@@ -109,9 +110,10 @@ T.GroupBox {
         title: qsTr("Save Changes")
         width: 300
 
+        // A template that cannot be stored keeps its group and its text.
         onAccepted: {
-            root.store();
-            root.choose(groupBox.asked);
+            if (root.store())
+                root.choose(groupBox.asked);
         }
         onRejected: root.choose(groupBox.asked)
 

@@ -195,29 +195,35 @@ RowLayout {
                 Label {
                     text: qsTr("Empty Miles")
                 }
-                TextField {
+                DoubleField {
                     Layout.fillWidth: true
+                    decimals: 3
+                    max: 9999999.999
                     objectName: "emptyMilesField"
                     readOnly: true
-                    text: Number(root.editModel.emptyMiles).toFixed(3)
+                    value: root.editModel.emptyMiles
                 }
                 Label {
                     text: qsTr("Loaded Miles")
                 }
-                TextField {
+                DoubleField {
                     Layout.fillWidth: true
+                    decimals: 3
+                    max: 9999999.999
                     objectName: "loadedMilesField"
                     readOnly: true
-                    text: Number(root.editModel.loadedMiles).toFixed(3)
+                    value: root.editModel.loadedMiles
                 }
                 Label {
                     text: qsTr("Total Miles")
                 }
-                TextField {
+                DoubleField {
                     Layout.fillWidth: true
+                    decimals: 3
+                    max: 9999999.999
                     objectName: "totalMilesField"
                     readOnly: true
-                    text: Number(root.editModel.totalMiles).toFixed(3)
+                    value: root.editModel.totalMiles
                 }
                 Label {
                     text: qsTr("Orders Gross Pay Total")
