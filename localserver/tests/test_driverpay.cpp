@@ -316,6 +316,52 @@ TEST_F(DriverPay, DriverListFiltersAreKeys)
     EXPECT_EQ(values(flat.json, "name"), std::vector<std::string> { "Nick Foster" });
 }
 
+// Whom each driver of the run is paid to reads alike in the run's list and
+// in the drivers list a Refresh reads: the pay-to vendor, else the owner
+// vendor whose driver he is (Aisha Khan: Khan Trucking LLC), for every
+// driver the run lists.
+TEST_F(DriverPay, TheRunAndTheDriversListNameOnePayee)
+{
+    const Reply run = get("settlements/driver-list",
+        { { "invoicingCompanyId", std::to_string(company()) }, { "cutoffDate", "2099-12-31" } });
+    ASSERT_EQ(run.status, 200) << run.body;
+    const Reply drivers = get("drivers/list", { { "fields", "id,payToName" }, { "limit", "1000" } });
+    ASSERT_EQ(drivers.status, 200) << drivers.body;
+    std::map<std::int64_t, std::string> listed;
+    for (const auto &d : drivers.json["items"])
+        listed[d["id"].get<std::int64_t>()] = d["payToName"].is_string() ? d["payToName"].get<std::string>() : "";
+    ASSERT_FALSE(run.json.empty());
+    bool khan = false;
+    for (const auto &row : run.json) {
+        const std::int64_t id = row["id"].get<std::int64_t>();
+        ASSERT_TRUE(listed.count(id)) << row.dump();
+        EXPECT_EQ(row.value("payTo", std::string()), listed[id]) << row["name"];
+        khan = khan || (row["name"] == "Aisha Khan" && row["payTo"] == "Khan Trucking LLC");
+    }
+    EXPECT_TRUE(khan) << run.body;
+}
+
+// An express code's expense account reads in the run as the codes list
+// names it (Maria Lopez's EC-7110 and EC-7111: Money codes clearing), for
+// every code the run offers.
+TEST_F(DriverPay, ACodesExpenseAccountIsNamedAsTheCodesListNamesIt)
+{
+    const nlohmann::json codes = prepare(driver("Lopez"), "express-codes");
+    ASSERT_FALSE(codes["items"].empty());
+    const Reply list = get("express-codes/list", { { "fields", "id,refNumber,expenseAccount" }, { "limit", "1000" } });
+    ASSERT_EQ(list.status, 200) << list.body;
+    std::map<std::int64_t, nlohmann::json> listed;
+    for (const auto &code : list.json["items"])
+        listed[code["id"].get<std::int64_t>()] = code;
+    bool named = false;
+    for (const auto &row : codes["items"]) {
+        const nlohmann::json &code = listed[row["id"].get<std::int64_t>()];
+        EXPECT_EQ(row["accountName"], code["expenseAccount"]) << row.dump();
+        named = named || (code["refNumber"] == "EC-7110" && row["accountName"] == "Money codes clearing");
+    }
+    EXPECT_TRUE(named) << codes.dump();
+}
+
 // A driver with nothing but a recurring charge come due by the cutoff is
 // in the run, which books the charge when it selects the driver; one whose
 // charge begins after the cutoff is not.

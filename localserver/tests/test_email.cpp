@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
+
 #include <sys/stat.h>
 
 namespace localserver::test {
@@ -156,6 +158,45 @@ TEST_F(Email, AttachmentsOverTwentyFiveMegabytesAreTooLarge)
     EXPECT_EQ(over.status, 413);
     EXPECT_FALSE(over.message().empty());
     EXPECT_EQ(sink().size(), 1u);
+}
+
+// A message the service mails by itself, a statement posted with "send
+// immediately", is in the mail file as a message the client's are: its
+// number, its recipient, its subject and its statement, beside what the
+// client sent. Demo record used: Cora Coordinator (a staff user with a
+// personal e-mail).
+TEST_F(Email, PostedStatementsAreInTheMailFile)
+{
+    const std::int64_t cora = idOf("users", "name", "Cora Coordinator");
+    ASSERT_NE(cora, 0);
+    const Reply posted = send("POST", "settlements?sendImmediately=1",
+        { { "userId", cora }, { "date", "2026-12-01" }, { "cutoffDate", "2026-11-30" }, { "paycheck", 100 },
+            { "total", 100 }, { "invoicingCompanyId", company() }, { "type", "Staff" } });
+    ASSERT_EQ(posted.status, 200) << posted.body;
+    const std::int64_t settlement = posted.json["id"].get<std::int64_t>();
+    const Reply sent = sendEmail({ { "type", "General", "", "" }, { "to", "ops@example.com", "", "" } });
+    ASSERT_EQ(sent.status, 200) << sent.body;
+
+    std::ifstream in(mailFile);
+    std::vector<nlohmann::json> filed;
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t colon = line.find(": ");
+        ASSERT_EQ(line.rfind("E-mail ", 0), 0u) << line;
+        ASSERT_NE(colon, std::string::npos) << line;
+        filed.push_back(nlohmann::json::parse(line.substr(colon + 2)));
+        EXPECT_EQ(line.substr(7, colon - 7), std::to_string(filed.back()["id"].get<std::int64_t>())) << line;
+    }
+    ASSERT_EQ(filed.size(), 2u);
+    const nlohmann::json &statement = filed[0];
+    EXPECT_EQ(statement["to"], nlohmann::json::array({ "cora.coordinator@example.com" }));
+    EXPECT_EQ(statement["subject"], "Settlement " + std::to_string(settlement));
+    EXPECT_EQ(statement["settlementId"], settlement);
+    ASSERT_EQ(statement["files"].size(), 1u);
+    const Reply file = get("settlements/" + std::to_string(settlement) + "/file");
+    EXPECT_EQ(statement["files"][0]["sha256"], encoding::hex(crypto::sha256(file.body)));
+    // One numbering for every message mailed.
+    EXPECT_EQ(filed[1]["id"].get<std::int64_t>(), statement["id"].get<std::int64_t>() + 1);
+    EXPECT_EQ(sink().size(), 2u);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "RecordTest.h"
 
+#include <map>
+
 namespace localserver::test {
 namespace {
 
@@ -36,13 +38,41 @@ TEST_F(FleetPages, TrailersStandAtTheYardAndTheLot)
     EXPECT_EQ(yard.value("dropAndHook", false), true) << yard.dump();
     EXPECT_EQ(lot.value("dropAndHook", true), false) << lot.dump();
     const std::string day
-        = firstOf("trailers", "unitNumber", "5401")["locationDate"].get<std::string>().substr(0, 10);
+        = firstOf("trailers", "unitNumber", "5403")["locationDate"].get<std::string>().substr(0, 10);
     // The demo writes the yard's own clock (08:00 and 16:00 Chicago time):
-    // 5401 stands there by 9 in the morning, 5402 by the evening.
+    // 5403 stands at the lot by 9 in the morning, 5402 at the yard by the
+    // evening, where 5401 stands since truck 102 dropped it days ago.
     EXPECT_EQ(trailersAt(yard["id"], day + "T15:00:00Z"), std::vector<std::string> { "5401" });
     EXPECT_EQ(trailersAt(yard["id"], day + "T23:00:00Z"), (std::vector<std::string> { "5401", "5402" }));
     EXPECT_EQ(trailersAt(lot["id"], day + "T15:00:00Z"), std::vector<std::string> { "5403" });
-    EXPECT_TRUE(trailersAt(yard["id"], day + "T12:00:00Z").empty()) << "08:00 at the yard is after 12:00 UTC";
+    EXPECT_TRUE(trailersAt(lot["id"], day + "T12:00:00Z").empty()) << "08:00 at the lot is after 12:00 UTC";
+}
+
+// A trailer's page tells where and since when it stands as the yard's pool
+// does: each trailer dropped and not released stands at the drop's place
+// since its latest drop (5401, dropped by truck 102 at Fleet Yard D&H).
+TEST_F(FleetPages, ATrailersPageAndItsPoolTellOneStory)
+{
+    const Reply drops = get("trailer-drops/list", { { "limit", "1000" } });
+    ASSERT_EQ(drops.status, 200) << drops.body;
+    std::map<std::int64_t, nlohmann::json> latest;
+    for (const auto &drop : drops.json["items"]) {
+        const std::int64_t trailer = drop.value("trailerId", std::int64_t(0));
+        const auto seen = latest.find(trailer);
+        if (seen == latest.end() || seen->second.value("dropDate", "") < drop.value("dropDate", ""))
+            latest[trailer] = drop;
+    }
+    bool checked5401 = false;
+    for (const auto &[trailer, drop] : latest) {
+        if (drop.contains("releasedAt") && !drop["releasedAt"].is_null())
+            continue;
+        const nlohmann::json page = get("trailers/" + std::to_string(trailer)).json;
+        SCOPED_TRACE(page.value("unitNumber", std::string()));
+        EXPECT_EQ(page["locationId"], drop["locationId"]);
+        EXPECT_EQ(page.value("locationDate", std::string()).substr(0, 19), drop.value("dropDate", std::string()).substr(0, 19));
+        checked5401 = checked5401 || page["unitNumber"] == "5401";
+    }
+    EXPECT_TRUE(checked5401);
 }
 
 TEST_F(FleetPages, CoordinatorsOfTheTwoDrivers)

@@ -166,5 +166,42 @@ TEST_P(FuelAmount, TheRunThePostAndTheStatementChargeOneAmount)
 INSTANTIATE_TEST_SUITE_P(Settlements, FuelAmount, ::testing::ValuesIn(fuelCases),
     [](const ::testing::TestParamInfo<FuelCase> &info) { return std::string(info.param.name); });
 
+// Demo: Dana Whitfield has no fuel discount of her own and her next run
+// holds her Omaha diesel NW-FC-1004 (434.28, a fee of 1.50, 6.00 off):
+// "Fuel Without Discount" of Freight Lines shows it without its discount,
+// for every fuel row of every driver of the run who leaves it to the company.
+class FuelAmountDemo : public FuelAmount
+{ };
+
+TEST_F(FuelAmountDemo, TheCompanysSwitchShowsOnADemoRun)
+{
+    const std::int64_t lines = company();
+    const std::int64_t dana = idOf("drivers", "lastName", "Whitfield");
+    ASSERT_EQ(get("drivers/" + std::to_string(dana)).json.value("fuelDiscountType", std::string()), "Empty");
+    const auto fuelRows = [&] {
+        const Reply run = send("POST", "settlements/" + std::to_string(dana) + "/driver-prepare-fuel-cards",
+            { { "settlementCompanyId", lines }, { "cutoffDate", "2099-12-31" }, { "showHidden", false },
+                { "flatPaymentRate", -1 }, { "flatPaymentUnits", -1 } });
+        EXPECT_EQ(run.status, 200) << run.body;
+        return run.json.value("items", nlohmann::json::array());
+    };
+    const auto omaha = [&](const nlohmann::json &rows) {
+        for (const auto &row : rows)
+            if (row.value("invoice", std::string()) == "NW-FC-1004")
+                return row;
+        return nlohmann::json();
+    };
+    setting("SettlementsFuelWithoutDiscount", false, lines);
+    const nlohmann::json with = omaha(fuelRows());
+    ASSERT_TRUE(with.is_object()) << "NW-FC-1004 is in Dana's run";
+    EXPECT_DOUBLE_EQ(number(with, "discount"), 6);
+    EXPECT_DOUBLE_EQ(number(with, "total"), 429.78);
+    setting("SettlementsFuelWithoutDiscount", true, lines);
+    const nlohmann::json without = omaha(fuelRows());
+    ASSERT_TRUE(without.is_object());
+    EXPECT_DOUBLE_EQ(number(without, "discount"), 0);
+    EXPECT_DOUBLE_EQ(number(without, "total"), 435.78);
+}
+
 } // namespace
 } // namespace localserver::test

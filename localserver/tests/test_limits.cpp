@@ -650,6 +650,15 @@ TEST_F(Limits, EachCompanyCountsItsOwnOrderNumbers)
                       .status,
             400)
             << past;
+    // The refusal names Northwind's own highest number only.
+    const std::int64_t northwind = highestOrder(false);
+    const Reply low = send("POST", "preferences/default-order-id", { { "orderId", 1 } });
+    EXPECT_EQ(low.status, 409);
+    EXPECT_EQ(low.message(),
+        "Orders up to number " + std::to_string(northwind) + " exist already; choose a higher number.");
+    ASSERT_EQ(send("POST", "preferences/default-order-id", { { "orderId", northwind + 500 } }).status, 200);
+    EXPECT_EQ(send("POST", "orders", { { "status", "Unassigned" } }).json["id"], northwind + 500);
+
     ASSERT_EQ(send("POST", "preferences/default-order-id", { { "orderId", recordid::highest } }).status, 200);
 
     // Blue Canyon's next order follows its own, not Northwind's choice.
@@ -663,16 +672,10 @@ TEST_F(Limits, EachCompanyCountsItsOwnOrderNumbers)
     EXPECT_EQ(mine.json["id"], recordid::highest);
     // No number is left above it: refused, nothing stored.
     EXPECT_EQ(send("POST", "orders", { { "status", "Unassigned" } }).status, 409);
-
-    // The refusal names Northwind's own highest number only.
+    // Deleted, its number is given to no other order: still none is left.
     ASSERT_EQ(send("DELETE", "orders/" + std::to_string(mine.json["id"].get<std::int64_t>())).status, 200);
-    const std::int64_t northwind = highestOrder(false);
-    const Reply low = send("POST", "preferences/default-order-id", { { "orderId", 1 } });
-    EXPECT_EQ(low.status, 409);
-    EXPECT_EQ(low.message(),
-        "Orders up to number " + std::to_string(northwind) + " exist already; choose a higher number.");
-    ASSERT_EQ(send("POST", "preferences/default-order-id", { { "orderId", northwind + 500 } }).status, 200);
-    EXPECT_EQ(send("POST", "orders", { { "status", "Unassigned" } }).json["id"], northwind + 500);
+    EXPECT_EQ(send("POST", "orders", { { "status", "Unassigned" } }).status, 409);
+    EXPECT_EQ(send("POST", "preferences/default-order-id", { { "orderId", northwind + 900 } }).status, 409);
 }
 
 TEST_F(Limits, ELoginsWithControlCharactersAreRefused)

@@ -157,7 +157,7 @@ TEST_F(MovementMiles, EveryDemoOrdersMilesAreItsMovements)
 
 // Demo: a load not yet delivered whose truck came from where it delivered
 // its previous load holds the empty movement from there, with its miles and
-// pay: truck 103 delivered NW-1016 at ACME Distribution (Dallas) before
+// no gross pay of its own (as a connect makes it): truck 103 delivered NW-1016 at ACME Distribution (Dallas) before
 // NW-1009 in Chicago, and goes from Omaha (NW-1009's delivery) to Madison
 // for NW-1014; truck 102 from St. Louis (NW-1005) to Green Bay for NW-1003.
 TEST_F(MovementMiles, ALoadFromItsStartPointHoldsItsEmptyMovement)
@@ -177,7 +177,7 @@ TEST_F(MovementMiles, ALoadFromItsStartPointHoldsItsEmptyMovement)
         EXPECT_EQ(empty["locationId"], locationId(from));
         EXPECT_EQ(empty["orderStopEndId"], stops(id).front()["id"]);
         EXPECT_GT(movementMilesNumberOf(empty, "distance"), 100) << empty.dump();
-        EXPECT_GT(movementMilesNumberOf(empty, "payUnit"), 0) << empty.dump();
+        EXPECT_EQ(movementMilesNumberOf(empty, "payUnit"), 0) << empty.dump();
         EXPECT_EQ(empty["truckId"], order["truckId"]);
         const auto [loaded, emptyMiles] = movementMiles(id);
         EXPECT_NEAR(emptyMiles, movementMilesNumberOf(empty, "distance"), 0.0005);
@@ -201,7 +201,7 @@ TEST_F(MovementMiles, ALoadFromItsStartPointHoldsItsEmptyMovement)
 }
 
 // An order's gross pay is its movements': the demo's orders (Dana
-// Whitfield's flat 150 a leg on NW-1015, NW-1020, NW-1022 and NW-1024
+// Whitfield's legs paid a flat 150 on NW-1015, NW-1020, NW-1022 and NW-1024
 // among them) and their split pickups' pay.
 TEST_F(MovementMiles, EveryDemoOrdersGrossPayIsItsMovements)
 {
@@ -231,7 +231,76 @@ TEST_F(MovementMiles, EveryDemoOrdersGrossPayIsItsMovements)
             EXPECT_EQ(moves[2]["orderStopId"], stop["id"]);
             EXPECT_EQ(movementMilesNumberOf(stop, "dropPayUnit"), movementMilesNumberOf(moves[2], "payUnit"));
         }
-    EXPECT_NEAR(movementMilesNumberOf(get(path(split)).json, "payUnit"), 588, 0.005);
+    const nlohmann::json nw1020 = get(path(split)).json;
+    EXPECT_NEAR(movementMilesNumberOf(nw1020, "payUnit"), movementMilesNumberOf(nw1020, "rate") * 0.8, 0.005);
+}
+
+// The demo's gross pay is what a truck's connect gives an order: connecting
+// NW-1019 gives it its rate less the company's target cost, and every demo
+// order a company truck moves (either company's) holds that share of its
+// rate on its loaded legs, its empty runs none; the driver's pay follows
+// from it by his pay method (Maria Lopez's NW-1001: her 0.62 a mile).
+TEST_F(MovementMiles, EveryDemoOrdersGrossPayIsWhatAConnectGivesIt)
+{
+    const std::int64_t nw1019 = orderId("NW-1019");
+    const std::int64_t truck = idOf("trucks", "unitNumber", "101");
+    const Reply connected = send("POST", "orders/connect?ids=" + std::to_string(nw1019), { { "truckId", truck } });
+    ASSERT_EQ(connected.status, 200) << connected.body;
+    const nlohmann::json made = get(path(nw1019)).json;
+    const double rate1019 = movementMilesNumberOf(made, "rate");
+    ASSERT_GT(rate1019, 0);
+    const double share = movementMilesNumberOf(made, "payUnit") / rate1019;
+    ASSERT_GT(share, 0);
+    ASSERT_LT(share, 1);
+    int checked = 0;
+    for (const bool other : { false, true }) {
+        const Reply list = get("orders/list",
+            { { "fields", "id,orderNumber,status,rate,payUnit,carrierId" }, { "limit", "1000" } }, other);
+        ASSERT_EQ(list.status, 200) << list.body;
+        for (const auto &row : list.json["items"]) {
+            const std::int64_t id = row["id"].get<std::int64_t>();
+            if (id == nw1019 || row.value("status", "") == "TONU" || row["carrierId"].is_number())
+                continue;
+            const auto moves = movements(id, other);
+            if (moves.empty())
+                continue;
+            SCOPED_TRACE(row.value("orderNumber", std::string()));
+            const double expected = std::round(movementMilesNumberOf(row, "rate") * share * 100) / 100;
+            EXPECT_NEAR(movementMilesNumberOf(row, "payUnit"), expected, 0.005);
+            double loaded = 0;
+            for (const auto &m : moves)
+                if (m.value("status", "") == "Empty")
+                    EXPECT_EQ(movementMilesNumberOf(m, "payUnit"), 0) << m.dump();
+                else
+                    loaded += movementMilesNumberOf(m, "payUnit");
+            EXPECT_NEAR(loaded, expected, 0.005);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20);
+
+    // Maria's run: each loaded leg at that gross pay, her pay her rate a
+    // mile of every leg.
+    const std::int64_t maria = idOf("drivers", "lastName", "Lopez");
+    const Reply run = send("POST", "settlements/" + std::to_string(maria) + "/driver-prepare-movements",
+        { { "settlementCompanyId", company() }, { "cutoffDate", "2099-12-31" }, { "showHidden", true },
+            { "flatPaymentRate", -1 }, { "flatPaymentUnits", -1 } });
+    ASSERT_EQ(run.status, 200) << run.status;
+    const double payRate = movementMilesNumberOf(get("drivers/" + std::to_string(maria)).json, "payRate");
+    int legs = 0;
+    for (const auto &row : run.json["movements"]) {
+        SCOPED_TRACE(row.value("loadNumber", std::string()));
+        const double gross = row["isLoaded"] == true
+            ? std::round(movementMilesNumberOf(row, "rate") * share * 100) / 100
+            : 0.0;
+        EXPECT_NEAR(movementMilesNumberOf(row, "grossPay"), gross, 0.005);
+        if (row["coDriverId"].is_null()) {
+            EXPECT_NEAR(movementMilesNumberOf(row, "paycheck"),
+                std::round(movementMilesNumberOf(row, "distance") * payRate * 100) / 100, 0.005);
+        }
+        ++legs;
+    }
+    EXPECT_GT(legs, 2);
 }
 
 // A demo order whose truck came from a start point other than its first
@@ -281,9 +350,8 @@ TEST_F(MovementMiles, EveryDemoOrderHoldsTheRunFromItsStartPoint)
             for (const auto &m : moves)
                 if (m.value("status", "") == "Loaded") {
                     EXPECT_EQ(run["locked"], m["locked"]);
-                    if (m["driverId"].is_number()) {
-                        EXPECT_GT(movementMilesNumberOf(run, "payUnit"), 0);
-                    }
+                    // A connect gives the empty run no gross pay of its own.
+                    EXPECT_EQ(movementMilesNumberOf(run, "payUnit"), 0);
                     break;
                 }
             ++runs;
@@ -366,7 +434,7 @@ TEST_F(MovementMiles, ARolledBackOrderIsDispatchedAgainOverItsMovement)
 TEST_F(MovementMiles, ARolledBackPickupGivesBackThePlan)
 {
     // Demo: NW-1020 (Assigned), truck 101 empty from St. Louis to Green Bay
-    // (its planned empty movement, 491.752 miles and 304.89 of pay), then
+    // (its planned empty movement, 491.752 miles and no gross pay), then
     // two loaded legs; the manager (who may edit distances) dispatches the
     // pickup over a route of other miles and rolls it back: the order holds
     // what it held before.

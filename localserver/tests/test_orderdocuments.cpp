@@ -9,8 +9,10 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <optional>
 
 namespace localserver::test {
@@ -53,15 +55,16 @@ protected:
             { { "fields", "id" }, { "search", nlohmann::json { { "orderNumber", { { "$eq", number } } } }.dump() } });
         return list.json["items"].empty() ? 0 : list.json["items"][0]["id"].get<std::int64_t>();
     }
-    // The bytes of the order's stored document of that type.
+    // The bytes of the order's newest stored document of that type.
     std::string document(std::int64_t order, const std::string &type)
     {
         const std::string path = "orders/" + std::to_string(order) + "/files";
         const Reply files = get(path + "/list", { { "fields", "id,type,name" } });
+        std::int64_t newest = 0;
         for (const auto &file : files.json["items"])
             if (file["type"] == type)
-                return get(path + "/" + std::to_string(file["id"].get<std::int64_t>()) + "/file").body;
-        return {};
+                newest = std::max(newest, file["id"].get<std::int64_t>());
+        return newest ? get(path + "/" + std::to_string(newest) + "/file").body : std::string();
     }
     // The text of the order's stored document of that type.
     std::string documentText(std::int64_t order, const std::string &type)
@@ -124,37 +127,50 @@ TEST_F(OrderDocuments, GeneratedDocumentsNeedTheirParties)
 // The carrier's rate confirmation: its own pay, never the customer's rate,
 // with the broker, the carrier and every stop.
 // A paper generated again, or a file uploaded over, is its new author's:
-// NW-1005's bill of lading was Ava Accounting's, the administrator makes it anew.
+// NW-1005's bill of lading was Ava Accounting's, the administrator makes one
+// more, which is added beside hers (hers stays as she filed it), as a rate
+// confirmation made again is; Ava then uploads over the new one.
 TEST_F(OrderDocuments, ARegeneratedPaperNamesWhoMadeIt)
 {
     const std::int64_t id = demoOrder("NW-1005");
     ASSERT_NE(id, 0);
     const std::string path = "orders/" + std::to_string(id) + "/files";
-    const auto creatorOf = [&](const std::string &type) {
+    // The order's files of the type: id to its author's name.
+    const auto filesOf = [&](const std::string &type) {
+        std::map<std::int64_t, nlohmann::json> found;
         const Reply files = get(path + "/list");
         for (const auto &file : files.json["items"])
             if (file["type"] == type)
-                return file.value("creatorName", nlohmann::json());
-        return nlohmann::json();
+                found[file["id"].get<std::int64_t>()] = file.value("creatorName", nlohmann::json());
+        return found;
     };
-    ASSERT_EQ(creatorOf("BOL"), "Ava Accounting");
+    const auto filed = filesOf("BOL");
+    ASSERT_EQ(filed.size(), 1u);
+    ASSERT_EQ(filed.begin()->second, "Ava Accounting");
     const nlohmann::json me = get("users/" + std::to_string(admin.userId)).json;
     ASSERT_TRUE(me["name"].is_string()) << me.dump();
     ASSERT_NE(me["name"], "Ava Accounting");
     const Reply bol = send("POST", "orders/" + std::to_string(id) + "/bol-generate");
     ASSERT_EQ(bol.status, 200) << bol.body;
-    EXPECT_EQ(creatorOf("BOL"), me["name"]);
+    const std::int64_t file = bol.json["id"].get<std::int64_t>();
+    auto after = filesOf("BOL");
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_NE(file, filed.begin()->first);
+    EXPECT_EQ(after[filed.begin()->first], "Ava Accounting");
+    EXPECT_EQ(after[file], me["name"]);
+    const std::string stored = get(path + "/" + std::to_string(filed.begin()->first) + "/file").body;
+    EXPECT_EQ(stored.rfind("%PDF", 0), 0u);
+    EXPECT_EQ(bol.json["type"], "BOL");
 
     // A file of the order uploaded over by another user.
     const Credentials ava = client().signIn("accounting@northwind.example.com");
-    const std::int64_t file = bol.json["id"].get<std::int64_t>();
     httplib::MultipartFormDataItems items { { "file", onePagePdf(), "bol.pdf", "application/pdf" } };
     httplib::Client http("127.0.0.1", port());
     const auto replaced
         = http.Put(("/api/app/" + path + "/" + std::to_string(file)).c_str(), TestClient::bearer(ava), items);
     ASSERT_TRUE(replaced);
     ASSERT_EQ(replaced->status, 200) << replaced->body;
-    EXPECT_EQ(creatorOf("BOL"), "Ava Accounting");
+    EXPECT_EQ(filesOf("BOL")[file], "Ava Accounting");
 }
 
 TEST_F(OrderDocuments, RateConfirmationTellsTheCarrierItsPay)

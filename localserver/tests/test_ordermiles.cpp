@@ -138,4 +138,30 @@ TEST_F(OrderMilesTest, MilesByStateAddUpToTheOrdersMiles)
     }
 }
 
+// An order marked TONU before any truck set out for it (no movements, no
+// destination named) was never driven: no loaded or empty miles, in the
+// order and in the list the window shows, as the demo's own TONU NW-1022.
+TEST_F(OrderMilesTest, ATonuWithoutLegsHasNoMiles)
+{
+    const std::string id = orderId("NW-1019");
+    const std::string order = "orders/" + id;
+    const Reply before = get(order);
+    ASSERT_EQ(before.status, 200) << before.body;
+    ASSERT_EQ(before.json["status"], "Unassigned");
+    ASSERT_GT(numberOf(before.json, "loadedMiles"), 100);
+    ASSERT_TRUE(get(order + "/movements/list").json["items"].empty());
+
+    const Reply marked = send("POST", order + "/mark-tonu", nlohmann::json::object());
+    ASSERT_EQ(marked.status, 200) << marked.body;
+    const nlohmann::json after = get(order).json;
+    EXPECT_EQ(after["status"], "TONU");
+    EXPECT_DOUBLE_EQ(numberOf(after, "loadedMiles"), 0);
+    EXPECT_DOUBLE_EQ(numberOf(after, "emptyMiles"), 0);
+    const Reply listed = get("orders/list",
+        { { "fields", "id,loadedMiles,emptyMiles" },
+            { "search", nlohmann::json { { "id", { { "$eq", std::stoll(id) } } } }.dump() } });
+    ASSERT_EQ(listed.json["items"].size(), 1u) << listed.body;
+    EXPECT_DOUBLE_EQ(numberOf(listed.json["items"][0], "loadedMiles"), 0);
+}
+
 } // namespace localserver::test

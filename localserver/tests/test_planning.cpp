@@ -191,7 +191,7 @@ TEST_F(Planning, TrucksShowTheirDriversPhoneAndLastMessage)
     nlohmann::json maria = rowOf("101");
     ASSERT_TRUE(maria.is_object());
     EXPECT_EQ(maria["phone"], "+17735550142");
-    EXPECT_EQ(maria["lastMessage"], "Arrived at the receiver, waiting for a door.");
+    EXPECT_EQ(maria["lastMessage"], "Rested at the Chicago Cross-Dock, ready for tomorrow's pickup.");
     EXPECT_EQ(maria["isLastMessageFromChat"], true);
 
     // Her text a minute later is the last message now.

@@ -177,5 +177,31 @@ TEST_F(QuickBooksImports, DemoQuickBooksOfFreightLines)
     }
 }
 
+// Every invoice of Freight Lines the demo links to its QuickBooks (orders'
+// and work orders') is one that company holds there, so that its QuickBooks
+// Update changes that invoice: WO-1002's (for Lone Star Steel) among them.
+TEST_F(QuickBooksImports, DemoInvoiceLinksNameInvoicesTheCompanyHolds)
+{
+    const Reply realm = client().get("/test/qbo/realms/9130354917");
+    ASSERT_EQ(realm.status, 200);
+    std::set<std::string> held;
+    for (const auto &invoice : realm.json["records"]["Invoice"])
+        held.insert(invoice.value("Id", std::string()));
+    const std::int64_t lines = RecordTest::company("Northwind Freight Lines");
+    const Reply list = get("quickbooks/list", { { "limit", "10000" } });
+    const std::string wo1002 = std::to_string(idOf("work-orders", "invoiceNumber", "WO-1002"));
+    bool workOrder = false;
+    for (const auto &link : list.json["items"]) {
+        const int type = link.value("itemType", 0);
+        if ((type != 4 && type != 12) || link.value("companyId", std::int64_t(0)) != lines)
+            continue;
+        EXPECT_TRUE(held.count(link.value("qbListId", std::string()))) << link.dump();
+        workOrder = workOrder || (type == 12 && std::to_string(link.value("itemId", std::int64_t(0))) == wo1002);
+    }
+    EXPECT_TRUE(workOrder);
+    const Reply order = get("work-orders/" + wo1002);
+    EXPECT_EQ(order.json.value("customerName", std::string()), "Lone Star Steel") << order.body;
+}
+
 } // namespace
 } // namespace localserver::test

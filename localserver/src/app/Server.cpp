@@ -68,7 +68,7 @@
 #include "loadboards/TruckPostingRoutes.h"
 #include "locations/LocationRoutes.h"
 #include "mail/EmailRoutes.h"
-#include "mail/OutgoingMail.h"
+#include "mail/MailSink.h"
 #include "mail/RecipientListRoutes.h"
 #include "maps/DistanceRoutes.h"
 #include "maps/MapAccounts.h"
@@ -258,7 +258,8 @@ struct Server::Parts
         , actionLog(store, companies)
         , pickLists(store, companies)
         , search(store, companies)
-        , email(store, o.mailFile)
+        , mailSink(o.mailFile)
+        , email(store, mailSink)
         , commentAlerts(store, companies)
         , documentTypes(store, companies)
         , startPoints(store, companies)
@@ -354,6 +355,7 @@ struct Server::Parts
     ActionLog actionLog;
     PickListRoutes pickLists;
     SearchRoutes search;
+    MailSink mailSink;
     EmailRoutes email;
     CommentAlertRoutes commentAlerts;
     DocumentTypeRoutes documentTypes;
@@ -763,12 +765,11 @@ Server::Server(const ServerOptions &options)
     m->nacha.registerPagesOn(http);
     m->qbo.registerOn(http);
     Sinks &sinks = m->sinks;
-    // Every message leaves through one exit, which refuses a forged head.
-    const auto mailOut = [&sinks](const nlohmann::json &message) {
-        outgoingmail::requireSafeHead(message);
-        sinks.keepEmail(message);
-    };
-    m->email.setKeeper(mailOut);
+    // Every message leaves through one exit, which refuses a forged head,
+    // keeps it for the tests and files it in the mail file.
+    m->mailSink.setKeeper([&sinks](const nlohmann::json &message) { sinks.keepEmail(message); });
+    MailSink &mailSink = m->mailSink;
+    const auto mailOut = [&mailSink](const nlohmann::json &message) { mailSink.send(message); };
     m->driverPay.setMailer(mailOut);
     m->payeePay.setMailer(mailOut);
     m->email.registerOn(m->api);

@@ -111,6 +111,17 @@ CREATE TABLE nacha_files (
 );
 CREATE INDEX nacha_files_by_day ON nacha_files(tenant_id, company_id, day);
 )sql",
+    // 6: the highest id each kind has given (of one company, for the kinds
+    // each company counts; of every company, tenant_id '', for the others),
+    // so that a deleted record's id never names a new one
+    R"sql(
+CREATE TABLE record_id_highs (
+    kind TEXT NOT NULL,
+    tenant_id TEXT NOT NULL,
+    high INTEGER NOT NULL,
+    PRIMARY KEY (kind, tenant_id)
+);
+)sql",
 };
 
 } // namespace

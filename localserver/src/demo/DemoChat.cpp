@@ -40,8 +40,12 @@ bool DemoChat::seed(ChatRoutes &chat, RecordStore &store, CompanyContext &compan
         const bool fromHer = n % 2 == 1;
         const std::int64_t at = start + std::int64_t(n) * 95 * minute;
         std::vector<ChatRoutes::File> files;
-        std::string body = fromHer ? "Status update " + std::to_string(n) + ": rolling on I-80."
-                                   : "Thanks, noted (" + std::to_string(n) + ").";
+        // She delivered NW-1010 at the Chicago Cross-Dock five days ago and
+        // rests there, off duty, until she picks up NW-1001 there tomorrow
+        // (her ELD clocks and truck 101's position: DemoDriverRecords.cpp).
+        std::string body = fromHer
+            ? "Status update " + std::to_string(n) + ": off duty at the Chicago Cross-Dock, truck 101 in the yard."
+            : "Thanks, noted (" + std::to_string(n) + ").";
         if (n == 11) {
             body = "Seal photo at pickup";
             files.push_back({ "seal.png", DemoAttachments::pngImage(320, 240) });
@@ -59,7 +63,8 @@ bool DemoChat::seed(ChatRoutes &chat, RecordStore &store, CompanyContext &compan
     }
     // Her last two messages wait unread.
     chat.setLastRead(own, lastRead);
-    chat.addMessage(mariaDm, hers, "Arrived at the receiver, waiting for a door.", {}, nowMs - 30 * minute);
+    chat.addMessage(
+        mariaDm, hers, "Rested at the Chicago Cross-Dock, ready for tomorrow's pickup.", {}, nowMs - 30 * minute);
 
     const std::int64_t coraDm
         = chat.addChannel(tenant, "DM", "", { { admin, 0 }, { demoChatCora, 0 } }, start);

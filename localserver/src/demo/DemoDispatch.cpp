@@ -4,6 +4,7 @@
 #include "maps/RoadMiles.h"
 #include "maps/RoutePlanner.h"
 #include "maps/StateShapes.h"
+#include "orders/OrderGrossPay.h"
 #include "orders/OrderMiles.h"
 #include "records/RecordStore.h"
 #include "util/DateTimeText.h"
@@ -118,14 +119,22 @@ PlannedRoute route(const std::vector<geo::LatLon> &points, const RoadMiles &road
     return planned;
 }
 
-// The driver pay of a company crew's leg: each driver's rate a mile.
-double crewPay(DemoWriter &w, double miles, std::int64_t driver, std::int64_t coDriver)
+// The places a leg runs through: an empty run from where the truck stood to
+// the stop it ends at, a loaded leg over its stops.
+std::vector<geo::LatLon> legPoints(DemoWriter &w, const DemoOrderRecords &order, const DemoLegPlan &leg)
 {
-    double pay = 0;
-    for (const std::int64_t d : { driver, coDriver })
-        if (d)
-            pay += miles * DemoWriter::number(w.read("drivers", d), "payRate", 0.55);
-    return std::round(pay * 100) / 100;
+    std::vector<geo::LatLon> points;
+    if (leg.emptyFrom) {
+        if (const auto p = pointOf(w.read("locations", w.find("locations", "name", leg.emptyFrom))))
+            points.push_back(*p);
+        if (const auto p = pointOf(order.locations[std::size_t(leg.to)]))
+            points.push_back(*p);
+        return points;
+    }
+    for (int i = leg.from; i <= leg.to; ++i)
+        if (const auto p = pointOf(order.locations[std::size_t(i)]))
+            points.push_back(*p);
+    return points;
 }
 
 // A TONU order holds what marking it TONU left: its planned legs, never
@@ -182,8 +191,8 @@ void writeMovements(DemoWriter &w, DemoOrderRecords &order)
     int priority = 0;
     // A load whose truck comes from where it delivered its previous load
     // runs empty from there to the first stop first: the movement the
-    // assignment planned and the dispatch drove, with its miles and pay,
-    // whatever the order's status since.
+    // assignment planned and the dispatch drove, with its miles, whatever
+    // the order's status since.
     std::vector<DemoLegPlan> legs = plan.legs;
     if (plan.lastLocation) {
         writeTonuRun(w, order, road, blueCanyon ? "trimble" : "google");
@@ -199,11 +208,29 @@ void writeMovements(DemoWriter &w, DemoOrderRecords &order)
             empty.coDriver = legs.front().coDriver;
             legs.insert(legs.begin(), empty);
         }
+    // Each leg's route first: the loaded legs of the company's trucks share
+    // the gross pay a truck's connect gives the order, by their miles; the
+    // driver's pay follows from it by his pay method.
+    std::vector<PlannedRoute> plannedLegs;
+    double truckLoadedMiles = 0;
+    int truckLoadedLegs = 0;
     for (const DemoLegPlan &leg : legs) {
+        const bool drawn = leg.to >= 0 && std::size_t(leg.to) < order.stops.size();
+        plannedLegs.push_back(
+            drawn ? route(legPoints(w, order, leg), road, blueCanyon ? "trimble" : "google") : PlannedRoute {});
+        if (drawn && !leg.emptyFrom && !leg.carrier) {
+            truckLoadedMiles += plannedLegs.back().miles;
+            ++truckLoadedLegs;
+        }
+    }
+    const double connectGross = ordergrosspay::ofConnect(
+        w.read("orders", order.id), ordergrosspay::targetCostPercent(w.store().database(), w.tenant()));
+    double grossLeft = connectGross;
+    for (std::size_t at = 0; at < legs.size(); ++at) {
+        const DemoLegPlan &leg = legs[at];
         if (leg.to < 0 || std::size_t(leg.to) >= order.stops.size())
             continue;
         const nlohmann::json &end = order.stops[std::size_t(leg.to)];
-        std::vector<geo::LatLon> points;
         nlohmann::json start;
         nlohmann::json fields;
         std::string dateFrom;
@@ -211,22 +238,14 @@ void writeMovements(DemoWriter &w, DemoOrderRecords &order)
             start = w.read("locations", w.find("locations", "name", leg.emptyFrom));
             fields = { { "status", "Empty" }, { "locationId", start.value("id", nlohmann::json()) },
                 { "orderStopEndId", end["id"] } };
-            if (const auto p = pointOf(start))
-                points.push_back(*p);
         } else {
             start = order.locations[std::size_t(leg.from)];
             fields = { { "status", "Loaded" }, { "locationId", start.value("id", nlohmann::json()) },
                 { "orderStopId", order.stops[std::size_t(leg.from)]["id"] },
                 { "orderStopEndId", end["id"] } };
-            for (int i = leg.from; i <= leg.to; ++i)
-                if (const auto p = pointOf(order.locations[std::size_t(i)]))
-                    points.push_back(*p);
             dateFrom = leftAt(order.stops[std::size_t(leg.from)]);
         }
-        if (leg.emptyFrom)
-            if (const auto p = pointOf(order.locations[std::size_t(leg.to)]))
-                points.push_back(*p);
-        const PlannedRoute planned = route(points, road, blueCanyon ? "trimble" : "google");
+        const PlannedRoute &planned = plannedLegs[at];
         fields.update(planned.fields);
         if (leg.emptyFrom) {
             // The empty truck sets out in time to reach the pickup at 50 mph
@@ -241,9 +260,18 @@ void writeMovements(DemoWriter &w, DemoOrderRecords &order)
         const std::int64_t driver = driverId(w, leg.driver);
         const std::int64_t coDriver = driverId(w, leg.coDriver);
         const std::int64_t carrier = leg.carrier ? w.find("carriers", "name", leg.carrier) : 0;
-        // Company drivers earn their rate a mile; a carrier 80 % of the rate.
-        const double pay = carrier ? std::round(plan.rate * 0.8 * 100) / 100
-                                   : crewPay(w, planned.miles, driver, coDriver);
+        // A carrier earns 80 % of the rate; a company truck's loaded legs
+        // its share of the connect's gross pay (the last one what is left,
+        // so that they add up to it), its empty runs none.
+        double pay = 0;
+        if (carrier) {
+            pay = std::round(plan.rate * 0.8 * 100) / 100;
+        } else if (!leg.emptyFrom) {
+            pay = --truckLoadedLegs == 0 || truckLoadedMiles <= 0
+                ? grossLeft
+                : std::round(connectGross * planned.miles / truckLoadedMiles * 100) / 100;
+            grossLeft = std::round((grossLeft - pay) * 100) / 100;
+        }
         fields.update({ { "truckId", demoDispatchKeyOrNull(truck) },
             { "trailerId", demoDispatchKeyOrNull(trailer) }, { "driverId", demoDispatchKeyOrNull(driver) },
             { "coDriverId", demoDispatchKeyOrNull(coDriver) },

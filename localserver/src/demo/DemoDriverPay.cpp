@@ -22,27 +22,6 @@ std::int64_t legOf(DemoWriter &w, std::int64_t order, std::int64_t driver)
     return found.step() ? found.integer(0) : 0;
 }
 
-// An order's gross pay is its legs': after a leg's pay changed, the order
-// takes their sum, and a split pickup the leg leaves from its pay.
-void demoDriverPayFollowLegs(DemoWriter &w, std::int64_t order, std::int64_t leg, double pay)
-{
-    const ListScope legs = w.scope("movements", "orders", order);
-    Database &db = w.store().database();
-    double gross = 0;
-    {
-        auto sum = db.prepare("SELECT COALESCE(SUM(\"payUnit\"), 0) FROM \"" + legs.kind->table()
-            + "\" WHERE tenant_id = ?1 AND \"ownerId\" = ?2 AND \"ownerKind\" = 'orders'");
-        sum.bindAll(w.tenant(), order);
-        if (sum.step())
-            gross = sum.real(0);
-    }
-    w.update("orders", order, { { "payUnit", std::round(gross * 100) / 100 } });
-    const ListScope stops = w.scope("stops", "orders", order);
-    const std::int64_t from = DemoWriter::key(*w.store().read(legs, leg, w.context()), "orderStopId");
-    if (from && DemoWriter::text(*w.store().read(stops, from, w.context()), "type") == "SplitPickup")
-        w.update(stops, from, { { "dropPayUnit", pay } });
-}
-
 void demoDriverPayNorthwind(DemoWriter &w)
 {
     const std::int64_t maria = w.find("drivers", "lastName", "Lopez");
@@ -62,17 +41,14 @@ void demoDriverPayNorthwind(DemoWriter &w)
                 { "driver2PayValue2", 0 } });
     // Dana is paid by the mile, but her regional runs of these weeks were
     // agreed at a flat 150 a movement: each of their legs carries its own
-    // pay method, and its gross pay is that flat rate. Her TONU NW-1022 is
-    // none of them: its empty run holds what marking it TONU leaves, and
-    // her pay for the trip is the order's TONU charge.
+    // pay method, which pays her that flat rate of the leg's gross pay. Her
+    // TONU NW-1022 is none of them: its empty run holds what marking it
+    // TONU leaves, and her pay for the trip is the order's TONU charge.
     for (const char *number : { "NW-1015", "NW-1020", "NW-1024" }) {
         const std::int64_t order = w.find("orders", "orderNumber", number);
-        if (const std::int64_t leg = legOf(w, order, dana)) {
+        if (const std::int64_t leg = legOf(w, order, dana))
             w.update(w.scope("movements", "orders", order), leg,
-                { { "driverPayMethod", 5 }, { "driverPayValue", 150 }, { "driverPayValue2", 0 },
-                    { "payUnit", 150 } });
-            demoDriverPayFollowLegs(w, order, leg, 150);
-        }
+                { { "driverPayMethod", 5 }, { "driverPayValue", 150 }, { "driverPayValue2", 0 } });
     }
 
     // Dana's TONU run of NW-1022 (the empty run to Omaha its TONU left, paid

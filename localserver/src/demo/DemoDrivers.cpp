@@ -66,7 +66,9 @@ void demoDriversNorthwind(Drivers &d)
         { { "firstName", "Dana" }, { "lastName", "Whitfield" }, { "email", "dana.whitfield@example.com" },
             { "phone", "+17735550188" }, { "licenseNumber", "L100-2007" }, { "licenseState", "IL" },
             { "licenseExpiration", d.day(500) }, { "hireDate", "2024-03-04" }, { "type", "Company" },
-            { "payMethod", "Miles" }, { "payValue", 0.58 } });
+            { "payMethod", "Miles" }, { "payValue", 0.58 },
+            // Her fuel is held from her pay, with the company's discount rule.
+            { "fuelCardDeducted", "Driver" } });
 
     // Trucks seeded with drivers that were never made drive nobody; Dana
     // drives no truck.

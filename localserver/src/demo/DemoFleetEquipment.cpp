@@ -39,7 +39,9 @@ void locations(DemoWriter &p)
         std::int64_t location;
         const char *time;
     } trailers[]
-        // The yard's own clock: the service reads a time without zone as the company's.
+        // The yard's own clock: the service reads a time without zone as the
+        // company's. 5401 then stands where truck 102 dropped it four days
+        // ago, as the yard's pool tells (DemoReports.cpp).
         = { { "5401", yard, "T08:00:00" }, { "5402", yard, "T16:00:00" }, { "5403", lot, "T08:00:00" } };
     // Leased from the company's fleet lessor, as its other trailers are.
     const std::int64_t owner = p.findText("vendors", "name", "Lakeshore Equipment Leasing");

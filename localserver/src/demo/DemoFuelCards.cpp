@@ -73,6 +73,19 @@ void transactions(DemoWriter &t)
                 { "quantity", 150 }, { "amount", 533.85 }, { "fees", 0 }, { "discount", 6 },
                 { "total", 527.85 }, { "truckId", truck104 }, { "driverId", dana },
                 { "settlementSkipped", "Paid" } });
+    // Dana's diesel in Omaha before NW-1024, on her card and deducted in her
+    // next pay run: she has no fuel discount of her own, so the company's
+    // "Fuel Without Discount" decides whether its 6.00 off is hers.
+    if (const std::int64_t dana = t.find("drivers", "lastName", "Whitfield"),
+        truck104 = t.find("trucks", "unitNumber", "104");
+        dana && truck104)
+        t.add("fuel-card-transactions",
+            { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "7083050012340104" },
+                { "transactionDate", t.at(-1, "13:10:00Z") }, { "invoice", "NW-FC-1004" }, { "unit", "104" },
+                { "locationName", "Pilot Travel Center" }, { "city", "Omaha" }, { "state", "NE" },
+                { "item", "ULSD" }, { "retailUnitPrice", 3.619 }, { "yourUnitPrice", 3.569 },
+                { "quantity", 120 }, { "amount", 434.28 }, { "fees", 1.5 }, { "discount", 6 },
+                { "total", 429.78 }, { "truckId", truck104 }, { "driverId", dana } });
     if (maria && truck101)
         t.add("fuel-card-transactions",
             { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "7083050012340101" },

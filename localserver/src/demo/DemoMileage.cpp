@@ -6,6 +6,7 @@
 #include "files/FileStore.h"
 #include "maps/MovementStateMiles.h"
 #include "maps/RoadMiles.h"
+#include "orders/OrderGrossPay.h"
 #include "orders/OrderMiles.h"
 #include "records/RecordStore.h"
 
@@ -291,11 +292,11 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
         const bool latest = trip.pickup == -(10 + 3 * k);
         const auto skipped
             = [&](std::int64_t who) { return who && !latest ? "Paid" : "NoSkip"; };
-        double rate = 0;
-        for (const std::int64_t d : { driver, coDriver })
-            if (d)
-                rate += DemoWriter::number(w.read("drivers", d), "payRate", 0.55);
-        const auto pay = [rate](double miles) { return std::round(miles * rate * 100) / 100; };
+        // The loaded leg holds the gross pay a truck's connect gives the
+        // order, from which each driver's pay follows by his pay method;
+        // the run home empty holds none.
+        const double gross = ordergrosspay::ofConnect(
+            w.read("orders", order), ordergrosspay::targetCostPercent(w.store().database(), w.tenant()));
         const nlohmann::json crew = { { "truckId", truck }, { "trailerId", DemoWriter::keyOrNull(trailer) },
             { "driverId", DemoWriter::keyOrNull(driver) }, { "coDriverId", DemoWriter::keyOrNull(coDriver) },
             { "settlementDriverSkipped", skipped(driver) },
@@ -305,7 +306,7 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
             { "locationEndId", DemoWriter::keyOrNull(toPlace) }, { "orderStopId", from["id"] },
             { "orderStopEndId", to["id"] }, { "dateFrom", from["actualDateTo"] },
             { "dateTo", to["actualDateFrom"] }, { "distance", out }, { "miles", out },
-            { "milesPerState", outStates }, { "payUnit", pay(out) }, { "priority", 1 } };
+            { "milesPerState", outStates }, { "payUnit", gross }, { "priority", 1 } };
         loaded.update(crew);
         // The truck heads home empty the day after the delivery.
         nlohmann::json empty = { { "status", "Empty" }, { "origin", lane.destination },
@@ -313,13 +314,13 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
             { "locationEndId", DemoWriter::keyOrNull(fromPlace) },
             { "dateFrom", w.at(delivery + 1, "07:00:00.000Z") },
             { "dateTo", w.at(delivery + 2, "15:00:00.000Z") }, { "distance", back }, { "miles", back },
-            { "milesPerState", backStates }, { "payUnit", pay(back) }, { "priority", 2 } };
+            { "milesPerState", backStates }, { "payUnit", 0 }, { "priority", 2 } };
         empty.update(crew);
         for (const nlohmann::json *leg : { &loaded, &empty })
             records.movements.push_back(*w.store().read(legs, w.add(legs, *leg), w.context()));
         records.loadedMiles = out;
         records.emptyMiles = back;
-        records.grossPay = pay(out) + pay(back);
+        records.grossPay = gross;
         demoorders::writeHistory(w, records);
         demoorders::writeOrderFields(w, records);
 

@@ -3,6 +3,7 @@
 #include "database/Database.h"
 #include "demo/DemoQuickBooks.h"
 #include "demo/DemoQuickBooksProviders.h"
+#include "demo/DemoWorkOrders.h"
 #include "demo/DemoWriter.h"
 #include "quickbooks/QboStandIn.h"
 #include "records/KindRegistry.h"
@@ -193,6 +194,15 @@ void DemoQuickBooksDocuments::seedRealms(QboStandIn &qbo)
                   { { "Id", DemoQuickBooksProviders::oilChangeListId }, { "Name", "Oil change" },
                       { "Type", "Service" }, { "UnitPrice", 89 },
                       { "IncomeAccountRef", { { "value", shopIncomeAccountId } } } } }) },
+            // WO-1002's invoice, as its export left it: Lone Star Steel's
+            // tire rotation.
+            { "Invoice",
+                nlohmann::json::array({ { { "Id", DemoWorkOrders::exportedInvoiceId }, { "DocNumber", "WO-1002" },
+                    { "CustomerRef", { { "value", "20" } } },
+                    { "Line",
+                        nlohmann::json::array({ { { "Amount", 45 }, { "DetailType", "DescriptionOnly" },
+                            { "Description", "Tire rotation" } } }) },
+                    { "TotalAmt", 45 }, { "Balance", 45 } } }) },
             { "TaxCode",
                 nlohmann::json::array({ { { "Id", "2" }, { "Name", "TAX" }, { "Taxable", true } },
                     { { "Id", "3" }, { "Name", "NON" }, { "Taxable", false } },

@@ -48,6 +48,11 @@ void trailerDrops(DemoWriter &w)
             record["releasedBy"] = "Cora Coordinator";
         }
         w.add("trailer-drops", record);
+        // A trailer dropped and still standing is where and since when its
+        // drop left it, on its page as in the yard's pool (the drops come
+        // oldest first).
+        if (!d.released)
+            w.update("trailers", trailer, { { "locationId", yard }, { "locationDate", w.at(d.day, d.time) } });
     }
 }
 

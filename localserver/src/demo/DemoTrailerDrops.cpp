@@ -82,6 +82,11 @@ void writeTrailerDrops(RecordStore &store, const ListContext &context, const std
             drop["releasedBy"] = d.releasedBy;
         }
         store.create(drops, drop, context);
+        // One that stands there is where and since when its drop left it,
+        // on its page as in the pool.
+        if (!d.releasedTime)
+            store.update(trailers, trailer, { { "locationId", d.location }, { "locationDate", date + d.time } },
+                context);
     }
 }
 

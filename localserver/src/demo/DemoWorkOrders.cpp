@@ -115,9 +115,12 @@ bool DemoWorkOrders::seed(RecordStore &store, CompanyContext &companies)
         orders.service(open, brakes, 120, "Front axle", { owen, shane }, openTotals);
         orders.close(open, openTotals, tax);
 
-        // Trailer 5302's, approved and exported to QuickBooks.
+        // Trailer 5302's, done for Lone Star Steel, approved and exported
+        // to QuickBooks: its invoice is in Freight Lines' company there
+        // (DemoQuickBooksDocuments::seedRealms).
         const std::int64_t exported = north.add("work-orders",
             { { "date", north.at(-9, "13:00:00.000Z") }, { "trailerId", trailer5302 },
+                { "customerId", DemoWriter::keyOrNull(north.find("customers", "name", "Lone Star Steel")) },
                 { "warehouseId", main }, { "comments", "Tires" }, { "invoiceNumber", "WO-1002" },
                 { "approved", true }, { "taxable", true }, { "tax", tax }, { "margin", 12.5 } });
         Totals exportedTotals;
@@ -125,7 +128,7 @@ bool DemoWorkOrders::seed(RecordStore &store, CompanyContext &companies)
         orders.close(exported, exportedTotals, tax);
         north.add("quickbooks",
             { { "itemType", 12 }, { "itemId", exported }, { "companyId", freightLines },
-                { "qbListId", "80000020-" + std::to_string(exported) } });
+                { "qbListId", DemoWorkOrders::exportedInvoiceId } });
 
         // Truck 102's, with the maintenance record the service made for it:
         // the order's total at the truck's odometer of that day.

@@ -7,6 +7,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "records/CompanyIds.h"
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
@@ -382,6 +383,7 @@ void DriverRoutes::save(const Session &session, const RecordTarget &target, std:
                 move.bindAll(wantedId, id);
                 move.step();
                 id = wantedId;
+                companyids::given(db, *target.scope.kind, target.scope.tenantId, id);
             }
         }
         if (body.contains("fuelCards"))

@@ -8,6 +8,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "mail/MailSink.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "records/RecordRoutes.h"
@@ -15,20 +16,15 @@
 #include "tokens/TokenPair.h"
 #include "util/Crypto.h"
 #include "util/Encoding.h"
-#include "util/Log.h"
-#include "util/OwnerOnlyFile.h"
 
 #include <httplib.h>
 
 #include <algorithm>
-#include <mutex>
 
 namespace localserver {
 namespace {
 
 constexpr const char *emailTypes[] = { "General", "User", "Settlements", "Invoicing" };
-
-std::mutex idMutex;
 
 bool hasLineBreak(const std::string &text)
 {
@@ -137,20 +133,7 @@ void EmailRoutes::registerOn(Api &api)
     using namespace body;
     api.post("send/email", BodyShape::bytes("a form: the message's fields and its files"),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            nlohmann::json message = read(session, req);
-            {
-                std::lock_guard lock(idMutex);
-                message["id"] = ++m_lastId;
-            }
-            log::info("e-mail " + std::to_string(message["id"].get<std::int64_t>()) + " accepted for "
-                + session.tenantId + "; this server sends no e-mail");
-            if (m_keep)
-                m_keep(message);
-            if (!m_mailFile.empty())
-                appendOwnerOnly(m_mailFile,
-                    "E-mail " + std::to_string(message["id"].get<std::int64_t>()) + ": " + message.dump()
-                        + "\n");
-            sendJson(res, 200, { { "id", message["id"] } });
+            sendJson(res, 200, { { "id", m_sink.send(read(session, req)) } });
         });
     // The account under test as its form holds it, saved or not.
     std::vector<BodyMember> account { optional("id", id("email-smtp-providers")) };
@@ -161,20 +144,7 @@ void EmailRoutes::registerOn(Api &api)
     api.post("send/test-email",
         BodyShape::of({ required("emailConfig", object(account)), required("emailTo", address()) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            nlohmann::json message = readTest(session, req);
-            {
-                std::lock_guard lock(idMutex);
-                message["id"] = ++m_lastId;
-            }
-            log::info("test e-mail " + std::to_string(message["id"].get<std::int64_t>()) + " accepted for "
-                + session.tenantId + "; this server sends no e-mail");
-            if (m_keep)
-                m_keep(message);
-            if (!m_mailFile.empty())
-                appendOwnerOnly(m_mailFile,
-                    "E-mail " + std::to_string(message["id"].get<std::int64_t>()) + ": " + message.dump()
-                        + "\n");
-            sendJson(res, 200, { { "id", message["id"] } });
+            sendJson(res, 200, { { "id", m_sink.send(readTest(session, req)) } });
         });
 }
 

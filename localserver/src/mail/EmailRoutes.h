@@ -3,8 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
-#include <filesystem>
-#include <functional>
 #include <string>
 
 namespace httplib {
@@ -14,6 +12,7 @@ struct Request;
 namespace localserver {
 
 class Api;
+class MailSink;
 class RecordStore;
 struct Session;
 
@@ -25,8 +24,8 @@ struct Session;
 // address, CR or LF in an address or the subject, an unknown type, a
 // companyId the company does not have, malformed urls; 413 for more than
 // `attachmentLimit` bytes of attachments. An accepted message answers 200
-// {"id"} and is handed to the keeper (the test sink) and, with a mail file,
-// appended to it as one line. No mail leaves the machine.
+// {"id"} and goes to the service's one mail sink (mail/MailSink.h). No mail
+// leaves the machine.
 //   POST send/test-email   {"emailConfig": an account as "email-smtp-providers"
 //                          holds it (with "id" when saved), "emailTo"}: a Custom
 //                          account needs host, port, username and password
@@ -39,14 +38,11 @@ class EmailRoutes
 public:
     static constexpr std::size_t attachmentLimit = 25u * 1024 * 1024;
 
-    using Keeper = std::function<void(const nlohmann::json &message)>;
-
-    EmailRoutes(RecordStore &store, std::filesystem::path mailFile)
+    EmailRoutes(RecordStore &store, MailSink &sink)
         : m_store(store)
-        , m_mailFile(std::move(mailFile))
+        , m_sink(sink)
     { }
 
-    void setKeeper(Keeper keeper) { m_keep = std::move(keeper); }
     void registerOn(Api &api);
 
     // The message a valid request describes; throws HttpError otherwise.
@@ -56,9 +52,7 @@ public:
 
 private:
     RecordStore &m_store;
-    std::filesystem::path m_mailFile;
-    Keeper m_keep;
-    std::int64_t m_lastId = 0;
+    MailSink &m_sink;
 };
 
 } // namespace localserver

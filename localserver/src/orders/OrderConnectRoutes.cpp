@@ -3,6 +3,7 @@
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
 #include "orders/MovementKindRules.h"
+#include "orders/OrderGrossPay.h"
 #include "orders/OrderKindRules.h"
 #include "orders/OrderMiles.h"
 #include "orders/OrderRoutes.h"
@@ -170,9 +171,7 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
     // takes it.
     double grossPay = orderConnectNumberOf(stored, "payUnit");
     if (truckId && grossPay <= 0) {
-        grossPay
-            = std::round(orderConnectNumberOf(stored, "rate") * (100 - targetCostPercent(scope.tenantId)))
-            / 100;
+        grossPay = ordergrosspay::ofConnect(stored, targetCostPercent(scope.tenantId));
         if (grossPay > 0)
             changes["payUnit"] = grossPay;
     }

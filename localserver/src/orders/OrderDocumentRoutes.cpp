@@ -238,6 +238,15 @@ nlohmann::json OrderDocumentRoutes::store(
 
     const ListScope files { m_store.kinds().findOwned(*orders.kind, "files"), orders.tenantId, "orders",
         orderId };
+    // A rate confirmation or a bill of lading made is one more paper of the
+    // order, beside those filed before (one a user filed stays as filed);
+    // the invoice is the order's one, made again over the one it had.
+    if (type != "Invoice") {
+        nlohmann::json record = m_files.add(
+            files, upload, { { "type", generated.type }, { "approved", true } }, userId, company.list());
+        announce(orders.tenantId, orderId, idOf(record["id"]));
+        return record;
+    }
     ListRequest request;
     request.fields = { "id" };
     request.skipCount = true;

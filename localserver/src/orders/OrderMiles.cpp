@@ -192,6 +192,13 @@ std::vector<OrderMiles::Leg> OrderMiles::legs(
         }
         return legs;
     }
+    // A TONU order without movements was turned away before any truck set
+    // out for it: what was planned was never driven, and it has no legs.
+    // So is one invoiced or completed after it was marked TONU.
+    const std::string status = orderMilesTextOf(*order, "status");
+    if (status == "TONU"
+        || (order->contains("tonu") && (*order)["tonu"] == true && (status == "Invoiced" || status == "Completed")))
+        return legs;
 
     // The route planned in the dispatch window: its loaded part and its empty ends.
     const auto planned = order->find("preplanningRoutes");

@@ -10,6 +10,7 @@
 #include "mail/RecipientListRoutes.h"
 #include "maps/GeoMath.h"
 #include "orders/OrderKindRules.h"
+#include "orders/OrderGrossPay.h"
 #include "orders/OrderMiles.h"
 #include "orders/OrderPlaces.h"
 #include "orders/OrderRules.h"
@@ -579,19 +580,7 @@ bool OrderRoutes::macropointEnabled(const std::string &tenantId)
 
 double OrderRoutes::targetCostPercent(const std::string &tenantId)
 {
-    Database &db = m_store.database();
-    auto guard = db.lock();
-    auto statement = db.prepare(
-        "SELECT json_extract(c.value, '$.value') FROM tenants, json_each(tenants.settings, '$.config') AS c "
-        "WHERE tenants.id = ?1 AND json_extract(c.value, '$.name') = 'OrderTargetCostPercent' "
-        "AND COALESCE(json_extract(c.value, '$.companyId'), 0) = 0 LIMIT 1");
-    statement.bind(1, tenantId);
-    if (!statement.step())
-        return 0;
-    char *end = nullptr;
-    const std::string text = statement.text(0);
-    const double percent = std::strtod(text.c_str(), &end);
-    return end != text.c_str() && percent > 0 && percent < 100 ? percent : 0;
+    return ordergrosspay::targetCostPercent(m_store.database(), tenantId);
 }
 
 } // namespace localserver

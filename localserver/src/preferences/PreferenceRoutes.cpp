@@ -239,7 +239,9 @@ void PreferenceRoutes::setNextOrderId(const Session &session, const nlohmann::js
     db.transaction([&] {
         // Each company counts its own order numbers: only its own highest
         // number bounds the choice, and other companies' next numbers stay.
-        const std::int64_t highest = companyids::highest(db, orders, session.tenantId);
+        // A deleted order's number is not given again.
+        const std::int64_t highest = std::max(companyids::highest(db, orders, session.tenantId),
+            companyids::highestGiven(db, orders, session.tenantId));
         if (next <= highest)
             throw HttpError(409,
                 "Orders up to number " + std::to_string(highest) + " exist already; choose a higher number.");

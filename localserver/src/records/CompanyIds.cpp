@@ -5,6 +5,7 @@
 #include "records/RecordId.h"
 #include "records/RecordKind.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace localserver::companyids {
@@ -15,7 +16,29 @@ std::string companyIdsTable(const RecordKind &kind)
     return "\"" + kind.table() + "\"";
 }
 
+// Where the highest id given is kept: the company's row for the kinds each
+// company counts, the row of no company ('') for the others.
+std::string companyIdsCounter(const RecordKind &kind, const std::string &tenantId)
+{
+    return kind.idsPerCompany ? tenantId : std::string();
+}
+
 } // namespace
+
+std::int64_t highestGiven(Database &db, const RecordKind &kind, const std::string &tenantId)
+{
+    auto s = db.prepare("SELECT high FROM record_id_highs WHERE kind = ?1 AND tenant_id = ?2");
+    s.bindAll(kind.table(), companyIdsCounter(kind, tenantId));
+    return s.step() ? s.integer(0) : 0;
+}
+
+void given(Database &db, const RecordKind &kind, const std::string &tenantId, std::int64_t id)
+{
+    db.prepare("INSERT INTO record_id_highs (kind, tenant_id, high) VALUES (?1, ?2, ?3)"
+               " ON CONFLICT (kind, tenant_id) DO UPDATE SET high = MAX(high, excluded.high)")
+        .bindAll(kind.table(), companyIdsCounter(kind, tenantId), id)
+        .run();
+}
 
 std::int64_t highest(Database &db, const RecordKind &kind, const std::string &tenantId)
 {
@@ -28,7 +51,9 @@ std::int64_t highest(Database &db, const RecordKind &kind, const std::string &te
 
 std::optional<std::int64_t> next(Database &db, const RecordKind &kind, const std::string &tenantId)
 {
-    const std::int64_t own = highest(db, kind, tenantId);
+    // Above every id the company holds or held: a deleted record's id names
+    // no new one.
+    const std::int64_t own = std::max(highest(db, kind, tenantId), highestGiven(db, kind, tenantId));
     if (own >= recordid::highest)
         return std::nullopt;
     std::int64_t first = own + 1;
@@ -57,13 +82,14 @@ std::optional<std::int64_t> next(Database &db, const RecordKind &kind, const std
     return end + 1;
 }
 
-std::optional<std::int64_t> sharedPastRange(Database &db, const RecordKind &kind)
+std::int64_t sharedNext(Database &db, const RecordKind &kind)
 {
     const std::string table = companyIdsTable(kind);
     auto top = db.prepare("SELECT COALESCE(MAX(id), 0) FROM " + table);
     top.step();
-    if (top.integer(0) < recordid::highest)
-        return std::nullopt;
+    const std::int64_t high = std::max(top.integer(0), highestGiven(db, kind, std::string()));
+    if (high < recordid::highest)
+        return high + 1;
     auto first = db.prepare("SELECT 1 FROM " + table + " WHERE id = 1");
     if (!first.step())
         return 1;

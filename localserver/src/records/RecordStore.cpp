@@ -486,14 +486,15 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &g
         v.emplace_back(KindRegistry::ownerKindField, scope.ownerKind);
         v.emplace_back(KindRegistry::ownerIdField, scope.ownerId);
     }
-    // The id the service chooses, where SQLite's own would not do.
+    // The id the service chooses: never one a deleted record held (SQLite's
+    // own choice, one above the highest held, would be).
     std::optional<std::int64_t> companyId;
     if (scope.kind->idsPerCompany && scope.ownerKind.empty()) {
         companyId = companyids::next(m_db, *scope.kind, scope.tenantId);
         if (!companyId)
             throw HttpError(409, "No " + scope.kind->path + " numbers are left above the highest one.");
     } else {
-        companyId = companyids::sharedPastRange(m_db, *scope.kind);
+        companyId = companyids::sharedNext(m_db, *scope.kind);
     }
     SqlFragment sql;
     sql.append("INSERT INTO " + recordStoreQuoted(scope.kind->table()) + " (" + (companyId ? "id, " : "")
@@ -510,6 +511,7 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &g
     auto statement = prepared(m_db, sql);
     statement.run();
     const std::int64_t id = m_db.lastInsertRowId();
+    companyids::given(m_db, *scope.kind, scope.tenantId, id);
     if (logged(m_kinds, scope, author))
         writeChange(m_db, m_kinds, scope, id, "I", author, {}, stateOf(m_db, scope, id));
     if (write) {

@@ -264,7 +264,8 @@ nlohmann::json DriverPayRoutes::items(const Run &run, const std::string &path)
                 for (const char *key : { "issuedDate", "refNumber", "fee", "amountUsed", "comments" })
                     copy(key, key);
                 copy("amount", "originalAmount");
-                row["accountName"] = text(*item, "accountName");
+                // Its expense account named as the codes list and the settlement name it.
+                row["accountName"] = text(*item, "expenseAccount");
                 row["total"] = amount;
             } else {
                 for (const char *key : { "transactionDate", "postDate", "plaza", "location", "amount" })

@@ -216,7 +216,6 @@ void DriverPayRoutes::driverList(
         { "None", "Miles", "Percent", "FlatSalary", "LoadedMiles", "MovementFlat", "GuaranteedMiles" });
     const std::string taxForm = check("taxForm", { "None", "F1099", "W2" });
     const ListScope drivers = scope("drivers", tenant);
-    const ListScope vendors = scope("vendors", tenant);
     nlohmann::json list = nlohmann::json::array();
     ChargeBooking booking(m_store);
     const ListContext context = m_companies.of(tenant).list();
@@ -245,15 +244,10 @@ void DriverPayRoutes::driverList(
             work = booking.hasDue(tenant, "drivers", id, context, cutoff);
         if (!work)
             continue;
-        std::string payTo;
+        // Whom he is paid to, read as the drivers list reads it.
+        const std::string payTo = text(*driver, "payToName");
         const std::int64_t payToId = number(*driver, "payToId");
-        if (payToId)
-            if (const auto vendor = read(vendors, payToId))
-                payTo = text(*vendor, "name");
         const std::int64_t ownerId = number(*driver, "payToOwnerId");
-        if (payTo.empty() && ownerId)
-            if (const auto vendor = read(vendors, ownerId))
-                payTo = text(*vendor, "name");
         list.push_back(
             { { "id", id }, { "name", text(*driver, "firstName") + " " + text(*driver, "lastName") },
                 { "payTo", payTo }, { "settlementApproved", flag(*driver, "settlementApproved", false) },

@@ -36,7 +36,7 @@ std::string mailStored(RecordStore &store, CompanyContext &companies, const Mail
     // The message leaves once the settlement's sent date is stored with
     // the rest of its request (nothing leaves of a request rolled back).
     if (mail)
-        store.afterCommit([mail, message = nlohmann::json { { "id", std::to_string(settlementId) }, { "tenantId", tenantId }, { "userId", 0 },
+        store.afterCommit([mail, message = nlohmann::json { { "settlementId", settlementId }, { "tenantId", tenantId }, { "userId", 0 },
             { "type", "settlement" }, { "to", nlohmann::json::array({ to }) },
             { "cc", nlohmann::json::array() }, { "bcc", nlohmann::json::array() },
             { "companyId", number(*settlement, "invoicingCompanyId") },

@@ -62,7 +62,7 @@ private Q_SLOTS:
         QCOMPARE(list.data(row, ContactsModel::NameRole).toString(), "Maria Lopez");
         QCOMPARE(list.data(row, ContactsModel::UnreadCountRole).toUInt(), 2u);
         QCOMPARE(list.data(row, ContactsModel::LastMessageRole).toString(),
-            "Arrived at the receiver, waiting for a door.");
+            "Rested at the Chicago Cross-Dock, ready for tomorrow's pickup.");
         // Her direct message shows her photo once it has come.
         QTRY_VERIFY_WITH_TIMEOUT(
             !list.data(list.index(list.getIndexByDriverId(ChatSeed::maria)), ContactsModel::IconRole)

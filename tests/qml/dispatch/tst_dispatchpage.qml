@@ -679,7 +679,8 @@ TestCase {
         const fromDallas = movements.filter(m => m.status === "Empty");
         compare(fromDallas.length, 1, JSON.stringify(movements));
         compare(String(fromDallas[0].locationId), idOf("locations", "name", "ACME Distribution"));
-        verify(Number(fromDallas[0].distance) > 0 && Number(fromDallas[0].payUnit) > 0, JSON.stringify(fromDallas[0]));
+        // A connect gives an empty run no gross pay of its own.
+        verify(Number(fromDallas[0].distance) > 0 && Number(fromDallas[0].payUnit) === 0, JSON.stringify(fromDallas[0]));
         let loaded = 0, empty = 0;
         for (const m of movements) {
             if (m.status === "Empty")

@@ -110,10 +110,10 @@ FleetTestCase {
                 "valid": false
             }];
     }
-    // The trailer stood at the yard at 08:00 by the yard's clock, the
+    // The trailer stood at the lot at 08:00 by the lot's clock, the
     // company's time the window shows.
     function test_locationDateReadsTheYardsClock() {
-        const page = open("trailers", idOf("trailers", "unitNumber", "5401"));
+        const page = open("trailers", idOf("trailers", "unitNumber", "5403"));
         compare(Qt.formatTime(page.editModel.locationDate, "HH:mm"), "08:00");
     }
     // Without the right to edit locations a set location and date lock;

@@ -219,27 +219,29 @@ OrderTabsTestCase {
         // The invoicing company sends it, at its own address.
         verify(text.indexOf("Northwind Freight Lines") >= 0, text);
     }
-    // Demo: NW-1017's bill of lading, filed by Ava Accounting, made anew by
-    // the administrator with Generate BOL: its row names who made it now.
-    function test_aRegeneratedBillOfLadingNamesItsAuthor() {
+    // Demo: NW-1017's bill of lading, filed by Ava Accounting; the
+    // administrator's Generate BOL adds one more, which names him, beside
+    // hers, which still names her.
+    function test_aGeneratedBillOfLadingIsAddedAndNamesItsAuthor() {
         const order = OrderTabsFixture.list("orders", ["id", "orderNumber"]).find(o => o.orderNumber === "NW-1017");
         verify(order !== undefined, "NW-1017 is listed");
         const tab = openFiles(String(order.id));
         const model = tab.editModel.filesModel;
-        const author = () => {
+        const authors = () => {
+            const found = [];
             for (let r = 0; r < tab.table.count; ++r) {
                 const name = String(tab.table.columnTextById(tab.table.columnIndex("name"), model.rowId(r)));
                 if (name.startsWith("BOL ") || name.startsWith("Bill of Lading "))
-                    return tab.table.columnTextById(tab.table.columnIndex("creatorName"), model.rowId(r));
+                    found.push(String(tab.table.columnTextById(tab.table.columnIndex("creatorName"), model.rowId(r))));
             }
-            return "no BOL";
+            return found.sort().join(", ");
         };
-        tryVerify(() => author() === "Ava Accounting", 10000, "the demo's bill of lading: " + author());
+        tryVerify(() => authors() === "Ava Accounting", 10000, "the demo's bill of lading: " + authors());
         const files = tab.table.count;
         tryVerify(() => tab.editModel.generateBOLEnabled && tab.generateBolButton.buttonEnabled, 10000);
         tab.generateBolButton.buttonClicked();
-        tryCompare(tab.table, "count", files, 10000);
-        tryVerify(() => author() === "Adam Admin", 10000, "the bill of lading's Created By: " + author());
+        tryCompare(tab.table, "count", files + 1, 10000);
+        tryVerify(() => authors() === "Adam Admin, Ava Accounting", 10000, "the bills of lading's Created By: " + authors());
     }
     function test_downloadNamesAndFetches_data() {
         return [{

@@ -698,7 +698,7 @@ TestCase {
         verify(table.columnIndex("lastMessage") >= 0, "Last Message is shown");
         // +17735550142, as the list writes a phone number.
         compareShown(table, "phone", truck.id, "+1 773 555 0142");
-        compareShown(table, "lastMessage", truck.id, "Arrived at the receiver, waiting for a door.");
+        compareShown(table, "lastMessage", truck.id, "Rested at the Chicago Cross-Dock, ready for tomorrow's pickup.");
         // Its last order, NW-1020 (its latest pickup), by the id its double-click opens.
         verify(table.columnIndex("lastOrder") >= 0, "Last Order is shown");
         const last = PlanningFixture.list("orders", ["id", "orderNumber"]).find(row => row.orderNumber === "NW-1020");

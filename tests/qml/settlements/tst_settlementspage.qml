@@ -543,12 +543,17 @@ TestCase {
                 paycheck = c;
         }
         verify(paycheck >= 0, "the Paycheck column");
-        let sum = 0;
+        // Her share is of each leg's gross pay: the loaded legs pay the
+        // owner, an empty run (no gross pay of its own) nothing.
+        let sum = 0, paying = 0;
         for (let row = 0; row < table.rowCount(); ++row) {
             const shown = Number(String(table.data(table.index(row, paycheck))).replace(/[$,]/g, ""));
-            verify(shown > 0, "movement " + row + " pays the owner: " + table.data(table.index(row, paycheck)));
+            verify(shown >= 0, "movement " + row + " pays the owner: " + table.data(table.index(row, paycheck)));
+            if (shown > 0)
+                ++paying;
             sum += shown;
         }
+        verify(paying > 0, "the loaded movements pay the owner");
         sum = Math.round(sum * 100) / 100;
         verify(Math.abs(sum - editModel.paycheck) <= 0.01 * table.rowCount(), sum + " of " + editModel.paycheck);
         // The statement's movements, with their total.

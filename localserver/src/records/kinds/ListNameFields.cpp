@@ -197,7 +197,13 @@ std::vector<HeldName> listNameFieldsHeldNames()
         { "drivers", "truckUnitNumber",
             "COALESCE((SELECT t.\"unitNumber\" FROM \"rec_trucks\" t WHERE t.\"driverId\" = {id} AND t.tenant_id = "
             "{tenant_id} ORDER BY t.id LIMIT 1), (SELECT t.\"unitNumber\" FROM \"rec_trucks\" t WHERE "
-            "t.\"coDriverId\" = {id} AND t.tenant_id = {tenant_id} ORDER BY t.id LIMIT 1))" } };
+            "t.\"coDriverId\" = {id} AND t.tenant_id = {tenant_id} ORDER BY t.id LIMIT 1))" },
+        // Whom a driver is paid to, wherever it is read (the drivers list,
+        // the pay run's list of drivers): the vendor his pay goes to, else
+        // the owner vendor whose driver he is.
+        { "drivers", "payToName",
+            "COALESCE((" + named("rec_vendors", "name", "payToId") + "), ("
+                + named("rec_vendors", "name", "payToOwnerId") + "))" } };
     for (const char *path : { "fuel-card-transactions", "tolls", "transponders" }) {
         names.push_back({ path, "driverName", driverName("driverId") });
         names.push_back({ path, "truckUnitNumber", named("rec_trucks", "unitNumber", "truckId") });
