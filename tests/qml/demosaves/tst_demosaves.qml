@@ -20,8 +20,6 @@ TestCase {
     readonly property var knownFaults: ({
             "charges_codes": "the users a code is for go back in another order",
             "wire_codes": "the users a code is for go back in another order",
-            "claim_contacts": "the demo's contacts hold no claim id, the save gives them their claim's",
-            "inspections_violations": "the demo's violations hold no inspection id, the save gives them their inspection's",
             "driver_pto": "a time off without a user is saved as the signed-in user's",
             "eld_providers": "an empty host is saved as the default host",
             "movements": "the past orders' movements lack what the page requires",
