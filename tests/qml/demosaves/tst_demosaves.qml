@@ -5,9 +5,9 @@ import ferrow.testing
 import ferrow.utils
 import qml
 
-// A sample of the demo's records of each family (the first, one from the
-// middle and the last the service lists) opened in their windows as
-// Northwind's administrator and saved without change: each save passes, and
+// A sample of the demo's records of each window with a page (the first, one
+// from the middle and the last the service lists) opened as the user opens
+// them, signed in as Northwind's administrator, and saved without change: each save passes, and
 // the record the service's GET answers after it is the one it answered
 // before (but the time of the change; a blank text or list the page sends
 // back for a member the record holds as null reads the same to the user).
