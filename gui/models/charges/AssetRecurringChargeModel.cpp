@@ -177,9 +177,12 @@ void AssetRecurringChargeModel::saveModel()
         knownRecurring || m_recurring == 0 ? QVariant(m_recurring)
                                            : recordValues.value(QStringLiteral("recurring")));
     const bool weekDays = m_recurring == uint(weekly) || m_recurring == uint(biweekly);
-    params.insert(QStringLiteral("recurringChargeDay"),
+    // A charge that is not weekly has no day: one the record holds as
+    // unknown stays so.
+    params.insertKeepingNull(QStringLiteral("recurringChargeDay"),
         weekDays ? enumParam<WeekDayComboBoxListModel::WeekDay>(m_chargeDay, "recurringChargeDay")
-                 : QVariant(0u));
+                 : QVariant(0u),
+        recordValues);
     params.insert(QStringLiteral("description"), m_description);
     params.insert(QStringLiteral("type"), enumParam<ChargesTypeComboBoxListModel::Type>(m_type, "type"));
     params.insert(QStringLiteral("vendorId"), m_vendorId);

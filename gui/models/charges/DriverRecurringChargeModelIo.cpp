@@ -134,11 +134,13 @@ HttpParams DriverRecurringChargeModel::saveBody() const
         QStringLiteral("truckId"), m_subtype == EquipmentLeasingOdometer ? m_truckId : DB::ForeignKey());
     params.insert(QStringLiteral("trailerId"), m_subtype == Reefer ? m_trailerId : DB::ForeignKey());
     params.insert(QStringLiteral("chargesCodeId"), m_chargesCodeId);
-    params.insert(QStringLiteral("showBalanceInSettlement"), m_showBalanceInSettlement);
+    // Boxes the record holds as unknown are shown unchecked: they go back
+    // unknown until the user sets them.
+    params.insertKeepingNull(QStringLiteral("showBalanceInSettlement"), m_showBalanceInSettlement, recordValues);
     params.insert(QStringLiteral("ownerCharge"), m_ownerCharge);
     params.insert(QStringLiteral("selection"), m_driversSelection);
     params.insert(QStringLiteral("rate"), m_rate);
-    params.insert(QStringLiteral("pauseDuringPto"), m_pauseDuringPto);
+    params.insertKeepingNull(QStringLiteral("pauseDuringPto"), m_pauseDuringPto, recordValues);
     return params;
 }
 

@@ -126,23 +126,28 @@ void AccidentModel::saveModel()
     params.insert(QStringLiteral("claimantId"), m_claimantId);
     params.insert(QStringLiteral("dateOfLost"), m_dateOfLost);
     params.insert(QStringLiteral("insuranceReportedDate"), m_insuranceReportedDate);
-    params.insert(QStringLiteral("damagesCost"), m_damagesCost);
+    // An amount or box the record holds as unknown is shown as 0 or
+    // unchecked: it goes back unknown until the user sets it.
+    const auto keepingNull = [&](const char *name, const QVariant &value) {
+        params.insertKeepingNull(QString::fromLatin1(name), value, recordValues);
+    };
+    keepingNull("damagesCost", m_damagesCost);
     params.insert(QStringLiteral("orderId"), m_orderId);
-    params.insert(QStringLiteral("towing"), m_towing);
+    keepingNull("towing", m_towing);
     params.insert(QStringLiteral("companyId"), m_companyId);
-    params.insert(QStringLiteral("pada"), m_pada);
+    keepingNull("pada", m_pada);
     params.insert(QStringLiteral("padaCompanyId"), m_padaCompanyId);
     params.insert(QStringLiteral("towingLocationId"), m_towingLocationId);
-    params.insert(QStringLiteral("injury"), m_injury);
-    params.insert(QStringLiteral("loses"), m_loses);
-    params.insert(QStringLiteral("cargoDamage"), m_cargoDamage);
-    params.insert(QStringLiteral("policeCalled"), m_policeCalled);
-    params.insert(QStringLiteral("dotRecordable"), m_dotRecordable);
-    params.insert(QStringLiteral("citation"), m_citation);
-    params.insert(QStringLiteral("witnesses"), m_witnesses);
-    params.insert(QStringLiteral("otherPassengers"), m_otherPassengers);
+    keepingNull("injury", m_injury);
+    keepingNull("loses", m_loses);
+    keepingNull("cargoDamage", m_cargoDamage);
+    keepingNull("policeCalled", m_policeCalled);
+    keepingNull("dotRecordable", m_dotRecordable);
+    keepingNull("citation", m_citation);
+    keepingNull("witnesses", m_witnesses);
+    keepingNull("otherPassengers", m_otherPassengers);
     for (int i = 0; i < 3; ++i)
-        params.insert(QString::fromLatin1(injuryKeys[i]), hasInjury(Injury(i)));
+        keepingNull(injuryKeys[i], hasInjury(Injury(i)));
     writeRecord(isNew() ? QStringLiteral("accidents") : accidentPath(), params);
 }
 

@@ -146,14 +146,16 @@ void ClaimModel::saveModel()
     params.insert(QStringLiteral("fileNumber"), m_fileNumber);
     params.insert(QStringLiteral("claimantId"), m_claimantId);
     params.insert(QStringLiteral("dateOfLost"), m_dateOfLost);
-    params.insert(QStringLiteral("preventable"), m_preventable);
+    // Amounts and boxes the record holds as unknown are shown as 0 and
+    // unchecked: they go back unknown until the user sets them.
+    params.insertKeepingNull(QStringLiteral("preventable"), m_preventable, recordValues);
     params.insert(QStringLiteral("companyId"), m_companyId);
-    params.insert(QStringLiteral("towing"), m_towing);
+    params.insertKeepingNull(QStringLiteral("towing"), m_towing, recordValues);
     params.insert(QStringLiteral("towingCompanyId"), m_towingCompanyId);
     params.insert(QStringLiteral("towingLocationId"), m_towingLocationId);
     params.insert(QStringLiteral("checkNumber"), m_checkNumber);
     for (int i = 0; i < amountCount; ++i)
-        params.insert(QString::fromLatin1(amountKeys[i]), m_amounts[i]);
+        params.insertKeepingNull(QString::fromLatin1(amountKeys[i]), m_amounts[i], recordValues);
     writeRecord(isNew() ? QStringLiteral("claims") : claimPath(), params);
 }
 

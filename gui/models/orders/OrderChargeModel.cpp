@@ -232,12 +232,16 @@ void OrderChargeModel::saveModel()
     params.insert(QStringLiteral("orderId"), m_orderId);
     params.insert(QStringLiteral("quantity"), m_quantity);
     params.insert(QStringLiteral("customerCharge"), m_customerCharge);
-    params.insert(QStringLiteral("driverEarnings"), m_driverDeductionSelected ? 0.0 : m_driverChargeAmount);
-    params.insert(QStringLiteral("driverDeduction"), m_driverDeductionSelected ? m_driverChargeAmount : 0.0);
-    params.insert(
-        QStringLiteral("coDriverEarnings"), m_coDriverDeductionSelected ? 0.0 : m_coDriverChargeAmount);
-    params.insert(
-        QStringLiteral("coDriverDeduction"), m_coDriverDeductionSelected ? m_coDriverChargeAmount : 0.0);
+    // An amount the record holds as unknown is shown as 0: it goes back
+    // unknown until the user gives one.
+    params.insertKeepingNull(
+        QStringLiteral("driverEarnings"), m_driverDeductionSelected ? 0.0 : m_driverChargeAmount, recordValues);
+    params.insertKeepingNull(
+        QStringLiteral("driverDeduction"), m_driverDeductionSelected ? m_driverChargeAmount : 0.0, recordValues);
+    params.insertKeepingNull(QStringLiteral("coDriverEarnings"),
+        m_coDriverDeductionSelected ? 0.0 : m_coDriverChargeAmount, recordValues);
+    params.insertKeepingNull(QStringLiteral("coDriverDeduction"),
+        m_coDriverDeductionSelected ? m_coDriverChargeAmount : 0.0, recordValues);
     params.insert(QStringLiteral("driverCharge"),
         QVariantMap { { QStringLiteral("accountId"), driverChargeAccountId() },
             { QStringLiteral("chargesCodeId"), driverChargesCodeId() } });

@@ -211,8 +211,10 @@ void MaintenanceModel::saveModel()
     body.insert(QStringLiteral("invoiceNumber"), m_invoiceNumber);
     body.insert(QStringLiteral("description"), m_description);
     body.insert(QStringLiteral("accountId"), m_expenseAccountId);
-    body.insert(QStringLiteral("odometer"), m_odometer);
-    body.insert(QStringLiteral("amount"), m_amount);
+    // An odometer or amount the record holds as unknown is shown as 0: it
+    // goes back unknown until the user gives one.
+    body.insertKeepingNull(QStringLiteral("odometer"), m_odometer, recordValues);
+    body.insertKeepingNull(QStringLiteral("amount"), m_amount, recordValues);
     body.insert(QStringLiteral("shopId"), m_shop);
     body.insert(QStringLiteral("driverId"), m_driverId);
     body.insert(QStringLiteral("dateTo"), m_dateTo);

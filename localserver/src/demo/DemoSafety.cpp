@@ -79,8 +79,10 @@ public:
         add("inspection-tickets", { { "inspectionId", inspection }, { "ticketId", ticket } });
     }
 
-    void violation(std::int64_t inspection, const nlohmann::json &fields)
+    // A violation names its inspection, as its page saves it.
+    void violation(std::int64_t inspection, nlohmann::json fields)
     {
+        fields["inspectionId"] = inspection;
         add(scope("violations", "inspections", inspection), fields);
     }
 };

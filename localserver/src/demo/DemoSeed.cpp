@@ -168,6 +168,8 @@ bool DemoSeed::seed(const Services &s)
         { "QuickBooks sync runs", [&] { return DemoQuickBooksSync::seed(store, companies); } },
         // The providers' settings name the companies' accounts and the shop's services.
         { "QuickBooks provider settings", [&] { return DemoQuickBooksProviders::seed(store, companies); } },
+        // The vendors every set above added, named as their page saves them.
+        { "vendor names", [&] { return DemoVendors::named(store, companies); } },
         // Last: what every settlement's lines add up to.
         { "settlement figures", [&] { return DemoStoredSettlements::sumUpAll(store, companies); } },
     };

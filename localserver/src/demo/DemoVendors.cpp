@@ -2,6 +2,7 @@
 
 #include "database/Database.h"
 #include "demo/DemoTenant.h"
+#include "records/RecordQuery.h"
 
 namespace localserver {
 namespace {
@@ -62,7 +63,35 @@ void demoVendorsBlueCanyon(Vendors &v)
         { "country", "USA" } });
 }
 
+// A vendor without a vendor name of its own is paid under its name, as
+// its page saves it.
+void demoVendorsNamed(DemoTenant &t)
+{
+    ListRequest request;
+    request.fields = { "id", "name", "vendorName" };
+    for (const nlohmann::json &vendor : queryRows(t.store(), t.scope("vendors"), request, t.context()))
+        if (DemoWriter::text(vendor, "vendorName").empty() && !DemoWriter::text(vendor, "name").empty())
+            t.update("vendors", DemoWriter::key(vendor, "id"), { { "vendorName", vendor.value("name", nlohmann::json()) } });
+}
+
 } // namespace
+
+bool DemoVendors::named(RecordStore &store, CompanyContext &companies)
+{
+    bool seeded = false;
+    store.transaction([&] {
+        Database &db = store.database();
+        if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-vendor-names'").step())
+            return;
+        for (const char *tenant : { "northwind", "bluecanyon" }) {
+            DemoTenant t(store, companies, tenant);
+            demoVendorsNamed(t);
+        }
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-vendor-names', '1')");
+        seeded = true;
+    });
+    return seeded;
+}
 
 bool DemoVendors::seed(RecordStore &store, CompanyContext &companies)
 {

@@ -14,6 +14,10 @@ class DemoVendors
 {
 public:
     static bool seed(RecordStore &store, CompanyContext &companies);
+    // Every vendor of both companies without a vendor name of its own gets
+    // its name, as its page saves it. Written after every set that adds
+    // vendors.
+    static bool named(RecordStore &store, CompanyContext &companies);
 };
 
 } // namespace localserver

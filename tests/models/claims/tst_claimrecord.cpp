@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 // The claim record's own rules against the local service: the type of loss
 // and towing clearing what they no longer hold, what a chosen order brings,
 // the charge count following only a deletion that succeeded, and links that
@@ -245,6 +247,53 @@ private Q_SLOTS:
         QFETCH(int, column);
         QFETCH(QString, key);
         QTEST(EnumColumnNames::name(SqlTableColumn::Type(column), key), "name");
+    }
+
+    // A claim or accident without amounts and with its boxes never set keeps
+    // them unknown through a save without a change (the page shows 0 and
+    // unchecked boxes); what the user sets goes as set.
+    void unsetAmountsAndFlagsStayUnset_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QVariantMap>("fields");
+        QTest::addColumn<QStringList>("unset");
+        QTest::addColumn<QString>("flag");
+        QTest::newRow("claim") << "claims"
+                               << QVariantMap { { "caseNumber", "CL-T-NULL" }, { "status", "Open" },
+                                      { "type", "Cargo" } }
+                               << QStringList { "amount", "amountSalvaged", "towing", "preventable" } << "towing";
+        QTest::newRow("accident") << "accidents"
+                                  << QVariantMap { { "caseNumber", "AC-T-NULL" }, { "status", "Open" } }
+                                  << QStringList { "damagesCost", "pada", "injury", "cargoDamage", "witnesses",
+                                         "towAwayAccident" }
+                                  << "witnesses";
+    }
+    void unsetAmountsAndFlagsStayUnset()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QVariantMap, fields);
+        QFETCH(QStringList, unset);
+        QFETCH(QString, flag);
+        const qint64 id = add(qPrintable(kind), fields);
+        QVERIFY(id > 0);
+        std::unique_ptr<EditModel> model = kind == "claims" ? std::unique_ptr<EditModel>(new ClaimModel)
+                                                            : std::unique_ptr<EditModel>(new AccidentModel);
+        QVERIFY(load(*model, QString::number(id)));
+        QCOMPARE(model->errorText(), QString());
+        bool ok = false;
+        QVERIFY(save(*model, &ok));
+        QVERIFY2(ok, qPrintable(model->errorText()));
+        const QVariantMap body = saves(kind + "/" + QString::number(id)).last().toMap();
+        const QVariantMap stored = server().record(tenant(), kind, id);
+        for (const QString &field : unset) {
+            QVERIFY2(body.contains(field) && body.value(field).isNull(), qPrintable(field));
+            QVERIFY2(stored.value(field).isNull(), qPrintable(field));
+        }
+        // Once the user sets one, the record holds it.
+        model->setProperty(qPrintable(flag), true);
+        QVERIFY(save(*model, &ok));
+        QVERIFY2(ok, qPrintable(model->errorText()));
+        QVERIFY(server().record(tenant(), kind, id).value(flag).toBool());
     }
 
     void chargeOfAClaimWithoutDriverIsNotSent()

@@ -7,6 +7,7 @@
 
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QVariantMap>
 #include <QtQuickTest>
 
@@ -22,6 +23,10 @@ public:
     explicit SavesFixture(SessionFixture &session)
         : RecordFixture(session, QStringLiteral("DS"))
     { }
+
+    // The windows with a page that keep a record of their own
+    // (demowalk::windows): every family the test saves.
+    Q_INVOKABLE QStringList windows() const { return demowalk::windows(); }
 
     // The window's demo records (demowalk::recordsForQml).
     Q_INVOKABLE QVariantList records(const QString &window) const { return demowalk::recordsForQml(window); }

@@ -1,11 +1,13 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import ferrow.testing
 import ferrow.utils
+import qml
 
-// A sample of the demo's records of each family (the first, one from the
-// middle and the last the service lists) opened in their windows as
-// Northwind's administrator and saved without change: each save passes, and
+// A sample of the demo's records of each window with a page (the first, one
+// from the middle and the last the service lists) opened as the user opens
+// them, signed in as Northwind's administrator, and saved without change: each save passes, and
 // the record the service's GET answers after it is the one it answered
 // before (but the time of the change; a blank text or list the page sends
 // back for a member the record holds as null reads the same to the user).
@@ -15,9 +17,21 @@ TestCase {
     // The families whose unchanged save still changes or refuses a demo
     // record, each with what it does: marked expected to fail, so that the
     // day one is mended the test says so.
-    readonly property var knownFaults: ({})
+    readonly property var knownFaults: ({
+            "charges_codes": "the users a code is for go back in another order",
+            "wire_codes": "the users a code is for go back in another order",
+            "driver_pto": "a time off without a user is saved as the signed-in user's",
+            "eld_providers": "an empty host is saved as the default host",
+            "movements": "the past orders' movements lack what the page requires",
+            "order_stop": "an available stop of an order on its way is saved in progress"
+        })
     // What a save may move: when and by whom the record last changed.
-    readonly property var moved: ["updatedAt", "updatedBy", "modifiedAt", "modifiedBy", "lastModified", "updated", "modified"]
+    readonly property var moved: ["updatedAt", "updatedBy", "modifiedAt", "modifiedBy", "lastModified", "updated", "modified", "modifiedDate", "modifiedById", "modifiedByName"]
+    // Windows with a page whose kind the demo keeps no record of.
+    readonly property var noDemoRecords: ["accident_files", "claim_comments", "inspection_comments", "inspection_files", "part_comments", "stock_order_files", "trailer_files", "vendor_files", "work_order_files"]
+    // Windows that open no stored record to save: a stored bid is never
+    // changed, its window makes new bids.
+    readonly property var newOnly: ["order_bids"]
 
     // The record with its members in one order, without what a save moves.
     function canonical(value) {
@@ -50,12 +64,49 @@ TestCase {
     }
     // What saving one record unchanged through its window did wrong; "" when
     // nothing.
+    // The record opened as the user opens it: a record window through the
+    // window factory, a sub-record in the page its owner's pop-up makes.
+    // {page, close()}; the page is null when the window cannot be made.
+    function open(window, record) {
+        const owned = record.ownerId !== "";
+        if (WindowFactory.hasRecordWindow(window)) {
+            const made = owned ? WindowFactory.editViewWindow(window, record.id, null, record.ownerId, record.ownerProperty) : WindowFactory.editViewWindow(window, record.id, null);
+            if (made)
+                WindowFactory.showWindow(made);
+            return {
+                "page": made ? made.page : null,
+                "close": () => {
+                    if (!made)
+                        return;
+                    made.page.d.modified = false;
+                    made.destroy();
+                    WindowFactory.windowsList = [];
+                }
+            };
+        }
+        const page = pageComponent.createObject(host.contentItem, {
+                "name": window
+            });
+        if (page && page.editModel) {
+            if (owned)
+                page.editModel[record.ownerProperty] = record.ownerId;
+            page.load(record.id);
+        }
+        return {
+            "page": page,
+            "close": () => {
+                page.d.modified = false;
+                page.destroy();
+            }
+        };
+    }
     function saveUnchanged(window, record) {
-        const made = record.ownerId !== "" ? WindowFactory.editViewWindow(window, record.id, null, record.ownerId, record.ownerProperty) : WindowFactory.editViewWindow(window, record.id, null);
-        if (!made)
-            return "no window";
-        WindowFactory.showWindow(made);
-        const page = made.page;
+        const opened = open(window, record);
+        const page = opened.page;
+        if (!page || !page.editModel) {
+            opened.close();
+            return "no page";
+        }
         try {
             const loaded = () => page.item !== null && page.editModel && !page.editModel.loading && page.d.itemId === String(record.id);
             if (!settles(loaded))
@@ -105,9 +156,7 @@ TestCase {
             const changes = differences(canonical(before), canonical(after));
             return changes.length === 0 ? "" : "changed " + changes.join("; ");
         } finally {
-            page.d.modified = false;
-            made.destroy();
-            WindowFactory.windowsList = [];
+            opened.close();
         }
     }
     function settles(condition) {
@@ -120,7 +169,11 @@ TestCase {
         return true;
     }
     function test_savedUnchanged(data) {
+        if (newOnly.includes(data.window))
+            skip("makes new records only");
         const records = SavesFixture.records(data.window);
+        if (records.length === 0 && noDemoRecords.includes(data.window))
+            skip("no demo record");
         verify(records.length > 0, "no " + data.window);
         verify(records[0].error === undefined, records[0].error);
         const sample = [records[0], records[Math.floor(records.length / 2)], records[records.length - 1]].filter((r, i, all) => all.indexOf(r) === i);
@@ -135,7 +188,7 @@ TestCase {
         verify(failures.length === 0, "\n" + failures.join("\n"));
     }
     function test_savedUnchanged_data() {
-        return ["orders", "drivers", "trucks", "trailers", "customers", "carriers", "locations", "work_orders", "parts", "inspections", "vehicle_inspections", "multipoint_inspections", "users", "settlements"].map(window => ({
+        return SavesFixture.windows().map(window => ({
                     "tag": window,
                     "window": window
                 }));
@@ -145,4 +198,21 @@ TestCase {
     name: "DemoSaves"
     width: 1000
     when: windowShown
+
+    // The window of the sub-record pages.
+    Window {
+        id: host
+
+        height: 800
+        visible: true
+        width: 1000
+    }
+    Component {
+        id: pageComponent
+
+        EditViewPage {
+            height: 800
+            width: 1000
+        }
+    }
 }
