@@ -25,8 +25,17 @@ public:
     { }
 
     // The windows with a page that keep a record of their own
-    // (demowalk::windows): every family the test saves.
-    Q_INVOKABLE QStringList windows() const { return demowalk::windows(); }
+    // (demowalk::windows): every family the test saves, or this run's share
+    // of them (FERROW_DEMOSAVES_SHARD "<k>/<n>": every n-th from the k-th).
+    Q_INVOKABLE QStringList windows() const
+    {
+        const auto [shard, shards] = demowalk::shardOf("FERROW_DEMOSAVES_SHARD");
+        const QStringList all = demowalk::windows();
+        QStringList share;
+        for (qsizetype i = shard; i < all.size(); i += shards)
+            share.append(all.at(i));
+        return share;
+    }
 
     // The window's demo records (demowalk::recordsForQml).
     Q_INVOKABLE QVariantList records(const QString &window) const { return demowalk::recordsForQml(window); }
@@ -41,7 +50,8 @@ public:
             return { { QStringLiteral("error"), QStringLiteral("no answer") } };
         const HttpResult result = done.first().at(0).value<HttpResult>();
         if (!result.isSuccess())
-            return { { QStringLiteral("error"), QStringLiteral("%1 %2").arg(result.status).arg(result.errorText) } };
+            return { { QStringLiteral("error"),
+                QStringLiteral("%1 %2").arg(result.status).arg(result.errorText) } };
         return result.document.object().toVariantMap();
     }
 };
