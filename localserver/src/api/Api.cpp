@@ -5,6 +5,7 @@
 #include "gate/RouteRights.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
+#include "http/SentBody.h"
 #include "records/RecordId.h"
 #include "util/Log.h"
 
@@ -120,7 +121,7 @@ Api::OpenHandler Api::protect(const char *method, const std::string &path, BodyS
                         req.params, context);
                 // The handler reads the body as its shape read it, not as it was sent.
                 if (std::optional<nlohmann::json> reading = checkBody(body, req.body, context))
-                    const_cast<httplib::Request &>(req).body = reading->dump();
+                    SentBody::replace(req, reading->dump());
                 handler(session, req, res);
             };
             if (writes && m_writeScope)

@@ -54,6 +54,7 @@
 #include "http/HttpError.h"
 #include "http/HttpServer.h"
 #include "http/Responses.h"
+#include "http/SentBody.h"
 #include "imports/ImportRoutes.h"
 #include "inspections/VehicleInspectionRoutes.h"
 #include "integrations/IntegrationRoutes.h"
@@ -504,6 +505,7 @@ Server::Server(const ServerOptions &options)
     const Authenticator &authenticator = m->authenticator;
     http.set_pre_routing_handler(
         [hooks, bodyCap = options.maxBodyBytes](const httplib::Request &req, httplib::Response &res) {
+            SentBody::begin();
             // The library hands its own, writable request to this handler.
             AnswerEncoding::preferGzip(const_cast<httplib::Request &>(req));
             // A compressed body would grow past the body's cap as the library

@@ -9,6 +9,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "http/SentBody.h"
 #include "records/JsonText.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
@@ -236,7 +237,7 @@ void RecordRoutes::requireBodies(const std::vector<const RecordDispatch::Entry *
         if ((declared && entry->generic) || !entry->shape.body.appliesTo(req.body))
             continue;
         if (std::optional<nlohmann::json> reading = checkBody(entry->shape.body, req.body, context))
-            const_cast<httplib::Request &>(req).body = reading->dump();
+            SentBody::replace(req, reading->dump());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "testhooks/RequestLog.h"
 
 #include "http/JsonBody.h"
+#include "http/SentBody.h"
 #include "util/Crypto.h"
 #include "util/Glob.h"
 
@@ -12,8 +13,9 @@
 namespace localserver {
 namespace {
 
-constexpr std::array secretFields = { "password", "oldPassword", "newPassword", "refreshToken", "accessToken",
-    "verificationCode", "api_secret", "apiSecret", "apiKey", "accessKey", "clientSecret", "emailSmtpPassword" };
+constexpr std::array secretFields
+    = { "password", "oldPassword", "newPassword", "refreshToken", "accessToken", "verificationCode",
+          "api_secret", "apiSecret", "apiKey", "accessKey", "clientSecret", "emailSmtpPassword" };
 
 bool isSecret(const std::string &key)
 {
@@ -103,15 +105,17 @@ void RequestLog::record(const httplib::Request &req, int status)
     // The body exactly as it arrived (key order, spacing), for tests of what a
     // client writes; left out when it holds a secret.
     nlohmann::json bodyText = nullptr;
-    if (req.body.size() > maximumBodyText) {
-        body = req.body.substr(0, maximumBodyText) + "...";
-    } else if (!req.body.empty()) {
-        if (auto parsed = JsonBody::parseValue(req.body)) {
+    // What the client sent, not the reading its handler was given.
+    const std::string &sent = SentBody::of(req);
+    if (sent.size() > maximumBodyText) {
+        body = sent.substr(0, maximumBodyText) + "...";
+    } else if (!sent.empty()) {
+        if (auto parsed = JsonBody::parseValue(sent)) {
             body = redacted(*parsed);
             if (body == *parsed)
-                bodyText = req.body;
+                bodyText = sent;
         } else {
-            body = req.body;
+            body = sent;
             bodyText = body;
         }
     }
