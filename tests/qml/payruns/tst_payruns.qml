@@ -353,7 +353,11 @@ TestCase {
         compare(Number(posted.total), expected);
         verify(Number(posted.distanceLoaded) > 0, "its legs are loaded: " + JSON.stringify(posted));
         compare(Math.round((Number(posted.distanceLoaded) + Number(posted.distanceEmpty)) * 1000), Math.round(totalMiles * 1000));
-        compare(posted.payToName, "Red River Carriers");
+        // Whom it pays is the driver pay data the accountant may not read:
+        // the list leaves it out, the service pays the vendor its carrier's
+        // settlements name.
+        compare(posted.payToName, undefined);
+        compare(Number(PayRunsFixture.record("settlements", String(posted.id)).vendorId || 0), Number(PayRunsFixture.record("settlements", String(negative[0].id)).vendorId || 0));
         const taken = PayRunsFixture.list("carriers/" + carrierId + "/charges", ["id", "description", "settlementId"]).filter(c => c.description === "Balance of settlement " + negative[0].id);
         compare(String(taken[0].settlementId), String(posted.id));
     }
@@ -614,9 +618,11 @@ TestCase {
         // Maria Lopez's settlements of the page pay the vendor each names, as
         // its window shows it: the demo's newer one and today's Lopez Hauling
         // Services; the older one names none and is refused for it.
+        // (The vendor is driver pay data the accountant does not read: the
+        // service's record tells.)
         const vendorOf = {};
-        for (const s of PayRunsFixture.list("settlements", ["id", "vendorId"]))
-            vendorOf[String(s.id)] = Number(s.vendorId || 0);
+        for (const s of PayRunsFixture.list("settlements", ["id"]))
+            vendorOf[String(s.id)] = Number(PayRunsFixture.record("settlements", String(s.id)).vendorId || 0);
         let hers = 0;
         for (let row = 0; row < model.rowCount(); ++row) {
             const id = String(model.rowId(row));
