@@ -74,7 +74,9 @@ TestCase {
         window = WindowFactory.editViewWindow(name, id, null);
         verify(window !== null);
         WindowFactory.showWindow(window);
-        Settle.until(testCase, () => window.page.item !== null && !window.page.editModel.loading, "the record window");
+        // Its load only: tests see the page before its look-ups answer
+        // (a geocoder held back); the helpers that act settle first.
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, Settle.limitMs, "the record window");
         // Typed keys go to the active window: wait until it is this one.
         window.requestActivate();
         tryCompare(window, "active", true, Settle.limitMs);

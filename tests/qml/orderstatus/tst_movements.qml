@@ -7,6 +7,7 @@ import ferrow.models
 import ferrow.testing
 import ferrow.utils
 import "../common/Picker.js" as Picker
+import "../common/Settle.js" as Settle
 
 // The order's movements: the routes handed to the map in the movements'
 // order, the distances it finds going back to their rows, and the tab's
@@ -336,24 +337,20 @@ OrderStatusTestCase {
         answerAlerts(page);
         activate(page, "Movements");
         const tab = page.tabs.movements;
-        tryVerify(() => tab.made && tab.table.rowCount > 0, 10000);
+        Settle.until(testCase, () => tab.made && tab.table.rowCount > 0, "the movements");
         compare(movementText(tab.table, 0, "coordinatorName"), "Cora Coordinator");
-        // The row is chosen with a click on its cell, once the tab rail
-        // (widened while the pointer is over its tabs) no longer lies over
-        // it; a click that lands while the window still lays itself out is
-        // made again.
-        for (let attempt = 0; attempt < 5 && tab.table.currentRow !== 0; ++attempt) {
-            let cell = null;
-            tryVerify(() => {
-                    tab.table.contentTable.forceLayout();
-                    return (cell = tab.table.contentTable.itemAtCell(Qt.point(1, 0))) !== null;
-                }, 5000, "the row's cell");
-            waitForItemPolished(tab.table.contentTable);
-            clickAsUser(cell, "the row's cell");
-            for (let waited = 0; waited < 1000 && tab.table.currentRow !== 0; waited += 100)
-                wait(100);
-        }
-        compare(tab.table.currentRow, 0, "the row is chosen");
+        // The row is chosen with a click on its cell, once the tab's lists
+        // have answered (a reload lays the table out again with new cells)
+        // and the tab rail (widened while the pointer is over its tabs) no
+        // longer lies over it.
+        let cell = null;
+        Settle.until(testCase, () => {
+                tab.table.contentTable.forceLayout();
+                return (cell = tab.table.contentTable.itemAtCell(Qt.point(1, 0))) !== null && Settle.shows(cell);
+            }, "the row's cell");
+        waitForItemPolished(tab.table.contentTable);
+        clickAsUser(cell, "the row's cell");
+        Settle.until(testCase, () => tab.table.currentRow === 0, "the row chosen");
         const edit = findChild(tab, "editMovementButton");
         tryVerify(() => edit.enabled, 5000);
         clickAsUser(edit, "Edit");
