@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.components
 import ferrow.testing
+import "../common/Settle.js" as Settle
 
 // The chart item on its chart page: a reload is reported every time; texts
 // reach the page as they are; the page prints to a PDF at a path with
@@ -13,7 +14,8 @@ TestCase {
         const view = findChild(item, "chartView");
         let result = null;
         view.runJavaScript("uchart.contents()", value => result = value);
-        tryVerify(() => result !== null);
+        // The web page answers in its own time on a busy machine.
+        tryVerify(() => result !== null, Settle.limitMs, "the chart page's contents");
         return result;
     }
     function makeItem() {
