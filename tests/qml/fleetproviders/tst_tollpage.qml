@@ -92,8 +92,9 @@ FleetTestCase {
         compare(page.idField.text, id);
         verify(page.ownerChargeBox.checked);
         verify(page.ownerChargeBox.enabled);
-        // The opening does not apply the rule; another driver does.
-        wait(0);
+        // The opening does not apply the rule, once its look-ups have
+        // answered; another driver does.
+        Settle.idle(testCase, "the toll page");
         verify(page.editModel.payToOwner);
         pickDriver(page, driver(true, "None"));
         tryVerify(() => !page.ownerChargeBox.checked && !page.ownerChargeBox.enabled, 10000);

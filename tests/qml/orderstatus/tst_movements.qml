@@ -186,13 +186,12 @@ OrderStatusTestCase {
     // its Ok as the dispatcher does; none within a few seconds is none.
     function answerAlerts(page) {
         const alert = page.dialogs.messageDialog;
-        const shown = () => alert.item !== null && alert.item.opened;
-        for (let waited = 0; waited < 5000 && !shown(); waited += 100)
-            wait(100);
-        if (!shown())
+        Settle.idle(testCase, "the order's alert comments");
+        if (alert.item === null || !alert.item.visible)
             return;
+        tryVerify(() => alert.item.opened, Settle.limitMs, "the Assets Alert opened");
         alert.item.accept();
-        tryVerify(() => !alert.item.visible, 5000);
+        tryVerify(() => !alert.item.visible, Settle.limitMs, "the Assets Alert closed");
     }
     function demoOrder(number) {
         const row = OrderStatusFixture.list("orders", ["id", "orderNumber"]).find(order => order.orderNumber === number);
