@@ -30,18 +30,18 @@ TestCase {
         reloads.clear();
         const item = makeItem();
         reloads.target = item;
-        reloads.wait(20000);
+        reloads.wait(Settle.limitMs);
         for (let i = 0; i < 2; ++i) {
             const before = reloads.count;
             item.reloadPage();
-            tryVerify(() => reloads.count > before, 20000);
+            tryVerify(() => reloads.count > before, Settle.limitMs, "the page reloaded");
         }
     }
     function test_textsArriveUnchanged(data) {
         reloads.clear();
         const item = makeItem();
         reloads.target = item;
-        reloads.wait(20000);
+        reloads.wait(Settle.limitMs);
         item.createPage(data.text, "Sub " + data.text);
         item.createRow();
         item.createChart({
@@ -88,7 +88,7 @@ TestCase {
         reloads.clear();
         const item = makeItem();
         reloads.target = item;
-        reloads.wait(20000);
+        reloads.wait(Settle.limitMs);
         item.createPage("Fleet", "This month");
         item.createRow();
         item.createChart({
@@ -113,7 +113,7 @@ TestCase {
         printed.target = view;
         printed.clear();
         item.exportToFile("file://" + path.split("/").map(part => encodeURIComponent(part)).join("/"));
-        printed.wait(30000);
+        printed.wait(Settle.limitMs);
         compare(printed.signalArguments[0][0], path);
         verify(printed.signalArguments[0][1]);
         compare(ChartTest.head(path, 5), "%PDF-");
