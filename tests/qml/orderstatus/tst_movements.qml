@@ -494,20 +494,22 @@ OrderStatusTestCase {
     }
 
     // The entry `text` of the row's menu: the row chosen with a click,
-    // then the menu a right click on it opens, as the user opens it.
+    // then the menu a right click on it opens, as the user opens it, once
+    // the tab's lists have answered (a reload lays the table out again with
+    // new cells).
     function menuEntry(table, row, text) {
         let cell = null;
-        tryVerify(() => {
+        Settle.until(testCase, () => {
                 table.contentTable.forceLayout();
-                return (cell = table.contentTable.itemAtCell(Qt.point(1, row))) !== null;
-            }, 5000, "the row's cell");
+                return (cell = table.contentTable.itemAtCell(Qt.point(1, row))) !== null && Settle.shows(cell);
+            }, "the row's cell");
         waitForItemPolished(table.contentTable);
         mouseClick(cell, cell.width / 2, cell.height / 2);
-        tryVerify(() => table.currentRow === row, 5000, "the row is chosen");
+        Settle.until(testCase, () => table.currentRow === row, "the row is chosen");
         mouseClick(cell, cell.width / 2, cell.height / 2, Qt.RightButton);
         const menu = table.contextMenu;
         verify(menu !== null);
-        tryVerify(() => menu.opened, 5000, "the menu opens");
+        tryVerify(() => menu.opened, Settle.limitMs, "the menu opens");
         let found = null;
         for (let i = 0; i < menu.count; ++i) {
             const entry = menu.itemAt(i);
