@@ -129,7 +129,6 @@ OrderStatusTestCase {
     function runStep(page, step) {
         if (step.startsWith("tab:")) {
             activate(page, step.slice(4));
-            Settle.idle(testCase, step);
             activate(page, "General");
         } else if (step === "fields") {
             clickAsUser(findChild(window, "configButton"), "the gear");
