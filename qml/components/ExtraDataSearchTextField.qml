@@ -7,6 +7,10 @@ import QtQuick
 SearchTextField {
     id: root
 
+    // The record id the page loaded ("" for none; undefined before a
+    // load): the answer for it only shows the stored choice, an answer for
+    // another id follows a choice made meanwhile.
+    property var loadedId: undefined
     // Whether the next loaded record may overwrite related fields.
     property bool updateRelatedFields: false
 
@@ -15,10 +19,12 @@ SearchTextField {
     signal idChanged
 
     onFieldValuesChanged: {
-        if (updateRelatedFields)
+        // A record chosen before the stored one's answer came is followed
+        // as any later choice is.
+        const chosen = updateRelatedFields || (loadedId !== undefined && String(itemId) !== loadedId);
+        updateRelatedFields = true;
+        if (chosen)
             handleRelatedFields();
-        else
-            updateRelatedFields = true;
     }
     onItemIdChanged: {
         const target = bindingTarget;
@@ -32,6 +38,7 @@ SearchTextField {
             const stored = root.bindingProperty !== "" ? root.bindingTarget[root.bindingProperty] : undefined;
             const empty = stored === undefined || stored === null || String(stored) === "";
             root.updateRelatedFields = !reconnectSignals && empty;
+            root.loadedId = empty ? "" : String(stored);
         }
 
         ignoreUnknownSignals: true

@@ -2,6 +2,7 @@
 
 #include "application/Application.h"
 #include "common/QmlWarningGuard.h"
+#include "common/TestRequests.h"
 #include "tools/validators/LibphonenumberWebkitWrapper.h"
 #include "tools/timing/Timing.h"
 #include "tools/http/QmlNetworkGuard.h"
@@ -30,6 +31,8 @@ void prepareEngine(QQmlEngine *engine)
     Application::registerQmlTypes();
     engine->addImportPath(QStringLiteral("qrc:/"));
     QmlNetworkGuard::install(engine);
+    // The requests in flight, which the tests' helpers wait on (common/Settle.js).
+    qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestRequests", TestRequests::instance());
     QmlWarningGuard::watch(engine);
     // The phone fields' native validator runs the library in an engine of
     // its own.

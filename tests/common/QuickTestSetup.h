@@ -14,7 +14,8 @@ void useProgramLook(double timingScale, bool hoverEnabled = false);
 // The program's QML modules registered on the engine, the resource root on
 // its import path, and broken QML (a script TypeError, a binding loop, a
 // failed assignment, a registration or binding warning of the program's own
-// documents and classes) failing the running test (QmlWarningGuard).
+// documents and classes) failing the running test (QmlWarningGuard), and
+// the requests in flight as TestRequests in ferrow.testing.
 void prepareEngine(QQmlEngine *engine);
 
 } // namespace QuickTestSetup

@@ -17,6 +17,15 @@ QHash<quintptr, int> &httpOriginInFlight()
     return counts;
 }
 
+// Sends in flight under any origin, and who is told of its changes.
+int httpOriginAllInFlight = 0;
+
+std::function<void(int)> &httpOriginAllWatcher()
+{
+    static std::function<void(int)> watcher;
+    return watcher;
+}
+
 // Origins held for spans, with their holds; the last one held is taken.
 QList<std::pair<quintptr, int>> &httpOriginHeld()
 {
@@ -68,6 +77,9 @@ int inFlight(quintptr origin)
 
 void addInFlight(quintptr origin, int change)
 {
+    httpOriginAllInFlight += change;
+    if (const std::function<void(int)> &watcher = httpOriginAllWatcher())
+        watcher(httpOriginAllInFlight);
     if (origin == 0)
         return;
     QHash<quintptr, int> &counts = httpOriginInFlight();
@@ -76,6 +88,16 @@ void addInFlight(quintptr origin, int change)
         counts.insert(origin, count);
     else
         counts.remove(origin);
+}
+
+int allInFlight()
+{
+    return httpOriginAllInFlight;
+}
+
+void watchAllInFlight(std::function<void(int)> watcher)
+{
+    httpOriginAllWatcher() = std::move(watcher);
 }
 
 Scope::Scope(quintptr origin)

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 // What a request was sent for, carried to its answer. Code sets an origin
 // for what it runs (HttpOrigin::Scope); every request sent meanwhile keeps
 // it, and its finished() is delivered under it again. So whatever an answer
@@ -28,6 +30,15 @@ void release(quintptr origin);
 int inFlight(quintptr origin);
 // A send made under `origin` began or ended (HttpRequest counts its own).
 void addInFlight(quintptr origin, int change);
+
+// Sends that have not answered yet, under any origin or none: from a verb
+// until its finished() has been delivered (retries, redirects, a token
+// refresh waited for and the steps of a job included).
+int allInFlight();
+// Told the new count of allInFlight() at each change (one watcher; an empty
+// function removes it). The tests wait through it until a page's requests
+// have answered.
+void watchAllInFlight(std::function<void(int)> watcher);
 
 // Sets the origin until it goes out of scope, then restores the one before.
 class Scope

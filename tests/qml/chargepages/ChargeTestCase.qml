@@ -3,6 +3,7 @@ import QtTest
 import ferrow.testing
 import ferrow.utils
 import "../common/TableScroll.js" as TableScroll
+import "../common/Settle.js" as Settle
 
 // The common part of the charge page tests: demo records found by a field,
 // a record window opened by name with the host's settings made before the
@@ -64,7 +65,7 @@ TestCase {
         window = WindowFactory.editViewWindow(name, "", null);
         verify(window !== null);
         WindowFactory.showWindow(window);
-        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        Settle.until(testCase, () => window.page.item !== null && !window.page.editModel.loading, "the record window");
         const model = window.page.editModel;
         if (prepare)
             prepare(model);
@@ -75,10 +76,10 @@ TestCase {
         window.page.load(id);
         if (context)
             context(model);
-        tryVerify(() => answered && !model.loading, 15000);
+        Settle.until(testCase, () => answered && !model.loading, "the record loaded");
         model.loaded.disconnect(seen);
         window.requestActivate();
-        tryCompare(window, "active", true, 10000);
+        tryCompare(window, "active", true, Settle.limitMs);
         return window.page.item;
     }
     // Opens the record pop-up `popup` of the record `ownerId` of window
@@ -87,28 +88,30 @@ TestCase {
         window = WindowFactory.editViewWindow(owner, ownerId, null);
         verify(window !== null);
         WindowFactory.showWindow(window);
-        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        Settle.until(testCase, () => window.page.item !== null && !window.page.editModel.loading, "the record window");
         const hosting = window.page.item[popup];
         hosting.openRecord(id);
-        tryVerify(() => hosting.opened && hosting.page.item !== null && !hosting.page.editModel.loading, 10000);
+        Settle.until(testCase, () => hosting.opened && hosting.page.item !== null && !hosting.page.editModel.loading, "the record pop-up");
         return hosting.page.item;
     }
     // Picks a search field's record with the mouse, as a user does: the
     // list of the field's search button, its search emptied, a double click
     // on the record's row; a record past the list's first rows, or a field
     // without a list, through its name typed and its suggestion clicked. An
-    // empty id: the field's text selected and erased.
+    // empty id: the field's text selected and erased. Each step acts on a
+    // settled page (Settle.js).
     function pick(field, id) {
         if (String(id) === "") {
             waitShown(field);
-            mouseClick(field.textField);
+            Settle.click(testCase, field.textField, field.objectName);
             keySequence(StandardKey.SelectAll);
             keyClick(Qt.Key_Delete);
-            tryCompare(field, "itemId", "", 5000);
+            Settle.until(testCase, () => field.itemId === "", field.objectName + " emptied");
             return;
         }
         const button = findChild(field, "searchButton");
         const shown = String(TestServer.record(ChargeFixture.tenant(), field.table.replace(/_/g, "-"), Number(id))[field.field]);
+        waitShown(field);
         if (!button.enabled) {
             pickSuggestion(field, id, shown);
             return;
@@ -119,19 +122,16 @@ TestCase {
         let clicks = 0;
         const counted = () => ++clicks;
         button.clicked.connect(counted);
-        for (let attempt = 0; attempt < 3 && clicks === 0; ++attempt) {
-            mouseClick(button);
-            if (clicks === 0)
-                wait(200);
-        }
+        for (let attempt = 0; attempt < 3 && clicks === 0; ++attempt)
+            Settle.click(testCase, button, field.objectName + "'s search button");
         button.clicked.disconnect(counted);
         compare(clicks, 1, "the search button takes the click");
         // A field without a record asks the service first: its list is made
         // and opened when the answer comes.
         let popup = null;
-        tryVerify(() => (popup = findChild(field, "tablePopup")) !== null && popup.opened, 5000);
+        Settle.until(testCase, () => (popup = findChild(field, "tablePopup")) !== null && popup.opened, field.objectName + "'s list opened");
         const loader = findChild(popup.contentItem, "tableLoader");
-        tryVerify(() => loader.item !== null, 5000);
+        Settle.until(testCase, () => loader.item !== null && !loader.item.tableModel.loading, field.objectName + "'s list");
         const list = loader.item;
         const table = list.tableView;
         const rowOf = () => {
@@ -142,35 +142,39 @@ TestCase {
             return -1;
         };
         const clear = findChild(table.searchView, "clearButton");
-        if (clear && clear.visible && table.searchView.editor && table.searchView.editor.text !== "")
-            mouseClick(clear);
-        if (!tryFor(() => rowOf() >= 0, 5000)) {
+        if (clear && clear.visible && table.searchView.editor && table.searchView.editor.text !== "") {
+            Settle.click(testCase, clear, field.objectName + "'s list's clear button");
+            Settle.until(testCase, () => table.searchView.editor.text === "" && !list.tableModel.loading, field.objectName + "'s list, its search emptied");
+        }
+        if (rowOf() < 0) {
             // Not among the list's first rows: chosen from the suggestions.
             popup.close();
-            tryCompare(popup, "visible", false, 5000);
+            tryCompare(popup, "visible", false, Settle.limitMs);
             pickSuggestion(field, id, shown);
             return;
         }
         TableScroll.toRow(testCase, table.contentTable, rowOf(), Qt.AlignTop);
         table.contentTable.forceLayout();
         let cell = null;
-        tryVerify(() => (cell = table.contentTable.itemAtCell(Qt.point(0, rowOf()))) !== null, 5000);
+        Settle.until(testCase, () => (cell = table.contentTable.itemAtCell(Qt.point(0, rowOf()))) !== null && Settle.shows(cell), "the row of " + id);
         mouseDoubleClickSequence(cell);
-        if (!tryFor(() => !popup.visible, 3000)) {
+        Settle.idle(testCase, field.objectName + "'s list");
+        if (popup.opened) {
             // A list whose rows open nothing on a double click.
             popup.close();
-            tryCompare(popup, "visible", false, 5000);
+            tryCompare(popup, "visible", false, Settle.limitMs);
             pickSuggestion(field, id, shown);
             return;
         }
-        tryCompare(field, "itemId", String(id), 5000);
+        tryCompare(popup, "visible", false, Settle.limitMs);
+        tryCompare(field, "itemId", String(id), Settle.limitMs);
         // The user sees the record's name before going on.
-        tryCompare(field, "text", shown, 10000);
+        Settle.until(testCase, () => field.text === shown, field.objectName + " shows " + shown);
     }
     // The record's name typed into the field and its suggestion clicked.
     function pickSuggestion(field, id, shown) {
         waitShown(field);
-        mouseClick(field.textField);
+        Settle.click(testCase, field.textField, field.objectName);
         keySequence(StandardKey.SelectAll);
         for (const character of shown)
             keyClick(character);
@@ -189,32 +193,21 @@ TestCase {
             }
             return -1;
         };
-        tryVerify(() => !timer.running && suggestions.opened && rowOf() >= 0, 10000, "suggestions of " + field.objectName);
+        Settle.until(testCase, () => !timer.running && suggestions.opened && rowOf() >= 0, "suggestions of " + field.objectName);
         rows.positionViewAtIndex(rowOf(), ListView.Contain);
         const item = rows.itemAtIndex(rowOf());
-        const clicked = item !== null;
-        if (clicked)
-            mouseClick(item);
-        verify(clicked, "a suggestion of " + id);
-        tryCompare(field, "itemId", String(id), 5000);
-        tryCompare(field, "text", shown, 10000);
-    }
-    // Whether the condition holds within the time, without failing.
-    function tryFor(condition, timeout) {
-        const end = Date.now() + timeout;
-        while (!condition()) {
-            if (Date.now() > end)
-                return false;
-            wait(20);
-        }
-        return true;
+        verify(item !== null, "a suggestion of " + id);
+        Settle.click(testCase, item, "the suggestion of " + id);
+        tryCompare(field, "itemId", String(id), Settle.limitMs);
+        Settle.until(testCase, () => field.text === shown, field.objectName + " shows " + shown);
     }
     // The field shows its record's name before the user replaces it: the
     // name comes after the page's load (a busy machine selected the empty
     // text, and the typed name went after the record's).
     function waitShown(field) {
+        Settle.settled(testCase, field, field.objectName);
         if (field.helper && field.helper.isValidItemId)
-            tryVerify(() => field.text !== "", 10000, field.objectName + " shows its record");
+            Settle.until(testCase, () => field.text !== "", field.objectName + " shows its record");
     }
 
     when: windowShown

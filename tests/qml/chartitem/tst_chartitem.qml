@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.components
 import ferrow.testing
+import "../common/Settle.js" as Settle
 
 // The chart item on its chart page: a reload is reported every time; texts
 // reach the page as they are; the page prints to a PDF at a path with
@@ -13,7 +14,8 @@ TestCase {
         const view = findChild(item, "chartView");
         let result = null;
         view.runJavaScript("uchart.contents()", value => result = value);
-        tryVerify(() => result !== null);
+        // The web page answers in its own time on a busy machine.
+        tryVerify(() => result !== null, Settle.limitMs, "the chart page's contents");
         return result;
     }
     function makeItem() {
@@ -28,18 +30,18 @@ TestCase {
         reloads.clear();
         const item = makeItem();
         reloads.target = item;
-        reloads.wait(20000);
+        reloads.wait(Settle.limitMs);
         for (let i = 0; i < 2; ++i) {
             const before = reloads.count;
             item.reloadPage();
-            tryVerify(() => reloads.count > before, 20000);
+            tryVerify(() => reloads.count > before, Settle.limitMs, "the page reloaded");
         }
     }
     function test_textsArriveUnchanged(data) {
         reloads.clear();
         const item = makeItem();
         reloads.target = item;
-        reloads.wait(20000);
+        reloads.wait(Settle.limitMs);
         item.createPage(data.text, "Sub " + data.text);
         item.createRow();
         item.createChart({
@@ -86,7 +88,7 @@ TestCase {
         reloads.clear();
         const item = makeItem();
         reloads.target = item;
-        reloads.wait(20000);
+        reloads.wait(Settle.limitMs);
         item.createPage("Fleet", "This month");
         item.createRow();
         item.createChart({
@@ -111,7 +113,7 @@ TestCase {
         printed.target = view;
         printed.clear();
         item.exportToFile("file://" + path.split("/").map(part => encodeURIComponent(part)).join("/"));
-        printed.wait(30000);
+        printed.wait(Settle.limitMs);
         compare(printed.signalArguments[0][0], path);
         verify(printed.signalArguments[0][1]);
         compare(ChartTest.head(path, 5), "%PDF-");

@@ -3,6 +3,7 @@ import QtTest
 import ferrow.models
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The chat window as a host page opens it: the direct message of driver
 // Maria Lopez (demo driver 1) made on request with the host's text, Enter
@@ -37,7 +38,9 @@ TestCase {
         // As the order page does: right after opening.
         page.addMessage(1, "Load CH-1 is ready at dock 4");
         WindowFactory.showWindow(window);
-        tryCompare(page.conversationPage, "recipientName", "Maria Lopez", 20000);
+        tryCompare(page.conversationPage, "recipientName", "Maria Lopez", Settle.limitMs);
+        // The conversation's messages shown.
+        Settle.idle(testCase, "the chat window");
     }
 
     function test_1_hostTextGoesToTheDriversDirectMessage() {
@@ -60,12 +63,14 @@ TestCase {
         keyClick(Qt.Key_Return, Qt.ShiftModifier);
         keyClick("b");
         compare(input.text, "a\nb");
+        // Counted once the conversation's messages have come.
+        Settle.idle(testCase, "the conversation");
         const rows = page.conversationModel.rowCount();
         sentSpy.clear();
         keyClick(Qt.Key_Return);
         compare(input.text, "");
         compare(page.conversationModel.rowCount(), rows + 1);
-        sentSpy.wait(10000);
+        sentSpy.wait(Settle.limitMs);
         compare(sentSpy.count, 1);
         const row = page.conversationModel.index(0, 0);
         compare(page.conversationModel.data(row, 260), "a\nb");

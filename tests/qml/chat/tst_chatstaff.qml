@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // "+", User: the staff user clicked in the "Select User" pop-up is the one
 // the direct message is with, and the signed-in user is not offered. A
@@ -38,16 +39,14 @@ TestCase {
         const searchWaits = findChild(field, "suggestionTimer");
         // The field asks in capitals.
         const asked = () => TestServer.requestLog("users/list/search").some(entry => String(entry.query).indexOf(text.toUpperCase()) >= 0);
-        tryVerify(() => !searchWaits.running && asked(), 10000, "the search for " + text);
-        // The answer opens the list a moment after it is asked for; a list
-        // that stays shut offers no one.
-        let popup = findChild(field, "suggestionPopup");
-        for (let waited = 0; waited < 3000 && !(popup && popup.opened); waited += 100) {
-            wait(100);
-            popup = findChild(field, "suggestionPopup");
-        }
-        if (!popup || !popup.opened)
+        Settle.until(testCase, () => !searchWaits.running && asked(), "the search for " + text);
+        // The answer opens the list; a list still shut once the answer has
+        // been handled offers no one.
+        Settle.idle(testCase, "the search for " + text);
+        const popup = findChild(field, "suggestionPopup");
+        if (!popup || !popup.visible)
             return [];
+        tryVerify(() => popup.opened, Settle.limitMs, "the suggestions opened");
         waitForRendering(popup.contentItem);
         const rows = [];
         for (let index = 0; index < popup.list.count; ++index) {

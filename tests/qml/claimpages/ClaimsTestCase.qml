@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // What the claim and accident page tests share: demo records found by a member, opened
 // in their record windows, tabs clicked by their titles, buttons pressed,
@@ -67,15 +68,14 @@ TestCase {
         window = WindowFactory.editViewWindow(name, id, null);
         verify(window !== null);
         WindowFactory.showWindow(window);
-        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        Settle.until(testCase, () => window.page.item !== null && !window.page.editModel.loading, "the record window");
         window.requestActivate();
-        tryCompare(window, "active", true, 10000);
+        tryCompare(window, "active", true, Settle.limitMs);
         return window.page.item;
     }
     // Presses a shown, enabled button.
     function press(button) {
-        verify(button.visible, button.objectName + " shown");
-        tryVerify(() => button.enabled, 10000, button.objectName + " enabled");
+        Settle.settled(testCase, button, button.objectName);
         button.clicked();
     }
     // Whether a save of the open record is refused for a required field,
@@ -87,7 +87,7 @@ TestCase {
     }
     // Selects the row of the tab's table whose id is `id`.
     function selectRow(tab, id) {
-        tryVerify(() => tab.made && tab.table.count > 0, 10000, "rows");
+        Settle.until(testCase, () => tab.made && tab.table.count > 0, "rows");
         for (let row = 0; row < tab.table.count; ++row) {
             tab.table.currentRow = row;
             tab.table.d.updateSelectedId();

@@ -1,3 +1,5 @@
+.import "Settle.js" as Settle
+
 // The Assets Alert of an order window, answered as a user does: the window
 // asks for the alert comments of the order's driver, co-driver, truck and
 // trailer once the order has loaded, and shows them in a modal dialog over
@@ -13,7 +15,7 @@ function answer(test, fixture, page, id) {
     if (!assets.some(alerted))
         return;
     const alert = page.dialogs.messageDialog;
-    test.tryVerify(() => alert.item !== null && alert.item.opened, 10000, "the Assets Alert");
+    Settle.until(test, () => alert.item !== null && alert.item.opened, "the Assets Alert");
     alert.item.accept();
-    test.tryVerify(() => !alert.item.visible, 5000, "the Assets Alert closed");
+    test.tryVerify(() => !alert.item.visible, Settle.limitMs, "the Assets Alert closed");
 }

@@ -1,5 +1,6 @@
 .import QtQuick 2.15 as Q
 .import QtQuick.Controls 2.15 as T
+.import "Settle.js" as Settle
 
 // Clicks as a user makes them, for the Qt Quick tests of windows: the
 // pointer comes to the item first, and the click comes once nothing lies
@@ -66,17 +67,18 @@ function reaches(item) {
 // pointer comes from the middle of the window, as a user's comes from the
 // form and not along the tab rail, waits there until nothing lies over the
 // item, then rests on the item, and the click comes once the press would
-// reach it. A pointer that waited on the item while the widened rail lay
-// over it would hold the rail open: the pointer would be over its tabs.
+// reach it, on a settled page (Settle.js). A pointer that waited on the
+// item while the widened rail lay over it would hold the rail open: the
+// pointer would be over its tabs.
 function click(test, item, name) {
-    test.tryVerify(() => item.visible && item.enabled && item.width > 0, 10000, name + " shown");
+    Settle.settled(test, item, name);
     const root = rootOf(item);
     test.mouseMove(root, root.width / 2, root.height / 2);
-    for (let waited = 0; waited < 200 && !reaches(item); ++waited)
+    for (let waited = 0; waited < Settle.limitMs && !reaches(item); waited += 50)
         test.wait(50);
     test.verify(reaches(item), name + " lies under " + itemOver(item));
     test.mouseMove(item);
-    for (let waited = 0; waited < 200 && !reaches(item); ++waited)
+    for (let waited = 0; waited < Settle.limitMs && !reaches(item); waited += 50)
         test.wait(50);
     test.verify(reaches(item), name + " lies under " + itemOver(item) + " once the pointer is on it");
     test.mouseClick(item);

@@ -1,4 +1,5 @@
 .pragma library
+.import "Settle.js" as Settle
 
 // Scrolls a table view to a cell, a column or a row as a user scrolls it,
 // once the view has laid out the rows its model holds. Qt 6.4's TableView
@@ -13,7 +14,7 @@ function laidOut(view, column, row) {
 }
 
 function waitLaidOut(test, view, column, row) {
-    test.tryVerify(() => laidOut(view, column, row), 10000, "the table has laid out its cell " + column + ", " + row);
+    test.tryVerify(() => laidOut(view, column, row), Settle.limitMs, "the table has laid out its cell " + column + ", " + row);
 }
 
 function toCell(test, view, column, row, mode) {

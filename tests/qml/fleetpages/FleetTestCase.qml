@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The common part of the fleet page tests: a demo record found by a column,
 // opened in its record window, a tab clicked by its title, and the windows
@@ -63,10 +64,10 @@ TestCase {
         window = WindowFactory.editViewWindow(name, id, null);
         verify(window !== null);
         WindowFactory.showWindow(window);
-        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        Settle.until(testCase, () => window.page.item !== null && !window.page.editModel.loading, "the record window");
         // Typed keys go to the active window: wait until it is this one.
         window.requestActivate();
-        tryCompare(window, "active", true, 10000);
+        tryCompare(window, "active", true, Settle.limitMs);
         return window.page.item;
     }
     // Opens the record pop-up `popup` of the stored record `unitNumber` of
@@ -82,18 +83,17 @@ TestCase {
         tryCompare(page.alertDialog, "visible", false);
         const hosting = page[popup];
         hosting.openRecord("0");
-        tryVerify(() => hosting.opened && hosting.page.item !== null && !hosting.page.editModel.loading, 10000);
+        Settle.until(testCase, () => hosting.opened && hosting.page.item !== null && !hosting.page.editModel.loading, "the record pop-up");
         return hosting.page;
     }
     // Presses a shown, enabled button.
     function press(button) {
-        verify(button.visible, button.objectName + " shown");
-        tryVerify(() => button.enabled, 10000, button.objectName + " enabled");
+        Settle.settled(testCase, button, button.objectName);
         button.clicked();
     }
     // Selects the row of the tab's table whose id is `id`.
     function selectRow(tab, id) {
-        tryVerify(() => tab.made && tab.table.count > 0, 10000, "rows");
+        Settle.until(testCase, () => tab.made && tab.table.count > 0, "rows");
         const model = tab.table.model;
         for (let row = 0; row < tab.table.count; ++row) {
             tab.table.currentRow = row;

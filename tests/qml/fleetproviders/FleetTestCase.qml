@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The common part of the fleet provider page tests: a demo record found by a
 // field, opened in its record window as a list's double click opens it, and
@@ -62,15 +63,14 @@ TestCase {
         window = WindowFactory.editViewWindow(name, id, null);
         verify(window !== null);
         WindowFactory.showWindow(window);
-        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        Settle.until(testCase, () => window.page.item !== null && !window.page.editModel.loading, "the record window");
         window.requestActivate();
-        tryCompare(window, "active", true, 10000);
+        tryCompare(window, "active", true, Settle.limitMs);
         return window.page.item;
     }
-    // Sets a search field's item as the user's pick does.
+    // Sets a search field's item as the user's pick does, on a settled page.
     function pick(field, id) {
-        field.forceActiveFocus();
-        field.itemId = id;
+        Settle.pick(testCase, field, id, field.objectName);
     }
 
     when: windowShown

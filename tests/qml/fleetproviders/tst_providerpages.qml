@@ -4,6 +4,7 @@ import ferrow.enums
 import ferrow.models
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The fleet provider accounts in their record windows, signed in to
 // Northwind: the ELD accounts "Demo ELD" and "Motive" (saved, not
@@ -21,13 +22,14 @@ FleetTestCase {
     }
     function follow(page, link) {
         const popup = page.signInPopup;
-        tryVerify(() => popup.opened && popup.view !== null, 10000);
-        tryVerify(() => popup.url.indexOf("/provider-sign-in/") >= 0 && popup.loadProgress === 100, 15000);
+        // A web page: a busy machine loads it in its own time.
+        tryVerify(() => popup.opened && popup.view !== null, Settle.limitMs, "the sign-in pop-up");
+        tryVerify(() => popup.url.indexOf("/provider-sign-in/") >= 0 && popup.loadProgress === 100, Settle.limitMs, "the provider's sign-in page");
         let ready = false;
         tryVerify(() => {
             popup.view.runJavaScript("document.readyState === 'complete' && document.getElementById('" + link + "') !== null", value => ready = value === true);
             return ready;
-        }, 10000);
+        }, Settle.limitMs, "the page's link " + link);
         popup.view.runJavaScript("document.getElementById('" + link + "').click()");
     }
 

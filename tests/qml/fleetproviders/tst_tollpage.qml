@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The toll window signed in to Northwind: the driver rule on drivers of the
 // test's own (with or without an owner, each toll deduction), Aisha Khan's
@@ -91,11 +92,41 @@ FleetTestCase {
         compare(page.idField.text, id);
         verify(page.ownerChargeBox.checked);
         verify(page.ownerChargeBox.enabled);
-        // The opening does not apply the rule; another driver does.
-        wait(0);
+        // The opening does not apply the rule, once its look-ups have
+        // answered; another driver does.
+        Settle.idle(testCase, "the toll page");
         verify(page.editModel.payToOwner);
         pickDriver(page, driver(true, "None"));
         tryVerify(() => !page.ownerChargeBox.checked && !page.ownerChargeBox.enabled, 10000);
+    }
+    // A driver chosen before the stored driver's name has come (a slow
+    // answer) still sets the owner charge by the new driver.
+    function test_aDriverChosenBeforeTheStoredOneShowsSetsTheCharge() {
+        const id = FleetFixture.addRecord("tolls", {
+                "driverId": Number(driver(true, "Driver")),
+                "transponder": "EARLY-1",
+                "transactionDate": "2025-03-03T10:00:00Z",
+                "postDate": "2025-03-04T00:00:00Z",
+                "amount": 3.5,
+                "payToOwner": true
+            });
+        const next = driver(true, "None");
+        TestServer.armDelay("drivers/list/search", 3000, 1);
+        // Opened without open()'s wait for the page's look-ups.
+        window = WindowFactory.editViewWindow("tolls", id, null);
+        WindowFactory.showWindow(window);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, Settle.limitMs, "the toll loaded");
+        const page = window.page.item;
+        verify(page.ownerChargeBox.checked);
+        compare(page.driverField.text, "", "the stored driver's name not come yet");
+        // Chosen at once, not through pick(), which waits for the stored
+        // driver's answer as a user waits to see it.
+        page.driverField.forceActiveFocus();
+        page.driverField.itemId = next;
+        Settle.until(testCase, () => page.driverField.text === "Toll Rule " + seq, "the chosen driver shown");
+        verify(!page.ownerChargeBox.checked);
+        verify(!page.ownerChargeBox.enabled);
+        verify(!page.editModel.payToOwner);
     }
     function test_aProviderTollKeepsItsDates() {
         const id = listed("tolls", "plaza", "Elgin Plaza 9");

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The common part of the fuel-card page tests: a demo record found by a
 // field, opened in its record window as a list's double click opens it, and
@@ -50,9 +51,9 @@ TestCase {
         window = WindowFactory.editViewWindow(name, id, null);
         verify(window !== null);
         WindowFactory.showWindow(window);
-        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        Settle.until(testCase, () => window.page.item !== null && !window.page.editModel.loading, "the record window");
         window.requestActivate();
-        tryCompare(window, "active", true, 10000);
+        tryCompare(window, "active", true, Settle.limitMs);
         return window.page.item;
     }
     // Opens the demo transaction of `invoice` on its Original Transaction
@@ -68,14 +69,13 @@ TestCase {
             if (elements[i].text === "Original Transaction")
                 window.page.tabPanel.activate(i);
         }
-        tryCompare(page.stack, "currentIndex", 1, 10000);
-        tryVerify(() => page.originalPage !== null, 10000);
+        tryCompare(page.stack, "currentIndex", 1, Settle.limitMs);
+        Settle.until(testCase, () => page.originalPage !== null, "the original transaction");
         return page;
     }
-    // Sets a search field's item as the user's pick does.
+    // Sets a search field's item as the user's pick does, on a settled page.
     function pick(field, id) {
-        field.forceActiveFocus();
-        field.itemId = id;
+        Settle.pick(testCase, field, id, field.objectName);
     }
 
     when: windowShown

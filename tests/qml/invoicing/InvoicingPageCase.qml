@@ -4,6 +4,7 @@ import ferrow.testing
 import qml
 import ferrow.utils
 import "../common/TableScroll.js" as TableScroll
+import "../common/Settle.js" as Settle
 
 // The common part of the invoicing window tests: the window opened from
 // the window factory as the main menu opens it, the panel narrowed to a
@@ -58,11 +59,11 @@ TestCase {
             cell = body.itemAtCell(Qt.point(column, row));
             return cell !== null && cell.visible && cell.width > 0;
         };
-        tryVerify(shown, 5000, "cell " + row + ", " + column + " shown");
+        tryVerify(shown, Settle.limitMs, "cell " + row + ", " + column + " shown");
         waitForRendering(body);
         // A list answered meanwhile lays the table out again: the cell as
         // it stands once drawn.
-        tryVerify(shown, 5000, "cell " + row + ", " + column + " shown once drawn");
+        Settle.until(testCase, shown, "cell " + row + ", " + column + " shown once drawn");
         return cell;
     }
     function choose(box, text) {
@@ -113,9 +114,9 @@ TestCase {
         window = WindowFactory.singlePages["planning/OrderAccountingPage"];
         verify(window !== null);
         page = window.page;
-        tryVerify(() => page.searchView.companyId > 0, 10000, "companies arrived");
-        tryVerify(() => TestServer.requestCount("orders-accounting/list") > before, 10000);
-        tryVerify(() => page.tableView.model.count >= 0 && !page.processing, 10000);
+        Settle.until(testCase, () => page.searchView.companyId > 0, "companies arrived");
+        Settle.until(testCase, () => TestServer.requestCount("orders-accounting/list") > before, "the first list");
+        Settle.until(testCase, () => page.tableView.model.count >= 0 && !page.processing, "the first list shown");
         return page;
     }
     function rowOf(id) {
@@ -135,12 +136,10 @@ TestCase {
     function showOrders(companyName, statusText, orders) {
         choose(field("companyField"), companyName);
         choose(field("statusField"), statusText);
-        const customerField = field("customerField");
-        customerField.forceActiveFocus();
-        customerField.itemId = orders.customer;
+        Settle.pick(testCase, field("customerField"), orders.customer, "customerField");
         const wanted = JSON.stringify(orders.ids.map(String).sort());
-        tryVerify(() => listOfCustomerAnswered(orders.customer) && !page.tableView.pager.loading && JSON.stringify(shownIds()) === wanted, 10000, "the orders of the test");
-        tryCompare(page.d, "submitCount", page.tableView.model.checkedIdList().length, 5000);
+        Settle.until(testCase, () => listOfCustomerAnswered(orders.customer) && !page.tableView.pager.loading && JSON.stringify(shownIds()) === wanted, "the orders of the test");
+        tryCompare(page.d, "submitCount", page.tableView.model.checkedIdList().length, Settle.limitMs);
     }
     // The ids of the orders the list shows, sorted.
     function shownIds() {

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The common part of the location page tests: a record of the demo company
 // found by its name, opened in its record window, typed into key by key,
@@ -73,10 +74,12 @@ TestCase {
         window = WindowFactory.editViewWindow(name, id, null);
         verify(window !== null);
         WindowFactory.showWindow(window);
-        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        // Its load only: tests see the page before its look-ups answer
+        // (a geocoder held back); the helpers that act settle first.
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, Settle.limitMs, "the record window");
         // Typed keys go to the active window: wait until it is this one.
         window.requestActivate();
-        tryCompare(window, "active", true, 10000);
+        tryCompare(window, "active", true, Settle.limitMs);
         return window.page.item;
     }
     // Saves the window's record as "Ok"/"Apply" do; whether the service took it.

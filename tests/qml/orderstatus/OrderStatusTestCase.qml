@@ -3,6 +3,7 @@ import QtTest
 import ferrow.testing
 import ferrow.utils
 import "../common/Pointer.js" as Pointer
+import "../common/Settle.js" as Settle
 
 // The common part of the order status tests: stored orders of the tests'
 // own opened in their record window, the action bar's buttons by name and
@@ -90,14 +91,14 @@ TestCase {
         window = WindowFactory.editViewWindow("orders", id, null);
         verify(window !== null);
         WindowFactory.showWindow(window);
-        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+        Settle.until(testCase, () => window.page.item !== null && !window.page.editModel.loading, "the record window");
         return window.page.item;
     }
     // Clicks a shown, enabled button of the bar.
     function press(page, name) {
         const state = button(page, name);
         verify(state.shown, name + " shown");
-        tryVerify(() => button(page, name).enabled, 10000, name + " enabled");
+        Settle.until(testCase, () => button(page, name).enabled, name + " enabled");
         if (state.item.buttonClicked !== undefined)
             state.item.buttonClicked();
         else

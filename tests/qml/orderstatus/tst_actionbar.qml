@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The order page's action bar: which actions an order offers by its
 // status, type, hold, tender, assets, the user's rights and unsaved edits.
@@ -14,6 +15,8 @@ OrderStatusTestCase {
     // buttons seen, `disabled` those of them that cannot be pressed, `tips`
     // and `texts` what some of them say.
     function checkBar(page, data) {
+        // As the user sees it once the page's answers have come.
+        Settle.idle(testCase, "the order page");
         for (const name of allButtons) {
             const state = button(page, name);
             const shown = data.shown.indexOf(name) >= 0;
@@ -22,7 +25,7 @@ OrderStatusTestCase {
                 continue;
             // An unsaved edit holds every action back.
             const disabled = data.modified === true || (data.disabled || []).indexOf(name) >= 0;
-            tryVerify(() => button(page, name).enabled === !disabled, 10000, name + (disabled ? " disabled" : " enabled"));
+            tryVerify(() => button(page, name).enabled === !disabled, Settle.limitMs, name + (disabled ? " disabled" : " enabled"));
         }
         for (const name in data.tips || {})
             compare(button(page, name).tip, data.tips[name], name + " tip");
@@ -59,7 +62,7 @@ OrderStatusTestCase {
         compare(window.page.readOnly, data.readOnly === true, "read-only");
         if (data.movements) {
             activate(page, "Movements");
-            tryVerify(() => page.d.movementsLoaded, 10000);
+            Settle.until(testCase, () => page.d.movementsLoaded, "the movements");
             activate(page, "General");
         }
         if (data.modified)

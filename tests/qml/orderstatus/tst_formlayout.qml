@@ -4,6 +4,7 @@ import QtTest
 import ferrow.testing
 import ferrow.utils
 import "../common/AssetsAlert.js" as AssetsAlert
+import "../common/Settle.js" as Settle
 
 // The order window's form and action row after the steps that hide a part
 // of them for a while (another tab, the fields dialog, TONU, a roll back
@@ -22,7 +23,7 @@ OrderStatusTestCase {
     function expectLaidOut(page, step) {
         waitForRendering(window.contentItem);
         let faults = "";
-        for (let tries = 0; tries < 30; ++tries) {
+        for (let waited = 0; waited < Settle.limitMs; waited += 100) {
             faults = [formFaults(page), rowFaults(page)].filter(text => text !== "").join("; ");
             if (faults === "")
                 break;
@@ -128,7 +129,6 @@ OrderStatusTestCase {
     function runStep(page, step) {
         if (step.startsWith("tab:")) {
             activate(page, step.slice(4));
-            wait(100);
             activate(page, "General");
         } else if (step === "fields") {
             clickAsUser(findChild(window, "configButton"), "the gear");

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The rules of the order's movements table, through the Movements tab as
 // a user meets them: which rows offer "Add Empty Move" and "Remove Empty
@@ -16,10 +17,12 @@ OrderStatusTestCase {
         const view = table.contentTable;
         let cell = null;
         const findCell = () => {
-            tryVerify(() => {
+            // Once the tab's lists have answered: a reload lays the table
+            // out again with new cells.
+            Settle.until(testCase, () => {
                     view.forceLayout();
-                    return (cell = view.itemAtCell(Qt.point(1, row))) !== null;
-                }, 5000, "the row's cell");
+                    return (cell = view.itemAtCell(Qt.point(1, row))) !== null && Settle.shows(cell);
+                }, "the row's cell");
             waitForItemPolished(view);
         };
         findCell();
@@ -27,11 +30,11 @@ OrderStatusTestCase {
         while (cell.mapToItem(view, 0, cell.height).y > view.height + 1) {
             const before = view.contentY;
             mouseWheel(view, view.width / 2, view.height / 2, 0, -120);
-            tryVerify(() => view.contentY !== before, 5000, "the table scrolls");
+            tryVerify(() => view.contentY !== before, Settle.limitMs, "the table scrolls");
             findCell();
         }
         clickAsUser(cell, "the row's cell");
-        tryVerify(() => table.currentRow === row, 5000, "the row is chosen");
+        Settle.until(testCase, () => table.currentRow === row, "the row is chosen");
         mouseClick(cell, cell.width / 2, cell.height / 2, Qt.RightButton);
         tryVerify(() => table.contextMenu !== null && table.contextMenu.opened, 5000, "the menu opens");
         const menu = table.contextMenu;

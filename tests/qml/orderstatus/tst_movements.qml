@@ -7,6 +7,7 @@ import ferrow.models
 import ferrow.testing
 import ferrow.utils
 import "../common/Picker.js" as Picker
+import "../common/Settle.js" as Settle
 
 // The order's movements: the routes handed to the map in the movements'
 // order, the distances it finds going back to their rows, and the tab's
@@ -185,13 +186,12 @@ OrderStatusTestCase {
     // its Ok as the dispatcher does; none within a few seconds is none.
     function answerAlerts(page) {
         const alert = page.dialogs.messageDialog;
-        const shown = () => alert.item !== null && alert.item.opened;
-        for (let waited = 0; waited < 5000 && !shown(); waited += 100)
-            wait(100);
-        if (!shown())
+        Settle.idle(testCase, "the order's alert comments");
+        if (alert.item === null || !alert.item.visible)
             return;
+        tryVerify(() => alert.item.opened, Settle.limitMs, "the Assets Alert opened");
         alert.item.accept();
-        tryVerify(() => !alert.item.visible, 5000);
+        tryVerify(() => !alert.item.visible, Settle.limitMs, "the Assets Alert closed");
     }
     function demoOrder(number) {
         const row = OrderStatusFixture.list("orders", ["id", "orderNumber"]).find(order => order.orderNumber === number);
@@ -336,24 +336,20 @@ OrderStatusTestCase {
         answerAlerts(page);
         activate(page, "Movements");
         const tab = page.tabs.movements;
-        tryVerify(() => tab.made && tab.table.rowCount > 0, 10000);
+        Settle.until(testCase, () => tab.made && tab.table.rowCount > 0, "the movements");
         compare(movementText(tab.table, 0, "coordinatorName"), "Cora Coordinator");
-        // The row is chosen with a click on its cell, once the tab rail
-        // (widened while the pointer is over its tabs) no longer lies over
-        // it; a click that lands while the window still lays itself out is
-        // made again.
-        for (let attempt = 0; attempt < 5 && tab.table.currentRow !== 0; ++attempt) {
-            let cell = null;
-            tryVerify(() => {
-                    tab.table.contentTable.forceLayout();
-                    return (cell = tab.table.contentTable.itemAtCell(Qt.point(1, 0))) !== null;
-                }, 5000, "the row's cell");
-            waitForItemPolished(tab.table.contentTable);
-            clickAsUser(cell, "the row's cell");
-            for (let waited = 0; waited < 1000 && tab.table.currentRow !== 0; waited += 100)
-                wait(100);
-        }
-        compare(tab.table.currentRow, 0, "the row is chosen");
+        // The row is chosen with a click on its cell, once the tab's lists
+        // have answered (a reload lays the table out again with new cells)
+        // and the tab rail (widened while the pointer is over its tabs) no
+        // longer lies over it.
+        let cell = null;
+        Settle.until(testCase, () => {
+                tab.table.contentTable.forceLayout();
+                return (cell = tab.table.contentTable.itemAtCell(Qt.point(1, 0))) !== null && Settle.shows(cell);
+            }, "the row's cell");
+        waitForItemPolished(tab.table.contentTable);
+        clickAsUser(cell, "the row's cell");
+        Settle.until(testCase, () => tab.table.currentRow === 0, "the row chosen");
         const edit = findChild(tab, "editMovementButton");
         tryVerify(() => edit.enabled, 5000);
         clickAsUser(edit, "Edit");
@@ -498,20 +494,22 @@ OrderStatusTestCase {
     }
 
     // The entry `text` of the row's menu: the row chosen with a click,
-    // then the menu a right click on it opens, as the user opens it.
+    // then the menu a right click on it opens, as the user opens it, once
+    // the tab's lists have answered (a reload lays the table out again with
+    // new cells).
     function menuEntry(table, row, text) {
         let cell = null;
-        tryVerify(() => {
+        Settle.until(testCase, () => {
                 table.contentTable.forceLayout();
-                return (cell = table.contentTable.itemAtCell(Qt.point(1, row))) !== null;
-            }, 5000, "the row's cell");
+                return (cell = table.contentTable.itemAtCell(Qt.point(1, row))) !== null && Settle.shows(cell);
+            }, "the row's cell");
         waitForItemPolished(table.contentTable);
         mouseClick(cell, cell.width / 2, cell.height / 2);
-        tryVerify(() => table.currentRow === row, 5000, "the row is chosen");
+        Settle.until(testCase, () => table.currentRow === row, "the row is chosen");
         mouseClick(cell, cell.width / 2, cell.height / 2, Qt.RightButton);
         const menu = table.contextMenu;
         verify(menu !== null);
-        tryVerify(() => menu.opened, 5000, "the menu opens");
+        tryVerify(() => menu.opened, Settle.limitMs, "the menu opens");
         let found = null;
         for (let i = 0; i < menu.count; ++i) {
             const entry = menu.itemAt(i);

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The common part of the order tab tests: an order of the tests' own opened
 // in its record window, a tab activated by its text, and the sign-in put
@@ -65,17 +66,16 @@ TestCase {
         window = WindowFactory.editViewWindow("orders", id, null);
         verify(window !== null);
         WindowFactory.showWindow(window);
-        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+        Settle.until(testCase, () => window.page.item !== null && !window.page.editModel.loading, "the record window");
         // Clicks go to the window once it shows and is active, as a user's
         // do: a combo box loses its list with the focus.
         window.requestActivate();
-        tryCompare(window, "active", true, 10000);
+        tryCompare(window, "active", true, Settle.limitMs);
         return window.page.item;
     }
     // Clicks a shown, enabled button of the page.
     function press(button) {
-        verify(button.visible, button.objectName + " shown");
-        tryVerify(() => button.enabled, 10000, button.objectName + " enabled");
+        Settle.settled(testCase, button, button.objectName);
         button.clicked();
     }
     // What a test case puts back after each test, besides the window.

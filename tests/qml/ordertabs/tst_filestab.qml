@@ -4,6 +4,7 @@ import QtTest
 import ferrow.enums
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The files tab of a stored order and the file page in its pop-up: drops
 // of one and of several files, the size limit, approval, downloads of one
@@ -473,7 +474,7 @@ OrderTabsTestCase {
         verify(row >= 0, name + " listed");
         if (doubleClick) {
             let cell = null;
-            tryVerify(() => (cell = tab.table.contentTable.itemAtCell(Qt.point(nameColumn, row))) !== null, 5000);
+            Settle.until(testCase, () => (cell = tab.table.contentTable.itemAtCell(Qt.point(nameColumn, row))) !== null && Settle.shows(cell), "the file's cell");
             mouseDoubleClickSequence(cell);
         } else {
             tab.table.selection.select(row, Qt.NoModifier);

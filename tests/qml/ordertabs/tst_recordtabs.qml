@@ -3,6 +3,7 @@ import QtTest
 import ferrow.enums
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The accessorials, extra pay, express codes, blind shipments and bids tabs
 // of a stored order, and the bids page in its pop-up.
@@ -168,8 +169,8 @@ OrderTabsTestCase {
         compare(codesBox.currentText, codesSize);
         compare(findChild(codes.table.pager, "countLabel").text, " of 1");
         verify(findChild(codes.table.pager, "nextPageButton").enabled);
-        mouseClick(codesBox);
-        tryCompare(codesBox.popup, "opened", true);
+        Settle.click(testCase, codesBox, "the page size");
+        tryCompare(codesBox.popup, "opened", true, Settle.limitMs);
         const list = codesBox.popup.contentItem;
         tryCompare(list, "count", 6);
         mouseClick(list.itemAtIndex(5));

@@ -3,6 +3,7 @@ import QtTest
 import ferrow.testing
 import ferrow.utils
 import "../common/Pointer.js" as Pointer
+import "../common/Settle.js" as Settle
 
 // The common part of the partner page tests: a record opened in its record
 // window, a tab activated by its text, text typed key by key, and the
@@ -68,15 +69,14 @@ TestCase {
         window = WindowFactory.editViewWindow(name, id, null);
         verify(window !== null);
         WindowFactory.showWindow(window);
-        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+        Settle.until(testCase, () => window.page.item !== null && !window.page.editModel.loading, "the record window");
         // Typed keys go to the active window: wait until it is this one.
         window.requestActivate();
-        tryCompare(window, "active", true, 10000);
+        tryCompare(window, "active", true, Settle.limitMs);
         return window.page.item;
     }
     function press(button) {
-        verify(button.visible, button.objectName + " shown");
-        tryVerify(() => button.enabled, 10000, button.objectName + " enabled");
+        Settle.settled(testCase, button, button.objectName);
         button.clicked();
     }
     function restore() {

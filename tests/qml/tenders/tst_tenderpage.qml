@@ -4,6 +4,7 @@ import QtTest
 import ferrow.testing
 import qml
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The tender window against the local service, opened through the window
 // factory: the demo tenders of NW-1002 (EDI-77002, accepted, its order and
@@ -45,7 +46,7 @@ TestCase {
         const window = WindowFactory.editViewWindow("tenders", id, null);
         verify(window !== null);
         WindowFactory.showWindow(window);
-        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        Settle.until(testCase, () => window.page.item !== null && !window.page.editModel.loading, "the tender window");
         return window;
     }
     // A tender of the test's own without an order; extra fields replace
@@ -78,8 +79,8 @@ TestCase {
         const acceptButton = findChild(frame, "acceptButton");
         verify(acceptButton && acceptButton.visible);
         verify(findChild(frame, "rejectButton").visible);
-        mouseClick(acceptButton);
-        tryVerify(() => page.editModel.orderId !== "", 15000, "the order made from the tender");
+        Settle.click(testCase, acceptButton, "Accept");
+        Settle.until(testCase, () => page.editModel.orderId !== "", "the order made from the tender");
         tryCompare(page.editModel, "status", "Accepted");
         verify(!frame.canAcceptReject);
         tryVerify(() => !acceptButton.visible);
@@ -111,11 +112,11 @@ TestCase {
         const window = open(id);
         const frame = window.page;
         const page = frame.item;
-        tryVerify(() => page.stopsList.count === 2, 10000, "the pickup and the delivery");
+        Settle.until(testCase, () => page.stopsList.count === 2, "the pickup and the delivery");
         TestServer.armDelay("edi-tenders/" + id + "/stops", 1500, 1);
         const asked = TestServer.requestCount("edi-tenders/" + id + "/stops");
-        mouseClick(findChild(frame, "acceptButton"));
-        tryCompare(page.editModel, "status", "Accepted", 15000);
+        Settle.click(testCase, findChild(frame, "acceptButton"), "Accept");
+        tryCompare(page.editModel, "status", "Accepted", Settle.limitMs);
         // Both loads have been answered, the delayed one last.
         tryVerify(() => TestServer.requestLog("edi-tenders/" + id + "/stops").filter(entry => entry.status === 200).length >= asked + 2 && TestServer.armedFaults().length === 0, 15000, "two loads answered");
         // A round trip of the client's own: the late answer, sent before
@@ -169,14 +170,14 @@ TestCase {
         const window = open(id);
         const frame = window.page;
         const page = frame.item;
-        mouseClick(findChild(frame, "rejectButton"));
+        Settle.click(testCase, findChild(frame, "rejectButton"), "Reject");
         const dialog = page.rejectTenderDialog;
-        tryVerify(() => dialog.opened, 5000);
+        tryVerify(() => dialog.opened, Settle.limitMs, "the reject dialog");
         compare(dialog.list.count, 1);
         part(dialog, "reasonField0").itemId = "A13";
-        mouseClick(part(dialog, "okButton"));
-        tryVerify(() => !dialog.visible);
-        tryCompare(page.editModel, "status", "Rejected", 15000);
+        Settle.click(testCase, part(dialog, "okButton"), "Ok");
+        tryVerify(() => !dialog.visible, Settle.limitMs, "the reject dialog closed");
+        tryCompare(page.editModel, "status", "Rejected", Settle.limitMs);
         verify(TendersFixture.record("edi-tenders", id).rejected);
         const body = TestServer.requestLog("edi-tenders/" + id + "/reject")[0].body;
         compare(body.reason, "A13");

@@ -5,6 +5,7 @@ import ferrow.enums
 import ferrow.testing
 import qml
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The EDI tenders window against the local service, opened as the main
 // menu opens it: the state filter, the toolbar and row buttons, the reject
@@ -111,10 +112,11 @@ TestCase {
         const started = () => loadsAtStart = loads.count;
         model.startLoading.connect(started);
         tenderWindows()[0].page.saved();
-        tryVerify(() => starts.count >= 1 && loads.count > loadsAtStart, 10000, "the save's read of the list");
+        tryVerify(() => starts.count >= 1 && loads.count > loadsAtStart, Settle.limitMs, "the save's read of the list");
         model.startLoading.disconnect(started);
-        // A read asked for meanwhile would start on the next turn.
-        wait(0);
+        // A read asked for meanwhile would have started by the time every
+        // answer has been handled.
+        Settle.idle(testCase, "the tenders list");
         compare(starts.count, 1);
     }
     function test_aBatchAcceptShowsEachTendersOutcome() {

@@ -33,8 +33,9 @@ QJsonObject signedInUser();
 QJsonArray signedInConfig();
 
 // The one report of a send started by `send`, waited for on its signal; an
-// empty result with the text "no report" when none came in time.
-HttpResult waitForResult(HttpRequest &request, int timeoutMs = 10000);
+// empty result with the text "no report" when none came in time. The limit
+// only names a failure: a busy machine answers in its own time.
+HttpResult waitForResult(HttpRequest &request, int timeoutMs = 60000);
 
 // The entries of the server's request log for one path, oldest first.
 QVariantList requestsTo(LocalServer &server, const QString &path);

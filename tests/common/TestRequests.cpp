@@ -1,0 +1,31 @@
+#include "TestRequests.h"
+
+#include "tools/http/HttpOrigin.h"
+
+TestRequests::TestRequests(QObject *parent)
+    : QObject(parent)
+{
+    HttpOrigin::watchAllInFlight([this](int count) {
+        if (count == 0)
+            ++m_idleTimes;
+        Q_EMIT inFlightChanged();
+        if (count == 0)
+            Q_EMIT becameIdle();
+    });
+}
+
+TestRequests::~TestRequests()
+{
+    HttpOrigin::watchAllInFlight({});
+}
+
+int TestRequests::inFlight() const
+{
+    return HttpOrigin::allInFlight();
+}
+
+TestRequests *TestRequests::instance()
+{
+    static TestRequests requests;
+    return &requests;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+// The client's requests to the service in flight, for the Qt Quick tests
+// (TestRequests in ferrow.testing): a test waits until a page's requests
+// have answered before it acts, as a user waits for the page to fill.
+class TestRequests : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int inFlight READ inFlight NOTIFY inFlightChanged)
+    Q_PROPERTY(bool idle READ idle NOTIFY inFlightChanged)
+
+public:
+    explicit TestRequests(QObject *parent = nullptr);
+    ~TestRequests() override;
+
+    // Sends not answered yet: from a verb until its answer was delivered.
+    int inFlight() const;
+    bool idle() const { return inFlight() == 0; }
+    // How many times the count has fallen to nothing: a wait that saw idle
+    // twice with the same number saw no request begin between.
+    Q_INVOKABLE int idleTimes() const { return m_idleTimes; }
+
+    // The one object of the program, registered once on every engine.
+    static TestRequests *instance();
+
+Q_SIGNALS:
+    void inFlightChanged();
+    // The last request in flight has answered.
+    void becameIdle();
+
+private:
+    int m_idleTimes = 0;
+};
