@@ -6,7 +6,7 @@ import ferrow.utils
 // The IFTA report page as the Reports menu opens it, on the local service's
 // clock: the quarters before the current one, the file row by the company's
 // Samsara connection (NW Dedicated) or the provider, the missing file, the
-// warnings of a run over truck 104 (which buys no fuel), the close guard
+// warnings of a run over truck 104 (with a purchase outside the agreement), the close guard
 // while a run is held and the state filter over the answer; a truck's
 // report of a period adds up the IFTA tabs of the orders it ran then.
 TestCase {
