@@ -773,12 +773,17 @@ TEST_F(DemoRecords, PastLoadsHoldTheirStatesMilesAndTheLatestAreUnpaid)
             EXPECT_EQ(leg["settlementDriverSkipped"], latest ? "NoSkip" : "Paid") << leg.dump();
             to = std::max(to, leg["dateTo"].get<std::string>().substr(0, 10) + "T23:59");
         }
-        // The load's fuel and toll go as its legs go.
+        // The load's fuel and toll go as its legs go; but NW Dedicated's
+        // truck 104 fuels on the company's account, which no pay run deducts.
+        const bool companyFuel = get("trucks/" + truck).json.value("unitNumber", "") == "104";
         for (const char *path : { "fuel-card-transactions", "tolls" })
             for (const std::string &mark : skippedOf(path, truck, from, to)) {
-                if (std::string(path) == "fuel-card-transactions")
+                const bool fuel = std::string(path) == "fuel-card-transactions";
+                if (fuel)
                     ++fuelled;
-                if (latest) {
+                if (fuel && companyFuel) {
+                    EXPECT_EQ(mark, "Paid") << path;
+                } else if (latest) {
                     EXPECT_EQ(mark, "NoSkip") << path;
                 }
             }

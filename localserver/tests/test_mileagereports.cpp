@@ -11,8 +11,8 @@ namespace {
 
 
 // The IFTA, mileage and tolls reports and their short lists over Northwind's
-// past loads NW-2001 onward of trucks 101-104 (104 buys no fuel and belongs
-// to NW Dedicated, whose IFTA miles come from Samsara).
+// past loads NW-2001 onward of trucks 101-104 (104 belongs to NW Dedicated,
+// whose IFTA miles come from Samsara).
 class MileageReports : public RecordTest
 {
 protected:
@@ -138,35 +138,43 @@ TEST_F(MileageReports, IftaFiguresPerTruckAndState)
     httplib::Params query { { "dateFrom", "2020-01-01T00:00:00-06:00" }, { "dateTo", client().day(-9, "UTC") + "T00:00:00-06:00" } };
     query.emplace("ids", unit["101"]);
     query.emplace("ids", unit["104"]);
-    // A truck of the test's own, without an MpG: the 5.5 of such a truck.
+    // Trucks of the test's own that bought none: one without an MpG (the
+    // 5.5 of such a truck) and one with its own.
     const std::int64_t unrated = seed("trucks", { { { "unitNumber", "IF-55" } } })[0];
+    const std::int64_t rated = seed("trucks", { { { "unitNumber", "IF-71" }, { "mpG", 7.1 } } })[0];
     query.emplace("ids", std::to_string(unrated));
+    query.emplace("ids", std::to_string(rated));
     const nlohmann::json answer = run("ifta", query);
     ASSERT_TRUE(answer.is_object()) << answer.dump();
     const nlohmann::json *t101 = truckOf(answer, unit["101"]);
     const nlohmann::json *t104 = truckOf(answer, unit["104"]);
     ASSERT_TRUE(t101 && t104) << answer.dump();
-    double miles = 0, bought = 0;
-    for (const auto &[state, row] : byState(*t101)) {
-        miles += row["distanceDriven"].get<double>();
-        bought += row["boughtGallons"].get<double>();
-        const double mpg = (*t101)["mpg"].get<double>();
-        EXPECT_NEAR(row["taxableGallons"].get<double>(), row["distanceDriven"].get<double>() / mpg, 0.01) << state;
-        EXPECT_NEAR(row["netTaxableGallons"].get<double>(),
-            row["taxableGallons"].get<double>() - row["boughtGallons"].get<double>(), 0.0011) << state;
-        const double tax = row["netTaxableGallons"].get<double>()
-            * (row["taxRate"].get<double>() + row["taxSurchargeRate"].get<double>());
-        EXPECT_NEAR(row["tax"].get<double>(), std::round(tax * 100) / 100, 0.011) << state;
+    for (const nlohmann::json *t : { t101, t104 }) {
+        double miles = 0, bought = 0;
+        for (const auto &[state, row] : byState(*t)) {
+            miles += row["distanceDriven"].get<double>();
+            bought += row["boughtGallons"].get<double>();
+            const double mpg = (*t)["mpg"].get<double>();
+            EXPECT_NEAR(row["taxableGallons"].get<double>(), row["distanceDriven"].get<double>() / mpg, 0.01) << state;
+            EXPECT_NEAR(row["netTaxableGallons"].get<double>(),
+                row["taxableGallons"].get<double>() - row["boughtGallons"].get<double>(), 0.0011) << state;
+            const double tax = row["netTaxableGallons"].get<double>()
+                * (row["taxRate"].get<double>() + row["taxSurchargeRate"].get<double>());
+            EXPECT_NEAR(row["tax"].get<double>(), std::round(tax * 100) / 100, 0.011) << state;
+        }
+        ASSERT_GT(bought, 0);
+        EXPECT_NEAR((*t)["mpg"].get<double>(), miles / bought, 0.01);
     }
-    ASSERT_GT(bought, 0);
-    EXPECT_NEAR((*t101)["mpg"].get<double>(), miles / bought, 0.01);
-    // Truck 104 buys no fuel: its taxable gallons follow its own MpG.
-    EXPECT_DOUBLE_EQ((*t104)["mpg"].get<double>(), get("trucks/" + unit["104"]).json["mpG"].get<double>());
+    // A truck that bought no fuel: its taxable gallons follow its own MpG.
     const nlohmann::json *own = truckOf(answer, std::to_string(unrated));
     ASSERT_TRUE(own) << answer.dump();
     EXPECT_DOUBLE_EQ((*own)["mpg"].get<double>(), 5.5);
-    EXPECT_TRUE(mentions(answer["warnings"], "104")) << answer["warnings"].dump();
+    const nlohmann::json *itsOwn = truckOf(answer, std::to_string(rated));
+    ASSERT_TRUE(itsOwn) << answer.dump();
+    EXPECT_DOUBLE_EQ((*itsOwn)["mpg"].get<double>(), 7.1);
+    EXPECT_TRUE(mentions(answer["warnings"], "Truck IF-55")) << answer["warnings"].dump();
     EXPECT_FALSE(mentions(answer["warnings"], "Truck 101")) << answer["warnings"].dump();
+    EXPECT_FALSE(mentions(answer["warnings"], "Truck 104")) << answer["warnings"].dump();
     EXPECT_TRUE(answer["errors"].empty());
 
     // A provider that cannot be reached here: the routes' miles, with a warning.
@@ -329,7 +337,7 @@ TEST_F(MileageReports, OnePeriodsMilesAndGallonsAgreeAcrossReports)
         // The rate per mile is the orders' revenue per mile in both.
         EXPECT_NEAR(driver["totalReport"]["arpm"].get<double>(), total["arpm"].get<double>(), 0.005);
         // A fleet's miles per gallon: its miles over the gallons they took,
-        // a truck that bought none at its own figure (truck 104 buys none).
+        // a truck that bought none at its own figure.
         EXPECT_LT(mileage["mpgAverage"].get<double>(), 7.5);
 
         // Truck by truck as well: the rows of its states add up to its miles.
@@ -436,5 +444,60 @@ TEST_F(MileageReports, ATrucksReportAddsUpItsOrdersTab)
         EXPECT_NEAR(reportMiles[state], miles, 0.0005) << state;
 }
 
+
+// Each past load's diesel is bought in the states its legs cross, as much as
+// the miles there take, so every demo truck's miles per gallon in each state
+// is a truck's (5 to 8) on the IFTA and mileage reports: over the past loads
+// before the live work (whose own purchases begin in the last four weeks)
+// and over each whole quarter of them, as the IFTA page offers quarters.
+TEST_F(MileageReports, EveryDemoTrucksMilesPerGallonInEachStateIsATrucks)
+{
+    const std::string last = client().day(-30, "UTC");
+    std::vector<std::pair<std::string, std::string>> periods = { { "2020-01-01", last } };
+    int year = std::stoi(last.substr(0, 4)), quarter = (std::stoi(last.substr(5, 2)) - 1) / 3;
+    static const char *const ends[] = { "03-31", "06-30", "09-30", "12-31" };
+    for (int back = 0; back < 7; ++back) {
+        const std::string month = std::to_string(quarter * 3 + 1);
+        const std::string from = std::to_string(year) + (month.size() < 2 ? "-0" : "-") + month + "-01";
+        const std::string to = std::to_string(year) + "-" + ends[quarter];
+        if (to <= last)
+            periods.emplace_back(from, to);
+        if (--quarter < 0) {
+            quarter = 3;
+            --year;
+        }
+    }
+    const auto plausible = [](double mpg) { return mpg >= 5 && mpg <= 8; };
+    int periodsDriven = 0;
+    for (const auto &[from, to] : periods) {
+        httplib::Params query { { "dateFrom", from + "T00:00:00-06:00" }, { "dateTo", to + "T00:00:00-06:00" } };
+        for (const char *truck : { "101", "102", "103", "104" })
+            query.emplace("ids", unit[truck]);
+        const nlohmann::json ifta = run("ifta", query);
+        std::size_t driven = 0; // the trucks' rows of the period
+        ASSERT_TRUE(ifta.is_object()) << ifta.dump();
+        for (const char *truck : { "101", "102", "103", "104" }) {
+            const nlohmann::json *figures = truckOf(ifta, unit[truck]);
+            ASSERT_TRUE(figures) << truck << " " << from;
+            EXPECT_TRUE(plausible((*figures)["mpg"].get<double>())) << truck << " " << from << " " << figures->dump();
+            const auto states = byState(*figures);
+            driven += states.size();
+            for (const auto &[state, row] : states) {
+                const double gallons = row["boughtGallons"].get<double>();
+                EXPECT_TRUE(gallons > 0 && plausible(row["distanceDriven"].get<double>() / gallons))
+                    << "truck " << truck << " in " << state << " from " << from << ": " << row.dump();
+            }
+        }
+        const nlohmann::json mileage = run("mileage", query);
+        ASSERT_TRUE(mileage.is_object()) << mileage.dump();
+        for (const auto &row : mileage["data"])
+            EXPECT_TRUE(plausible(row["mpg"].get<double>())) << from << " " << row.dump();
+        if (driven == 0)
+            continue; // a quarter before the past loads
+        ++periodsDriven;
+        EXPECT_TRUE(plausible(mileage["mpgAverage"].get<double>())) << from << " " << mileage["mpgAverage"];
+    }
+    EXPECT_GE(periodsDriven, 4) << "the span and three whole quarters";
+}
 } // namespace
 } // namespace localserver::test

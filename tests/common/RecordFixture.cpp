@@ -119,7 +119,7 @@ QVariantMap RecordFixture::record(const QString &path, const QString &id) const
 QVariantList RecordFixture::list(const QString &path, const QStringList &fields) const
 {
     HttpRequest request;
-    request.get(QStringLiteral("%1/list?fields=%2&limit=1000").arg(path, fields.join(QLatin1Char(','))));
+    request.get(QStringLiteral("%1/list?fields=%2&limit=5000").arg(path, fields.join(QLatin1Char(','))));
     const HttpResult result = HttpTestSupport::waitForResult(request);
     return result.document.object().value(QLatin1String("items")).toArray().toVariantList();
 }

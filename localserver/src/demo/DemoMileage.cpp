@@ -10,6 +10,7 @@
 #include "orders/OrderMiles.h"
 #include "records/RecordStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <deque>
@@ -142,33 +143,64 @@ nlohmann::json milesOf(const std::vector<StateLeg> &legs, const RoadMiles &road,
     return states;
 }
 
-// The city of a lane's end ("Chicago, IL" gives "Chicago").
-std::string mileageCityOf(const char *place)
+// The truck stop where the past loads buy their diesel in each state the
+// lanes cross.
+struct FuelStop
 {
-    const std::string text = place;
-    return text.substr(0, text.find(','));
+    const char *state, *city;
+};
+constexpr FuelStop fuelStops[] = { { "AL", "Birmingham" }, { "AR", "Little Rock" }, { "GA", "Atlanta" },
+    { "IL", "Joliet" }, { "IN", "Indianapolis" }, { "KS", "Emporia" }, { "KY", "Bowling Green" },
+    { "LA", "Shreveport" }, { "MO", "Springfield" }, { "MS", "Meridian" }, { "OH", "Columbus" },
+    { "OK", "Oklahoma City" }, { "TN", "Nashville" }, { "TX", "Dallas" } };
+
+std::string mileageFuelCityOf(const std::string &state)
+{
+    for (const FuelStop &stop : fuelStops)
+        if (state == stop.state)
+            return stop.city;
+    return {};
 }
 
-// The truck's fuel at the start of a leg, bought by its driver in the
-// leg's first city; paid with the week's settlement, as the leg is (the
-// latest load's with the next pay run: `paid` false).
-void fuel(DemoWriter &w, const std::string &unit, std::int64_t truck, std::int64_t driver,
-    const StateLeg &where, const char *place, double miles, const std::string &at, int serial, bool paid)
+// A leg's diesel, bought by the truck's driver in each state the leg
+// crosses, as much as the miles there take at the truck's miles per gallon,
+// entered on the day the leg ends (so that a period holds a leg's fuel with
+// its miles); paid with the week's settlement, as the leg is (the latest
+// load's with the next pay run: `paid` false). NW Dedicated's truck 104
+// fuels on the company's account: nothing of its diesel is held from its
+// driver's pay (paid, as what was paid outside a settlement is).
+struct LegFuel
 {
-    const double gallons = std::round(miles / 6.2 * 10) / 10;
+    std::string unit;
+    std::int64_t truck = 0;
+    std::int64_t driver = 0;
+    double mpg = 6.2;
+    bool paid = false;
+};
+
+void fuel(DemoWriter &w, const LegFuel &leg, const nlohmann::json &states, const std::string &endDay, int &serial)
+{
     const double price = 3.799;
-    char invoice[32];
-    std::snprintf(invoice, sizeof invoice, "NW-IF-%05d", serial);
-    w.add("fuel-card-transactions",
-        { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "70830500999" + unit },
-            { "transactionDate", at }, { "invoice", invoice }, { "unit", unit }, { "truckId", truck },
-            { "driverId", DemoWriter::keyOrNull(driver) },
-            { "settlementSkipped", driver && paid ? "Paid" : "NoSkip" },
-            { "locationName", "Love's Travel Stop" }, { "city", mileageCityOf(place) },
-            { "state", where.state }, { "item", "ULSD" }, { "retailUnitPrice", 3.849 },
-            { "yourUnitPrice", price }, { "quantity", gallons },
-            { "amount", std::round(gallons * price * 100) / 100 },
-            { "total", std::round(gallons * price * 100) / 100 } });
+    int hour = 1;
+    for (const nlohmann::json &share : states) {
+        const double gallons = std::round(DemoWriter::number(share, "distance") / leg.mpg * 10) / 10;
+        if (gallons <= 0)
+            continue;
+        char invoice[32], time[32];
+        std::snprintf(invoice, sizeof invoice, "NW-IF-%05d", ++serial);
+        std::snprintf(time, sizeof time, "T%02d:30:00Z", hour);
+        hour += 2;
+        const std::string state = DemoWriter::text(share, "state");
+        w.add("fuel-card-transactions",
+            { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "70830500999" + leg.unit },
+                { "transactionDate", endDay + time }, { "invoice", invoice }, { "unit", leg.unit },
+                { "truckId", leg.truck }, { "driverId", DemoWriter::keyOrNull(leg.driver) },
+                { "settlementSkipped", leg.driver && leg.paid ? "Paid" : "NoSkip" },
+                { "locationName", "Love's Travel Stop" }, { "city", mileageFuelCityOf(state) }, { "state", state },
+                { "item", "ULSD" }, { "retailUnitPrice", 3.849 }, { "yourUnitPrice", price }, { "quantity", gallons },
+                { "amount", std::round(gallons * price * 100) / 100 },
+                { "total", std::round(gallons * price * 100) / 100 } });
+    }
 }
 
 // What a past load wrote, for its papers (written once the records are).
@@ -324,12 +356,14 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
         demoorders::writeHistory(w, records);
         demoorders::writeOrderFields(w, records);
 
-        if (k != 3) {
-            fuel(w, units[k], truck, driver, lane.loaded.front(), lane.origin, out, w.at(pickup, "13:30:00Z"),
-                ++serial, !latest);
-            fuel(w, units[k], truck, driver, lane.empty.front(), lane.destination, back,
-                w.at(delivery + 1, "06:40:00Z"), ++serial, !latest);
-        }
+        LegFuel bought;
+        bought.unit = units[k];
+        bought.truck = truck;
+        bought.driver = driver;
+        bought.mpg = std::max(DemoWriter::number(truckRecord, "mpG", 6.2), 1.0);
+        bought.paid = k == 3 || !latest;
+        fuel(w, bought, outStates, DemoWriter::text(loaded, "dateTo").substr(0, 10), serial);
+        fuel(w, bought, backStates, DemoWriter::text(empty, "dateTo").substr(0, 10), serial);
         for (const StateLeg &leg : lane.loaded) {
             const Plaza *plaza = nullptr;
             for (const Plaza &p : plazas)

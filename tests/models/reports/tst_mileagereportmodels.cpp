@@ -291,11 +291,17 @@ private Q_SLOTS:
         report.addItem("0", "none");
         report.addItem("4294967296", "too big");
         report.addItem("1a", "letters");
-        QCOMPARE(report.rowCount(), 2);
+        // A truck of the test's own that bought no fuel: the answer warns of it.
+        const QVariantList own = server().addRecords(
+            session->tenant(), QStringLiteral("trucks"), QVariantMap { { QStringLiteral("unitNumber"), "IF-0" } });
+        QVERIFY(!own.isEmpty());
+        report.addItem(own.first().toMap().value(QStringLiteral("id")).toString(), "IF-0");
+        QCOMPARE(report.rowCount(), 3);
         QSignalSpy finished(&report, &IFTATrucksListModel::finished);
         report.select();
         QVERIFY(finished.wait(waitMs));
-        QVERIFY2(report.errorText().contains("Truck 104 bought no fuel"), qPrintable(report.errorText()));
+        QVERIFY2(report.errorText().contains("Truck IF-0 bought no fuel"), qPrintable(report.errorText()));
+        QVERIFY2(!report.errorText().contains("Truck 104 bought no fuel"), qPrintable(report.errorText()));
         QTRY_VERIFY_WITH_TIMEOUT(report.iftaTotalModel()->rowCount() > 3, waitMs);
         QVERIFY(report.truckModel(truckIds.value("101"))->rowCount() > 3);
         QVERIFY(report.exportEnabled());

@@ -35,13 +35,10 @@ TestCase {
     }
     // The id of the first record of the demo company whose member holds value.
     function idOf(path, member, value) {
-        for (let id = 1; id < 300; ++id) {
-            const record = TestServer.record(FuelCardFixture.tenant(), path, id);
-            if (record[member] !== undefined && String(record[member]) === String(value))
-                return String(id);
-        }
-        fail("no " + path + " with " + member + " " + value);
-        return "";
+        const rows = FuelCardFixture.list(path, ["id", member]).filter(row => row[member] !== undefined && String(row[member]) === String(value));
+        if (rows.length === 0)
+            fail("no " + path + " with " + member + " " + value);
+        return rows.length === 0 ? "" : String(Math.min(...rows.map(row => Number(row.id))));
     }
     function init() {
         TestServer.clearRequestLog();

@@ -6,7 +6,7 @@ import ferrow.utils
 // The IFTA report page as the Reports menu opens it, on the local service's
 // clock: the quarters before the current one, the file row by the company's
 // Samsara connection (NW Dedicated) or the provider, the missing file, the
-// warnings of a run over truck 104 (which buys no fuel), the close guard
+// warnings of a run over truck 104 (with a purchase outside the agreement), the close guard
 // while a run is held and the state filter over the answer; a truck's
 // report of a period adds up the IFTA tabs of the orders it ran then.
 TestCase {
@@ -225,10 +225,23 @@ TestCase {
         const page = openReport();
         const controller = page.controller;
         chooseCompany(page, "NW Dedicated");
-        // Two quarters back: truck 104 ran then, and its fuel is of the
-        // last week, which the last quarter holds in a quarter's first days.
+        // Two quarters back, when truck 104 ran, with a purchase of its own
+        // in Nuevo Leon, which the agreement does not tax.
         page.periodBox.currentIndex = 1;
         verify(!controller.periodRequiresFile, "a whole quarter");
+        const truck = ReportFixture.list("trucks", ["id", "unitNumber"]).find(row => row.unitNumber === "104");
+        verify(ReportFixture.addRecord("fuel-card-transactions", {
+                    "type": "Fuel",
+                    "unit": "104",
+                    "truckId": truck.id,
+                    "state": "NL",
+                    "city": "Monterrey",
+                    "quantity": 60,
+                    "amount": 240,
+                    "total": 240,
+                    "invoice": "MX-104",
+                    "transactionDate": page.eDateFrom.date.toISOString().slice(0, 10) + "T12:00:00Z"
+                }) !== "");
         controller.addAll();
         tryVerify(() => page.trucksList.view.count === 1, 10000);
         compare(String(controller.data(controller.index(0, 0), Qt.UserRole + 1)), "104");
@@ -236,7 +249,7 @@ TestCase {
         tryVerify(() => page.warningDialog.opened, 15000);
         const text = page.warningDialog.detailedText;
         verify(text.startsWith("<b>Warnings:</b><br>"), text);
-        verify(text.indexOf("Truck 104 bought no fuel") >= 0, text);
+        verify(text.indexOf("NL is not an IFTA jurisdiction: truck 104") >= 0, text);
         verify(text.indexOf("Errors") < 0, text);
     }
 

@@ -887,7 +887,9 @@ TestCase {
         return [{
                 "tag": "fuel card transactions",
                 "table": "fuel_card_transactions",
-                "column": "amount"
+                "column": "amount",
+                // More than the largest page in all: made whole as one truck's.
+                "whole": JSON.stringify({ "unit": { "$eq": "101" } })
             }, {
                 "tag": "tolls",
                 "table": "tolls",
@@ -907,6 +909,8 @@ TestCase {
         loads.target = model;
         loads.clear();
         model.limitCount = 1000;
+        if (data.whole)
+            model.filter = data.whole;
         model.select();
         tryVerify(() => loads.count > 0 && model.rowCount() === model.count, 10000);
         const whole = shownCell(page, -1, data.column).header;
