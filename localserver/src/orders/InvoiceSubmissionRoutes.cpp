@@ -148,8 +148,8 @@ void InvoiceSubmissionRoutes::changeStatus(const Session &session, const RecordT
                     } else if (what == "rollback") {
                         // The order's own roll back goes one step: only that step is asked for here.
                         const std::string status = textOf(*order, "status");
-                        const bool allowed
-                            = (status == "Invoiced" && backTo == (flagOf(*order, "tonu") ? "TONU" : "Delivered"))
+                        const bool allowed = (status == "Invoiced"
+                                                 && backTo == (flagOf(*order, "tonu") ? "TONU" : "Delivered"))
                             || (status == "Completed" && backTo == "Invoiced");
                         if (!allowed)
                             throw HttpError(
@@ -429,26 +429,30 @@ bool InvoiceSubmissionRoutes::cancelScheduled(const std::string &tenantId, const
     const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), jobId);
     if (error != std::errc() || end != id.data() + id.size() || jobId <= 0 || tenantId.empty())
         return false;
-    // Not while the due jobs are being sent.
-    std::lock_guard running(m_dueJobs);
+    // A due job's send reads it again in the transaction that sends it, and
+    // this one cancels it in the write's own: whichever comes second sees
+    // what the first left. (Waiting here for the due jobs' runner would wait
+    // with the database held, while the runner waits for the database.)
     const ListScope jobs = scope("scheduled-jobs", tenantId);
     const ListScope orders = scope("orders", tenantId);
     const auto company = m_companies.of(tenantId);
-    const auto job = m_store.read(jobs, jobId, company.list());
-    if (!job || textOf(*job, "status") != "Scheduled" || textOf(*job, "action") != "InvoicingFactoring")
-        return false;
-    const std::vector<std::int64_t> ids
-        = invoiceSubmissionIdsOf(job->value("jobParams", nlohmann::json::object()).value("ids", nlohmann::json()))
-              .value_or(std::vector<std::int64_t>());
+    bool cancelled = false;
     m_store.transaction([&] {
+        const auto job = m_store.read(jobs, jobId, company.list());
+        if (!job || textOf(*job, "status") != "Scheduled" || textOf(*job, "action") != "InvoicingFactoring")
+            return;
+        const std::vector<std::int64_t> ids = invoiceSubmissionIdsOf(
+            job->value("jobParams", nlohmann::json::object()).value("ids", nlohmann::json()))
+                                                  .value_or(std::vector<std::int64_t>());
         for (const std::int64_t order : ids)
             if (auto stored = m_store.read(orders, order, company.list());
                 stored && idOf(*stored, "scheduledJobID") == jobId)
                 m_store.update(orders, order, { { "scheduledJobID", nullptr }, { "scheduledDate", nullptr } },
                     company.list(), nullptr);
         m_store.update(jobs, jobId, { { "status", "Canceled" } }, company.list(), nullptr);
+        cancelled = true;
     });
-    return true;
+    return cancelled;
 }
 
 void InvoiceSubmissionRoutes::runDueJobs(const std::string &tenantId)
