@@ -113,19 +113,8 @@ const WriteBackLeft writeBackLeft[] = {
     { "customers", nullptr, WriteBackDoor::BulkAnswer, "its read embeds its groups, which only its page's route takes" },
     { "drivers", nullptr, WriteBackDoor::BulkAnswer, "its read embeds its coordinator, which only its page's route takes" },
     { "trucks", nullptr, WriteBackDoor::BulkAnswer, "its read embeds its groups, which only its page's route takes" },
-    { "drivers/charges", nullptr, {}, "its read embeds its account, which the store does not know" },
-    { "highlights", nullptr, WriteBackDoor::BulkAnswer, "its read answers a warning value as text, its bulk write takes a number" },
-    { "users", nullptr, WriteBackDoor::BulkAnswer, "staff users are saved one at a time" },
     { "orders/movements", nullptr, {}, "its read answers its co-driver's pay method as its driver's page names it" },
-    { "customers", "balance", {}, "its page's route drops what it does not save before the store" },
-    { "customers", "totalBalance", {}, "its page's route drops what it does not save before the store" },
-    { "drivers", "fullName", {}, "its page's route drops what it does not save before the store" },
-    { "locations", "fullAddress", {}, "its page's route drops what it does not save before the store" },
     { "orders/movements", "", {}, "its route writes the leg's own fields only" },
-    { "orders/stops", "address", {}, "its route names the stop's place from its location" },
-    { "orders/stops", "locationName", {}, "its route names the stop's place from its location" },
-    { "services", "descriptionShort", {}, "its page's route drops what it does not save before the store" },
-    { "users", "type", {}, "the staff route sets a user's type through his membership" },
 };
 
 // Why the case is left, or nullptr when it is checked.
@@ -185,6 +174,11 @@ TEST_P(WriteBack, ARecordAsReadSavesUnchangedAndAChangedComputedNameIsRefused)
         GTEST_SKIP() << kind.name() << ": no record to save";
     const std::string record
         = described->singleton ? newest.collection : newest.collection + "/" + std::to_string(newest.id);
+    // A bulk door that takes no list at all, not even an empty one, saves
+    // the kind's records one at a time: no door to save one through.
+    if (!doors.empty() && doors.back() == WriteBackDoor::BulkAnswer
+        && world.send(writeBackAdmin, "POST", newest.collection + "/bulk?answer=records", "[]").status >= 300)
+        doors.pop_back();
     // A record its state or a lock keeps from every change: nothing to save back.
     if (world.send(writeBackAdmin, "PUT", record, "{}").status != 200)
         GTEST_SKIP() << kind.name() << ": " << record << " takes no change";
@@ -366,6 +360,13 @@ TEST(ValuesStoredOrRefused, AServiceValueSentChangedIsRefusedNamingIt)
     EXPECT_EQ(refused.status, 403) << refused.message();
     EXPECT_NE(refused.message().find("\"total\""), std::string::npos) << refused.message();
     EXPECT_EQ(world.read("work-orders/" + order)["total"], total);
+    // A new work order with a total its lines do not make is refused whole.
+    const nlohmann::json fresh
+        = { { "invoiceNumber", "WO-WRITEBACK" }, { "date", saved["date"] }, { "total", 12345 } };
+    const Reply created = world.send(writeBackAdmin, "POST", "work-orders", fresh.dump());
+    EXPECT_EQ(created.status, 403) << created.message();
+    EXPECT_NE(created.message().find("\"total\""), std::string::npos) << created.message();
+    EXPECT_EQ(world.firstOf("work-orders", { { "invoiceNumber", "WO-WRITEBACK" } }), 0);
 }
 
 } // namespace

@@ -201,6 +201,14 @@ bool ChargeRoutes::driverCharges(const Session &session, const RecordTarget &tar
     nlohmann::json body = chargeBodyOf(req);
     chargeenum::normalise(body, "type", Field::Type);
     chargeenum::normalise(body, "subtype", Field::Subtype);
+    // The driver its read names beside it is the one it is kept under: sent
+    // back so it is no change, naming another it is refused.
+    if (const auto driver = body.find("driver"); driver != body.end()) {
+        if (!driver->is_null() && RecordRoutes::idOfValue(*driver) != target.scope.ownerId)
+            throw HttpError::forbidden("The field \"driver\" of charges is written by the service alone: "
+                                       "a charge is kept under its driver.");
+        body.erase(driver);
+    }
     // The driver it names is the kind's rule (DriverChargeKindRules).
     std::optional<nlohmann::json> stored;
     if (id) {
