@@ -113,8 +113,7 @@ const WriteBackLeft writeBackLeft[] = {
     { "customers", nullptr, WriteBackDoor::BulkAnswer, "its read embeds its groups, which only its page's route takes" },
     { "drivers", nullptr, WriteBackDoor::BulkAnswer, "its read embeds its coordinator, which only its page's route takes" },
     { "trucks", nullptr, WriteBackDoor::BulkAnswer, "its read embeds its groups, which only its page's route takes" },
-    { "orders/movements", nullptr, {}, "its read answers its co-driver's pay method as its driver's page names it" },
-    { "orders/movements", "", {}, "its route writes the leg's own fields only" },
+    { "orders/movements", nullptr, {}, "its read answers each role's pay as its driver's (0 for no driver) where the leg stores none" },
 };
 
 // Why the case is left, or nullptr when it is checked.
@@ -123,7 +122,7 @@ const char *writeBackLeftFor(const DoorKind &kind, const char *name, WriteBackDo
     for (const WriteBackLeft &left : writeBackLeft) {
         if (kind.name() != left.kind || (left.door && *left.door != door))
             continue;
-        if (!name ? !left.name : (left.name && (std::string(left.name).empty() || std::string(left.name) == name)))
+        if (!name ? !left.name : (left.name && std::string(left.name) == name))
             return left.reason;
     }
     return nullptr;

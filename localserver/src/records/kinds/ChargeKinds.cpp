@@ -46,12 +46,6 @@ void addChargeFields(std::vector<RecordKind> &kinds)
                 chargeKindsAddMissing(kind, spec);
             // (Their invoicing company and expense account are named from
             // their keys, as a recurring charge's are: addDriverTabFields.)
-            // Its form reads its expense account, driver and order beside it
-            // (a recurring charge its account).
-            for (const RelationSpec &relation : { RelationSpec { "account", "accounts", "accountId" },
-                     RelationSpec { "order", "orders", "orderId" } })
-                if (!kind.relation(relation.name))
-                    kind.relations.push_back(relation);
             // The order page counts and lists an order's extra pay by its
             // order: without an index that read every charge of the company.
             for (FieldSpec &spec : kind.fields)
