@@ -110,9 +110,6 @@ struct WriteBackLeft
 };
 
 const WriteBackLeft writeBackLeft[] = {
-    { "customers", nullptr, WriteBackDoor::BulkAnswer, "its read embeds its groups, which only its page's route takes" },
-    { "drivers", nullptr, WriteBackDoor::BulkAnswer, "its read embeds its coordinator, which only its page's route takes" },
-    { "trucks", nullptr, WriteBackDoor::BulkAnswer, "its read embeds its groups, which only its page's route takes" },
     { "orders/movements", nullptr, {}, "its read answers each role's pay as its driver's (0 for no driver) where the leg stores none" },
 };
 
@@ -348,6 +345,37 @@ TEST(ValuesStoredOrRefused, AServiceValueSentChangedIsRefusedNamingIt)
         EXPECT_EQ(world.read(std::string(c.collection) + "/" + id).value(c.field, nlohmann::json()),
             before.value(c.field, nlohmann::json()))
             << c.name;
+    }
+    // What a page reads beside the record, sent through the bulk write
+    // naming other records than it holds.
+    struct EmbedCase
+    {
+        const char *record; // "{...}" names a demo record (DemoWorld::keyed)
+        const char *name;
+        nlohmann::json other;
+        const char *key; // the field it is read from, kept as stored
+    };
+    const std::int64_t group = world.firstOf("customer-groups");
+    const std::int64_t user = world.firstOf("users");
+    const EmbedCase embeds[] = {
+        { "{customers:name=Prairie Grain Co-op}", "customerGroups", { { { "id", group + 9999 } } }, "groupIds" },
+        { "{customers:name=Prairie Grain Co-op}", "users", { { { "id", user + 9999 } } }, "salesUserIds" },
+        { "{drivers:lastName=Lopez}", "coordinator", { { "id", user + 9999 } }, "dispatcherId" },
+        { "{drivers:lastName=Lopez}", "truck", { { "id", 99999 } }, "truckId" },
+        { "{trucks:unitNumber=104}", "truckGroups", nlohmann::json::array({ "abc" }), "groupIds" },
+    };
+    for (const EmbedCase &c : embeds) {
+        const std::string collection = std::string(c.record).substr(1, std::string(c.record).find(':') - 1);
+        const std::string id = world.keyed(c.record);
+        const nlohmann::json before = world.read(collection + "/" + id);
+        const Reply reply = world.send(writeBackAdmin, "POST", collection + "/bulk?answer=records",
+            nlohmann::json::array({ { { "id", std::stoll(id) }, { c.name, c.other } } }).dump());
+        const std::string what = collection + " \"" + c.name + "\" as " + c.other.dump();
+        EXPECT_EQ(reply.status, 403) << what << ": " << reply.message();
+        EXPECT_NE(reply.message().find(std::string("\"") + c.name + "\""), std::string::npos)
+            << what << ": " << reply.message();
+        EXPECT_EQ(world.read(collection + "/" + id).value(c.key, nlohmann::json()), before.value(c.key, nlohmann::json()))
+            << what;
     }
     // A work order saved whole with another total.
     const std::string order = world.keyed("{work-orders:invoiceNumber=WO-1003}");
