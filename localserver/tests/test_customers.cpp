@@ -89,10 +89,14 @@ TEST_F(Customers, WritesAreChecked)
     }
     EXPECT_EQ(send("POST", "customers", { { "companyName", "No name" } }).status, 400);
 
-    // The service's balances are its own; groups are answered by name.
+    // The service's balances are its own: sent changed they are refused
+    // naming them, with nothing stored; groups are answered by name.
     const std::int64_t industrial = idOf("customer-groups", "name", "Industrial");
-    const Reply saved = send("PUT", prairie,
+    const Reply refused = send("PUT", prairie,
         { { "balance", 5 }, { "totalBalance", 6 }, { "customerGroups", { { { "id", industrial } } } } });
+    EXPECT_EQ(refused.status, 403) << refused.body;
+    EXPECT_NE(refused.message().find("\"balance\""), std::string::npos) << refused.body;
+    const Reply saved = send("PUT", prairie, { { "customerGroups", { { { "id", industrial } } } } });
     ASSERT_EQ(saved.status, 200) << saved.body;
     // NW-1005's 1,200.00 stays open, whatever the body said.
     EXPECT_EQ(saved.json["extraData"]["cBalance"], 1200);

@@ -34,16 +34,6 @@ namespace localserver::test {
 namespace {
 
 constexpr const char *domainAdmin = "admin@northwind.example.com";
-// The demo users who are no administrator, each of his type's rights.
-constexpr const char *domainUsers[] = {
-    "coordinator@northwind.example.com",
-    "safety@northwind.example.com",
-    "accounting@northwind.example.com",
-    "trial@northwind.example.com",
-    "shop@northwind.example.com",
-    "manager@northwind.example.com",
-    "dataentry@northwind.example.com",
-};
 
 using DomainWorld = TableWorld<struct FieldDomainsTables>;
 
@@ -206,7 +196,7 @@ TEST_P(FieldDomains, RefusesAValueOutsideEachWritableFieldsDomainOnEveryDoor)
         if (!outside)
             continue; // a JSON value kept as it came
         std::vector<std::string> logins = { domainAdmin };
-        for (const char *email : domainUsers) {
+        for (const char *email : doorUsers) {
             const Caller &caller = world.callerOf(email);
             if (std::all_of(field.writeRights.begin(), field.writeRights.end(),
                     [&](int right) { return caller.holds(right); })

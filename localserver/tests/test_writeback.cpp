@@ -110,22 +110,7 @@ struct WriteBackLeft
 };
 
 const WriteBackLeft writeBackLeft[] = {
-    { "customers", nullptr, WriteBackDoor::BulkAnswer, "its read embeds its groups, which only its page's route takes" },
-    { "drivers", nullptr, WriteBackDoor::BulkAnswer, "its read embeds its coordinator, which only its page's route takes" },
-    { "trucks", nullptr, WriteBackDoor::BulkAnswer, "its read embeds its groups, which only its page's route takes" },
-    { "drivers/charges", nullptr, {}, "its read embeds its account, which the store does not know" },
-    { "highlights", nullptr, WriteBackDoor::BulkAnswer, "its read answers a warning value as text, its bulk write takes a number" },
-    { "users", nullptr, WriteBackDoor::BulkAnswer, "staff users are saved one at a time" },
-    { "orders/movements", nullptr, {}, "its read answers its co-driver's pay method as its driver's page names it" },
-    { "customers", "balance", {}, "its page's route drops what it does not save before the store" },
-    { "customers", "totalBalance", {}, "its page's route drops what it does not save before the store" },
-    { "drivers", "fullName", {}, "its page's route drops what it does not save before the store" },
-    { "locations", "fullAddress", {}, "its page's route drops what it does not save before the store" },
-    { "orders/movements", "", {}, "its route writes the leg's own fields only" },
-    { "orders/stops", "address", {}, "its route names the stop's place from its location" },
-    { "orders/stops", "locationName", {}, "its route names the stop's place from its location" },
-    { "services", "descriptionShort", {}, "its page's route drops what it does not save before the store" },
-    { "users", "type", {}, "the staff route sets a user's type through his membership" },
+    { "orders/movements", nullptr, {}, "its read answers each role's pay as its driver's (0 for no driver) where the leg stores none" },
 };
 
 // Why the case is left, or nullptr when it is checked.
@@ -134,7 +119,7 @@ const char *writeBackLeftFor(const DoorKind &kind, const char *name, WriteBackDo
     for (const WriteBackLeft &left : writeBackLeft) {
         if (kind.name() != left.kind || (left.door && *left.door != door))
             continue;
-        if (!name ? !left.name : (left.name && (std::string(left.name).empty() || std::string(left.name) == name)))
+        if (!name ? !left.name : (left.name && std::string(left.name) == name))
             return left.reason;
     }
     return nullptr;
@@ -185,6 +170,11 @@ TEST_P(WriteBack, ARecordAsReadSavesUnchangedAndAChangedComputedNameIsRefused)
         GTEST_SKIP() << kind.name() << ": no record to save";
     const std::string record
         = described->singleton ? newest.collection : newest.collection + "/" + std::to_string(newest.id);
+    // A bulk door that takes no list at all, not even an empty one, saves
+    // the kind's records one at a time: no door to save one through.
+    if (!doors.empty() && doors.back() == WriteBackDoor::BulkAnswer
+        && world.send(writeBackAdmin, "POST", newest.collection + "/bulk?answer=records", "[]").status >= 300)
+        doors.pop_back();
     // A record its state or a lock keeps from every change: nothing to save back.
     if (world.send(writeBackAdmin, "PUT", record, "{}").status != 200)
         GTEST_SKIP() << kind.name() << ": " << record << " takes no change";
@@ -356,6 +346,37 @@ TEST(ValuesStoredOrRefused, AServiceValueSentChangedIsRefusedNamingIt)
             before.value(c.field, nlohmann::json()))
             << c.name;
     }
+    // What a page reads beside the record, sent through the bulk write
+    // naming other records than it holds.
+    struct EmbedCase
+    {
+        const char *record; // "{...}" names a demo record (DemoWorld::keyed)
+        const char *name;
+        nlohmann::json other;
+        const char *key; // the field it is read from, kept as stored
+    };
+    const std::int64_t group = world.firstOf("customer-groups");
+    const std::int64_t user = world.firstOf("users");
+    const EmbedCase embeds[] = {
+        { "{customers:name=Prairie Grain Co-op}", "customerGroups", { { { "id", group + 9999 } } }, "groupIds" },
+        { "{customers:name=Prairie Grain Co-op}", "users", { { { "id", user + 9999 } } }, "salesUserIds" },
+        { "{drivers:lastName=Lopez}", "coordinator", { { "id", user + 9999 } }, "dispatcherId" },
+        { "{drivers:lastName=Lopez}", "truck", { { "id", 99999 } }, "truckId" },
+        { "{trucks:unitNumber=104}", "truckGroups", nlohmann::json::array({ "abc" }), "groupIds" },
+    };
+    for (const EmbedCase &c : embeds) {
+        const std::string collection = std::string(c.record).substr(1, std::string(c.record).find(':') - 1);
+        const std::string id = world.keyed(c.record);
+        const nlohmann::json before = world.read(collection + "/" + id);
+        const Reply reply = world.send(writeBackAdmin, "POST", collection + "/bulk?answer=records",
+            nlohmann::json::array({ { { "id", std::stoll(id) }, { c.name, c.other } } }).dump());
+        const std::string what = collection + " \"" + c.name + "\" as " + c.other.dump();
+        EXPECT_EQ(reply.status, 403) << what << ": " << reply.message();
+        EXPECT_NE(reply.message().find(std::string("\"") + c.name + "\""), std::string::npos)
+            << what << ": " << reply.message();
+        EXPECT_EQ(world.read(collection + "/" + id).value(c.key, nlohmann::json()), before.value(c.key, nlohmann::json()))
+            << what;
+    }
     // A work order saved whole with another total.
     const std::string order = world.keyed("{work-orders:invoiceNumber=WO-1003}");
     nlohmann::json saved = world.read("work-orders/" + order);
@@ -366,6 +387,13 @@ TEST(ValuesStoredOrRefused, AServiceValueSentChangedIsRefusedNamingIt)
     EXPECT_EQ(refused.status, 403) << refused.message();
     EXPECT_NE(refused.message().find("\"total\""), std::string::npos) << refused.message();
     EXPECT_EQ(world.read("work-orders/" + order)["total"], total);
+    // A new work order with a total its lines do not make is refused whole.
+    const nlohmann::json fresh
+        = { { "invoiceNumber", "WO-WRITEBACK" }, { "date", saved["date"] }, { "total", 12345 } };
+    const Reply created = world.send(writeBackAdmin, "POST", "work-orders", fresh.dump());
+    EXPECT_EQ(created.status, 403) << created.message();
+    EXPECT_NE(created.message().find("\"total\""), std::string::npos) << created.message();
+    EXPECT_EQ(world.firstOf("work-orders", { { "invoiceNumber", "WO-WRITEBACK" } }), 0);
 }
 
 } // namespace

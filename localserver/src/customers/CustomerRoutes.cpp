@@ -27,9 +27,10 @@ constexpr std::array<std::string_view, 5> customerPaymentTerms { "None", "Net15"
     "DueOnReceipt" };
 constexpr std::array<std::string_view, 8> creditRatings { "", "A", "B", "C", "D", "N", "F", "I" };
 
-// The members of the document that are no stored field of the customer.
-constexpr const char *customerDocumentKeys[] = { "id", "users", "customerGroups", "extraData", "balance",
-    "totalBalance", "groups", "salesUserIds", "groupIds" };
+// The members of the document that are no stored field of the customer
+// (the balances go on to the store, which takes them back as read).
+constexpr const char *customerDocumentKeys[]
+    = { "id", "users", "customerGroups", "extraData", "groups", "salesUserIds", "groupIds" };
 
 nlohmann::json customerBodyOf(const httplib::Request &req)
 {

@@ -9,6 +9,7 @@
 #include "records/ValueCodec.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace localserver::gate {
 namespace {
@@ -451,6 +452,64 @@ std::vector<std::string> answeredNames(const RecordKind &kind, const nlohmann::j
         const FieldSpec *field = alias ? gateFieldOf(kind, name) : nullptr;
         if (field && !field->writable && gateAnswered(kind, name, value, stored, codec))
             names.push_back(name);
+    }
+    return names;
+}
+
+namespace {
+
+// The ids a read embed or its key names, in order: an id, its text, an
+// object with one, or a list of these (or the text of a list); nothing for
+// null. Nullopt for what names no records.
+std::optional<std::vector<std::int64_t>> gateEmbedIds(const nlohmann::json &value)
+{
+    const auto one = [](const nlohmann::json &item) -> std::int64_t {
+        const nlohmann::json id = item.is_object() ? item.value("id", nlohmann::json()) : item;
+        if (id.is_number_integer())
+            return id.get<std::int64_t>();
+        if (!id.is_string())
+            return 0;
+        const std::string &text = id.get_ref<const std::string &>();
+        if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos)
+            return 0;
+        return std::stoll(text);
+    };
+    std::vector<std::int64_t> ids;
+    if (value.is_null())
+        return ids;
+    if (value.is_string() && !one(value)) {
+        const nlohmann::json parsed = nlohmann::json::parse(value.get_ref<const std::string &>(), nullptr, false);
+        return parsed.is_array() ? gateEmbedIds(parsed) : std::nullopt;
+    }
+    for (const nlohmann::json &item : value.is_array() ? value : nlohmann::json::array({ value })) {
+        const std::int64_t id = one(item);
+        if (id <= 0)
+            return std::nullopt;
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+} // namespace
+
+std::vector<std::string> sentBackEmbeds(
+    const RecordKind &kind, const nlohmann::json &body, const nlohmann::json &stored)
+{
+    std::vector<std::string> names;
+    if (!body.is_object())
+        return names;
+    for (const ReadEmbedSpec &embed : kind.readEmbeds) {
+        const auto sent = body.find(embed.name);
+        if (sent == body.end())
+            continue;
+        const auto named = gateEmbedIds(*sent);
+        const auto held
+            = gateEmbedIds(stored.is_object() ? stored.value(embed.key, nlohmann::json()) : nlohmann::json());
+        const auto given = body.contains(embed.key) ? gateEmbedIds(body[embed.key]) : std::nullopt;
+        if (!named || (named != held && named != given))
+            throw HttpError::forbidden(
+                gateServiceAlone(kind, "The field \"" + embed.name + "\" of " + kind.path, false));
+        names.push_back(embed.name);
     }
     return names;
 }

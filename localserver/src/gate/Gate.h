@@ -91,6 +91,13 @@ std::vector<std::string> answeredNames(const RecordKind &kind, const nlohmann::j
 // for a new record: nothing) nor after it (`after`).
 void requireComputedWrites(const RecordKind &kind, const nlohmann::json &body, const nlohmann::json &before,
     const nlohmann::json &after, const ValueCodec *codec);
+// The names of the body that are records the kind's page reads beside its
+// fields (RecordKind::readEmbeds) naming what their key holds, as stored in
+// `stored` (null for a new record) or as the body gives it: no change, left
+// out of the write. 403 "The field "x" of <kind> is written by the service
+// alone." for one that names other records.
+std::vector<std::string> sentBackEmbeds(const RecordKind &kind, const nlohmann::json &body,
+    const nlohmann::json &stored);
 // Whether the body names a field the kind computes.
 bool namesComputed(const RecordKind &kind, const nlohmann::json &body);
 // Whether the kind declares any field writable (RecordKind::writable).

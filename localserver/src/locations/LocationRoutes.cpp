@@ -103,7 +103,6 @@ void LocationRoutes::saveLocation(const Session &session, const RecordTarget &ta
     const nlohmann::json hours = hoursGiven ? fields["openHours"] : nlohmann::json();
     checkOpenHours(hours);
     fields.erase("openHours");
-    fields.erase("fullAddress");
     if (fields.contains("phone") && !fields.contains("phoneNumber"))
         fields["phoneNumber"] = fields["phone"];
     fields.erase("phone");

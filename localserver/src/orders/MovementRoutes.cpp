@@ -216,6 +216,12 @@ void MovementRoutes::update(const Session &, const RecordTarget &target, std::in
     for (const char *key : routeKeys)
         if (in.contains(key))
             fields[key] = in[key];
+    // The names the leg reads of its order, drivers and places go on to the
+    // store, which takes them back as read and refuses them changed.
+    const RecordKind &kind = *target.scope.kind;
+    for (const auto &[key, value] : in.items())
+        if (kind.computedField(key) && !kind.field(key) && !kind.alias(key))
+            fields[key] = value;
 
     nlohmann::json updated;
     m_legs.store().transaction([&] {

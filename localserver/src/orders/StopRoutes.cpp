@@ -111,11 +111,13 @@ void StopRoutes::write(
     const JsonBody body = JsonBody::parse(req);
     const nlohmann::json &in = body.json();
     // The stop's own fields of what the form sends (it sends the order's id
-    // too); the stops' rules check them as on every other road.
+    // too); the stops' rules check them as on every other road. The names
+    // the service reads of its place go on to the store, which takes them
+    // back as read and refuses them changed.
     const RecordKind &kind = *target.scope.kind;
     nlohmann::json fields = nlohmann::json::object();
     for (const auto &[key, value] : in.items())
-        if (key != "id" && (kind.field(key) || kind.alias(key)))
+        if (key != "id" && (kind.field(key) || kind.alias(key) || kind.computedField(key)))
             fields[key] = value;
 
     const std::string &tenantId = target.scope.tenantId;

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <set>
 
@@ -48,6 +50,22 @@ bool isColour(const nlohmann::json &value)
     return true;
 }
 
+// A threshold: a number, or the text of one as a rule stores and reads it
+// ("30").
+bool highlightThreshold(const nlohmann::json &value)
+{
+    if (value.is_number())
+        return std::isfinite(value.get<double>());
+    if (!value.is_string())
+        return false;
+    const std::string &text = value.get_ref<const std::string &>();
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front())))
+        return false;
+    char *end = nullptr;
+    const double number = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(number);
+}
+
 nlohmann::json storedSets(Database &db, const std::string &tenantId)
 {
     auto read = db.prepare("SELECT settings FROM tenants WHERE id = ?1");
@@ -71,7 +89,7 @@ void HighlightSetRoutes::checkRules(const nlohmann::json &rows)
         if (!ruleNames().count(name))
             throw HttpError::badRequest("\"" + name + "\" is not a highlight rule.");
         for (const char *key : { "warnValue", "earlyWarnValue" })
-            if (row.contains(key) && !row[key].is_null() && !row[key].is_number())
+            if (row.contains(key) && !row[key].is_null() && !highlightThreshold(row[key]))
                 throw HttpError::badRequest("\"" + std::string(key) + "\" of " + name + " must be a number.");
         for (const char *key : { "warnColor", "earlyWarnColor", "failColor" })
             if (row.contains(key) && !row[key].is_null() && !isColour(row[key]))

@@ -190,6 +190,18 @@ struct AliasSpec
     std::string field;
 };
 
+// A record or list of records that the kind's page reads beside its fields
+// ({"id", "name"} objects), named by the field that holds their ids: a
+// customer's "customerGroups" by "groupIds", a driver's "coordinator" by
+// "dispatcherId". Sent back naming what the field holds (or what the same
+// write gives it) it is no change on every door; naming other records it
+// is refused: the page's own route writes it.
+struct ReadEmbedSpec
+{
+    std::string name;
+    std::string key;
+};
+
 // A query item of lists that keeps the records whose `field` equals its
 // value (or meets it under another operator of the list language, such as
 // "$starts"); the values in `all` (and an empty one) keep every record.
@@ -234,6 +246,7 @@ struct RecordKind
     std::vector<CounterSpec> counters;
     std::vector<HintSpec> hints;
     std::vector<AliasSpec> aliases;
+    std::vector<ReadEmbedSpec> readEmbeds;
     std::vector<QueryFilterSpec> queryFilters;
     std::vector<NearbyFilterSpec> nearbyFilters;
     std::vector<IdListFilterSpec> idListFilters;

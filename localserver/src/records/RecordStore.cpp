@@ -546,7 +546,11 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
     if (author && !stored.is_object() && fielddomain::namesDomain(*scope.kind, sent))
         stored = read(scope, id, context).value_or(nlohmann::json::object());
     const bool computedNamed = author && gate::namesComputed(*scope.kind, sent);
-    if (computedNamed && !stored.is_object())
+    const auto &embeds = scope.kind->readEmbeds;
+    const bool embedsNamed = author && std::any_of(embeds.begin(), embeds.end(), [&](const ReadEmbedSpec &embed) {
+        return sent.contains(embed.name);
+    });
+    if ((computedNamed || embedsNamed) && !stored.is_object())
         stored = read(scope, id, context).value_or(nlohmann::json::object());
     std::optional<nlohmann::json> unheld;
     if (author) {
@@ -555,6 +559,9 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
         std::vector<std::string> unchanged
             = fielddomain::heldOutside(*scope.kind, sent, stored, scope.ownerKind, &context.codec);
         for (std::string &name : gate::answeredNames(*scope.kind, sent, stored, &context.codec))
+            unchanged.push_back(std::move(name));
+        // What the page reads beside the record, as it was read.
+        for (std::string &name : gate::sentBackEmbeds(*scope.kind, sent, stored))
             unchanged.push_back(std::move(name));
         for (const std::string &member : unchanged) {
             if (!unheld)

@@ -35,16 +35,19 @@ void ServiceRoutes::requireRight(const Session &session, int right, const char *
 }
 
 // The keys of a save: a new service takes price 0 and no description when
-// it names none, a stored one keeps what the save leaves out.
+// it names none, a stored one keeps what the save leaves out. Every other
+// member goes on to the store, which takes what the service wrote back as
+// read and refuses the rest naming it.
 nlohmann::json ServiceRoutes::valuesOf(const nlohmann::json &body, bool creating)
 {
-    nlohmann::json values = creating
-        ? nlohmann::json { { "name", nullptr }, { "price", 0 }, { "description", nullptr } }
-        : nlohmann::json::object();
-    for (const char *key : { "name", "price", "description" })
-        if (const auto it = body.find(key);
-            it != body.end() && !(it->is_null() && std::string(key) == "price"))
-            values[key] = *it;
+    nlohmann::json values = body.is_object() ? body : nlohmann::json::object();
+    if (const auto price = values.find("price"); price != values.end() && price->is_null())
+        values.erase(price);
+    if (creating)
+        for (const auto &[key, none] :
+            { std::pair<const char *, nlohmann::json> { "name", nullptr }, { "price", 0 }, { "description", nullptr } })
+            if (!values.contains(key))
+                values[key] = none;
     return values;
 }
 

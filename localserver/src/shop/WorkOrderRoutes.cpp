@@ -283,6 +283,11 @@ void WorkOrderRoutes::registerOn(Api &api)
                                     : mechanic);
                     setMechanics(session, lineId, ids);
                 }
+                // What the new order computes over its lines goes as it reads
+                // with them, or as nothing.
+                const ListScope orders = scope(session, "work-orders");
+                gate::requireComputedWrites(*orders.kind, body, nullptr,
+                    m_store.read(orders, id, context).value_or(nlohmann::json()), &context.codec);
             });
             sendJson(res, 200, *m_store.read(scope(session, "work-orders"), id, context));
         });

@@ -215,8 +215,6 @@ void StaffUserRoutes::save(const Session &session, const RecordTarget &target, s
     if (!parsed || !parsed->is_object())
         throw HttpError::badRequest("A record must be a JSON object.");
     nlohmann::json fields = *parsed;
-    for (const char *key : systemKeys)
-        fields.erase(key);
     const auto context = m_companies.of(target.scope.tenantId).list();
     const std::string &tenantId = target.scope.tenantId;
     Database &db = m_store.database();
@@ -234,6 +232,12 @@ void StaffUserRoutes::save(const Session &session, const RecordTarget &target, s
             throw HttpError::forbidden(staffUserRefused);
         if (wanted.systemUser && wanted.email.empty())
             throw HttpError::badRequest("A system user needs an e-mail address to sign in with.");
+        // A system user's login, type and rights are his membership's, set
+        // below; a user who does not sign in has none, and the store takes
+        // them back as read and refuses them changed.
+        if (wanted.systemUser)
+            for (const char *key : systemKeys)
+                fields.erase(key);
 
         if (id)
             m_store.update(target.scope, id, fields, context, &target.author);

@@ -67,6 +67,8 @@ RecordKind customersKind()
             "wexCapitalRefNo", "creditRating", "creditCheckDate", "creditLimit", "comments", "blacklisted",
             "mailOnly", "fourkitesUpdates", "salesUserIds", "groupIds" });
     customers.relations = { { "orders", "orders", "customerId", true } };
+    // The page's lists of its sales users and groups.
+    customers.readEmbeds = { { "users", "salesUserIds" }, { "customerGroups", "groupIds" } };
     customers.counters
         = { { "orders", "orders", "customerId" }, { "files", "files", "" }, { "contacts", "contacts", "" } };
     customers.hints = { { HintSpec::Kind::Color, {}, { { "active", { { "$eq", false } } } }, "#9e9e9e" },

@@ -96,6 +96,9 @@ RecordKind driversKind()
     drivers.relations = { { "fuelCards", "fuel-cards", "driverId", true },
         { "transponders", "transponders", "driverId", true }, { "company", "companies", "companyId" },
         { "payTo", "vendors", "payToId" }, { "payToOwner", "vendors", "payToOwnerId" } };
+    // The page's groups, coordinator and truck.
+    drivers.readEmbeds
+        = { { "driverGroups", "groupIds" }, { "coordinator", "dispatcherId" }, { "truck", "truckId" } };
     // Search fields that pick a driver show "driverFullName".
     drivers.computed = { { "fullName", FieldType::Text, "{firstName} || ' ' || {lastName}", "Name" },
         { "driverFullName", FieldType::Text, "{firstName} || ' ' || {lastName}", "Driver" },

@@ -50,6 +50,8 @@ RecordKind trucksKind()
     trucks.relations = { { "fuelCards", "fuel-cards", "truckId", true },
         { "transponders", "transponders", "truckId", true }, { "driver", "drivers", "driverId" },
         { "coDriver", "drivers", "coDriverId" } };
+    // The page's groups.
+    trucks.readEmbeds = { { "truckGroups", "groupIds" } };
     // The lists and the planning week name the truck's crew.
     trucks.computed = { { "driverName", FieldType::Text, "{driver.firstName} || ' ' || {driver.lastName}", "Driver" },
         { "coDriverName", FieldType::Text, "{coDriver.firstName} || ' ' || {coDriver.lastName}", "Co-driver" } };
