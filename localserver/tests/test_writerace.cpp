@@ -459,7 +459,7 @@ std::vector<RaceRow> raceOrderAndChargeRows()
     // requests at once.
     for (const auto &[action, status] : { std::pair { "invoice", "Delivered" }, std::pair { "complete", "Invoiced" } })
         rows.push_back({ std::string("order_") + action, std::string("POST orders/:id/") + action,
-            [action, status](RaceWorld &world) {
+            [action = action, status = status](RaceWorld &world) {
                 RaceBurst burst;
                 const std::int64_t order = world.firstOf("orders",
                     { { "status", { { "$eq", status } } }, { "hold", { { "$eq", false } } },
