@@ -27,8 +27,8 @@ using StoredReadsWorld = TableWorld<struct StoredReadsTables>;
 // The paths that read the record at `record` (its kind's pattern `base`,
 // "orders/:id/stops"), or the list `collection` that holds it: every GET the
 // route tables declare under it with no other id to fill.
-std::vector<std::string> storedReadsRoutes(
-    StoredReadsWorld &world, const std::string &base, const std::string &collection, const std::string &record)
+std::vector<std::string> storedReadsRoutes(StoredReadsWorld &world, const std::string &base,
+    const std::string &collection, const std::string &record)
 {
     std::vector<std::string> shapes;
     for (const RecordDispatch::Entry &entry : world.table().entries())
@@ -90,7 +90,8 @@ protected:
     std::string store(const std::string &collection, const nlohmann::json &fields)
     {
         const Reply reply = world.hook("POST", "/test/records?tenantId=northwind&path=" + collection, fields);
-        return reply.status == 201 ? std::string() : std::to_string(reply.status) + " " + reply.body.substr(0, 300);
+        return reply.status == 201 ? std::string()
+                                   : std::to_string(reply.status) + " " + reply.body.substr(0, 300);
     }
 };
 
@@ -126,11 +127,20 @@ TEST_P(StoredReads, EveryReadOfARecordAnswersWhateverItsFieldsHold)
     int opened = 0;
     for (std::size_t round = 0; round < rounds; ++round) {
         nlohmann::json back = { { "id", newest.id } };
+        nlohmann::json roundValues = { { "id", newest.id } };
         std::string held;
+        for (const auto &[field, cases] : catalogue)
+            if (round < cases.size())
+                roundValues[field->name] = cases[round].value;
+        // The round's values in one write; field by field when the store
+        // keeps some value of that form in no field.
+        const bool whole = store(newest.collection, roundValues).empty();
         for (const auto &[field, cases] : catalogue) {
             if (round >= cases.size())
                 continue;
-            if (!store(newest.collection, { { "id", newest.id }, { field->name, cases[round].value } }).empty())
+            if (!whole
+                && !store(newest.collection, { { "id", newest.id }, { field->name, cases[round].value } })
+                        .empty())
                 continue; // the store keeps no value of that form in the field
             back[field->name] = original.value(field->name, nlohmann::json());
             held += " " + field->name + "=" + cases[round].value.dump().substr(0, 30);
@@ -138,8 +148,8 @@ TEST_P(StoredReads, EveryReadOfARecordAnswersWhateverItsFieldsHold)
         for (const std::string &path : reads) {
             const Reply reply = world.send(storedReadsAdmin, "GET", path);
             ++opened;
-            EXPECT_LT(reply.status, 500) << "GET " << path << " of a record holding" << held.substr(0, 1500) << ": "
-                                         << reply.body.substr(0, 300);
+            EXPECT_LT(reply.status, 500) << "GET " << path << " of a record holding" << held.substr(0, 1500)
+                                         << ": " << reply.body.substr(0, 300);
         }
         // (Field by field: the store's check of ids refuses some the demo holds.)
         if (!store(newest.collection, back).empty())

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 namespace localserver {
@@ -97,8 +98,17 @@ void bodyShapeRead(nlohmann::json &v, const BodyDomain &d)
     }
     switch (d.type) {
     case T::Whole:
-        if (const std::optional<double> n = bodyShapeNumberOf(v, d.textual))
-            v = static_cast<std::int64_t>(*n);
+        // A whole number sent as one stays as sent; one sent as a decimal or a
+        // text is read as the whole number within the int64 range it names
+        // (a double of 2^63 is past that range).
+        if (v.is_number_integer())
+            return;
+        if (const std::optional<double> n = bodyShapeNumberOf(v, d.textual)) {
+            constexpr double past = 9223372036854775808.0; // 2^63
+            v = *n >= past   ? std::numeric_limits<std::int64_t>::max()
+                : *n < -past ? std::numeric_limits<std::int64_t>::min()
+                             : static_cast<std::int64_t>(*n);
+        }
         return;
     case T::Number:
         if (!v.is_number())
