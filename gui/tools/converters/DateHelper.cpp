@@ -1,6 +1,7 @@
 #include "DateHelper.h"
 
 #include "tools/configuration/ConfigurationManager.h"
+#include "tools/converters/RepeatedHourReadings.h"
 
 #include <QHash>
 #include <QList>
@@ -53,12 +54,15 @@ template<typename OffsetAt> qint64 instantOfWallClock(qint64 wall, OffsetAt offs
     return early;
 }
 
+// A wall-clock time the zone shows twice is the instant last read at it,
+// when one was (RepeatedHourReadings).
 QDateTime relabel(const QDateTime &dateTime, const QTimeZone &zone)
 {
     if (!dateTime.isValid() || !zone.isValid())
         return {};
-    const qint64 instant
-        = instantOfWallClock(wallClock(dateTime), [&zone](qint64 msecs) { return zoneOffset(zone, msecs); });
+    const qint64 wall = wallClock(dateTime);
+    const qint64 instant = RepeatedHourReadings::instantOf(zone, wall).value_or(
+        instantOfWallClock(wall, [&zone](qint64 msecs) { return zoneOffset(zone, msecs); }));
     return QDateTime::fromMSecsSinceEpoch(instant, zone);
 }
 
@@ -157,16 +161,18 @@ QTimeZone DateHelper::serverTimeZone()
 
 QDateTime DateHelper::dateWithTimeZone(const QDateTime &dateTime, const QTimeZone &zone)
 {
-    if (!dateTime.isValid())
+    if (!dateTime.isValid() || !zone.isValid())
         return {};
-    return relabel(wallClockIn(dateTime, zone), zone);
+    return dateTime.toTimeZone(zone);
 }
 
 QDateTime DateHelper::toSystemTimeZone(const QDateTime &dateTime)
 {
     if (!dateTime.isValid())
         return {};
-    return relabelAsLocal(wallClockIn(dateTime, serverTimeZone()));
+    const QTimeZone zone = serverTimeZone();
+    RepeatedHourReadings::note(zone, dateTime.toMSecsSinceEpoch());
+    return relabelAsLocal(wallClockIn(dateTime, zone));
 }
 
 QDateTime DateHelper::toServerTimeZone(const QDateTime &dateTime)

@@ -15,11 +15,14 @@ class QJSEngine;
 //
 // To relabel is to keep the date and time fields and change only the zone
 // (the instant moves); to convert is to keep the instant. A wall-clock time
-// that falls into a gap or an overlap of the target zone is read with the
-// offset in effect before the transition.
+// that falls into a gap of the target zone is read with the offset in effect
+// before the transition; one the company's zone shows twice (the hour its
+// clock falls back) as the instant last read at it (RepeatedHourReadings),
+// else as the first of the two, so a date-time read and sent back unchanged
+// keeps its instant.
 //
-// Stateless; every operation is static and may be called from any thread
-// (reply parsers call it on pool threads). The object exists for QML only.
+// Every operation is static and may be called from any thread (reply
+// parsers call it on pool threads). The object exists for QML only.
 class DateHelper : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "DisplayTimeConverter.h"
 
 #include "tools/converters/DateHelper.h"
+#include "tools/converters/RepeatedHourReadings.h"
 
 #include <QDateTime>
 
@@ -56,6 +57,15 @@ int DisplayTimeConverter::Offsets::at(qint64 msecs) const
         m_to = std::numeric_limits<qint64>::min();
     }
     return m_offset;
+}
+
+bool DisplayTimeConverter::Offsets::nearTransition(qint64 msecs) const
+{
+    constexpr qint64 none = std::numeric_limits<qint64>::min(), never = std::numeric_limits<qint64>::max();
+    if (m_from > m_to)
+        return true; // nothing remembered
+    return (m_from != none && msecs - m_from < displayTimeConverterMsecsPerDay)
+        || (m_to != never && m_to - msecs <= displayTimeConverterMsecsPerDay);
 }
 
 DisplayTimeConverter::DisplayTimeConverter()
@@ -139,6 +149,8 @@ bool DisplayTimeConverter::fastText(const QString &text, QString &shown) const
     // local time; in a gap or an overlap the offset in effect before the
     // transition.
     const qint64 wall = instant + qint64(m_server.isValid() ? m_server.at(instant) : 0) * 1000;
+    if (m_server.isValid() && m_server.nearTransition(instant))
+        RepeatedHourReadings::note(m_server.zone(), instant);
     const int before = m_system.at(wall - displayTimeConverterMsecsPerDay);
     qint64 local = wall - qint64(before) * 1000;
     int offset = before;

@@ -36,7 +36,11 @@ private:
             : m_zone(zone)
         { }
         bool isValid() const { return m_zone.isValid(); }
+        const QTimeZone &zone() const { return m_zone; }
         int at(qint64 msecs) const;
+        // Whether a transition lies within a day of the instant the last
+        // answer of at() was for (true when unknown).
+        bool nearTransition(qint64 msecs) const;
 
     private:
         QTimeZone m_zone;

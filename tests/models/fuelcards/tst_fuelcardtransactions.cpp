@@ -5,8 +5,11 @@
 #include "models/fuelcards/FuelCardsProvidersModel.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "models/lists/MultiComboBoxModel.h"
+#include "tools/converters/DateHelper.h"
 
 #include <QUrlQuery>
+
+#include <algorithm>
 
 #include <cmath>
 #include <limits>
@@ -421,6 +424,52 @@ private Q_SLOTS:
                      .record(DemoAccounts::northwind, "fuel-card-transactions", id.toLongLong())
                      .value("transactionDate"),
             stored);
+    }
+
+    // Chicago's clock shows 01:30 twice on 2026-11-01 (summer time, then
+    // winter time): each of the two purchases saves back at its own instant,
+    // in whichever order the two were read.
+    void repeatedHourSavesUnchanged_data()
+    {
+        QTest::addColumn<bool>("secondFirst");
+        QTest::newRow("first read first") << false;
+        QTest::newRow("second read first") << true;
+    }
+
+    void repeatedHourSavesUnchanged()
+    {
+        QFETCH(bool, secondFirst);
+        QCOMPARE(DateHelper::serverTimeZone().id(), QByteArray("America/Chicago"));
+        const QStringList instants { QStringLiteral("2026-11-01T06:30:00.000Z"),
+            QStringLiteral("2026-11-01T07:30:00.000Z") };
+        QVariantList rows;
+        for (const QString &when : instants)
+            rows << QVariantMap { { "cardNumber", "7083050012348888" }, { "transactionDate", when },
+                { "type", "Fuel" }, { "retailUnitPrice", 3.5 }, { "quantity", 10 }, { "amount", 35 },
+                { "invoice", "RH-" + when.mid(11, 2) } };
+        const QVariantList stored = server().addRecords(DemoAccounts::northwind, "fuel-card-transactions", rows);
+        QCOMPARE(stored.size(), 2);
+        QList<int> order { 0, 1 };
+        if (secondFirst)
+            std::reverse(order.begin(), order.end());
+        // Both are read before either is saved, as a list shows them.
+        auto first = made(), second = made();
+        QVERIFY(load(*first, stored.at(order[0]).toMap().value("id").toString()));
+        QVERIFY(load(*second, stored.at(order[1]).toMap().value("id").toString()));
+        QCOMPARE(first->transactionDate().toString(Qt::ISODate), second->transactionDate().toString(Qt::ISODate));
+        for (const int i : order) {
+            const QString id = stored.at(i).toMap().value("id").toString();
+            auto record = made();
+            QVERIFY(load(*record, id));
+            bool ok = false;
+            QVERIFY(save(*record, &ok));
+            QVERIFY2(ok, qPrintable(record->errorText()));
+            QCOMPARE(server()
+                         .record(DemoAccounts::northwind, "fuel-card-transactions", id.toLongLong())
+                         .value("transactionDate")
+                         .toString(),
+                instants.at(i));
+        }
     }
 
     void saveNew()

@@ -3,6 +3,8 @@
 #include "common/TestEnvironment.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/DateHelper.h"
+#include "tools/http/DisplayTimeConverter.h"
+#include "tools/converters/RepeatedHourReadings.h"
 
 #include <QQmlEngine>
 #include <QTest>
@@ -58,7 +60,11 @@ private Q_SLOTS:
         QCOMPARE(QDateTime(QDate(2024, 1, 15), QTime(12, 0)).offsetFromUtc(), 3600);
     }
 
-    void init() { setServerZone(QStringLiteral("America/Chicago")); }
+    void init()
+    {
+        setServerZone(QStringLiteral("America/Chicago"));
+        RepeatedHourReadings::clear();
+    }
 
     void defaultServerZoneIsChicago()
     {
@@ -89,11 +95,10 @@ private Q_SLOTS:
         QTest::newRow("Chicago, first 01:30 of the repeated hour")
             << "2024-11-03T06:30:00Z"
             << "2024-11-03T01:30:00" << 3600 << "2024-11-03T06:30:00Z";
-        // The repeated hour cannot be told apart on the way back: the earlier
-        // reading (summer time) is taken.
+        // The repeated hour goes back as the instant read at it.
         QTest::newRow("Chicago, second 01:30 of the repeated hour")
             << "2024-11-03T07:30:00Z"
-            << "2024-11-03T01:30:00" << 3600 << "2024-11-03T06:30:00Z";
+            << "2024-11-03T01:30:00" << 3600 << "2024-11-03T07:30:00Z";
         // 02:30 does not exist in Berlin that night: read with the winter
         // offset it shows as 03:30 summer time.
         QTest::newRow("time the computer skips") << "2024-03-31T07:30:00Z"
@@ -120,6 +125,40 @@ private Q_SLOTS:
         QCOMPARE(back.timeZone().id(), QByteArray("America/Chicago"));
         QCOMPARE(back.toString(fieldsFormat), shown);
         QCOMPARE(back.toUTC(), instant(sentBack));
+    }
+
+    // A wall-clock time of the repeated hour: typed without a reading it is
+    // the first of the two; read, it is the latest instant read at it (a
+    // page saves back the record it read last); another zone's same fields
+    // are not touched by Chicago's readings.
+    void repeatedHourReadings()
+    {
+        const QDateTime typed = localFields(QStringLiteral("2024-11-03T01:30:00"));
+        QCOMPARE(DateHelper::toServerTimeZone(typed).toUTC(), instant("2024-11-03T06:30:00Z"));
+        DateHelper::toSystemTimeZone(instant("2024-11-03T07:30:00Z"));
+        QCOMPARE(DateHelper::toServerTimeZone(typed).toUTC(), instant("2024-11-03T07:30:00Z"));
+        DateHelper::toSystemTimeZone(instant("2024-11-03T06:30:00Z"));
+        QCOMPARE(DateHelper::toServerTimeZone(typed).toUTC(), instant("2024-11-03T06:30:00Z"));
+        // An hour shown once is never noted.
+        DateHelper::toSystemTimeZone(instant("2024-11-03T08:30:00Z"));
+        QCOMPARE(DateHelper::toServerTimeZone(localFields(QStringLiteral("2024-11-03T02:30:00"))).toUTC(),
+            instant("2024-11-03T08:30:00Z"));
+        setServerZone(QStringLiteral("America/New_York"));
+        QCOMPARE(DateHelper::toServerTimeZone(typed).toUTC(), instant("2024-11-03T05:30:00Z"));
+        // The instant of a date-time in a zone is kept, whatever was read.
+        setServerZone(QStringLiteral("America/Chicago"));
+        DateHelper::toSystemTimeZone(instant("2024-11-03T07:30:00Z"));
+        const QDateTime first = DateHelper::dateWithTimeZone(instant("2024-11-03T06:30:00Z"), DateHelper::serverTimeZone());
+        QCOMPARE(first.toUTC(), instant("2024-11-03T06:30:00Z"));
+    }
+
+    // Replies parsed on pool threads note what they read.
+    void repeatedHourReadFromAReply()
+    {
+        const DisplayTimeConverter converter;
+        const QString shown = converter.convert(QStringLiteral("2024-11-03T07:30:00.000Z")).toString();
+        const QDateTime back = DateHelper::toServerTimeZone(QDateTime::fromString(shown, Qt::ISODateWithMs));
+        QCOMPARE(back.toUTC(), instant("2024-11-03T07:30:00Z"));
     }
 
     void relabellingAnyLabel_data()
