@@ -7,6 +7,7 @@
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/HttpManager.h"
 #include "tools/rights/RightsChecker.h"
+#include "tools/http/HttpOrigin.h"
 #include "tools/timing/Timing.h"
 
 #include <QElapsedTimer>
@@ -105,6 +106,16 @@ private:
             ConfigurationManager::GoogleAnalytics4ApiSecret, QStringLiteral("tracker-secret"));
         RightsChecker::getInstance()->setUserType(UserModel::Type(1));
         RightsChecker::getInstance()->setUserId(userId);
+    }
+
+private:
+    // Clears the sinks once the earlier cases' posts have answered: a reply
+    // that finishes later sends a report of its own, which a case would
+    // take for the one its event caused.
+    void clearSinksWhenQuiet()
+    {
+        QTRY_VERIFY(GoogleAnalyticsTracker::postsUnderWay() == 0 && HttpOrigin::allInFlight() == 0);
+        server->clearSinks();
     }
 
 private Q_SLOTS:
@@ -278,7 +289,7 @@ private Q_SLOTS:
     void eventsAreSentAndThePlacesReported()
     {
         QObject *trigger = item(QStringLiteral("DriverListPage.qml"));
-        server->clearSinks();
+        clearSinksWhenQuiet();
         GoogleAnalyticsTracker::screenTriggered(trigger, QStringLiteral("Drivers"));
         QTRY_COMPARE(server->sinkEntries(QStringLiteral("analytics")).size(), 1);
 
@@ -324,7 +335,7 @@ private Q_SLOTS:
         QFETCH(QString, eventName);
         QFETCH(QStringList, actions);
         QObject *trigger = item(QStringLiteral("DriverPage.qml"));
-        server->clearSinks();
+        clearSinksWhenQuiet();
         const QString title = QStringLiteral("Driver - 17");
         if (kind == QLatin1String("create"))
             GoogleAnalyticsTracker::itemCreateTriggered(trigger, title, 17);
@@ -388,7 +399,7 @@ private Q_SLOTS:
     void placesWaitForASignedInUser()
     {
         QObject *trigger = item(QStringLiteral("DriverListPage.qml"));
-        server->clearSinks();
+        clearSinksWhenQuiet();
         RightsChecker::getInstance()->setUserId(0);
         const QStringList waiting
             = GoogleAnalyticsTracker::collectedActions() + QStringList { "Driver List" };
@@ -409,7 +420,7 @@ private Q_SLOTS:
 
     void trackerFromQml()
     {
-        server->clearSinks();
+        clearSinksWhenQuiet();
         QQmlComponent component(
             engine.get(), QUrl::fromLocalFile(qmlFolder + QStringLiteral("/SettlementsPage.qml")));
         std::unique_ptr<QObject> page(component.create());
