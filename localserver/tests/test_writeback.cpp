@@ -116,7 +116,6 @@ struct WriteBackLeft
 };
 
 const WriteBackLeft writeBackLeft[] = {
-    { "orders/movements", nullptr, {}, "its read answers each role's pay as its driver's (0 for no driver) where the leg stores none" },
 };
 
 // Why the case is left, or nullptr when it is checked.
