@@ -331,6 +331,53 @@ TEST(MaskedWrites, WhomASettlementPaysIsReadAndChangedOnlyByWhoSeesTheDriversPay
     EXPECT_EQ(read.json.value("payToName", ""), "Lopez Hauling Services");
 }
 
+// The refusal is the settlement kind's field rights, so every door that
+// changes a settlement meets it in its write, under the page's name of the
+// field ("payToId") and its own ("vendorId") alike.
+TEST(MaskedWrites, WhomASettlementPaysIsRefusedOnEveryDoorToWhoMayNotReadIt)
+{
+    WriteBackWorld &world = WriteBackWorld::get();
+    const std::string settlement = world.keyed("{settlements:vendorId=9}");
+    const std::int64_t id = std::stoll(settlement);
+    const KindDoors doors = kindDoors(world.table(), DoorKind { {}, "settlements" });
+    ASSERT_TRUE(doors.change && doors.bulk);
+    const std::string user = "trial@northwind.example.com";
+    const nlohmann::json date = world.stored("settlements", id)["date"];
+    ASSERT_EQ(world.send(user, "PUT", "settlements/" + settlement, nlohmann::json { { "date", date } }.dump()).status, 200)
+        << "trial@ changes settlements";
+    int tried = 0;
+    for (const char *name : { "payToId", "vendorId" })
+        for (const nlohmann::json &value : { nlohmann::json(5), nlohmann::json("5"), nlohmann::json(nullptr) }) {
+            nlohmann::json body = { { "date", date }, { name, value } };
+            nlohmann::json item = body;
+            item["id"] = id;
+            std::vector<std::pair<std::string, Reply>> answers = {
+                { "PUT", world.send(user, "PUT", "settlements/" + settlement, body.dump()) },
+                { "bulk", world.send(user, "POST", "settlements/bulk", nlohmann::json::array({ item }).dump()) },
+                { "bulk answering the records",
+                    world.send(user, "POST", "settlements/bulk?answer=records", nlohmann::json::array({ item }).dump()) },
+            };
+            if (doors.patch)
+                answers.push_back({ "PATCH", world.send(user, "PATCH", "settlements/" + settlement, body.dump()) });
+            for (const auto &[door, answer] : answers) {
+                ++tried;
+                const std::string what = std::string(name) + " as " + value.dump() + " through " + door;
+                EXPECT_EQ(answer.status, 403) << what << ": " << answer.body.substr(0, 200);
+                EXPECT_NE(answer.message().find(std::string("\"") + name + "\""), std::string::npos)
+                    << what << ": " << answer.message();
+                EXPECT_EQ(world.stored("settlements", id).value("vendorId", nlohmann::json()), "9") << what;
+            }
+        }
+    EXPECT_GT(tried, 0);
+    // The administrator changes it through the page's name, and back.
+    for (const char *vendor : { "5", "9" }) {
+        const Reply moved = world.send(writeBackAdmin, "PUT", "settlements/" + settlement,
+            nlohmann::json { { "date", date }, { "payToId", std::stoll(vendor) } }.dump());
+        EXPECT_EQ(moved.status, 200) << moved.message();
+        EXPECT_EQ(world.stored("settlements", id).value("vendorId", nlohmann::json()), vendor);
+    }
+}
+
 // The import save checks a row against the record it names by its keys: a
 // location as read is the same location (skipped, its time zone no change),
 // one of a new name and address is a new record, whose time zone the
