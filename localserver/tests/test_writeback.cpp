@@ -308,10 +308,17 @@ TEST(MaskedWrites, WhomASettlementPaysIsReadAndChangedOnlyByWhoSeesTheDriversPay
         ASSERT_EQ(read.status, 200) << user;
         for (const char *name : { "vendorId", "payToName", "payToNameGiven" })
             EXPECT_FALSE(read.json.contains(name)) << user << " reads " << name;
+        // (A row shows it by its own payee's right: a driver's row not to them.)
         const Reply list = world.send(user, "GET", "settlements/list");
         ASSERT_EQ(list.status, 200) << user;
-        for (const nlohmann::json &row : DemoWorld::recordsOf(list.json))
-            EXPECT_FALSE(row.contains("payToName") || row.contains("vendorId")) << user << " lists " << row.dump();
+        const FieldSpec *vendor = kindDoors(world.table(), DoorKind { {}, "settlements" }).described->field("vendorId");
+        for (const nlohmann::json &row : DemoWorld::recordsOf(list.json)) {
+            const auto right = vendor->recordRights.of(row);
+            if (right && world.callerOf(user).holds(*right))
+                continue;
+            for (const char *name : { "payToName", "vendorId", "payToId" })
+                EXPECT_TRUE(row.value(name, nlohmann::json()).is_null()) << user << " lists " << row.dump();
+        }
         const Reply moved = world.send(user, "PUT", "settlements/" + settlement,
             nlohmann::json { { "date", world.stored("settlements", std::stoll(settlement))["date"] }, { "payToId", 5 } }
                 .dump());

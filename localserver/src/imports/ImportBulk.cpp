@@ -758,7 +758,7 @@ public:
     ImportBulkMatches &matches() { return m_matches; }
     const ImportBulkMatches &matches() const { return m_matches; }
 
-    // The record a row stores, or empty with `refusal` the sentence that
+    // The record a row stores, or null with `refusal` the sentence that
     // keeps it from being stored.
     nlohmann::json read(const nlohmann::json &given, std::string &refusal) const
     {
@@ -792,8 +792,12 @@ std::vector<nlohmann::json> ImportBulk::named(
     for (const nlohmann::json &given : records) {
         std::string refusal;
         const nlohmann::json record = rows.read(given, refusal);
+        if (!refusal.empty()) {
+            named.emplace_back();
+            continue;
+        }
         const auto match = rows.matches().find(record);
-        const std::int64_t id = refusal.empty() ? (match.target ? match.target : rows.matches().sameAs(match)) : 0;
+        const std::int64_t id = match.target ? match.target : rows.matches().sameAs(match);
         const auto held = id ? m_store.read(scope, id, context) : std::nullopt;
         named.push_back(held ? *held : nlohmann::json());
     }
