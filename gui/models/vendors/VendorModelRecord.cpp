@@ -8,6 +8,7 @@
 #include "tools/db/ForeignKey.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpPath.h"
+#include "tools/rights/RightsChecker.h"
 
 void VendorModel::resetFields()
 {
@@ -66,13 +67,23 @@ QVariantMap VendorModel::body() const
     QVariantMap params;
     const std::pair<const char *, const QString *> texts[] = { { "name", &m_name }, { "address", &m_address },
         { "city", &m_city }, { "state", &m_state }, { "zip", &m_zip }, { "mcNumber", &m_mcNumber },
-        { "bankName", &m_bankName }, { "bankNumber", &m_bankNumber },
-        { "originatorIdentifier", &m_originatorIdentifier }, { "accountNumber", &m_accountNumber },
-        { "routing", &m_routing }, { "phoneNumber", &m_phoneNumber }, { "comments", &m_comments },
-        { "firstName", &m_firstName }, { "lastName", &m_lastName }, { "country", &m_country },
-        { "faxNumber", &m_faxNumber }, { "usdot", &m_usdot }, { "email", &m_email }, { "taxId", &m_taxID } };
+        { "bankName", &m_bankName }, { "originatorIdentifier", &m_originatorIdentifier },
+        { "phoneNumber", &m_phoneNumber }, { "comments", &m_comments }, { "firstName", &m_firstName },
+        { "lastName", &m_lastName }, { "country", &m_country }, { "faxNumber", &m_faxNumber },
+        { "usdot", &m_usdot }, { "email", &m_email } };
     for (const auto &[key, member] : texts)
         params.insert(QString::fromLatin1(key), *member);
+    // What the signed-in user may not read he does not send (the service
+    // refuses a write of it whatever its value): the bank numbers with
+    // "Vendors: View", the tax id with "Vendors: Edit".
+    const RightsChecker *rights = RightsChecker::getInstance();
+    if (rights->hasRight(RightsChecker::VendorView)) {
+        params.insert(QStringLiteral("bankNumber"), m_bankNumber);
+        params.insert(QStringLiteral("accountNumber"), m_accountNumber);
+        params.insert(QStringLiteral("routing"), m_routing);
+    }
+    if (rights->hasRight(RightsChecker::VendorEdit))
+        params.insert(QStringLiteral("taxId"), m_taxID);
     params.insert(QStringLiteral("vendorName"), m_vendorName.isEmpty() ? m_name : m_vendorName);
     // A type this client does not know goes back as the service sent it.
     insertEnumParam(params, QStringLiteral("type"), m_type, recordValues, QStringLiteral("type"));
