@@ -150,15 +150,23 @@ void UserModel::validate()
 
 HttpParams UserModel::saveBody() const
 {
-    // What the signed-in user may not read he does not send: the service
-    // refuses a write of it whatever its value. A staff member's personal
-    // and employment data, his rights and his limit are read with "Staff:
-    // View"; his pay (method, values, tax form, whom it goes to) with it or
-    // with the staff pay run's "Generate Settlements".
+    // What the signed-in user may not read he does not send back: the
+    // service refuses a write of it whatever its value. A staff member's
+    // personal and employment data, his rights and his limit are read with
+    // "Staff: View"; his pay (method, values, tax form, whom it goes to) with
+    // it or with the staff pay run's "Generate Settlements". A text, date or
+    // choice he entered all the same goes out, for the service to refuse
+    // naming it; a figure or key the form only shows as its default does not.
     const RightsChecker *rights = RightsChecker::getInstance();
     const bool readsPersonal = rights->hasRight(RightsChecker::UserView);
     const bool readsPay = readsPersonal || rights->hasRight(RightsChecker::Settlements);
     HttpParams body;
+    const auto entered = [&body](bool reads, const char *key, const QVariant &value) {
+        const bool given = value.typeId() == QMetaType::QDate ? value.toDate().isValid()
+                                                              : !value.isNull() && !value.toString().isEmpty();
+        if (reads || given)
+            body.insert(QString::fromLatin1(key), value);
+    };
     body.insert(QStringLiteral("name"), m_name);
     body.insert(QStringLiteral("extention"), m_extention);
     body.insert(QStringLiteral("phoneNumber"), m_phoneNumber);
@@ -167,23 +175,23 @@ HttpParams UserModel::saveBody() const
     body.insert(QStringLiteral("systemUser"), systemUser());
     body.insert(QStringLiteral("title"), m_title);
     body.insert(QStringLiteral("invoicingCompanyId"), m_invoicingCompanyId.value());
-    if (readsPersonal) {
-        body.insert(QStringLiteral("cellPhoneNumber"), m_cellPhoneNumber);
-        body.insert(QStringLiteral("birthDate"), m_birthDate);
-        body.insert(QStringLiteral("terminationDate"), m_terminationDate);
-        body.insert(QStringLiteral("reviewDate"), m_reviewDate);
-        body.insert(QStringLiteral("hireDate"), m_hireDate);
-        body.insert(QStringLiteral("gender"), userModelRecordKeyOf(m_gender));
-        body.insert(QStringLiteral("ssn"), m_ssn);
-        body.insert(QStringLiteral("personalEmail"), m_personalEmail);
-        body.insert(QStringLiteral("address"), m_address);
-        body.insert(QStringLiteral("city"), m_city);
-        body.insert(QStringLiteral("state"), m_state);
-        body.insert(QStringLiteral("zip"), m_zip);
-        body.insert(QStringLiteral("country"), m_country);
-    }
-    if (readsPay) {
+    entered(readsPersonal, "cellPhoneNumber", m_cellPhoneNumber);
+    entered(readsPersonal, "birthDate", m_birthDate);
+    entered(readsPersonal, "terminationDate", m_terminationDate);
+    entered(readsPersonal, "reviewDate", m_reviewDate);
+    entered(readsPersonal, "hireDate", m_hireDate);
+    entered(readsPersonal, "ssn", m_ssn);
+    entered(readsPersonal, "personalEmail", m_personalEmail);
+    entered(readsPersonal, "address", m_address);
+    entered(readsPersonal, "city", m_city);
+    entered(readsPersonal, "state", m_state);
+    entered(readsPersonal, "zip", m_zip);
+    entered(readsPersonal, "country", m_country);
+    if (readsPay || !payToId().isEmpty())
         body.insert(QStringLiteral("payToId"), m_payToId.value());
+    if (readsPersonal)
+        body.insert(QStringLiteral("gender"), userModelRecordKeyOf(m_gender));
+    if (readsPay) {
         body.insert(QStringLiteral("taxForm"), userModelRecordKeyOf(taxForm()));
         body.insert(QStringLiteral("flatPayment"), m_flatPayment);
         body.insert(QStringLiteral("paymentMethod"), userModelRecordKeyOf(paymentMethod()));
@@ -194,11 +202,10 @@ HttpParams UserModel::saveBody() const
         body.insert(QStringLiteral("type"), userModelRecordKeyOf(accountType()));
         body.insert(QStringLiteral("emailEnabled"), m_emailEnabled);
         body.insert(QStringLiteral("smsEnabled"), m_smsEnabled);
-        if (readsPersonal) {
-            // "Full" stands for every right, which the service keeps as no rights string.
-            body.insert(QStringLiteral("rights"), rightLabel() == tr("Full") ? QString() : rightLabel());
+        // "Full" stands for every right, which the service keeps as no rights string.
+        entered(readsPersonal, "rights", rightLabel() == tr("Full") ? QString() : rightLabel());
+        if (readsPersonal)
             body.insert(QStringLiteral("expressCodesLimit"), m_expressCodesLimit);
-        }
     }
     return body;
 }

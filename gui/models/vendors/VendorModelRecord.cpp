@@ -73,17 +73,16 @@ QVariantMap VendorModel::body() const
         { "usdot", &m_usdot }, { "email", &m_email } };
     for (const auto &[key, member] : texts)
         params.insert(QString::fromLatin1(key), *member);
-    // What the signed-in user may not read he does not send (the service
-    // refuses a write of it whatever its value): the bank numbers with
-    // "Vendors: View", the tax id with "Vendors: Edit".
-    const RightsChecker *rights = RightsChecker::getInstance();
-    if (rights->hasRight(RightsChecker::VendorView)) {
-        params.insert(QStringLiteral("bankNumber"), m_bankNumber);
-        params.insert(QStringLiteral("accountNumber"), m_accountNumber);
-        params.insert(QStringLiteral("routing"), m_routing);
-    }
-    if (rights->hasRight(RightsChecker::VendorEdit))
-        params.insert(QStringLiteral("taxId"), m_taxID);
+    params.insert(QStringLiteral("taxId"), m_taxID);
+    // The bank numbers are read with "Vendors: View": a user without it does
+    // not send them back (the service refuses a write of them whatever
+    // their value), save a number he entered, which the service refuses
+    // naming it.
+    const bool readsBank = RightsChecker::getInstance()->hasRight(RightsChecker::VendorView);
+    for (const auto &[key, member] : { std::pair { "bankNumber", &m_bankNumber }, { "accountNumber", &m_accountNumber },
+             { "routing", &m_routing } })
+        if (readsBank || !member->isEmpty())
+            params.insert(QString::fromLatin1(key), *member);
     params.insert(QStringLiteral("vendorName"), m_vendorName.isEmpty() ? m_name : m_vendorName);
     // A type this client does not know goes back as the service sent it.
     insertEnumParam(params, QStringLiteral("type"), m_type, recordValues, QStringLiteral("type"));

@@ -488,6 +488,13 @@ private Q_SLOTS:
                  "city", "state", "zip", "country", "hireDate", "terminationDate", "reviewDate", "payToId",
                  "taxForm", "flatPayment", "paymentMethod", "paymentValue", "rights", "expressCodesLimit" })
             QVERIFY2(!sent.contains(QLatin1String(masked)), masked);
+        // What he enters there all the same goes out, and the service refuses it naming it.
+        user.setProperty("ssn", QStringLiteral("987-65-4321"));
+        QSignalSpy refused(&user, &EditModel::saved);
+        user.save();
+        QVERIFY(refused.count() > 0 || refused.wait(10000));
+        QVERIFY(!refused.last().at(0).toBool());
+        QVERIFY2(user.errorText().contains(QLatin1String("\"ssn\"")), qPrintable(user.errorText()));
 
         // As the administrator reads her: the title changed, nothing he may not read did.
         QVERIFY(signInAs(DemoAccounts::admin));
