@@ -175,18 +175,13 @@ HttpParams UserModel::saveBody() const
     body.insert(QStringLiteral("systemUser"), systemUser());
     body.insert(QStringLiteral("title"), m_title);
     body.insert(QStringLiteral("invoicingCompanyId"), m_invoicingCompanyId.value());
-    entered(readsPersonal, "cellPhoneNumber", m_cellPhoneNumber);
-    entered(readsPersonal, "birthDate", m_birthDate);
-    entered(readsPersonal, "terminationDate", m_terminationDate);
-    entered(readsPersonal, "reviewDate", m_reviewDate);
-    entered(readsPersonal, "hireDate", m_hireDate);
-    entered(readsPersonal, "ssn", m_ssn);
-    entered(readsPersonal, "personalEmail", m_personalEmail);
-    entered(readsPersonal, "address", m_address);
-    entered(readsPersonal, "city", m_city);
-    entered(readsPersonal, "state", m_state);
-    entered(readsPersonal, "zip", m_zip);
-    entered(readsPersonal, "country", m_country);
+    const std::pair<const char *, QVariant> personal[] = { { "cellPhoneNumber", m_cellPhoneNumber },
+        { "birthDate", m_birthDate }, { "terminationDate", m_terminationDate }, { "reviewDate", m_reviewDate },
+        { "hireDate", m_hireDate }, { "ssn", m_ssn }, { "personalEmail", m_personalEmail },
+        { "address", m_address }, { "city", m_city }, { "state", m_state }, { "zip", m_zip },
+        { "country", m_country } };
+    for (const auto &[key, value] : personal)
+        entered(readsPersonal, key, value);
     if (readsPay || !payToId().isEmpty())
         body.insert(QStringLiteral("payToId"), m_payToId.value());
     if (readsPersonal)
