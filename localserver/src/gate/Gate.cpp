@@ -183,11 +183,14 @@ bool gateMasks(const Caller &caller, const KindRegistry &kinds, const RecordKind
 {
     if (kind.viewRight && !caller.holds(kind.viewRight))
         return true;
-    if (std::any_of(kind.fields.begin(), kind.fields.end(),
-            [&](const FieldSpec &field) { return hides(caller, field) || field.loggedState; }))
+    // (A field whose right each record picks hides from one who lacks any of them.)
+    if (std::any_of(kind.fields.begin(), kind.fields.end(), [&](const FieldSpec &field) {
+            return hides(caller, field) || field.loggedState || !readsAll(caller, field.recordRights);
+        }))
         return true;
-    if (std::any_of(kind.computed.begin(), kind.computed.end(),
-            [&](const ComputedSpec &computed) { return gateHidesComputed(caller, kinds, kind, computed); }))
+    if (std::any_of(kind.computed.begin(), kind.computed.end(), [&](const ComputedSpec &computed) {
+            return gateHidesComputed(caller, kinds, kind, computed) || !readsAll(caller, computed.recordRights);
+        }))
         return true;
     if (std::any_of(kind.relations.begin(), kind.relations.end(), [&](const RelationSpec &relation) {
             return relation.many && gateMissesMany(caller, kinds, kind, relation);
@@ -576,6 +579,12 @@ bool hides(const Caller &caller, const FieldSpec &field, const nlohmann::json &r
 bool readsSome(const Caller &caller, const RecordReadRights &rights)
 {
     return std::any_of(rights.rights.begin(), rights.rights.end(),
+        [&](const std::pair<std::string, int> &right) { return caller.holds(right.second); });
+}
+
+bool readsAll(const Caller &caller, const RecordReadRights &rights)
+{
+    return std::all_of(rights.rights.begin(), rights.rights.end(),
         [&](const std::pair<std::string, int> &right) { return caller.holds(right.second); });
 }
 

@@ -116,6 +116,9 @@ bool hides(const Caller &caller, const FieldSpec &field, const nlohmann::json &r
 // Whether some record may show the caller a name whose right its record
 // picks: a list keeps its column, and each row is masked by its own right.
 bool readsSome(const Caller &caller, const RecordReadRights &rights);
+// Whether every record shows it him: a filter or a sort on it is his, and
+// no row needs masking (true where no record picks the right).
+bool readsAll(const Caller &caller, const RecordReadRights &rights);
 // Whether the caller reads what a name of the kind shows in its lists (a
 // field, an alias, a computed field or a dotted name through a relation):
 // false for a name its lists leave out for him.

@@ -88,7 +88,11 @@ std::string ColumnResolver::joinsFor(const std::string &sql) const
 ResolvedColumn ColumnResolver::resolve(const std::string &dottedName)
 {
     ResolvedColumn column = resolveFrom(m_base, m_prefix + "0", {}, dottedName, dottedName);
-    if (m_reader && column.readRight && !m_reader->holds(column.readRight))
+    // (A name whose right each record picks is filtered and sorted on by
+    // one every record shows it to.)
+    if (m_reader
+        && ((column.readRight && !m_reader->holds(column.readRight))
+            || (column.recordRights && !gate::readsAll(*m_reader, *column.recordRights))))
         gate::refuseField(dottedName);
     return column;
 }

@@ -270,11 +270,11 @@ std::shared_ptr<const ListEngine::Shape> ListEngine::shape(const RecordKind &kin
         // right each row picks stays for a reader some rows show it to, none
         // in the others (which the answer's mask leaves it out of).
         std::string sql = column.sql;
-        if (column.readRight && !request.reader.holds(column.readRight)) {
-            if (!column.recordRights || !gate::readsSome(request.reader, *column.recordRights))
-                continue;
+        if (column.readRight && !request.reader.holds(column.readRight)
+            && (!column.recordRights || !gate::readsSome(request.reader, *column.recordRights)))
+            continue;
+        if (column.recordRights && !gate::readsAll(request.reader, *column.recordRights))
             sql = listEngineRowGuarded(resolver, *column.recordRights, request.reader, sql);
-        }
         selectList += (selectList.empty() ? "" : ", ") + sql;
         tree.insert(name, int(columns.size()));
         columns.push_back({ name, column.type, column.credential && request.maskCredentials });
