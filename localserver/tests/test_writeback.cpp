@@ -1,8 +1,8 @@
 // A record read is a record that saves. Made from the kind registry and the
 // records' dispatch table: for every kind with doors, its newest record as
 // the administrator reads it is sent back whole through each door that
-// changes it (PUT, PATCH and the bulk write answering the records) and is
-// taken with nothing changed; a name the kind computes (what the service
+// changes it (PUT, PATCH, the bulk write answering the records and, for a
+// kind the lists import, the import save) and is taken with nothing changed; a name the kind computes (what the service
 // alone writes) sent with another value is refused naming it, storing
 // nothing. And a field a user may not read is a field he may not write:
 // for every demo user and every field of every kind masked from him, a
@@ -11,6 +11,7 @@
 #include "DoorKinds.h"
 
 #include "gate/Gate.h"
+#include "imports/ImportLayouts.h"
 #include "records/KindRegistry.h"
 #include "records/RecordDispatch.h"
 
@@ -25,7 +26,10 @@ constexpr const char *writeBackAdmin = "admin@northwind.example.com";
 
 using WriteBackWorld = TableWorld<struct WriteBackTables>;
 
-enum class WriteBackDoor { Put, Patch, BulkAnswer };
+// The import save takes a row as the record it names by the import's keys
+// (a unit number, a name and address): it saves it back, or skips it as the
+// same record.
+enum class WriteBackDoor { Put, Patch, BulkAnswer, Import };
 
 const char *writeBackDoorName(WriteBackDoor door)
 {
@@ -36,6 +40,8 @@ const char *writeBackDoorName(WriteBackDoor door)
         return "PATCH";
     case WriteBackDoor::BulkAnswer:
         return "bulk answering the records";
+    case WriteBackDoor::Import:
+        return "the import save";
     }
     return "";
 }
@@ -110,7 +116,6 @@ struct WriteBackLeft
 };
 
 const WriteBackLeft writeBackLeft[] = {
-    { "orders/movements", nullptr, {}, "its read answers each role's pay as its driver's (0 for no driver) where the leg stores none" },
 };
 
 // Why the case is left, or nullptr when it is checked.
@@ -144,6 +149,15 @@ protected:
         case WriteBackDoor::BulkAnswer:
             return world.send(writeBackAdmin, "POST", collection + "/bulk?answer=records",
                 nlohmann::json::array({ item }).dump());
+        case WriteBackDoor::Import: {
+            // A row the import refuses is named among its errors.
+            Reply reply = world.send(writeBackAdmin, "POST", collection + "/bulk", nlohmann::json::array({ item }).dump());
+            if (reply.status < 300 && reply.json.value("errorCount", 0) > 0) {
+                reply.status = 422;
+                reply.json = { { "message", reply.json.value("errorMessages", nlohmann::json()).dump() } };
+            }
+            return reply;
+        }
         }
         return {};
     }
@@ -175,6 +189,9 @@ TEST_P(WriteBack, ARecordAsReadSavesUnchangedAndAChangedComputedNameIsRefused)
     if (!doors.empty() && doors.back() == WriteBackDoor::BulkAnswer
         && world.send(writeBackAdmin, "POST", newest.collection + "/bulk?answer=records", "[]").status >= 300)
         doors.pop_back();
+    if (!doors.empty() && doors.back() == WriteBackDoor::BulkAnswer && kind.owner.empty()
+        && ImportLayouts::isImportKind(kind.kind))
+        doors.push_back(WriteBackDoor::Import);
     // A record its state or a lock keeps from every change: nothing to save back.
     if (world.send(writeBackAdmin, "PUT", record, "{}").status != 200)
         GTEST_SKIP() << kind.name() << ": " << record << " takes no change";
@@ -203,7 +220,8 @@ TEST_P(WriteBack, ARecordAsReadSavesUnchangedAndAChangedComputedNameIsRefused)
             continue;
         const nlohmann::json other = writeBackOther(read.json[computed.name], computed.type);
         for (const WriteBackDoor door : doors) {
-            if (writeBackLeftFor(kind, computed.name.c_str(), door))
+            // (The import finds its record by its keys, which a single name does not give.)
+            if (door == WriteBackDoor::Import || writeBackLeftFor(kind, computed.name.c_str(), door))
                 continue;
             const Reply answer = send(door, newest.collection, record, newest.id, described->singleton,
                 { { computed.name, other } });
@@ -290,10 +308,17 @@ TEST(MaskedWrites, WhomASettlementPaysIsReadAndChangedOnlyByWhoSeesTheDriversPay
         ASSERT_EQ(read.status, 200) << user;
         for (const char *name : { "vendorId", "payToName", "payToNameGiven" })
             EXPECT_FALSE(read.json.contains(name)) << user << " reads " << name;
+        // (A row shows it by its own payee's right: a driver's row not to them.)
         const Reply list = world.send(user, "GET", "settlements/list");
         ASSERT_EQ(list.status, 200) << user;
-        for (const nlohmann::json &row : DemoWorld::recordsOf(list.json))
-            EXPECT_FALSE(row.contains("payToName") || row.contains("vendorId")) << user << " lists " << row.dump();
+        const FieldSpec *vendor = kindDoors(world.table(), DoorKind { {}, "settlements" }).described->field("vendorId");
+        for (const nlohmann::json &row : DemoWorld::recordsOf(list.json)) {
+            const auto right = vendor->recordRights.of(row);
+            if (right && world.callerOf(user).holds(*right))
+                continue;
+            for (const char *name : { "payToName", "vendorId", "payToId" })
+                EXPECT_TRUE(row.value(name, nlohmann::json()).is_null()) << user << " lists " << row.dump();
+        }
         const Reply moved = world.send(user, "PUT", "settlements/" + settlement,
             nlohmann::json { { "date", world.stored("settlements", std::stoll(settlement))["date"] }, { "payToId", 5 } }
                 .dump());
@@ -311,6 +336,85 @@ TEST(MaskedWrites, WhomASettlementPaysIsReadAndChangedOnlyByWhoSeesTheDriversPay
     // Who reads the driver's pay reads and changes it.
     const Reply read = world.send(writeBackAdmin, "GET", "settlements/" + settlement);
     EXPECT_EQ(read.json.value("payToName", ""), "Lopez Hauling Services");
+}
+
+// The refusal is the settlement kind's field rights, so every door that
+// changes a settlement meets it in its write, under the page's name of the
+// field ("payToId") and its own ("vendorId") alike.
+TEST(MaskedWrites, WhomASettlementPaysIsRefusedOnEveryDoorToWhoMayNotReadIt)
+{
+    WriteBackWorld &world = WriteBackWorld::get();
+    const std::string settlement = world.keyed("{settlements:vendorId=9}");
+    const std::int64_t id = std::stoll(settlement);
+    const KindDoors doors = kindDoors(world.table(), DoorKind { {}, "settlements" });
+    ASSERT_TRUE(doors.change && doors.bulk);
+    const std::string user = "trial@northwind.example.com";
+    const nlohmann::json date = world.stored("settlements", id)["date"];
+    ASSERT_EQ(world.send(user, "PUT", "settlements/" + settlement, nlohmann::json { { "date", date } }.dump()).status, 200)
+        << "trial@ changes settlements";
+    int tried = 0;
+    for (const char *name : { "payToId", "vendorId" })
+        for (const nlohmann::json &value : { nlohmann::json(5), nlohmann::json("5"), nlohmann::json(nullptr) }) {
+            nlohmann::json body = { { "date", date }, { name, value } };
+            nlohmann::json item = body;
+            item["id"] = id;
+            std::vector<std::pair<std::string, Reply>> answers = {
+                { "PUT", world.send(user, "PUT", "settlements/" + settlement, body.dump()) },
+                { "bulk", world.send(user, "POST", "settlements/bulk", nlohmann::json::array({ item }).dump()) },
+                { "bulk answering the records",
+                    world.send(user, "POST", "settlements/bulk?answer=records", nlohmann::json::array({ item }).dump()) },
+            };
+            if (doors.patch)
+                answers.push_back({ "PATCH", world.send(user, "PATCH", "settlements/" + settlement, body.dump()) });
+            for (const auto &[door, answer] : answers) {
+                ++tried;
+                const std::string what = std::string(name) + " as " + value.dump() + " through " + door;
+                EXPECT_EQ(answer.status, 403) << what << ": " << answer.body.substr(0, 200);
+                EXPECT_NE(answer.message().find(std::string("\"") + name + "\""), std::string::npos)
+                    << what << ": " << answer.message();
+                EXPECT_EQ(world.stored("settlements", id).value("vendorId", nlohmann::json()), "9") << what;
+            }
+        }
+    EXPECT_GT(tried, 0);
+    // The administrator changes it through the page's name, and back.
+    for (const char *vendor : { "5", "9" }) {
+        const Reply moved = world.send(writeBackAdmin, "PUT", "settlements/" + settlement,
+            nlohmann::json { { "date", date }, { "payToId", std::stoll(vendor) } }.dump());
+        EXPECT_EQ(moved.status, 200) << moved.message();
+        EXPECT_EQ(world.stored("settlements", id).value("vendorId", nlohmann::json()), vendor);
+    }
+}
+
+// The import save checks a row against the record it names by its keys: a
+// location as read is the same location (skipped, its time zone no change),
+// one of a new name and address is a new record, whose time zone the
+// service writes alone (none), so that a zone the row gives is refused.
+TEST(WriteBackImport, ALocationAsReadIsNoChangeAndANewOnesTimeZoneIsTheServices)
+{
+    WriteBackWorld &world = WriteBackWorld::get();
+    const std::string id = world.keyed("{locations:timeZone=6}");
+    const nlohmann::json read = world.read("locations/" + id);
+    ASSERT_EQ(read.value("timeZone", 0), 6);
+    const Reply same = world.send(writeBackAdmin, "POST", "locations/bulk", nlohmann::json::array({ read }).dump());
+    ASSERT_EQ(same.status, 200) << same.message();
+    EXPECT_EQ(same.json.value("skippedCount", 0), 1) << same.body;
+    EXPECT_EQ(same.json.value("errorCount", -1), 0) << same.body;
+    nlohmann::json fresh = read;
+    fresh.erase("id");
+    fresh["name"] = "Write-back Yard";
+    fresh["address"] = "1 Write-back Road";
+    const nlohmann::json search = { { "name", { { "$eq", "Write-back Yard" } } } };
+    const Reply zoned = world.send(writeBackAdmin, "POST", "locations/bulk", nlohmann::json::array({ fresh }).dump());
+    EXPECT_EQ(zoned.status, 403) << zoned.body;
+    EXPECT_NE(zoned.message().find("\"timeZone\""), std::string::npos) << zoned.message();
+    EXPECT_EQ(world.firstOf("locations", search), 0);
+    fresh["timeZone"] = nullptr;
+    const Reply taken = world.send(writeBackAdmin, "POST", "locations/bulk", nlohmann::json::array({ fresh }).dump());
+    ASSERT_EQ(taken.status, 200) << taken.message();
+    EXPECT_EQ(taken.json.value("insertedCount", 0), 1) << taken.body;
+    const std::int64_t made = world.firstOf("locations", search);
+    ASSERT_NE(made, 0);
+    EXPECT_TRUE(world.stored("locations", made).value("timeZone", nlohmann::json()).is_null());
 }
 
 // A value the service alone writes, sent changed on a record's own route,

@@ -8,6 +8,7 @@
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/HttpPath.h"
 #include "tools/logging/Logging.h"
+#include "tools/rights/RightsChecker.h"
 
 #include <QMetaEnum>
 
@@ -149,41 +150,57 @@ void UserModel::validate()
 
 HttpParams UserModel::saveBody() const
 {
+    // What the signed-in user may not read he does not send back: the
+    // service refuses a write of it whatever its value. A staff member's
+    // personal and employment data, his rights and his limit are read with
+    // "Staff: View"; his pay (method, values, tax form, whom it goes to) with
+    // it or with the staff pay run's "Generate Settlements". A text, date or
+    // choice he entered all the same goes out, for the service to refuse
+    // naming it; a figure or key the form only shows as its default does not.
+    const RightsChecker *rights = RightsChecker::getInstance();
+    const bool readsPersonal = rights->hasRight(RightsChecker::UserView);
+    const bool readsPay = readsPersonal || rights->hasRight(RightsChecker::Settlements);
     HttpParams body;
+    const auto entered = [&body](bool reads, const char *key, const QVariant &value) {
+        const bool given = value.typeId() == QMetaType::QDate ? value.toDate().isValid()
+                                                              : !value.isNull() && !value.toString().isEmpty();
+        if (reads || given)
+            body.insert(QString::fromLatin1(key), value);
+    };
     body.insert(QStringLiteral("name"), m_name);
     body.insert(QStringLiteral("extention"), m_extention);
     body.insert(QStringLiteral("phoneNumber"), m_phoneNumber);
-    body.insert(QStringLiteral("cellPhoneNumber"), m_cellPhoneNumber);
     body.insert(QStringLiteral("active"), m_active);
     body.insert(QStringLiteral("comments"), m_comments);
-    body.insert(QStringLiteral("payToId"), m_payToId.value());
     body.insert(QStringLiteral("systemUser"), systemUser());
     body.insert(QStringLiteral("title"), m_title);
-    body.insert(QStringLiteral("birthDate"), m_birthDate);
-    body.insert(QStringLiteral("terminationDate"), m_terminationDate);
-    body.insert(QStringLiteral("reviewDate"), m_reviewDate);
-    body.insert(QStringLiteral("hireDate"), m_hireDate);
-    body.insert(QStringLiteral("gender"), userModelRecordKeyOf(m_gender));
-    body.insert(QStringLiteral("ssn"), m_ssn);
-    body.insert(QStringLiteral("taxForm"), userModelRecordKeyOf(taxForm()));
-    body.insert(QStringLiteral("flatPayment"), m_flatPayment);
-    body.insert(QStringLiteral("personalEmail"), m_personalEmail);
     body.insert(QStringLiteral("invoicingCompanyId"), m_invoicingCompanyId.value());
-    body.insert(QStringLiteral("address"), m_address);
-    body.insert(QStringLiteral("city"), m_city);
-    body.insert(QStringLiteral("state"), m_state);
-    body.insert(QStringLiteral("zip"), m_zip);
-    body.insert(QStringLiteral("country"), m_country);
-    body.insert(QStringLiteral("paymentMethod"), userModelRecordKeyOf(paymentMethod()));
-    body.insert(QStringLiteral("paymentValue"), paymentValue());
+    const std::pair<const char *, QVariant> personal[] = { { "cellPhoneNumber", m_cellPhoneNumber },
+        { "birthDate", m_birthDate }, { "terminationDate", m_terminationDate }, { "reviewDate", m_reviewDate },
+        { "hireDate", m_hireDate }, { "ssn", m_ssn }, { "personalEmail", m_personalEmail },
+        { "address", m_address }, { "city", m_city }, { "state", m_state }, { "zip", m_zip },
+        { "country", m_country } };
+    for (const auto &[key, value] : personal)
+        entered(readsPersonal, key, value);
+    if (readsPay || !payToId().isEmpty())
+        body.insert(QStringLiteral("payToId"), m_payToId.value());
+    if (readsPersonal)
+        body.insert(QStringLiteral("gender"), userModelRecordKeyOf(m_gender));
+    if (readsPay) {
+        body.insert(QStringLiteral("taxForm"), userModelRecordKeyOf(taxForm()));
+        body.insert(QStringLiteral("flatPayment"), m_flatPayment);
+        body.insert(QStringLiteral("paymentMethod"), userModelRecordKeyOf(paymentMethod()));
+        body.insert(QStringLiteral("paymentValue"), paymentValue());
+    }
     if (isSystemGroupEnabled()) {
         body.insert(QStringLiteral("email"), m_email);
         body.insert(QStringLiteral("type"), userModelRecordKeyOf(accountType()));
-        // "Full" stands for every right, which the service keeps as no rights string.
-        body.insert(QStringLiteral("rights"), rightLabel() == tr("Full") ? QString() : rightLabel());
         body.insert(QStringLiteral("emailEnabled"), m_emailEnabled);
         body.insert(QStringLiteral("smsEnabled"), m_smsEnabled);
-        body.insert(QStringLiteral("expressCodesLimit"), m_expressCodesLimit);
+        // "Full" stands for every right, which the service keeps as no rights string.
+        entered(readsPersonal, "rights", rightLabel() == tr("Full") ? QString() : rightLabel());
+        if (readsPersonal)
+            body.insert(QStringLiteral("expressCodesLimit"), m_expressCodesLimit);
     }
     return body;
 }

@@ -8,6 +8,7 @@
 #include "tools/db/ForeignKey.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpPath.h"
+#include "tools/rights/RightsChecker.h"
 
 void VendorModel::resetFields()
 {
@@ -66,13 +67,22 @@ QVariantMap VendorModel::body() const
     QVariantMap params;
     const std::pair<const char *, const QString *> texts[] = { { "name", &m_name }, { "address", &m_address },
         { "city", &m_city }, { "state", &m_state }, { "zip", &m_zip }, { "mcNumber", &m_mcNumber },
-        { "bankName", &m_bankName }, { "bankNumber", &m_bankNumber },
-        { "originatorIdentifier", &m_originatorIdentifier }, { "accountNumber", &m_accountNumber },
-        { "routing", &m_routing }, { "phoneNumber", &m_phoneNumber }, { "comments", &m_comments },
-        { "firstName", &m_firstName }, { "lastName", &m_lastName }, { "country", &m_country },
-        { "faxNumber", &m_faxNumber }, { "usdot", &m_usdot }, { "email", &m_email }, { "taxId", &m_taxID } };
+        { "bankName", &m_bankName }, { "originatorIdentifier", &m_originatorIdentifier },
+        { "phoneNumber", &m_phoneNumber }, { "comments", &m_comments }, { "firstName", &m_firstName },
+        { "lastName", &m_lastName }, { "country", &m_country }, { "faxNumber", &m_faxNumber },
+        { "usdot", &m_usdot }, { "email", &m_email } };
     for (const auto &[key, member] : texts)
         params.insert(QString::fromLatin1(key), *member);
+    params.insert(QStringLiteral("taxId"), m_taxID);
+    // The bank numbers are read with "Vendors: View": a user without it does
+    // not send them back (the service refuses a write of them whatever
+    // their value), save a number he entered, which the service refuses
+    // naming it.
+    const bool readsBank = RightsChecker::getInstance()->hasRight(RightsChecker::VendorView);
+    for (const auto &[key, member] : { std::pair { "bankNumber", &m_bankNumber }, { "accountNumber", &m_accountNumber },
+             { "routing", &m_routing } })
+        if (readsBank || !member->isEmpty())
+            params.insert(QString::fromLatin1(key), *member);
     params.insert(QStringLiteral("vendorName"), m_vendorName.isEmpty() ? m_name : m_vendorName);
     // A type this client does not know goes back as the service sent it.
     insertEnumParam(params, QStringLiteral("type"), m_type, recordValues, QStringLiteral("type"));

@@ -109,9 +109,22 @@ int gateDottedRight(const KindRegistry &kinds, const RecordKind &kind, std::stri
 // the caller may not read. A yes or no computed from one stays: whether a
 // driver is paid through an owner is what the charge pages ask of every
 // user, and tells no value.
-bool gateHidesComputed(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind,
-    const ComputedSpec &computed)
+// Whether the record picks a right the caller lacks (nullopt: it picks none).
+std::optional<bool> gateRecordHides(const Caller &caller, const RecordReadRights &rights, const nlohmann::json *record)
 {
+    const std::optional<int> right = record ? rights.of(*record) : std::nullopt;
+    if (!right)
+        return std::nullopt;
+    return !caller.holds(*right);
+}
+
+// `record`: the record the answer carries, where it picks the right
+// (ComputedSpec::recordRights).
+bool gateHidesComputed(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind,
+    const ComputedSpec &computed, const nlohmann::json *record = nullptr)
+{
+    if (const auto picked = gateRecordHides(caller, computed.recordRights, record))
+        return *picked;
     if (computed.readRight && !caller.holds(computed.readRight))
         return true;
     if (computed.type == FieldType::Bool)
@@ -170,11 +183,14 @@ bool gateMasks(const Caller &caller, const KindRegistry &kinds, const RecordKind
 {
     if (kind.viewRight && !caller.holds(kind.viewRight))
         return true;
-    if (std::any_of(kind.fields.begin(), kind.fields.end(),
-            [&](const FieldSpec &field) { return hides(caller, field) || field.loggedState; }))
+    // (A field whose right each record picks hides from one who lacks any of them.)
+    if (std::any_of(kind.fields.begin(), kind.fields.end(), [&](const FieldSpec &field) {
+            return hides(caller, field) || field.loggedState || !readsAll(caller, field.recordRights);
+        }))
         return true;
-    if (std::any_of(kind.computed.begin(), kind.computed.end(),
-            [&](const ComputedSpec &computed) { return gateHidesComputed(caller, kinds, kind, computed); }))
+    if (std::any_of(kind.computed.begin(), kind.computed.end(), [&](const ComputedSpec &computed) {
+            return gateHidesComputed(caller, kinds, kind, computed) || !readsAll(caller, computed.recordRights);
+        }))
         return true;
     if (std::any_of(kind.relations.begin(), kind.relations.end(), [&](const RelationSpec &relation) {
             return relation.many && gateMissesMany(caller, kinds, kind, relation);
@@ -219,7 +235,7 @@ void gateMask(const Caller &caller, const KindRegistry &kinds, const RecordKind 
             gateMaskState(caller, kinds, answer, field.name);
             continue;
         }
-        if (!hides(caller, field))
+        if (!hides(caller, field, answer))
             continue;
         answer.erase(field.name);
         for (const AliasSpec &alias : kind.aliases)
@@ -227,7 +243,7 @@ void gateMask(const Caller &caller, const KindRegistry &kinds, const RecordKind 
                 answer.erase(alias.name);
     }
     for (const ComputedSpec &computed : kind.computed)
-        if (gateHidesComputed(caller, kinds, kind, computed))
+        if (gateHidesComputed(caller, kinds, kind, computed, &answer))
             answer.erase(computed.name);
     for (const RelationSpec &relation : kind.relations)
         if (gateHidesRelation(caller, kinds, kind, relation))
@@ -274,8 +290,12 @@ bool gateAnswered(const RecordKind &kind, const std::string &name, const nlohman
 // name written (a name derived from a masked id).
 // A field guarded by its own read right, not by the kind's view right (a
 // kind its writers may not read back, as the usage rows, takes their rows).
-bool gateMasksName(const Caller &caller, const RecordKind &kind, const FieldSpec &field, const std::string &name)
+// `record`: the record written (stored, or a new one's body), where it picks the right.
+bool gateMasksName(const Caller &caller, const RecordKind &kind, const FieldSpec &field, const std::string &name,
+    const nlohmann::json &record)
 {
+    if (const auto picked = gateRecordHides(caller, field.recordRights, &record))
+        return *picked;
     if (hides(caller, field) && field.readRight != kind.viewRight)
         return true;
     const ComputedSpec *computed = kind.computedField(name);
@@ -402,7 +422,8 @@ void requireFieldWrites(const Caller &caller, const RecordKind &kind, const nloh
         // Named as the kind describes it or by an alias of it.
         const bool setByRoad = std::any_of(sets.begin(), sets.end(),
             [&](std::string_view set) { return gateFieldOf(kind, std::string(set)) == field; });
-        if (!caller.everything() && !setByRoad && gateMasksName(caller, kind, *field, name) && !(creating && unchanged))
+        if (!caller.everything() && !setByRoad && gateMasksName(caller, kind, *field, name, creating ? body : stored)
+            && !(creating && unchanged))
             throw HttpError::forbidden("You have no right to change the field \"" + name + "\" of " + kind.path + ".");
         if (field->writable && field->writeRights.empty())
             continue;
@@ -546,6 +567,25 @@ bool namesComputed(const RecordKind &kind, const nlohmann::json &body)
 bool hides(const Caller &caller, const FieldSpec &field)
 {
     return field.readRight != 0 && !caller.holds(field.readRight);
+}
+
+bool hides(const Caller &caller, const FieldSpec &field, const nlohmann::json &record)
+{
+    if (const auto picked = gateRecordHides(caller, field.recordRights, &record))
+        return *picked;
+    return hides(caller, field);
+}
+
+bool readsSome(const Caller &caller, const RecordReadRights &rights)
+{
+    return std::any_of(rights.rights.begin(), rights.rights.end(),
+        [&](const std::pair<std::string, int> &right) { return caller.holds(right.second); });
+}
+
+bool readsAll(const Caller &caller, const RecordReadRights &rights)
+{
+    return std::all_of(rights.rights.begin(), rights.rights.end(),
+        [&](const std::pair<std::string, int> &right) { return caller.holds(right.second); });
 }
 
 bool reads(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind, std::string_view name)

@@ -15,6 +15,7 @@ class KindRegistry;
 class ValueCodec;
 struct FieldSpec;
 struct RecordKind;
+struct RecordReadRights;
 struct RecordTarget;
 
 // The rights and masks every road into the records passes: a plain write, a
@@ -109,6 +110,15 @@ bool declaresWritable(const RecordKind &kind);
 void requireDeclared(const RecordKind &kind, std::string_view ownerKind = {});
 
 bool hides(const Caller &caller, const FieldSpec &field);
+// The same of the field in an answer carrying `record`: the right the record
+// picks (FieldSpec::recordRights), else the field's own.
+bool hides(const Caller &caller, const FieldSpec &field, const nlohmann::json &record);
+// Whether some record may show the caller a name whose right its record
+// picks: a list keeps its column, and each row is masked by its own right.
+bool readsSome(const Caller &caller, const RecordReadRights &rights);
+// Whether every record shows it him: a filter or a sort on it is his, and
+// no row needs masking (true where no record picks the right).
+bool readsAll(const Caller &caller, const RecordReadRights &rights);
 // Whether the caller reads what a name of the kind shows in its lists (a
 // field, an alias, a computed field or a dotted name through a relation):
 // false for a name its lists leave out for him.

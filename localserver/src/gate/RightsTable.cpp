@@ -682,6 +682,28 @@ const FieldRow fieldTable[] = {
     { "email-smtp-providers", "emailSmtpUsername", administratorOnly, {} },
 };
 
+// Whom a settlement pays is read with the right of its payee's own pay-to,
+// as the rights table gives it (FieldSpec::recordRights): a driver's or an
+// owner's with the driver's pay data, a staff member's with the staff pay
+// right, a carrier's with the carriers' view right (a carrier names no
+// payee of its own). A settlement of no known payee keeps the driver's.
+struct RightsTablePayee
+{
+    std::string_view type;
+    std::string_view kind;  // whose pay-to it is
+    std::string_view field; // its pay-to field, read with its own right
+};
+
+constexpr RightsTablePayee rightsTablePayees[] = {
+    { "Driver", "drivers", "payToId" },
+    { "Owner", "drivers", "payToId" },
+    { "Staff", "users", "payToId" },
+    { "Carrier", "carriers", "" },
+};
+
+// The names of a settlement that show whom it pays.
+constexpr std::string_view rightsTablePayeeNames[] = { "vendorId", "payToId", "payToName" };
+
 // Approvals change with the right of the page that approves: a file with the
 // files tab's Approve, a driver, staff member or carrier of a pay run with
 // the right to prepare settlements.
@@ -826,6 +848,17 @@ bool viewRowShows(const ViewRow &row, std::string_view name)
         || std::find(row.pickerFields.begin(), row.pickerFields.end(), name) != row.pickerFields.end();
 }
 
+// The read right of a payee's pay-to: its field's row, else its kind's view
+// right (every user's: none).
+int rightsTablePayeeRight(const RightsTablePayee &payee)
+{
+    for (const FieldRow &row : fieldTable)
+        if (row.kind == payee.kind && row.field == payee.field)
+            return row.read;
+    const KindRow *row = rightsTableRowOf(payee.kind);
+    return row && row->view != everyone ? row->view : 0;
+}
+
 } // namespace
 
 std::span<const KindRow> kindRows()
@@ -866,6 +899,21 @@ void addFieldRights(std::vector<RecordKind> &kinds)
             for (ComputedSpec &computed : kind.computed)
                 if (computed.name == row.field)
                     computed.readRight = row.read;
+        }
+    }
+    RecordReadRights payees { "type", {} };
+    for (const RightsTablePayee &payee : rightsTablePayees)
+        payees.rights.emplace_back(std::string(payee.type), rightsTablePayeeRight(payee));
+    for (RecordKind &kind : kinds) {
+        if (kind.path != "settlements" || kind.owned)
+            continue;
+        for (const std::string_view name : rightsTablePayeeNames) {
+            for (FieldSpec &field : kind.fields)
+                if (field.name == name || field.name == std::string(name) + "Given")
+                    field.recordRights = payees;
+            for (ComputedSpec &computed : kind.computed)
+                if (computed.name == name)
+                    computed.recordRights = payees;
         }
     }
     for (RecordKind &kind : kinds) {

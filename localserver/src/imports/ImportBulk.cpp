@@ -665,35 +665,152 @@ nlohmann::json ImportBulk::stored(
     return out;
 }
 
-nlohmann::json ImportBulk::save(
-    const ListScope &scope, const nlohmann::json &records, const Options &options, const ChangeAuthor *author)
+namespace {
+
+// The records of the company a batch's rows match by the import's keys
+// (matchKey(), an ELD link), as the save goes: a row the save stores is
+// known to the rows after it.
+class ImportBulkMatches
 {
-    const RecordKind &kind = *scope.kind;
-    const auto company = m_companies.of(scope.tenantId);
-    const auto context = company.list();
-    const std::string &zone = company.codec.zone();
-    // What the company has, by the keys the import matches on.
-    std::map<std::string, std::int64_t> known;
-    std::map<std::string, std::int64_t> linked;
+public:
+    // What a row names: the record it updates (trucks and trailers by unit
+    // number, any record by its ELD link) or skips as the same; 0 for a new one.
+    struct Match
+    {
+        std::string key;
+        std::string link;
+        std::int64_t target = 0;
+        bool same = false; // a record of the same keys, which the import skips
+    };
+
+    ImportBulkMatches(RecordStore &store, const ListScope &scope, const ListContext &context, const std::string &zone)
+        : m_kind(scope.kind->path)
+        , m_zone(zone)
+        , m_updates(m_kind == "trucks" || m_kind == "trailers")
     {
         ListRequest request;
         request.fields = { "id" };
         for (const char *name : { "firstName", "lastName", "licenseNumber", "unitNumber", "mcNumber", "name",
                  "cardNumber", "transactionDate", "invoice", "amount", "eldLinkId", "eldLinkProviderId",
                  "address", "transponder", "plaza", "code" })
-            if (kind.field(name))
+            if (scope.kind->field(name))
                 request.fields.push_back(name);
-        for (const auto &row : queryRows(m_store, scope, request, context)) {
+        for (const auto &row : queryRows(store, scope, request, context)) {
             const std::int64_t id = row.value("id", std::int64_t(0));
-            if (const std::string key = matchKey(kind.path, row, zone);
+            if (const std::string key = matchKey(m_kind, row, m_zone);
                 !key.empty() && key.find_first_not_of('\n') != std::string::npos)
-                known.emplace(key, id);
+                m_known.emplace(key, id);
             if (const std::string key = eldKey(row); !key.empty())
-                linked.emplace(key, id);
+                m_linked.emplace(key, id);
         }
     }
-    const Holders holders(m_store, scope, context);
-    const ImportBulkFuelPurchases purchases(m_store, scope, context);
+
+    Match find(const nlohmann::json &record) const
+    {
+        Match match { matchKey(m_kind, record, m_zone), eldKey(record) };
+        const auto known = m_known.find(match.key);
+        if (const auto found = m_linked.find(match.link); !match.link.empty() && found != m_linked.end())
+            match.target = found->second;
+        else if (m_updates && known != m_known.end())
+            match.target = known->second;
+        match.same = !match.target && !m_updates && !match.key.empty() && known != m_known.end();
+        return match;
+    }
+
+    // Whether the record the row names was there before it.
+    bool held(const Match &match) const { return m_known.count(match.key) || m_linked.count(match.link); }
+
+    void remember(const Match &match, std::int64_t id)
+    {
+        if (!match.key.empty())
+            m_known[match.key] = id;
+        if (!match.link.empty())
+            m_linked[match.link] = id;
+    }
+
+    std::int64_t sameAs(const Match &match) const
+    {
+        const auto known = m_known.find(match.key);
+        return match.same && known != m_known.end() ? known->second : 0;
+    }
+
+private:
+    std::string m_kind;
+    std::string m_zone;
+    bool m_updates;
+    std::map<std::string, std::int64_t> m_known;
+    std::map<std::string, std::int64_t> m_linked;
+};
+
+// A batch's rows as the import reads them, with the records they match.
+class ImportBulkRows
+{
+public:
+    ImportBulkRows(RecordStore &store, const ListScope &scope, const ListContext &context, const std::string &zone,
+        const ImportBulk::Options &options)
+        : m_kind(*scope.kind)
+        , m_options(options)
+        , m_holders(store, scope, context)
+        , m_purchases(store, scope, context)
+        , m_matches(store, scope, context, zone)
+    { }
+
+    ImportBulkMatches &matches() { return m_matches; }
+    const ImportBulkMatches &matches() const { return m_matches; }
+
+    // The record a row stores, or null with `refusal` the sentence that
+    // keeps it from being stored.
+    nlohmann::json read(const nlohmann::json &given, std::string &refusal) const
+    {
+        nlohmann::json record = ImportBulk::stored(m_kind, given, m_options, refusal);
+        if (!refusal.empty())
+            return {};
+        if (given.is_object())
+            m_holders.link(m_kind, record, given);
+        m_purchases.complete(record);
+        refusal = importBulkRefusal(m_kind.path, record);
+        return refusal.empty() ? record : nlohmann::json();
+    }
+
+private:
+    const RecordKind &m_kind;
+    const ImportBulk::Options &m_options;
+    const Holders m_holders;
+    const ImportBulkFuelPurchases m_purchases;
+    ImportBulkMatches m_matches;
+};
+
+} // namespace
+
+std::vector<nlohmann::json> ImportBulk::named(
+    const ListScope &scope, const nlohmann::json &records, const Options &options)
+{
+    const auto company = m_companies.of(scope.tenantId);
+    const auto context = company.list();
+    const ImportBulkRows rows(m_store, scope, context, company.codec.zone(), options);
+    std::vector<nlohmann::json> named;
+    for (const nlohmann::json &given : records) {
+        std::string refusal;
+        const nlohmann::json record = rows.read(given, refusal);
+        if (!refusal.empty()) {
+            named.emplace_back();
+            continue;
+        }
+        const auto match = rows.matches().find(record);
+        const std::int64_t id = match.target ? match.target : rows.matches().sameAs(match);
+        const auto held = id ? m_store.read(scope, id, context) : std::nullopt;
+        named.push_back(held ? *held : nlohmann::json());
+    }
+    return named;
+}
+
+nlohmann::json ImportBulk::save(
+    const ListScope &scope, const nlohmann::json &records, const Options &options, const ChangeAuthor *author)
+{
+    const RecordKind &kind = *scope.kind;
+    const auto company = m_companies.of(scope.tenantId);
+    const auto context = company.list();
+    ImportBulkRows rows(m_store, scope, context, company.codec.zone(), options);
     // A provider's purchase is kept as the provider wrote it too; the
     // transaction names that record.
     const RecordKind *originalKind = kind.path == "fuel-card-transactions" && !options.provider.empty()
@@ -705,32 +822,18 @@ nlohmann::json ImportBulk::save(
     int inserted = 0, updated = 0, skipped = 0, errors = 0;
     nlohmann::json skippedMessages = nlohmann::json::array();
     nlohmann::json errorMessages = nlohmann::json::array();
-    const bool updates = kind.path == "trucks" || kind.path == "trailers";
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::string row = "Record " + std::to_string(i + 1) + ": ";
-        std::string unreadable;
-        nlohmann::json record = stored(kind, records[i], options, unreadable);
-        if (!unreadable.empty()) {
+        std::string refusal;
+        nlohmann::json record = rows.read(records[i], refusal);
+        if (!refusal.empty()) {
             ++errors;
-            errorMessages.push_back(row + unreadable);
+            errorMessages.push_back(row + refusal);
             continue;
         }
-        if (records[i].is_object())
-            holders.link(kind, record, records[i]);
-        purchases.complete(record);
-        if (const std::string rule = importBulkRefusal(kind.path, record); !rule.empty()) {
-            ++errors;
-            errorMessages.push_back(row + rule);
-            continue;
-        }
-        const std::string key = matchKey(kind.path, record, zone);
-        const std::string link = eldKey(record);
-        std::int64_t target = 0;
-        if (const auto found = linked.find(link); !link.empty() && found != linked.end())
-            target = found->second;
-        else if (const auto same = known.find(key); updates && same != known.end())
-            target = same->second;
-        if (!target && !updates && !key.empty() && known.count(key)) {
+        const ImportBulkMatches::Match match = rows.matches().find(record);
+        std::int64_t target = match.target;
+        if (match.same) {
             ++skipped;
             skippedMessages.push_back(row + describe(kind.path, record));
             continue;
@@ -759,14 +862,11 @@ nlohmann::json ImportBulk::save(
             errorMessages.push_back(row + e.what());
             continue;
         }
-        if (known.count(key) || linked.count(link))
+        if (rows.matches().held(match))
             ++updated;
         else
             ++inserted;
-        if (!key.empty())
-            known[key] = target;
-        if (!link.empty())
-            linked[link] = target;
+        rows.matches().remember(match, target);
     }
     return { { "insertedCount", inserted }, { "updatedCount", updated }, { "skippedCount", skipped },
         { "errorCount", errors }, { "skippedMessages", skippedMessages },

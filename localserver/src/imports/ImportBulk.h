@@ -44,6 +44,10 @@ public:
 
     nlohmann::json save(const ListScope &scope, const nlohmann::json &records, const Options &options,
         const ChangeAuthor *author);
+    // The record of the company each row names, as the save would find it
+    // (the one it updates, or skips as the same record): null for a new row
+    // and for one the save refuses.
+    std::vector<nlohmann::json> named(const ListScope &scope, const nlohmann::json &records, const Options &options);
 
     // The record as the kind stores it: the import's names and enumerations
     // turned into the kind's, each cell read by its field's type (a number's

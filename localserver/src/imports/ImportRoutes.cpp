@@ -259,8 +259,17 @@ void ImportRoutes::saveImport(const RecordTarget &target, const httplib::Request
         throw HttpError::badRequest("An import save is a JSON array of records.");
     if (records.size() > ImportBulk::maxRecords)
         throw HttpError(413, "An import save takes at most 1000 records.");
+    ImportBulk::Options options;
+    if (req.has_param("providerId"))
+        options.providerId = recordid::ofText(req.get_param_value("providerId"));
+    options.provider = req.get_param_value("provider");
     // The import right brings no right of the fields that have rights of
-    // their own (a driver's pay and SSN, a customer's credit limit).
+    // their own (a driver's pay and SSN, a customer's credit limit). Each
+    // row is checked against the record it names by the import's keys, as
+    // a plain write is against the record it changes: a field the service
+    // writes alone, sent back as that record holds it, is no change.
+    const std::vector<nlohmann::json> named = m_bulk.named(target.scope, records, options);
+    const auto company = m_companies.of(target.scope.tenantId);
     for (std::size_t i = 0; i < records.size(); ++i) {
         try {
             // The cells the import reads itself, as the file names them.
@@ -268,15 +277,11 @@ void ImportRoutes::saveImport(const RecordTarget &target, const httplib::Request
             if (record.is_object())
                 for (const std::string_view name : ImportBulk::readsItself(*target.scope.kind))
                     record.erase(std::string(name));
-            gate::requireFieldWrites(Caller::current(), *target.scope.kind, record, nullptr);
+            gate::requireFieldWrites(Caller::current(), *target.scope.kind, record, named[i], &company.codec);
         } catch (const HttpError &e) {
             throw HttpError(e.status(), "Record " + std::to_string(i + 1) + ": " + e.what());
         }
     }
-    ImportBulk::Options options;
-    if (req.has_param("providerId"))
-        options.providerId = recordid::ofText(req.get_param_value("providerId"));
-    options.provider = req.get_param_value("provider");
     sendJson(res, 200, m_bulk.save(target.scope, records, options, &target.author));
 }
 

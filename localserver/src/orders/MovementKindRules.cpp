@@ -10,10 +10,13 @@
 #include "orders/OrderRules.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
+#include "settlements/DriverPayValues.h"
 #include "settlements/RunOrderFilter.h"
 #include "settlements/SettlementHold.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -264,6 +267,49 @@ bool MovementKindRules::mayChangeDriverPay(const Caller &caller)
 bool MovementKindRules::settled(const nlohmann::json &movement, const char *settlement, const char *mark)
 {
     return members::idOf(movement, settlement) != 0 && SettlementHold::locks(members::textOf(movement, mark));
+}
+
+nlohmann::json MovementKindRules::driverPayAsRead(
+    RecordStore &store, const std::string &tenantId, const nlohmann::json &movement, const ListContext &context)
+{
+    nlohmann::json pay = nlohmann::json::object();
+    const auto number = [](const nlohmann::json &record, const std::string &name) {
+        return movementKindNumber(record.value(name, nlohmann::json()));
+    };
+    for (const auto &[prefix, driverKey] : { std::pair { "driver", "driverId" }, { "driver2", "coDriverId" } }) {
+        const std::string method = std::string(prefix) + "PayMethod";
+        const std::string value = std::string(prefix) + "PayValue";
+        const std::string value2 = value + "2";
+        const std::int64_t own = KindWrite::idOf(movement.value(method, nlohmann::json()), 0);
+        if (own > 0) {
+            pay[method] = own;
+            pay[value] = number(movement, value);
+            pay[value2] = number(movement, value2);
+            continue;
+        }
+        std::optional<nlohmann::json> driver;
+        if (const std::int64_t id = KindWrite::idOf(movement.value(driverKey, nlohmann::json()), 0); id > 0)
+            driver = store.read({ &store.kinds().get("drivers"), tenantId, {}, 0 }, id, context);
+        const nlohmann::json facts = driver.value_or(nlohmann::json::object());
+        const nlohmann::json key = facts.value("payMethod", nlohmann::json());
+        pay[method] = driverpay::payMethodNumber(key.is_string() ? key.get<std::string>() : std::string());
+        pay[value] = number(facts, "payValue");
+        pay[value2] = number(facts, "payValue2");
+    }
+    return pay;
+}
+
+nlohmann::json MovementKindRules::readFills(RecordStore &store, const ListScope &scope, std::int64_t id,
+    const nlohmann::json &body, const ListContext &context) const
+{
+    const bool named = std::any_of(std::begin(movementKindDriverPay), std::end(movementKindDriverPay),
+                           [&](const char *name) { return body.contains(name); })
+        || std::any_of(std::begin(movementKindCoDriverPay), std::end(movementKindCoDriverPay),
+            [&](const char *name) { return body.contains(name); });
+    if (!named)
+        return nlohmann::json::object();
+    const auto movement = store.read(scope, id, context);
+    return movement ? driverPayAsRead(store, scope.tenantId, *movement, context) : nlohmann::json::object();
 }
 
 void MovementKindRules::check(KindWrite &write)

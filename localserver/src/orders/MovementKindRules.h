@@ -2,6 +2,7 @@
 
 #include "records/KindRules.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -59,7 +60,16 @@ public:
     // Whether a settlement covers the role's pay on the movement.
     static bool settled(const nlohmann::json &movement, const char *settlement, const char *mark);
 
+    // Each role's pay on the leg as its read answers it: the leg's own
+    // method and values, else its driver's (0 for no driver), by the
+    // leg's names ("driverPayMethod" ... "driver2PayValue2").
+    static nlohmann::json driverPayAsRead(
+        RecordStore &store, const std::string &tenantId, const nlohmann::json &movement, const ListContext &context);
+
     void check(KindWrite &write) override;
+    // The roles' pay the read fills from the drivers, sent back as read.
+    nlohmann::json readFills(RecordStore &store, const ListScope &scope, std::int64_t id, const nlohmann::json &body,
+        const ListContext &context) const override;
 };
 
 } // namespace localserver

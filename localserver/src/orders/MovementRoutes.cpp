@@ -43,12 +43,6 @@ nlohmann::json movementKeyValue(std::int64_t id)
     return id > 0 ? nlohmann::json(id) : nlohmann::json();
 }
 
-double movementNumberOf(const nlohmann::json &record, const char *name)
-{
-    const auto it = record.find(name);
-    return it != record.end() && it->is_number() ? it->get<double>() : 0.0;
-}
-
 const char *const routeKeys[]
     = { "milesPerState", "pointDistance", "tollDistance", "tollCost", "polyline", "calculatedBy" };
 
@@ -138,27 +132,12 @@ void MovementRoutes::read(
 
 void MovementRoutes::addDriverPay(const std::string &tenantId, nlohmann::json &movement)
 {
-    // Each role's pay on the leg: the leg's own method, else the driver's.
-    for (const auto &[prefix, driverKey] :
-        { std::pair { "driver", "driverId" }, { "driver2", "coDriverId" } }) {
-        const std::string method = std::string(prefix) + "PayMethod";
-        const std::string value = std::string(prefix) + "PayValue";
-        const std::string value2 = value + "2";
-        const std::int64_t own = movementKeyOf(movement, method.c_str());
-        if (own > 0) {
-            movement[value] = movementNumberOf(movement, value.c_str());
-            movement[value2] = movementNumberOf(movement, value2.c_str());
-            continue;
-        }
-        std::optional<nlohmann::json> driver;
-        if (const std::int64_t id = movementKeyOf(movement, driverKey); id > 0)
-            driver = m_legs.store().read(
-                { &m_legs.store().kinds().get("drivers"), tenantId, {}, 0 }, id, m_legs.context(tenantId));
-        const nlohmann::json facts = driver.value_or(nlohmann::json::object());
-        movement[method] = driverpay::payMethodNumber(movementTextOf(facts, "payMethod"));
-        movement[value] = movementNumberOf(facts, "payValue");
-        movement[value2] = movementNumberOf(facts, "payValue2");
-    }
+    // Each role's pay on the leg: the leg's own method, else the driver's
+    // (what a write of the leg takes back as read).
+    const nlohmann::json pay
+        = MovementKindRules::driverPayAsRead(m_legs.store(), tenantId, movement, m_legs.context(tenantId));
+    for (const auto &[name, value] : pay.items())
+        movement[name] = value;
 }
 
 void MovementRoutes::updateDriverPay(const Session &session, const RecordTarget &target, std::int64_t id,

@@ -88,7 +88,11 @@ std::string ColumnResolver::joinsFor(const std::string &sql) const
 ResolvedColumn ColumnResolver::resolve(const std::string &dottedName)
 {
     ResolvedColumn column = resolveFrom(m_base, m_prefix + "0", {}, dottedName, dottedName);
-    if (m_reader && column.readRight && !m_reader->holds(column.readRight))
+    // (A name whose right each record picks is filtered and sorted on by
+    // one every record shows it to.)
+    if (m_reader
+        && ((column.readRight && !m_reader->holds(column.readRight))
+            || (column.recordRights && !gate::readsAll(*m_reader, *column.recordRights))))
         gate::refuseField(dottedName);
     return column;
 }
@@ -126,7 +130,8 @@ ResolvedColumn ColumnResolver::resolveFrom(const RecordKind &from, std::string a
                         ? gate::stateSql(column(alias, "TableName"), column(alias, f.name), m_stateReader)
                         : column(alias, f.name);
                     return guardedBy({ sql, f.type, f.isCredential(), f.readRight,
-                        enumerations::of(*kind, f.name, kind == &m_base ? m_ownerKind : std::string()) });
+                        enumerations::of(*kind, f.name, kind == &m_base ? m_ownerKind : std::string()),
+                        kind == &m_base && !f.recordRights.empty() ? &f.recordRights : nullptr });
                 }
                 for (const ComputedSpec &c : kind->computed)
                     if (same(c.name)) {
@@ -138,6 +143,8 @@ ResolvedColumn ColumnResolver::resolveFrom(const RecordKind &from, std::string a
                         computed.readRight = c.type == FieldType::Bool ? c.readRight : reads ? reads : c.readRight;
                         computed.enumeration
                             = enumerations::of(*kind, c.name, kind == &m_base ? m_ownerKind : std::string());
+                        if (kind == &m_base && !c.recordRights.empty())
+                            computed.recordRights = &c.recordRights;
                         return guardedBy(std::move(computed));
                     }
             }

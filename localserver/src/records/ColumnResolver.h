@@ -23,6 +23,9 @@ struct ResolvedColumn
     int readRight = 0;
     // The fixed list whose keys the field holds (records/Enumerations.h).
     const Enumeration *enumeration = nullptr;
+    // Where each row of the base kind picks the right that reads it
+    // (FieldSpec::recordRights): null for a right of the name alone.
+    const RecordReadRights *recordRights = nullptr;
 };
 
 // Turns the field names of a request ("name", "customer.name", "fullName")

@@ -131,6 +131,16 @@ public:
     // Once it is written, in the same transaction: what it recounts, the
     // history it adds, the events it sends (RecordStore::afterCommit).
     virtual void stored(const KindWrite &write) { (void)write; }
+    // What the kind's read of row `id` answers, by name, for the fields of
+    // `body` whose read another record fills where the row holds none (a
+    // leg's pay method, read as its driver's). Sent back as read, such a
+    // value is no change (RecordStore::withoutReadFills).
+    virtual nlohmann::json readFills(RecordStore &store, const ListScope &scope, std::int64_t id,
+        const nlohmann::json &body, const ListContext &context) const
+    {
+        (void)store, (void)scope, (void)id, (void)body, (void)context;
+        return nlohmann::json::object();
+    }
 };
 
 // The rules of every kind that has them, by the kind's path ("orders") and

@@ -2,6 +2,7 @@
 
 #include "database/Database.h"
 #include "gate/ChangeStates.h"
+#include "gate/Gate.h"
 #include "http/HttpError.h"
 #include "records/ColumnResolver.h"
 #include "records/Enumerations.h"
@@ -30,6 +31,24 @@ bool singleEquality(const nlohmann::json &search)
         return false;
     const auto eq = condition.find("$eq");
     return eq != condition.end() && eq->is_primitive() && !eq->is_null();
+}
+
+// A column whose right each row picks (FieldSpec::recordRights), for a
+// reader who holds some of those rights: null in the rows that pick one he
+// lacks, whatever the rows or the answer's mask carry besides.
+std::string listEngineRowGuarded(
+    ColumnResolver &resolver, const RecordReadRights &rights, const Caller &reader, const std::string &sql)
+{
+    std::string shown;
+    for (const auto &[value, right] : rights.rights) {
+        if (!reader.holds(right))
+            continue;
+        std::string quoted = "'";
+        for (const char c : value)
+            quoted += c == '\'' ? std::string("''") : std::string(1, c);
+        shown += (shown.empty() ? "" : ", ") + quoted + "'";
+    }
+    return "(CASE WHEN (" + resolver.resolve(rights.by).sql + ") IN (" + shown + ") THEN " + sql + " END)";
 }
 
 } // namespace
@@ -247,10 +266,16 @@ std::shared_ptr<const ListEngine::Shape> ListEngine::shape(const RecordKind &kin
         if (!seen.insert(name).second)
             continue;
         const ResolvedColumn column = resolver.resolve(name);
-        // A field its reader may not read is absent from the rows.
-        if (column.readRight && !request.reader.holds(column.readRight))
+        // A field its reader may not read is absent from the rows; one whose
+        // right each row picks stays for a reader some rows show it to, none
+        // in the others (which the answer's mask leaves it out of).
+        std::string sql = column.sql;
+        if (column.readRight && !request.reader.holds(column.readRight)
+            && (!column.recordRights || !gate::readsSome(request.reader, *column.recordRights)))
             continue;
-        selectList += (selectList.empty() ? "" : ", ") + column.sql;
+        if (column.recordRights && !gate::readsAll(request.reader, *column.recordRights))
+            sql = listEngineRowGuarded(resolver, *column.recordRights, request.reader, sql);
+        selectList += (selectList.empty() ? "" : ", ") + sql;
         tree.insert(name, int(columns.size()));
         columns.push_back({ name, column.type, column.credential && request.maskCredentials });
     }

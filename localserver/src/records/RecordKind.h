@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace localserver {
@@ -65,6 +66,31 @@ struct FieldDomain
     static constexpr const char *lastDate = "2100-12-31";
 };
 
+// A read right each record picks by one of its values: the value of its
+// field `by` ("type") names the right of its sort of record (whom a
+// settlement pays: the driver pay right for a driver's or an owner's, the
+// staff pay right for a staff member's). A record that names none of them,
+// and a read without a record (a filter, a sort), needs the name's own
+// `readRight`.
+struct RecordReadRights
+{
+    std::string by;
+    std::vector<std::pair<std::string, int>> rights;
+
+    bool empty() const { return by.empty(); }
+    // The right the record picks; nullopt when it names none.
+    std::optional<int> of(const nlohmann::json &record) const
+    {
+        const auto value = record.is_object() ? record.find(by) : record.end();
+        if (empty() || !record.is_object() || value == record.end() || !value->is_string())
+            return std::nullopt;
+        for (const auto &[named, right] : rights)
+            if (named == value->get_ref<const std::string &>())
+                return right;
+        return std::nullopt;
+    }
+};
+
 struct FieldSpec
 {
     std::string name {};
@@ -121,6 +147,9 @@ struct FieldSpec
     std::string names {};
     // The values a user's write may give it (its type's, and these).
     FieldDomain domain {};
+    // Where the record picks the read right (RecordReadRights): the answers
+    // that carry the record take its right in place of `readRight`.
+    RecordReadRights recordRights {};
 
     bool isCredential() const { return credential || type == FieldType::Secret; }
 };
@@ -158,6 +187,8 @@ struct ComputedSpec
     // The right a user needs to read it (0: whoever reads what it is computed
     // from), as FieldSpec::readRight.
     int readRight = 0;
+    // Where the record picks it, as FieldSpec::recordRights.
+    RecordReadRights recordRights {};
 };
 
 // A tab counter of "<path>/<id>/counters?tabs=<tab>": the number of records of

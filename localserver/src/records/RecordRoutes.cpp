@@ -522,15 +522,18 @@ void RecordRoutes::requireFieldWrites(
     const auto company = m_companies.of(target.scope.tenantId);
     const auto context = company.list();
     nlohmann::json stored;
+    nlohmann::json checked = *body;
     if (action == gate::Action::Edit) {
         const std::int64_t id = kind.singleton ? m_store.singletonId(target.scope, context)
                                                : (target.rest.empty() ? 0 : parseId(target.rest[0]));
-        if (auto record = id ? m_store.read(target.scope, id, context) : std::nullopt)
+        if (auto record = id ? m_store.read(target.scope, id, context) : std::nullopt) {
             stored = std::move(*record);
-        else
+            checked = m_store.withoutReadFills(target.scope, id, checked, context);
+        } else {
             stored = nlohmann::json::object();
+        }
     }
-    gate::requireFieldWrites(caller, kind, *body, stored, &context.codec, target.scope.ownerKind);
+    gate::requireFieldWrites(caller, kind, checked, stored, &context.codec, target.scope.ownerKind);
 }
 
 void RecordRoutes::maskAnswer(const RecordTarget &target, httplib::Response &res) const

@@ -249,6 +249,28 @@ void RecordStore::checkFields(const ListScope &scope, std::int64_t id, const nlo
         scope.ownerKind, options.sets);
 }
 
+nlohmann::json RecordStore::withoutReadFills(const ListScope &scope, std::int64_t id, const nlohmann::json &body,
+    const ListContext &context, const std::vector<std::string_view> &sets)
+{
+    const KindRules *rules = m_rules.find(scope);
+    if (!rules || !id || !body.is_object())
+        return body;
+    const nlohmann::json fills = rules->readFills(*this, scope, id, body, context);
+    if (!fills.is_object() || fills.empty())
+        return body;
+    nlohmann::json left = body;
+    for (const auto &[name, value] : fills.items()) {
+        if (std::find(sets.begin(), sets.end(), name) != sets.end())
+            continue;
+        const auto sent = left.find(name);
+        const bool same = sent != left.end()
+            && (sent->is_number() && value.is_number() ? sent->get<double>() == value.get<double>() : *sent == value);
+        if (same)
+            left.erase(sent);
+    }
+    return left;
+}
+
 KindRules *RecordStore::rulesOf(const ListScope &scope, const WriteOptions &options) const
 {
     return options.author ? m_rules.find(scope) : nullptr;
@@ -530,13 +552,15 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
     update(scope, id, body, context, WriteOptions { author, {} });
 }
 
-void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann::json &sent,
+void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann::json &written,
     const ListContext &context, const WriteOptions &options)
 {
     auto guard = m_db.lock();
     if (!exists(scope, id))
         throw HttpError::notFound("No " + scope.kind->path + " record " + std::to_string(id) + ".");
     const ChangeAuthor *author = options.author;
+    // What the read fills from another record, sent back as read.
+    const nlohmann::json sent = author ? withoutReadFills(scope, id, written, context, options.sets) : written;
     nlohmann::json stored;
     checkFields(scope, id, sent, context, options, stored);
     // A value the record holds goes back as it came, whatever its field's

@@ -56,6 +56,13 @@ public:
     void remove(const ListScope &scope, std::int64_t id, const ChangeAuthor *author = nullptr);
     void remove(const ListScope &scope, std::int64_t id, const WriteOptions &options);
     bool exists(const ListScope &scope, std::int64_t id);
+    // The body of a user's write of row `id` without the names whose read
+    // another record fills (KindRules::readFills) sent as the read answers
+    // them: no change, on every door (update() leaves them out, and the
+    // router checks what is left). A name the road sets itself (`sets`)
+    // stays: that road writes it.
+    nlohmann::json withoutReadFills(const ListScope &scope, std::int64_t id, const nlohmann::json &body,
+        const ListContext &context, const std::vector<std::string_view> &sets = {});
     // The record with the named relations embedded (to one: an object or null;
     // to many: an array); nullopt when the tenant has no such record.
     std::optional<nlohmann::json> read(const ListScope &scope, std::int64_t id, const ListContext &context,

@@ -211,20 +211,19 @@ void StoredSettlementRoutes::update(
         }
         change["driverGroups"] = groups;
     }
-    // Whom the settlement pays is changed only by who may read it.
-    if (body.contains("payToId")
-        && !gate::reads(Caller::current(), m_store.kinds(), *target.scope.kind, "vendorId"))
-        throw HttpError::forbidden("You have no right to change the field \"payToId\" of settlements.");
+    // Whom the settlement pays ("payToId", the vendor's field under the
+    // page's name) is changed only by who may read it: the kind's field
+    // rights, which the store checks in the write's transaction.
     const std::string payee = payeeOf(s);
     if (body.contains("payToId") && payee != "Carrier") {
         const nlohmann::json &payTo = body["payToId"];
         if (payTo.is_null()) {
-            change["vendorId"] = nullptr;
+            change["payToId"] = nullptr;
         } else {
             const std::int64_t vendor = payTo.is_number_integer() ? payTo.get<std::int64_t>() : 0;
             if (!vendor || !m_store.exists(scope("vendors", tenant), vendor))
                 throw HttpError::badRequest("\"payToId\" must name a vendor.");
-            change["vendorId"] = std::to_string(vendor);
+            change["payToId"] = std::to_string(vendor);
         }
     }
     // Named by the save of any settlement; only a staff member's takes them,

@@ -1,5 +1,6 @@
 #include "UserTestSupport.h"
 #include "common/DemoAccounts.h"
+#include "common/DemoRights.h"
 #include "common/SessionTestCase.h"
 #include "models/settlements/UserSettlementsListModel.h"
 #include "models/tables/HttpTableListModel.h"
@@ -458,6 +459,58 @@ private Q_SLOTS:
         QVERIFY(!RightsChecker::getInstance()->hasRight(RightsChecker::DriverView));
         QVERIFY(RightsChecker::getInstance()->hasRight(RightsChecker::DriverAdd));
         QVERIFY(signInAs(DemoAccounts::admin));
+    }
+
+    void aSaveLeavesOutWhatItsUserMayNotRead()
+    {
+        // custom@ changes staff members, yet reads neither their personal
+        // data nor their pay: the service refuses his write of either.
+        const auto held = DemoRights::setRights(QString::fromLatin1(DemoAccounts::custom), { RightsChecker::UserEdit });
+        QVERIFY(held);
+        const auto restore = qScopeGuard([this, held] {
+            signInAs(DemoAccounts::admin);
+            DemoRights::setRightsString(QString::fromLatin1(DemoAccounts::custom), *held);
+        });
+        QVERIFY(signInAs(DemoAccounts::custom));
+        QVERIFY(RightsChecker::getInstance()->hasRight(RightsChecker::UserEdit));
+        QVERIFY(!RightsChecker::getInstance()->hasRight(RightsChecker::UserView));
+        QVERIFY(!RightsChecker::getInstance()->hasRight(RightsChecker::Settlements));
+        UserModel user;
+        QVERIFY(loadAndWait(user, grace));
+        user.setProperty("title", QStringLiteral("Yard lead"));
+        server().clearRequestLog();
+        QVERIFY2(saveAndWait(user), qPrintable(user.errorText()));
+        const QVariantList puts = server().requestLog(QStringLiteral("users/%1").arg(grace));
+        QCOMPARE(puts.size(), 1);
+        const QStringList sent = sentKeys(puts.first().toMap());
+        QVERIFY(sent.contains("title"));
+        for (const char *masked : { "ssn", "birthDate", "gender", "personalEmail", "cellPhoneNumber", "address",
+                 "city", "state", "zip", "country", "hireDate", "terminationDate", "reviewDate", "payToId",
+                 "taxForm", "flatPayment", "paymentMethod", "paymentValue", "rights", "expressCodesLimit" })
+            QVERIFY2(!sent.contains(QLatin1String(masked)), masked);
+        // What he enters there all the same goes out, and the service refuses it naming it.
+        user.setProperty("ssn", QStringLiteral("987-65-4321"));
+        QSignalSpy refused(&user, &EditModel::saved);
+        user.save();
+        QVERIFY(refused.count() > 0 || refused.wait(10000));
+        QVERIFY(!refused.last().at(0).toBool());
+        QVERIFY2(user.errorText().contains(QLatin1String("\"ssn\"")), qPrintable(user.errorText()));
+
+        // As the administrator reads her: the title changed, nothing he may not read did.
+        QVERIFY(signInAs(DemoAccounts::admin));
+        UserModel stored;
+        QVERIFY(loadAndWait(stored, grace));
+        QCOMPARE(stored.property("title").toString(), "Yard lead");
+        QCOMPARE(stored.property("ssn").toString(), "123-45-6789");
+        QCOMPARE(stored.property("personalEmail").toString(), "grace.kim@example.com");
+        QCOMPARE(stored.property("city").toString(), "Chicago");
+        QCOMPARE(stored.property("payToId").toString(), kimPayroll);
+        QCOMPARE(stored.property("flatPayment").toDouble(), 1200.0);
+        QCOMPARE(stored.taxForm(), TaxForm::F1099);
+        QCOMPARE(stored.property("gender").value<Gender>(), Gender::Female);
+        QVERIFY(stored.property("hireDate").toDate().isValid());
+        stored.setProperty("title", QStringLiteral("Yard manager"));
+        QVERIFY(saveAndWait(stored));
     }
 };
 

@@ -1,6 +1,10 @@
+#include "common/DemoAccounts.h"
+#include "common/DemoRights.h"
 #include "common/EditRecordTestCase.h"
 #include "models/files/FilesListHttpModel.h"
 #include "models/vendors/VendorModel.h"
+
+#include <QScopeGuard>
 
 // The vendor record against the local service: the demo vendor read back,
 // the body it saves, refused tax ids, a type the client does not know, a new
@@ -164,6 +168,43 @@ private Q_SLOTS:
         QVERIFY(vendor.property("active").toBool());
         QVERIFY(!vendor.property("f1099").toBool());
         QCOMPARE(files(vendor), QString());
+    }
+
+    void aSaveLeavesOutWhatItsUserMayNotRead()
+    {
+        // custom@ changes vendors, yet reads no bank numbers: the service
+        // refuses his write of them.
+        const auto held = DemoRights::setRights(QString::fromLatin1(DemoAccounts::custom), { RightsChecker::VendorEdit });
+        QVERIFY(held);
+        const auto restore = qScopeGuard([held] {
+            signInAs(DemoAccounts::admin);
+            DemoRights::setRightsString(QString::fromLatin1(DemoAccounts::custom), *held);
+        });
+        QVERIFY(signInAs(DemoAccounts::custom));
+        QVERIFY(!RightsChecker::getInstance()->hasRight(RightsChecker::VendorView));
+        VendorModel vendor;
+        QVERIFY(load(vendor, khan));
+        QCOMPARE(vendor.property("routing").toString(), QString()); // not his to read
+        vendor.setProperty("comments", QStringLiteral("Pays by the week"));
+        server().clearRequestLog();
+        bool success = false;
+        QVERIFY(save(vendor, &success));
+        QVERIFY2(success, qPrintable(vendor.errorText()));
+        const QVariantList bodies = saves(QStringLiteral("vendors/") + khan);
+        QCOMPARE(bodies.size(), 1);
+        const QVariantMap body = bodies.first().toMap();
+        QCOMPARE(body.value("comments").toString(), "Pays by the week");
+        QVERIFY(body.contains("taxId"));
+        for (const char *masked : { "accountNumber", "routing", "bankNumber" })
+            QVERIFY2(!body.contains(QLatin1String(masked)), masked);
+
+        // As the administrator reads it: the comment changed, the bank data did not.
+        QVERIFY(signInAs(DemoAccounts::admin));
+        VendorModel stored;
+        QVERIFY(load(stored, khan));
+        QCOMPARE(stored.property("comments").toString(), "Pays by the week");
+        QCOMPARE(stored.property("routing").toString(), QStringLiteral("271070801"));
+        QCOMPARE(stored.property("taxID").toString(), QStringLiteral("36-4417720"));
     }
 };
 

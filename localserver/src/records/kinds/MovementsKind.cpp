@@ -47,7 +47,11 @@ RecordKind movementsKind()
         { "trailerUnitNumber", FieldType::Text, "{trailer.unitNumber}", "Trailer" },
         { "driverName", FieldType::Text, "{driver.firstName} || ' ' || {driver.lastName}", "Driver" },
         { "coDriverName", FieldType::Text, "{coDriver.firstName} || ' ' || {coDriver.lastName}", "Co-driver" },
-        { "carrierName", FieldType::Text, "{carrier.name}", "Carrier" } };
+        { "carrierName", FieldType::Text, "{carrier.name}", "Carrier" },
+        // What the leg's form reads beside its fields: whether it is loaded
+        // and the order it belongs to.
+        { "loaded", FieldType::Bool, "({status} = 'Loaded')", "Loaded" },
+        { "orderId", FieldType::Integer, "CASE WHEN {ownerKind} = 'orders' THEN {ownerId} END", "Order" } };
     movements.defaultSort = { "id||ASC" };
     return movements;
 }

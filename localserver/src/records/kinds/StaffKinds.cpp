@@ -152,6 +152,10 @@ RecordKind settlementsKind()
     // items of an approved run, and its sent date, job and QuickBooks link
     // are the service's.
     declareWritable(settlements, { "date", "driverGroups", "vendorId", "paycheck", "total" });
+    // The page names the vendor as "payToId": the same field, with its rights
+    // on every door, read as the vendor's id.
+    settlements.aliases = { { "payToId", "vendorId" } };
+    settlements.computed = { { "payToId", FieldType::Integer, "CAST({vendorId} AS INTEGER)", "Pay to" } };
     settlements.serviceWrites = "its items are corrected on the settlement's page";
     settlements.defaultSort = { "id||DESC" };
     return settlements;
