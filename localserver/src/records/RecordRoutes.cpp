@@ -13,6 +13,7 @@
 #include "records/JsonText.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
+#include "shapes/BodyReading.h"
 
 #include <httplib.h>
 
@@ -236,8 +237,14 @@ void RecordRoutes::requireBodies(const std::vector<const RecordDispatch::Entry *
         // this body.
         if ((declared && entry->generic) || !entry->shape.body.appliesTo(req.body))
             continue;
-        if (std::optional<nlohmann::json> reading = checkBody(entry->shape.body, req.body, context))
+        if (std::optional<nlohmann::json> reading = checkBody(entry->shape.body, req.body, context)) {
             SentBody::replace(req, reading->dump());
+            BodyReading::keep(
+                req, entry->shape.method + " " + entry->shape.shape, entry->shape.body, std::move(*reading));
+        } else if (entry->shape.body.form == BodyShape::Form::None) {
+            BodyReading::keep(req, entry->shape.method + " " + entry->shape.shape, entry->shape.body,
+                nlohmann::json::object());
+        }
     }
 }
 

@@ -1,0 +1,234 @@
+#include "shapes/BodyReading.h"
+
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace localserver {
+
+struct BodyReading::Kept
+{
+    std::string route;
+    nlohmann::json value;
+};
+
+namespace {
+
+struct BodyReadingOfRequest
+{
+    const httplib::Request *request = nullptr;
+    std::optional<BodyReading> reading;
+};
+
+BodyReadingOfRequest &bodyReadingOfRequest()
+{
+    thread_local BodyReadingOfRequest kept;
+    return kept;
+}
+
+const std::vector<BodyMember> &bodyReadingNoMembers()
+{
+    static const std::vector<BodyMember> none;
+    return none;
+}
+
+const nlohmann::json &bodyReadingNull()
+{
+    static const nlohmann::json null;
+    return null;
+}
+
+std::string bodyReadingFieldError(const char *member, const char *what)
+{
+    return std::string("The field \"") + member + "\" " + what + ".";
+}
+
+} // namespace
+
+BodyReading::BodyReading(std::shared_ptr<const Kept> kept, const nlohmann::json *node,
+    const std::vector<BodyMember> *members, bool list)
+    : m_kept(std::move(kept))
+    , m_node(node)
+    , m_members(members)
+    , m_list(list)
+{ }
+
+void BodyReading::begin()
+{
+    bodyReadingOfRequest() = {};
+}
+
+void BodyReading::keep(
+    const httplib::Request &req, std::string route, const BodyShape &shape, nlohmann::json reading)
+{
+    BodyReadingOfRequest &kept = bodyReadingOfRequest();
+    kept.request = &req;
+    kept.reading = read(std::move(route), shape, std::move(reading));
+}
+
+BodyReading BodyReading::read(std::string route, const BodyShape &shape, nlohmann::json value)
+{
+    auto kept = std::make_shared<const Kept>(Kept { std::move(route), std::move(value) });
+    const nlohmann::json *node = &kept->value;
+    using F = BodyShape::Form;
+    switch (shape.form) {
+    case F::Object:
+        return BodyReading(std::move(kept), node, &shape.members, false);
+    case F::List:
+        return BodyReading(std::move(kept), node, &shape.members, true);
+    case F::None:
+        return BodyReading(std::move(kept), node, &bodyReadingNoMembers(), false);
+    case F::Undeclared:
+    case F::Record:
+    case F::Bytes:
+        break;
+    }
+    return BodyReading(std::move(kept), node, nullptr, false);
+}
+
+BodyReading BodyReading::free(nlohmann::json value)
+{
+    auto kept = std::make_shared<const Kept>(Kept { {}, std::move(value) });
+    const nlohmann::json *node = &kept->value;
+    return BodyReading(std::move(kept), node, nullptr, false);
+}
+
+BodyReading BodyReading::of(const httplib::Request &req)
+{
+    const BodyReadingOfRequest &kept = bodyReadingOfRequest();
+    if (kept.request == &req && kept.reading)
+        return *kept.reading;
+    // A body no shape read: a record's, which the kind's rules read, or
+    // one of a route outside the router's (the sign-in's).
+    const bool blank
+        = std::all_of(req.body.begin(), req.body.end(), [](unsigned char c) { return std::isspace(c); });
+    if (blank)
+        return free(nlohmann::json::object());
+    nlohmann::json value = JsonBody::parseOrDiscarded(req.body);
+    if (value.is_discarded())
+        throw HttpError::badRequest("The request body is not valid JSON.");
+    return free(std::move(value));
+}
+
+BodyReading BodyReading::ofDomain(
+    std::shared_ptr<const Kept> kept, const nlohmann::json *node, const BodyDomain *domain)
+{
+    using T = BodyDomain::Type;
+    if (domain && domain->type == T::Object)
+        return BodyReading(std::move(kept), node, &domain->members, false);
+    if (domain && domain->type == T::ObjectList)
+        return BodyReading(std::move(kept), node, &domain->members, true);
+    return BodyReading(std::move(kept), node, nullptr, false);
+}
+
+const BodyMember *BodyReading::declared(const std::string &member) const
+{
+    if (!m_members)
+        return nullptr;
+    if (!m_list) {
+        const auto found = std::find_if(
+            m_members->begin(), m_members->end(), [&](const BodyMember &m) { return m.name == member; });
+        if (found != m_members->end())
+            return &*found;
+    }
+    const std::string route = m_kept->route.empty() ? std::string("a body") : m_kept->route;
+    throw BodyReadingUndeclared(route + " reads the member \"" + member
+        + "\", which its body's shape does not declare" + (m_list ? " (of a list, not of its items)" : "")
+        + ".");
+}
+
+const nlohmann::json *BodyReading::find(const std::string &member) const
+{
+    declared(member);
+    if (!m_node->is_object())
+        return nullptr;
+    const auto found = m_node->find(member);
+    return found == m_node->end() ? nullptr : &*found;
+}
+
+bool BodyReading::contains(const std::string &member) const
+{
+    return find(member) != nullptr;
+}
+
+bool BodyReading::has(const std::string &member) const
+{
+    const nlohmann::json *found = find(member);
+    return found && !found->is_null();
+}
+
+BodyReading BodyReading::operator[](const std::string &member) const
+{
+    const BodyMember *declaration = declared(member);
+    const nlohmann::json *found = find(member);
+    return ofDomain(m_kept, found ? found : &bodyReadingNull(), declaration ? &declaration->domain : nullptr);
+}
+
+std::vector<BodyReading> BodyReading::items() const
+{
+    std::vector<BodyReading> out;
+    if (!m_node->is_array())
+        return out;
+    out.reserve(m_node->size());
+    for (const nlohmann::json &item : *m_node)
+        out.push_back(BodyReading(m_kept, &item, m_list ? m_members : nullptr, false));
+    return out;
+}
+
+std::string BodyReading::requiredString(const char *member) const
+{
+    const std::optional<std::string> text = optionalString(member);
+    if (!text)
+        throw HttpError::badRequest(bodyReadingFieldError(member, "is required"));
+    if (std::all_of(text->begin(), text->end(), [](unsigned char c) { return std::isspace(c); }))
+        throw HttpError::badRequest(bodyReadingFieldError(member, "must not be empty"));
+    return *text;
+}
+
+std::optional<std::string> BodyReading::optionalString(const char *member) const
+{
+    const nlohmann::json *value = find(member);
+    if (!value || value->is_null())
+        return std::nullopt;
+    if (!value->is_string())
+        throw HttpError::badRequest(bodyReadingFieldError(member, "must be a string"));
+    return value->get<std::string>();
+}
+
+std::optional<std::int64_t> BodyReading::optionalInteger(const char *member) const
+{
+    const nlohmann::json *value = find(member);
+    if (!value || value->is_null())
+        return std::nullopt;
+    if (!value->is_number_integer())
+        throw HttpError::badRequest(bodyReadingFieldError(member, "must be an integer"));
+    if (value->is_number_unsigned() && value->get<std::uint64_t>() > std::uint64_t(INT64_MAX))
+        throw HttpError::badRequest(bodyReadingFieldError(member, "is out of range"));
+    return value->get<std::int64_t>();
+}
+
+std::optional<bool> BodyReading::optionalBool(const char *member) const
+{
+    const nlohmann::json *value = find(member);
+    if (!value || value->is_null())
+        return std::nullopt;
+    if (!value->is_boolean())
+        throw HttpError::badRequest(bodyReadingFieldError(member, "must be true or false"));
+    return value->get<bool>();
+}
+
+std::optional<nlohmann::json> BodyReading::optionalObject(const char *member) const
+{
+    const nlohmann::json *value = find(member);
+    if (!value || value->is_null())
+        return std::nullopt;
+    if (!value->is_object())
+        throw HttpError::badRequest(bodyReadingFieldError(member, "must be an object"));
+    return *value;
+}
+
+} // namespace localserver
