@@ -43,6 +43,13 @@ public:
         static BodyWorld world("id||DESC");
         return world;
     }
+    // Another such, for the bodies of every declared member (the sweep of
+    // the values ends its session).
+    static BodyWorld &reading()
+    {
+        static BodyWorld world("id||DESC");
+        return world;
+    }
 
     // The first record of a list the administrator reads (in the world's
     // order); 1 when none.
@@ -68,7 +75,10 @@ public:
         while (start <= shape.size()) {
             const std::size_t slash = std::min(shape.find('/', start), shape.size());
             const std::string part = shape.substr(start, slash - start);
-            path += (path.empty() ? "" : "/") + (part == ":id" ? firstOf(path) : part == "*" ? std::string("x") : part);
+            path += (path.empty() ? "" : "/")
+                + (part == ":id"      ? firstOf(path)
+                        : part == "*" ? std::string("x")
+                                      : part);
             start = slash + 1;
         }
         return path;
@@ -133,8 +143,9 @@ using BodyIdOf = std::function<nlohmann::json(const std::string &kind)>;
 
 // A value of the domain that its form takes (its records need not exist:
 // a body's form is refused before any record is looked up; with `idOf`
-// they do).
-nlohmann::json goodOf(const KindRegistry &kinds, const BodyDomain &d, const BodyIdOf &idOf = {})
+// they do). An object holds its required members (`every`: all of them).
+nlohmann::json goodOf(
+    const KindRegistry &kinds, const BodyDomain &d, const BodyIdOf &idOf = {}, bool every = false)
 {
     using T = BodyDomain::Type;
     switch (d.type) {
@@ -179,14 +190,14 @@ nlohmann::json goodOf(const KindRegistry &kinds, const BodyDomain &d, const Body
     case T::Object: {
         nlohmann::json object = nlohmann::json::object();
         for (const BodyMember &m : d.members)
-            if (m.required)
-                object[m.name] = goodOf(kinds, m.domain, idOf);
+            if (m.required || every)
+                object[m.name] = goodOf(kinds, m.domain, idOf, every);
         return object;
     }
     case T::ObjectList: {
         BodyDomain item = d;
         item.type = T::Object;
-        return nlohmann::json::array({ goodOf(kinds, item, idOf) });
+        return nlohmann::json::array({ goodOf(kinds, item, idOf, every) });
     }
     case T::Any:
         // Any value its shape takes: a list where null is no value of it.
@@ -201,7 +212,9 @@ std::vector<DomainCase> badOf(const KindRegistry &kinds, const BodyDomain &d)
 {
     using T = BodyDomain::Type;
     std::vector<DomainCase> cases;
-    const auto add = [&](const char *group, nlohmann::json value) { cases.push_back({ group, std::move(value) }); };
+    const auto add = [&](const char *group, nlohmann::json value) {
+        cases.push_back({ group, std::move(value) });
+    };
     const auto notOne = [&] {
         add("a list or an object where one value goes", nlohmann::json::array({ 1 }));
         add("a list or an object where one value goes", { { "a", 1 } });
@@ -239,9 +252,9 @@ std::vector<DomainCase> badOf(const KindRegistry &kinds, const BodyDomain &d)
         notOne();
         if (!d.nullable)
             add("an id no record holds", 0);
-        for (const nlohmann::json &id : { nlohmann::json(-1), nlohmann::json(1.5),
-                 nlohmann::json(9007199254740992LL), nlohmann::json(9223372036854775808ULL), nlohmann::json(1e20),
-                 nlohmann::json("abc") })
+        for (const nlohmann::json &id :
+            { nlohmann::json(-1), nlohmann::json(1.5), nlohmann::json(9007199254740992LL),
+                nlohmann::json(9223372036854775808ULL), nlohmann::json(1e20), nlohmann::json("abc") })
             add("an id no record holds", id);
         break;
     case T::IdList:
@@ -306,12 +319,13 @@ std::vector<DomainCase> badOf(const KindRegistry &kinds, const BodyDomain &d)
     return cases;
 }
 
-nlohmann::json baseOf(const KindRegistry &kinds, const BodyShape &body, const BodyIdOf &idOf = {})
+nlohmann::json baseOf(
+    const KindRegistry &kinds, const BodyShape &body, const BodyIdOf &idOf = {}, bool every = false)
 {
     BodyDomain object;
     object.type = BodyDomain::Type::Object;
     object.members = body.members;
-    const nlohmann::json item = goodOf(kinds, object, idOf);
+    const nlohmann::json item = goodOf(kinds, object, idOf, every);
     return body.form == BodyShape::Form::List ? nlohmann::json::array({ item }) : item;
 }
 
@@ -348,8 +362,10 @@ TEST(BodyShapes, EveryDeclaredMemberRefusesTheCatalogueBeforeItsHandler)
             slotOf(extra, body)["sweepUndeclared"] = 1;
             const Reply reply = world.send(route.as, route.method, route.path, extra.dump());
             ++sent;
-            EXPECT_EQ(reply.status, 400) << at << " takes an undeclared member: " << reply.body.substr(0, 300);
-            EXPECT_NE(reply.message().find("sweepUndeclared\""), std::string::npos) << at << ": " << reply.message();
+            EXPECT_EQ(reply.status, 400)
+                << at << " takes an undeclared member: " << reply.body.substr(0, 300);
+            EXPECT_NE(reply.message().find("sweepUndeclared\""), std::string::npos)
+                << at << ": " << reply.message();
         }
         for (const BodyMember &member : body.members) {
             ++members;
@@ -359,7 +375,8 @@ TEST(BodyShapes, EveryDeclaredMemberRefusesTheCatalogueBeforeItsHandler)
                 slotOf(missing, body).erase(member.name);
                 const Reply reply = world.send(route.as, route.method, route.path, missing.dump());
                 ++sent;
-                EXPECT_EQ(reply.status, 400) << at << " without " << member.name << ": " << reply.body.substr(0, 300);
+                EXPECT_EQ(reply.status, 400)
+                    << at << " without " << member.name << ": " << reply.body.substr(0, 300);
                 EXPECT_TRUE(names(reply.message(), body, member.name))
                     << at << " without " << member.name << ": " << reply.message();
             }
@@ -370,8 +387,8 @@ TEST(BodyShapes, EveryDeclaredMemberRefusesTheCatalogueBeforeItsHandler)
                 const Reply reply = world.send(route.as, route.method, route.path, sending.dump());
                 ++sent;
                 EXPECT_TRUE(reply.status == 400 || reply.status == 413)
-                    << at << " " << member.name << " = " << shown << " (" << bad.group << "): " << reply.status
-                    << " " << reply.body.substr(0, 300);
+                    << at << " " << member.name << " = " << shown << " (" << bad.group
+                    << "): " << reply.status << " " << reply.body.substr(0, 300);
                 EXPECT_TRUE(names(reply.message(), body, member.name))
                     << at << " " << member.name << " = " << shown << " (" << bad.group
                     << ") is refused without naming it: " << reply.message();
@@ -398,12 +415,13 @@ struct BodyReading
 // digits or where a text goes where the member takes them so, a date-time in
 // another zone; within an object or a list of them, each of its members'
 // with the rest as they are.
-void readingsOf(const KindRegistry &kinds, const BodyDomain &d, const BodyIdOf &idOf, const nlohmann::json &good,
-    std::vector<BodyReading> &out)
+void readingsOf(const KindRegistry &kinds, const BodyDomain &d, const BodyIdOf &idOf,
+    const nlohmann::json &good, std::vector<BodyReading> &out)
 {
     using T = BodyDomain::Type;
     if (d.nullable)
-        out.push_back({ "null where the member takes it", nullptr, d.fallback ? *d.fallback : nlohmann::json() });
+        out.push_back(
+            { "null where the member takes it", nullptr, d.fallback ? *d.fallback : nlohmann::json() });
     const auto inner = [&](const nlohmann::json &item, const auto &wrap) {
         for (const BodyMember &m : d.members) {
             const nlohmann::json was
@@ -440,7 +458,8 @@ void readingsOf(const KindRegistry &kinds, const BodyDomain &d, const BodyIdOf &
             out.push_back({ "a number where a text goes", 5, "5" });
         break;
     case T::DateTime:
-        out.push_back({ "a date-time in another zone", "2027-01-02T05:00:00-05:00", "2027-01-02T10:00:00.000Z" });
+        out.push_back(
+            { "a date-time in another zone", "2027-01-02T05:00:00-05:00", "2027-01-02T10:00:00.000Z" });
         break;
     case T::Object:
         inner(good, [](nlohmann::json v) { return v; });
@@ -456,14 +475,16 @@ void readingsOf(const KindRegistry &kinds, const BodyDomain &d, const BodyIdOf &
 
 // Each member's readings beside its plain value in the route's body (with
 // its ids from `idOf`): what to send, and what the shape is to read it as.
-std::vector<BodyReading> bodyReadingsOf(const KindRegistry &kinds, const BodyShape &body, const BodyIdOf &idOf = {})
+std::vector<BodyReading> bodyReadingsOf(
+    const KindRegistry &kinds, const BodyShape &body, const BodyIdOf &idOf = {})
 {
     const nlohmann::json base = baseOf(kinds, body, idOf);
     std::vector<BodyReading> out;
     for (const BodyMember &member : body.members) {
         nlohmann::json copy = base;
         const nlohmann::json &item = slotOf(copy, body);
-        const nlohmann::json good = item.contains(member.name) ? item[member.name] : goodOf(kinds, member.domain, idOf);
+        const nlohmann::json good
+            = item.contains(member.name) ? item[member.name] : goodOf(kinds, member.domain, idOf);
         std::vector<BodyReading> readings;
         readingsOf(kinds, member.domain, idOf, good, readings);
         for (BodyReading &reading : readings) {
@@ -497,8 +518,8 @@ TEST(BodyShapes, EveryValueAShapeTakesIsReadAsItsPlainOne)
     std::size_t read = 0;
     for (const BodyRoute &route : bodyRoutes(world))
         for (const BodyReading &reading : bodyReadingsOf(kinds, *route.body)) {
-            const std::string at = route.method + " " + route.path + " " + reading.sent.dump().substr(0, 160) + " ("
-                + reading.group + ")";
+            const std::string at = route.method + " " + route.path + " " + reading.sent.dump().substr(0, 160)
+                + " (" + reading.group + ")";
             const nlohmann::json plain = readingOf(*route.body, reading.plain);
             EXPECT_EQ(readingOf(*route.body, reading.sent), plain) << at;
             if (!plain.contains("refused")) {
@@ -510,32 +531,82 @@ TEST(BodyShapes, EveryValueAShapeTakesIsReadAsItsPlainOne)
     EXPECT_GE(read, 100u);
 }
 
+// The ids of a body that is to reach its handler: the first record of its kind.
+BodyIdOf actingIdsOf(BodyWorld &world)
+{
+    return [&world](const std::string &kind) -> nlohmann::json {
+        if (kind.empty() || kind.find('/') != std::string::npos)
+            return 1;
+        return nlohmann::json::parse(world.firstOf(kind));
+    };
+}
+
+// The routes with the ids of records of the demo in their paths, the
+// sign-out last (it ends the session the rest are sent in).
+std::vector<BodyRoute> actingRoutesOf(BodyWorld &world)
+{
+    std::vector<BodyRoute> routes = bodyRoutes(world, true);
+    std::stable_partition(
+        routes.begin(), routes.end(), [](const BodyRoute &r) { return r.path.rfind("auth/logout", 0) != 0; });
+    return routes;
+}
+
 // Every value a route's shape takes reaches its handler as the shape read
 // it, and no handler fails on it: no 5xx, whatever the route then answers.
 TEST(BodyShapes, EveryValueAShapeTakesReachesItsHandlerWithoutAFault)
 {
     BodyWorld &world = BodyWorld::acting();
     const KindRegistry kinds(describedKinds());
-    const BodyIdOf idOf = [&](const std::string &kind) -> nlohmann::json {
-        if (kind.empty() || kind.find('/') != std::string::npos)
-            return 1;
-        return nlohmann::json::parse(world.firstOf(kind));
-    };
+    const BodyIdOf idOf = actingIdsOf(world);
     std::size_t sent = 0;
-    // (The sign-out last: it ends the session the rest are sent in.)
-    std::vector<BodyRoute> routes = bodyRoutes(world, true);
-    std::stable_partition(
-        routes.begin(), routes.end(), [](const BodyRoute &r) { return r.path.rfind("auth/logout", 0) != 0; });
+    const std::vector<BodyRoute> routes = actingRoutesOf(world);
     for (const BodyRoute &route : routes)
         for (const BodyReading &reading : bodyReadingsOf(kinds, *route.body, idOf)) {
             const Reply reply = world.send(route.as, route.method, route.path, reading.sent.dump());
             ++sent;
-            EXPECT_LT(reply.status, 500) << route.method << " " << route.path << " "
-                                         << reading.sent.dump().substr(0, 160) << " (" << reading.group
-                                         << "): " << reply.body.substr(0, 300);
+            EXPECT_LT(reply.status, 500)
+                << route.method << " " << route.path << " " << reading.sent.dump().substr(0, 160) << " ("
+                << reading.group << "): " << reply.body.substr(0, 300);
         }
     std::cout << "[ bodies   ] " << sent << " requests of values the shapes take\n";
     EXPECT_GE(sent, 100u);
+}
+
+// A handler reads only the members its route's shape declares (through the
+// body's reading, which answers a read of any other member 500, naming the
+// route and the member): every route gets a body of its required members,
+// that body with each optional member beside them, and one of every member,
+// each of a value its domain takes, and none answers 5xx.
+TEST(BodyShapes, EveryHandlerReadsOnlyTheMembersItsShapeDeclares)
+{
+    BodyWorld &world = BodyWorld::reading();
+    const KindRegistry kinds(describedKinds());
+    const BodyIdOf idOf = actingIdsOf(world);
+    std::size_t sent = 0;
+    for (const BodyRoute &route : actingRoutesOf(world)) {
+        const BodyShape &body = *route.body;
+        std::vector<nlohmann::json> bodies { baseOf(kinds, body, idOf) };
+        for (const BodyMember &member : body.members)
+            if (!member.required) {
+                nlohmann::json beside = bodies.front();
+                slotOf(beside, body)[member.name] = goodOf(kinds, member.domain, idOf, true);
+                bodies.push_back(std::move(beside));
+            }
+        bodies.push_back(baseOf(kinds, body, idOf, true));
+        for (const nlohmann::json &sending : bodies) {
+            const Reply reply = world.send(route.as, route.method, route.path, sending.dump());
+            ++sent;
+            EXPECT_LT(reply.status, 500)
+                << route.method << " " << route.path << " " << sending.dump().substr(0, 200) << ": "
+                << reply.body.substr(0, 300);
+            // (Each reaches its handler: the session holds until the sign-out.)
+            if (route.path.rfind("auth/logout", 0) != 0) {
+                EXPECT_NE(reply.status, 401) << route.method << " " << route.path;
+            }
+        }
+    }
+    std::cout << "[ bodies   ] " << sent << " requests of the members the shapes declare\n";
+    EXPECT_GE(sent, 500u);
 }
 
 // The routes that take no body, each with why, and those still to declare
@@ -559,7 +630,8 @@ TEST(BodyShapes, EveryRouteDeclaresItsBodyOrWhyItTakesNone)
         case BodyShape::Form::Bytes:
         case BodyShape::Form::Record:
             EXPECT_FALSE(body.reason.empty()) << route << " takes no body and says not why";
-            if (body.form == BodyShape::Form::None && route.rfind("GET ", 0) != 0 && route.rfind("DELETE ", 0) != 0)
+            if (body.form == BodyShape::Form::None && route.rfind("GET ", 0) != 0
+                && route.rfind("DELETE ", 0) != 0)
                 none.emplace(route, std::string(body.reason));
             return;
         case BodyShape::Form::Object:
@@ -576,7 +648,8 @@ TEST(BodyShapes, EveryRouteDeclaresItsBodyOrWhyItTakesNone)
         EXPECT_TRUE(shapesStillUndeclared.count(route)) << "    R\"(" << route << ")\",";
     for (const std::string &route : shapesStillUndeclared)
         EXPECT_TRUE(undeclared.count(route)) << route << " is declared now: take it off the list";
-    std::cout << "[ bodies   ] " << undeclared.size() << " routes still to declare; the writes that take no body:\n";
+    std::cout << "[ bodies   ] " << undeclared.size()
+              << " routes still to declare; the writes that take no body:\n";
     for (const auto &[route, reason] : none)
         std::cout << "    " << route << ": " << reason << "\n";
 }

@@ -1,4 +1,5 @@
 #include "carriers/CarrierRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include "auth/AccountStore.h"
 #include "http/HttpError.h"
@@ -30,12 +31,12 @@ const std::map<std::string, std::string, std::less<>> &subKinds()
     return kinds;
 }
 
-nlohmann::json carrierBodyOf(const httplib::Request &req)
+BodyReading carrierBodyOf(const httplib::Request &req)
 {
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
+    const BodyReading value = BodyReading::of(req);
+    if (!value.is_object())
         throw HttpError::badRequest("The request body must be a JSON object.");
-    return *value;
+    return value;
 }
 
 std::int64_t carrierIdOf(const nlohmann::json &value)
@@ -171,7 +172,7 @@ bool CarrierRoutes::subRecord(const Session &session, const RecordTarget &target
     }
 
     // The kinds' rules check each record (and keep one primary contact).
-    nlohmann::json body = carrierBodyOf(req);
+    nlohmann::json body = carrierBodyOf(req).json();
     body.erase("id");
     body["carrierId"] = carrierId;
     std::int64_t saved = id;

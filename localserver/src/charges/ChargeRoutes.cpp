@@ -1,4 +1,5 @@
 #include "charges/ChargeRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include "auth/AccountStore.h"
 #include "charges/ChargeBodies.h"
@@ -44,12 +45,12 @@ HttpError chargeConflict(std::string message)
     return { 409, std::move(message) };
 }
 
-nlohmann::json chargeBodyOf(const httplib::Request &req)
+BodyReading chargeBodyOf(const httplib::Request &req)
 {
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
+    const BodyReading value = BodyReading::of(req);
+    if (!value.is_object())
         throw HttpError::badRequest("The request body must be a JSON object.");
-    return *value;
+    return value;
 }
 
 std::int64_t chargeIdOf(const nlohmann::json &value);
@@ -160,8 +161,8 @@ void ChargeRoutes::store(
 
 // Drivers' charges ------------------------------------------------------------------------------
 
-void ChargeRoutes::checkDriverChargeWrite(const Session &session,
-    const nlohmann::json *stored, const nlohmann::json &body)
+void ChargeRoutes::checkDriverChargeWrite(
+    const Session &session, const nlohmann::json *stored, const nlohmann::json &body)
 {
     const auto linked = [&](const char *key) {
         return chargeMember(body, key) != 0 || (stored && chargeMember(*stored, key) != 0);
@@ -223,7 +224,7 @@ bool ChargeRoutes::driverCharges(const Session &session, const RecordTarget &tar
     const bool creating = rest.empty() && method == "POST";
     if (!creating && !(rest.size() == 1 && id && (method == "PUT" || method == "PATCH")))
         return false;
-    nlohmann::json body = chargeBodyOf(req);
+    nlohmann::json body = chargeBodyOf(req).json();
     chargeenum::normalise(body, "type", Field::Type);
     chargeenum::normalise(body, "subtype", Field::Subtype);
     // The driver it names is the kind's rule (DriverChargeKindRules).
@@ -252,7 +253,7 @@ void ChargeRoutes::splitCharge(const Session &session, const RecordTarget &targe
     // two charges are in cents and add up to the one split: the part is
     // counted in cents as the rest is.
     const double part
-        = std::round(body::numberOf(chargeBodyOf(req)["splitRate"], true).value_or(0) * 100) / 100;
+        = std::round(body::numberOf(chargeBodyOf(req)["splitRate"].json(), true).value_or(0) * 100) / 100;
     const auto rateIt = charge->find("rate");
     const double rate = rateIt != charge->end() && rateIt->is_number() ? rateIt->get<double>() : 0.0;
     if (part <= 0 || part >= rate)
@@ -295,7 +296,7 @@ bool ChargeRoutes::assetCharges(
     require(session, { truck ? chargeRight::truckChargesEdit : chargeRight::trailerChargesEdit },
         truck ? "edit trucks' charges" : "edit trailers' charges");
     // The charge's asset is the kind's rule (AssetChargeKindRules).
-    nlohmann::json body = chargeBodyOf(req);
+    nlohmann::json body = chargeBodyOf(req).json();
     chargeenum::normalise(body, "type", Field::Type);
     if (id && !m_store.exists(target.scope, id))
         throw HttpError::notFound("No charge " + std::to_string(id) + ".");
@@ -341,7 +342,7 @@ bool ChargeRoutes::recurringCharges(
     if (!creating && !(id && (method == "PUT" || method == "PATCH")))
         return false;
     require(session, editRights, "edit recurring charges");
-    nlohmann::json body = chargeBodyOf(req);
+    nlohmann::json body = chargeBodyOf(req).json();
     chargeenum::normalise(body, "type", Field::Type);
     chargeenum::normalise(body, "subtype", Field::Subtype);
     if (owner == "drivers") {
@@ -417,7 +418,7 @@ void ChargeRoutes::bulkRecurring(const Session &session, const httplib::Request 
     require(session, { chargeRight::recurringForAll }, "add recurring charges for all drivers");
     // The body is its shape (chargebodies::groupRecurring): the selection,
     // and a recurring charge of no one driver's equipment.
-    nlohmann::json body = chargeBodyOf(req);
+    nlohmann::json body = chargeBodyOf(req).json();
     const std::int64_t selection = body["selection"].get<std::int64_t>();
     chargeenum::normalise(body, "type", Field::Type);
     chargeenum::normalise(body, "subtype", Field::Subtype);
@@ -469,11 +470,11 @@ bool ChargeRoutes::paidTimeOff(
     if (!creating && !(id && (method == "PUT" || method == "PATCH")))
         return false;
     require(session, { chargeRight::driverEdit }, "edit drivers");
-    nlohmann::json body = chargeBodyOf(req);
+    const BodyReading body = chargeBodyOf(req);
     if (id && !m_store.exists(target.scope, id))
         throw HttpError::notFound("No paid time off " + std::to_string(id) + " of this driver.");
     // Its days, its comments and its author are the kind's rules (PaidTimeOffKindRules).
-    store(target, id, std::move(body), res);
+    store(target, id, body.json(), res);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "dispatch/DispatchRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include "gate/Caller.h"
 #include "http/HttpError.h"
@@ -508,7 +509,7 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
     // The body is its declared shape (DispatchShapes.cpp): stops of the
     // company and routes of the three phases, each member in its field's
     // domain.
-    const JsonBody body = JsonBody::parse(req);
+    const BodyReading body = BodyReading::of(req);
     const nlohmann::json &sent = body.json()["stops"];
     const nlohmann::json routes = body.json().value("routes", nlohmann::json::array());
     if (sent.empty())

@@ -1,4 +1,5 @@
 #include "dispatch/PlanningRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include "database/Database.h"
 #include "dispatch/PlanningWeek.h"
@@ -261,7 +262,8 @@ void PlanningRoutes::list(const RecordTarget &target, const httplib::Request &re
         for (std::size_t d = 0; d < std::size(dayKeys); ++d)
             if (item.contains(dayKeys[d]))
                 item[dayKeys[d]] = days[d];
-        item["calendarItems"] = calendar ? planning::calendarItems(mine, monday, zone) : nlohmann::json::array();
+        item["calendarItems"]
+            = calendar ? planning::calendarItems(mine, monday, zone) : nlohmann::json::array();
     }
     sendJson(res, 200, page);
 }
@@ -325,8 +327,9 @@ void PlanningRoutes::saveNotes(
     const RecordTarget &target, std::int64_t truckId, const httplib::Request &req, httplib::Response &res)
 {
     // The body is its declared shape: the truck's own notes, or null.
-    const nlohmann::json body = nlohmann::json::parse(req.body);
-    const std::string notes = body["planningNotes"].is_string() ? body["planningNotes"].get<std::string>() : "";
+    const BodyReading body = BodyReading::of(req);
+    const std::string notes
+        = body["planningNotes"].is_string() ? body["planningNotes"].get<std::string>() : "";
     // The board counts its notes in characters, not bytes.
     if (planningCharacters(notes) > maxNotes)
         throw HttpError::badRequest("Planning notes may have at most 1024 characters.");

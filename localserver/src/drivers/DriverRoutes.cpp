@@ -1,4 +1,5 @@
 #include "drivers/DriverRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include "auth/AccountStore.h"
 #include "drivers/DriverRules.h"
@@ -318,10 +319,10 @@ void DriverRoutes::save(const Session &session, const RecordTarget &target, std:
     const httplib::Request &req, httplib::Response &res)
 {
     require(session, id ? DriverRules::editRight : DriverRules::addRight);
-    const auto parsed = JsonBody::parseValue(req.body);
-    if (!parsed || !parsed->is_object())
+    const BodyReading parsed = BodyReading::of(req);
+    if (!parsed.is_object())
         throw HttpError::badRequest("A record must be a JSON object.");
-    const nlohmann::json &body = *parsed;
+    const nlohmann::json &body = parsed.json();
 
     nlohmann::json fields = body;
     for (const char *key : documentKeys)

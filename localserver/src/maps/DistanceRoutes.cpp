@@ -1,4 +1,5 @@
 #include "maps/DistanceRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include "api/Api.h"
 #include "http/HttpError.h"
@@ -42,7 +43,7 @@ void DistanceRoutes::registerOn(Api &api)
 {
     api.post("maps/distance", BodyShape::of({ body::required("ids", body::ids("locations", 2)) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            const JsonBody body = JsonBody::parse(req);
+            const BodyReading body = BodyReading::of(req);
             const auto ids = body.json().find("ids");
             if (ids == body.json().end() || !ids->is_array() || ids->size() != 2)
                 throw HttpError::badRequest("\"ids\" must hold two location ids.");

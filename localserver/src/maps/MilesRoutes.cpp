@@ -1,11 +1,12 @@
 #include "maps/MilesRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include "gate/Caller.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "orders/MeasuredMiles.h"
-#include "orders/MovementPlaces.h"
 #include "orders/MovementKindRules.h"
+#include "orders/MovementPlaces.h"
 #include "orders/OrderJson.h"
 #include "orders/OrderMiles.h"
 #include "records/CompanyContext.h"
@@ -21,9 +22,9 @@ namespace localserver {
 namespace {
 
 // The routes of a body its declared shape has checked (dispatchShapesRoutes).
-nlohmann::json routesOf(const httplib::Request &req)
+BodyReading routesOf(const httplib::Request &req)
 {
-    return nlohmann::json::parse(req.body).at("routes");
+    return BodyReading::of(req)["routes"];
 }
 
 double milesNumberOf(const nlohmann::json &route, const char *name)
@@ -34,14 +35,15 @@ double milesNumberOf(const nlohmann::json &route, const char *name)
 
 } // namespace
 
-std::vector<nlohmann::json> MilesRoutes::stopsOf(const RecordTarget &target, std::int64_t orderId,
-    const ListContext &context)
+std::vector<nlohmann::json> MilesRoutes::stopsOf(
+    const RecordTarget &target, std::int64_t orderId, const ListContext &context)
 {
     ListRequest byPriority;
     byPriority.sort = { { "priority", false }, { "id", false } };
     const RecordKind &orders = m_store.kinds().get("orders");
-    return queryRows(m_store, { m_store.kinds().findOwned(orders, "stops"), target.scope.tenantId, "orders", orderId },
-        byPriority, context);
+    return queryRows(m_store,
+        { m_store.kinds().findOwned(orders, "stops"), target.scope.tenantId, "orders", orderId }, byPriority,
+        context);
 }
 
 RecordRoutes::Extension MilesRoutes::extension()
@@ -70,7 +72,7 @@ RecordRoutes::Extension MilesRoutes::extension()
 
 void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
-    const nlohmann::json routes = routesOf(req);
+    const std::vector<BodyReading> routes = routesOf(req).items();
     const auto company = m_companies.of(target.scope.tenantId);
     const auto stops = stopsOf(target, target.scope.ownerId, company.list());
     m_store.transaction([&] {
@@ -82,10 +84,10 @@ void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &
             // The leg's miles are the router's measure of its own places,
             // unless its user may set his own.
             const double miles = MeasuredMiles::ofRoute(
-                Caller::current(), m_store, target.scope.tenantId, route, *leg, stops, company.list());
+                Caller::current(), m_store, target.scope.tenantId, route.json(), *leg, stops, company.list());
             nlohmann::json fields = { { "miles", miles }, { "distance", miles },
-                { "tollDistance", milesNumberOf(route, "tollDistance") },
-                { "tollCost", milesNumberOf(route, "tollCost") },
+                { "tollDistance", milesNumberOf(route.picked({ "tollDistance" }), "tollDistance") },
+                { "tollCost", milesNumberOf(route.picked({ "tollCost" }), "tollCost") },
                 { "waypoints", route.value("coordinates", nlohmann::json::array()) },
                 { "pointsDistance", route.value("pointsDistance", nlohmann::json::array()) },
                 { "legs", route.value("legs", nlohmann::json::array()) },
@@ -104,8 +106,8 @@ void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &
                 orderjson::writeHistory(m_store, m_companies, target.scope.tenantId, target.scope.ownerId,
                     target.author.userId, "MovementEdit",
                     "Miles of movement " + std::to_string(id) + " changed from "
-                        + (was.is_number() ? orderjson::textOf(*leg, "distance") : std::string("none")) + " to "
-                        + orderjson::textOf(fields, "miles"));
+                        + (was.is_number() ? orderjson::textOf(*leg, "distance") : std::string("none"))
+                        + " to " + orderjson::textOf(fields, "miles"));
         }
         // The order's miles are its movements'.
         OrderMiles::update(m_store, { &m_store.kinds().get("orders"), target.scope.tenantId, {}, 0 },
@@ -117,11 +119,12 @@ void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &
 void MilesRoutes::savePreplanning(
     const RecordTarget &target, std::int64_t orderId, const httplib::Request &req, httplib::Response &res)
 {
-    nlohmann::json routes = routesOf(req);
+    nlohmann::json routes = routesOf(req).json();
     const auto company = m_companies.of(target.scope.tenantId);
     const auto stops = stopsOf(target, orderId, company.list());
     const auto order = m_store.read(target.scope, orderId, company.list());
-    const nlohmann::json startPoint = order ? order->value("startPointLocationId", nlohmann::json()) : nullptr;
+    const nlohmann::json startPoint
+        = order ? order->value("startPointLocationId", nlohmann::json()) : nullptr;
     const std::int64_t from = startPoint.is_number_integer() ? startPoint.get<std::int64_t>() : 0;
     // The planned miles are the order's loaded and empty miles until its
     // dispatch: measured as the legs its dispatch makes are (the empty run

@@ -1,4 +1,5 @@
 #include "orders/InvoiceSubmissionRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include "auth/AccountStore.h"
 #include "database/Database.h"
@@ -38,12 +39,12 @@ bool invoiceSubmissionOneOf(const std::array<std::string_view, N> &list, const s
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-nlohmann::json invoiceSubmissionBodyOf(const httplib::Request &req)
+BodyReading invoiceSubmissionBodyOf(const httplib::Request &req)
 {
-    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!body || !body->is_object())
+    const BodyReading body = BodyReading::of(req);
+    if (!body.is_object())
         throw HttpError::badRequest("The body must be a JSON object.");
-    return *body;
+    return body;
 }
 
 // Ids as every id of a body's id list is read (numbers, their digits or
@@ -108,16 +109,20 @@ RecordRoutes::Extension InvoiceSubmissionRoutes::extension()
 void InvoiceSubmissionRoutes::changeStatus(const Session &session, const RecordTarget &target,
     const std::string &what, const httplib::Request &req, httplib::Response &res)
 {
-    const nlohmann::json body = invoiceSubmissionBodyOf(req);
+    const BodyReading body = invoiceSubmissionBodyOf(req);
     const auto ids = invoiceSubmissionIdsOf(body.value("ids", nlohmann::json()));
     if (!ids)
         throw HttpError::badRequest("\"ids\" names the orders to change.");
-    const bool deliveryDate = body.value("deliveryDateAsInvoiceDate", nlohmann::json()) == true;
-    const std::string date = textOf(body, "date");
-    if (what == "invoice" && !deliveryDate
+    // (Each route's own members: the invoicing's date, the rollback's status.)
+    const bool invoicing = what == "invoice";
+    const bool deliveryDate = invoicing && body.value("deliveryDateAsInvoiceDate", false);
+    const std::string date = invoicing ? textOf(body.picked({ "date" }), "date") : std::string();
+    if (invoicing && !deliveryDate
         && !datetime::parseDate(date.substr(0, std::min<std::size_t>(10, date.size()))))
         throw HttpError::badRequest("\"date\" must be a valid date.");
-    const std::string backTo = textOf(body, "rollBackToStatus");
+    const std::string backTo = what == "rollback"
+        ? textOf(body.picked({ "rollBackToStatus" }), "rollBackToStatus")
+        : std::string();
     if (what == "rollback" && backTo.empty())
         throw HttpError::badRequest("\"rollBackToStatus\" names the status to go back to.");
 
@@ -209,7 +214,7 @@ void InvoiceSubmissionRoutes::submit(
     // The body is its declared shape (OrderShapes.cpp): the company's
     // invoicing company and orders, the billing type, the send date as a
     // scheduled job's and the provider's parameters from their lists.
-    nlohmann::json body = invoiceSubmissionBodyOf(req);
+    nlohmann::json body = invoiceSubmissionBodyOf(req).json();
     Submission submission;
     submission.companyId = recordid::ofValue(body["companyId"]);
     for (const auto &id : body["orderIds"])

@@ -1,4 +1,5 @@
 #include "orders/MovementRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include "database/Database.h"
 #include "gate/Caller.h"
@@ -169,9 +170,9 @@ void MovementRoutes::updateDriverPay(const Session &session, const RecordTarget 
     // on every write of the leg.
     // The body is its declared shape: a driver, a pay method's number and
     // the two values in the domain of the leg's own driver pay.
-    const nlohmann::json in = nlohmann::json::parse(req.body);
+    const BodyReading in = BodyReading::of(req);
     const nlohmann::json stored = movement(target, id);
-    const std::int64_t driver = movementKeyOf(in, "driverId");
+    const std::int64_t driver = movementKeyOf(in.picked({ "driverId" }), "driverId");
     const bool asDriver = driver > 0 && driver == movementKeyOf(stored, "driverId");
     const bool asCoDriver = driver > 0 && driver == movementKeyOf(stored, "coDriverId");
     if (!asDriver && !asCoDriver)
@@ -179,8 +180,8 @@ void MovementRoutes::updateDriverPay(const Session &session, const RecordTarget 
     const std::string prefix = asDriver ? "driver" : "driver2";
     const std::string payMethod = prefix + "PayMethod", payValue = prefix + "PayValue",
                       payValue2 = prefix + "PayValue2";
-    const nlohmann::json fields = { { payMethod, in["payMethod"].get<std::int64_t>() }, { payValue, in["payValue"] },
-        { payValue2, in["payValue2"] } };
+    const nlohmann::json fields = { { payMethod, in["payMethod"].get<std::int64_t>() },
+        { payValue, in["payValue"].json() }, { payValue2, in["payValue2"].json() } };
     // The driver's pay on the leg is this action's; its right and the lock of
     // a settlement that covers it are the movement's rules.
     const WriteOptions options { &target.author, {}, {}, { payMethod, payValue, payValue2 } };
@@ -202,7 +203,7 @@ void MovementRoutes::updateDriverPay(const Session &session, const RecordTarget 
 void MovementRoutes::update(const Session &, const RecordTarget &target, std::int64_t id,
     const httplib::Request &req, httplib::Response &res)
 {
-    const JsonBody body = JsonBody::parse(req);
+    const BodyReading body = BodyReading::of(req);
     const nlohmann::json &in = body.json();
     const nlohmann::json stored = movement(target, id); // 404 for a movement the order does not hold
     nlohmann::json fields = nlohmann::json::object();
@@ -295,8 +296,9 @@ void MovementRoutes::bookTrailerDrop(const RecordTarget &target, std::int64_t mo
     if (dropping) {
         // The truck leaves its trailer where the empty move ends.
         const nlohmann::json drop = { { "trailerId", trailer }, { "locationId", leg["locationEndId"] },
-            { "truckId", leg["truckId"] }, { "driverId", leg["driverId"] }, { "orderId", target.scope.ownerId },
-            { "dropDate", leg["dateTo"] }, { "loaded", false }, { "movementId", move } };
+            { "truckId", leg["truckId"] }, { "driverId", leg["driverId"] },
+            { "orderId", target.scope.ownerId }, { "dropDate", leg["dateTo"] }, { "loaded", false },
+            { "movementId", move } };
         store.create(drops, drop, context,
             WriteOptions { &target.author, {}, "empty-move",
                 { "trailerId", "locationId", "truckId", "driverId", "orderId", "dropDate", "loaded",
@@ -327,7 +329,7 @@ void MovementRoutes::addEmptyMove(
     // The body is its declared shape (OrderShapes.cpp): a stored destination
     // of the company, the end as a movement's date-time, the route details
     // in the movement's own domains.
-    const JsonBody body = JsonBody::parse(req);
+    const BodyReading body = BodyReading::of(req);
     const nlohmann::json &in = body.json();
     const nlohmann::json loaded = movement(target, id);
     const std::string &tenantId = target.scope.tenantId;

@@ -1,5 +1,6 @@
 #include "orders/OrderChargeRoutes.h"
 #include "orders/OrderJson.h"
+#include "shapes/BodyReading.h"
 
 #include "auth/AccountStore.h"
 #include "http/HttpError.h"
@@ -120,7 +121,7 @@ void OrderChargeRoutes::write(const Session &session, const RecordTarget &target
         if (!stored)
             throw HttpError::notFound("No charges record " + std::to_string(id) + ".");
     }
-    nlohmann::json body = bodyOf(req);
+    nlohmann::json body = bodyOf(req).json();
     const std::string type = body.contains("type") ? orderjson::textOf(body, "type")
         : stored                                   ? orderjson::textOf(*stored, "type")
                                                    : "";
@@ -188,7 +189,8 @@ bool OrderChargeRoutes::writeDriverPart(const RecordTarget &target, const nlohma
         { "driverId", driver }, { "orderId", target.scope.ownerId },
         { "accountId", keyOrNull(idOf(part.value("accountId", nlohmann::json()))) },
         { "chargesCodeId", keyOrNull(idOf(part.value("chargesCodeId", nlohmann::json()))) },
-        { "date", company.today }, { "description", OrderChargeTypes::nameOf(orderjson::textOf(charge, "type")) } };
+        { "date", company.today },
+        { "description", OrderChargeTypes::nameOf(orderjson::textOf(charge, "type")) } };
     if (existing && m_store.exists(driversParts, existing)) {
         m_store.update(driversParts, existing, values, company.list(), &target.author);
     } else {

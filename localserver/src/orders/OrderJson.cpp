@@ -1,4 +1,5 @@
 #include "orders/OrderJson.h"
+#include "shapes/BodyReading.h"
 
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
@@ -14,12 +15,12 @@
 
 namespace localserver::orderjson {
 
-nlohmann::json bodyOf(const httplib::Request &req)
+BodyReading bodyOf(const httplib::Request &req)
 {
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
+    const BodyReading value = BodyReading::of(req);
+    if (!value.is_object())
         throw HttpError::badRequest("The request body must be a JSON object.");
-    return *value;
+    return value;
 }
 
 std::int64_t idOf(const nlohmann::json &value)

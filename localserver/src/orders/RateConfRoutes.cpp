@@ -1,4 +1,5 @@
 #include "orders/RateConfRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include "api/Api.h"
 #include "http/HttpError.h"
@@ -79,7 +80,7 @@ void RateConfRoutes::registerOn(Api &api)
         });
     api.post("orders/match-stops-locations", rateConfStopsShape(),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            const JsonBody body = JsonBody::parse(req);
+            const BodyReading body = BodyReading::of(req);
             sendJson(res, 200, matches(session.tenantId, body.json()["stops"]));
         });
 }

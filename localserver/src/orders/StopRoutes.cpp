@@ -1,4 +1,5 @@
 #include "orders/StopRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include "api/Api.h"
 #include "database/Database.h"
@@ -108,7 +109,7 @@ void StopRoutes::read(
 void StopRoutes::write(
     const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
 {
-    const JsonBody body = JsonBody::parse(req);
+    const BodyReading body = BodyReading::of(req);
     const nlohmann::json &in = body.json();
     // The stop's own fields of what the form sends (it sends the order's id
     // too); the stops' rules check them as on every other road. The names
@@ -168,7 +169,7 @@ void StopRoutes::registerOn(Api &api)
             body::optional("lateReason", body::field("orders/stops.lateReason")) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t stopId = RecordRoutes::parseId(req.matches[1]);
-            const JsonBody body = JsonBody::parse(req);
+            const BodyReading body = BodyReading::of(req);
             // Stops live under their orders: find the order of this one.
             std::int64_t orderId = 0;
             {

@@ -1,4 +1,5 @@
 #include "quickbooks/QuickBooksImportRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include "auth/AccountStore.h"
 #include "gate/Caller.h"
@@ -64,10 +65,12 @@ std::vector<std::string_view> quickBooksImportKeys(std::string_view kind)
 {
     if (kind == "vendors")
         return { "name", "vendorName", "firstName", "lastName", "address", "city", "state", "country", "zip",
-            "taxId", "phoneNumber", "email", "comments", "active", "f1099", "accountNumber", "qbListId", "id" };
+            "taxId", "phoneNumber", "email", "comments", "active", "f1099", "accountNumber", "qbListId",
+            "id" };
     if (kind == "customers")
-        return { "active", "name", "companyName", "phoneNumber", "billingEmail", "billingAddress", "billingCity",
-            "billingState", "billingZip", "billingCountry", "billingActive", "paymentTerms", "qbListId", "id" };
+        return { "active", "name", "companyName", "phoneNumber", "billingEmail", "billingAddress",
+            "billingCity", "billingState", "billingZip", "billingCountry", "billingActive", "paymentTerms",
+            "qbListId", "id" };
     return { "name", "companyId", "accountType", "accountNumber", "accountClass", "parentListId", "active",
         "qbListId", "id" };
 }
@@ -85,7 +88,8 @@ void quickBooksImportRequireKeys(std::string_view kind, const nlohmann::json &ro
 
 // Each value of the row's fields outside its field's domain, all named in
 // one refusal (the store would name the first alone).
-void quickBooksImportRequireValues(const RecordKind &kind, const nlohmann::json &fields, const ValueCodec &codec)
+void quickBooksImportRequireValues(
+    const RecordKind &kind, const nlohmann::json &fields, const ValueCodec &codec)
 {
     std::string refused;
     for (const auto &item : fields.items()) {
@@ -345,9 +349,9 @@ void QuickBooksImportRoutes::accountRows(
         throw HttpError::notFound("No company " + std::to_string(company) + ".");
     std::vector<std::int64_t> ids;
     if (req.method == "POST") {
-        const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-        const auto list = body && body->is_object() ? body->find("ids") : nlohmann::json::const_iterator();
-        if (!body || !body->is_object() || list == body->end() || !list->is_array())
+        const BodyReading body = BodyReading::of(req);
+        const auto list = body.is_object() ? body.find("ids") : nlohmann::json::const_iterator();
+        if (!body.is_object() || list == body.end() || !list->is_array())
             throw HttpError::badRequest("\"ids\" lists the accounts to export.");
         for (const auto &value : *list)
             ids.push_back(quickBooksImportIdOf(value));

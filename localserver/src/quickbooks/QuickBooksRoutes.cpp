@@ -1,4 +1,5 @@
 #include "quickbooks/QuickBooksRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include "auth/AccountStore.h"
 #include "gate/Caller.h"
@@ -55,18 +56,17 @@ constexpr std::array<ExportKind, 11> exportKinds { { { "customers", "customers",
     { "parts", "parts", 8 }, { "services", "services", 9 }, { "stock-orders", "stock-orders", 10 },
     { "work-orders", "work-orders", 12 } } };
 
-
 std::int64_t quickBooksIdOf(const nlohmann::json &value)
 {
     return recordid::ofValue(value);
 }
 
-nlohmann::json quickBooksBodyOf(const httplib::Request &req)
+BodyReading quickBooksBodyOf(const httplib::Request &req)
 {
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
+    const BodyReading value = BodyReading::of(req);
+    if (!value.is_object())
         throw HttpError::badRequest("The body must be a JSON object.");
-    return *value;
+    return value;
 }
 
 std::string quickBooksText(const nlohmann::json &record, const char *key)
@@ -227,7 +227,8 @@ RecordRoutes::Extension QuickBooksRoutes::answer()
         if (rest.size() == 2 && req.method == "GET" && QuickBooksItemLists::isList(rest[0])) {
             requireRight(session);
             sendJson(res, 200,
-                QuickBooksItemLists(m_store, m_companies).list(target, rest[0], RecordRoutes::parseId(rest[1])));
+                QuickBooksItemLists(m_store, m_companies)
+                    .list(target, rest[0], RecordRoutes::parseId(rest[1])));
             return true;
         }
         constexpr std::string_view suffix = "-export";
@@ -287,7 +288,7 @@ std::optional<std::pair<std::int64_t, std::string>> QuickBooksRoutes::link(
 void QuickBooksRoutes::storeLink(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
-    const nlohmann::json body = quickBooksBodyOf(req);
+    const BodyReading body = quickBooksBodyOf(req);
     // The link's ids and QuickBooks id are of their fields' types, as on the
     // plain and bulk writes (its item type is named by its word here).
     nlohmann::json typed = nlohmann::json::object();
@@ -298,7 +299,7 @@ void QuickBooksRoutes::storeLink(
     const auto type = itemTypeOf(body.value("itemType", nlohmann::json()));
     const std::int64_t item = quickBooksIdOf(body.value("itemId", nlohmann::json()));
     const std::int64_t company = quickBooksIdOf(body.value("companyId", nlohmann::json()));
-    const std::string listId = quickBooksText(body, "qbListId");
+    const std::string listId = quickBooksText(body.picked({ "qbListId" }), "qbListId");
     if (!type || !item || !company || listId.empty())
         throw HttpError::badRequest(
             "A link names its \"itemType\", \"itemId\", \"companyId\" and a \"qbListId\".");
@@ -339,7 +340,8 @@ void QuickBooksRoutes::updateWorkOrderNumber(
     const ListScope orders { m_store.kinds().find("work-orders"), target.scope.tenantId, {}, 0 };
     if (!workOrderId || !m_store.exists(orders, workOrderId))
         throw HttpError::notFound("No work order " + std::to_string(workOrderId) + ".");
-    const std::string number = quickBooksText(quickBooksBodyOf(req), "invoiceNumber");
+    const std::string number
+        = quickBooksText(quickBooksBodyOf(req).picked({ "invoiceNumber" }), "invoiceNumber");
     if (number.empty())
         throw HttpError::badRequest("\"invoiceNumber\" names the invoice number.");
     const auto context = m_companies.of(target.scope.tenantId).list();
@@ -347,7 +349,8 @@ void QuickBooksRoutes::updateWorkOrderNumber(
     // order: its page's edit right, as a plain write of it asks.
     const nlohmann::json change = { { "invoiceNumber", number } };
     gate::requireWrite(Caller::current(), *orders.kind, {}, gate::Action::Edit);
-    gate::requireFieldWrites(Caller::current(), *orders.kind, change, *m_store.read(orders, workOrderId, context));
+    gate::requireFieldWrites(
+        Caller::current(), *orders.kind, change, *m_store.read(orders, workOrderId, context));
     m_store.transaction([&] { m_store.update(orders, workOrderId, change, context, &target.author); });
     sendJson(res, 200, { { "id", workOrderId }, { "invoiceNumber", number } });
 }
@@ -355,7 +358,7 @@ void QuickBooksRoutes::updateWorkOrderNumber(
 void QuickBooksRoutes::removeLink(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
-    const nlohmann::json body = quickBooksBodyOf(req);
+    const BodyReading body = quickBooksBodyOf(req);
     // The link's ids and QuickBooks id are of their fields' types, as on the
     // plain and bulk writes (its item type is named by its word here).
     nlohmann::json typed = nlohmann::json::object();
@@ -388,7 +391,7 @@ void QuickBooksRoutes::exportRows(const RecordTarget &target, const std::string 
         throw HttpError::notFound("No company " + std::to_string(company) + ".");
     std::vector<std::int64_t> ids;
     if (req.method == "POST") {
-        const nlohmann::json body = quickBooksBodyOf(req);
+        const BodyReading body = quickBooksBodyOf(req);
         const auto list = body.find("ids");
         if (list == body.end() || !list->is_array())
             throw HttpError::badRequest("\"ids\" lists the records to export.");

@@ -521,10 +521,10 @@ void RecordRoutes::requireFieldWrites(
     gate::requireDeclared(kind, target.scope.ownerKind);
     if (!recordRoutesGuardsWrites(kind))
         return;
-    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!body || !body->is_object())
+    const BodyReading body = BodyReading::of(req);
+    if (!body.is_object())
         return; // the route refuses it with its own words
-    if (!gate::namesGuardedField(kind, *body))
+    if (!gate::namesGuardedField(kind, body.json()))
         return;
     const auto company = m_companies.of(target.scope.tenantId);
     const auto context = company.list();
@@ -537,7 +537,7 @@ void RecordRoutes::requireFieldWrites(
         else
             stored = nlohmann::json::object();
     }
-    gate::requireFieldWrites(caller, kind, *body, stored, &context.codec, target.scope.ownerKind);
+    gate::requireFieldWrites(caller, kind, body.json(), stored, &context.codec, target.scope.ownerKind);
 }
 
 void RecordRoutes::maskAnswer(const RecordTarget &target, httplib::Response &res) const

@@ -1,4 +1,5 @@
 #include "registry/CustomerRegistryRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include "api/Api.h"
 #include "http/HttpError.h"
@@ -70,7 +71,7 @@ void CustomerRegistryRoutes::registerOn(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             if (req.is_multipart_form_data() && m_uploads)
                 return m_uploads(session, req, res);
-            const JsonBody body = JsonBody::parse(req);
+            const BodyReading body = BodyReading::of(req);
             const nlohmann::json &json = body.json();
             if (!json.is_object())
                 throw HttpError::badRequest("Send {\"mcNumber\"} or {\"dotNumber\"}.");

@@ -2,6 +2,8 @@
 
 #include "records/RecordRoutes.h"
 
+#include "shapes/BodyReading.h"
+
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -35,8 +37,9 @@ class SettlementOffer;
 //        "pairedSettlement", the owner's: both stored naming each other, their
 //        items settled; an item not the driver's, settled or skipped, or one
 //        its run does not offer that side (SettlementOffer) 409 and nothing
-//        stored; "jobId" must be a Scheduled settlements-sending job (else 409); "sendImmediately" 1 mails each settlement's PDF where its
-//        e-mail dialog would ("notMailed" in its answer when no address is known)
+//        stored; "jobId" must be a Scheduled settlements-sending job (else 409); "sendImmediately" 1 mails
+//        each settlement's PDF where its e-mail dialog would ("notMailed" in its answer when no address is
+//        known)
 //   POST settlements/preview?type=0  the PDF of a settlement being prepared
 // A Settlements job whose time the clock passed mails its settlements
 // (their "emailSentDate") and ends Successful.
@@ -97,7 +100,7 @@ private:
     void runDueJobs(const std::string &tenantId);
     // 400 for a paired owner's settlement the post does not take: one for
     // a driver without an owner, or a member it would drop.
-    static void refuseUntakenPairedMembers(const nlohmann::json &body, const nlohmann::json &driver);
+    static void refuseUntakenPairedMembers(const BodyReading &body, const nlohmann::json &driver);
     // Mails a settlement's statement and marks it sent; without an address it
     // mails nothing and returns the sentence saying so.
     std::string mailSettlement(const std::string &tenantId, std::int64_t settlementId);

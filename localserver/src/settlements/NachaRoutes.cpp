@@ -1,4 +1,5 @@
 #include "settlements/NachaRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include "api/Api.h"
 #include "database/Database.h"
@@ -123,9 +124,9 @@ void NachaRoutes::registerOn(Api &api)
 {
     api.post("settlements/generate-nacha", BodyShape::of({ body::required("ids", body::ids("settlements")) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            const auto parsed = JsonBody::parseValue(req.body);
+            const BodyReading parsed = BodyReading::of(req);
             const nlohmann::json ids
-                = parsed && parsed->is_object() ? parsed->value("ids", nlohmann::json()) : nlohmann::json();
+                = parsed.is_object() ? parsed.value("ids", nlohmann::json()) : nlohmann::json();
             if (!ids.is_array())
                 throw HttpError::badRequest("\"ids\" must be a list of settlement ids.");
             const std::string origin = ownOrigin(req);

@@ -1,4 +1,5 @@
 #include "settlements/StoredSettlementRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include "auth/AccountStore.h"
 #include "carriers/CarrierChargeKindRules.h"
@@ -187,22 +188,22 @@ void StoredSettlementRoutes::read(const RecordTarget &target, std::int64_t id, h
 void StoredSettlementRoutes::update(
     const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
 {
-    const auto parsed = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!parsed || !parsed->is_object())
+    const BodyReading parsed = BodyReading::of(req);
+    if (!parsed.is_object())
         throw HttpError::badRequest("The body must be a JSON object.");
-    const nlohmann::json &body = *parsed;
+    const BodyReading &body = parsed;
     const nlohmann::json s = settlement(target, id);
     const std::string tenant = target.scope.tenantId;
     const auto context = m_companies.of(tenant).list();
     if (!body.contains("date") || !body["date"].is_string() || body["date"].get<std::string>().empty())
         throw HttpError::badRequest("The settlement date is required.");
-    nlohmann::json change = { { "date", body["date"] } };
+    nlohmann::json change = { { "date", body["date"].json() } };
     nlohmann::json groups = nlohmann::json::array();
     if (body.contains("driverGroups")) {
         if (!body["driverGroups"].is_array())
             throw HttpError::badRequest("\"driverGroups\" must be a list.");
         const ListScope driverGroups = scope("driver-groups", tenant);
-        for (const auto &group : body["driverGroups"]) {
+        for (const auto &group : body["driverGroups"].json()) {
             const std::int64_t groupId = group.is_object() ? number(group, "id") : 0;
             const auto found = groupId ? m_store.read(driverGroups, groupId, context) : std::nullopt;
             if (!found)
@@ -217,7 +218,7 @@ void StoredSettlementRoutes::update(
         throw HttpError::forbidden("You have no right to change the field \"payToId\" of settlements.");
     const std::string payee = payeeOf(s);
     if (body.contains("payToId") && payee != "Carrier") {
-        const nlohmann::json &payTo = body["payToId"];
+        const nlohmann::json &payTo = body["payToId"].json();
         if (payTo.is_null()) {
             change["vendorId"] = nullptr;
         } else {
@@ -234,7 +235,7 @@ void StoredSettlementRoutes::update(
             if (body.contains(key)) {
                 if (!body[key].is_number())
                     throw HttpError::badRequest(std::string("\"") + key + "\" must be a number.");
-                change[key] = body[key];
+                change[key] = body[key].json();
             }
     }
     const std::int64_t paired = number(s, "pairedSettlementId");
@@ -318,14 +319,16 @@ std::string StoredSettlementRoutes::countedLegs(
     const std::string &tenant, std::int64_t settlementId, const std::string &listed) const
 {
     nlohmann::json answer = nlohmann::json::parse(listed, nullptr, false);
-    if (!answer.is_object() || !answer.contains("items") || !answer["items"].is_array() || answer["items"].empty())
+    if (!answer.is_object() || !answer.contains("items") || !answer["items"].is_array()
+        || answer["items"].empty())
         return listed;
     ListRequest request;
     request.fields = { "movementId", "rate", "distance", "payUnit" };
     request.search = { { "settlementId", { { "$eq", settlementId } } } };
     request.limit = 0;
     std::map<std::int64_t, nlohmann::json> counted;
-    for (auto &row : queryRows(m_store, scope("settlement-movements", tenant), request, m_companies.of(tenant).list())) {
+    for (auto &row :
+        queryRows(m_store, scope("settlement-movements", tenant), request, m_companies.of(tenant).list())) {
         const std::int64_t movement = number(row, "movementId");
         counted[movement] = std::move(row);
     }
@@ -349,11 +352,12 @@ std::string StoredSettlementRoutes::chargedFuel(
         return listed;
     const auto context = m_companies.of(tenant).list();
     const auto driver = m_store.read(scope("drivers", tenant), number(s, "driverId"), context);
-    const FuelAmount fuel = FuelAmount::of(
-        m_store.database(), tenant, number(s, "invoicingCompanyId"), driver.value_or(nlohmann::json::object()));
+    const FuelAmount fuel = FuelAmount::of(m_store.database(), tenant, number(s, "invoicingCompanyId"),
+        driver.value_or(nlohmann::json::object()));
     const ListScope transactions = scope("fuel-card-transactions", tenant);
     for (auto &row : answer["items"])
-        if (const auto record = row.is_object() ? m_store.read(transactions, number(row, "id"), context) : std::nullopt)
+        if (const auto record
+            = row.is_object() ? m_store.read(transactions, number(row, "id"), context) : std::nullopt)
             row = fuel.shown(std::move(row), *record);
     return answer.dump();
 }
@@ -388,8 +392,8 @@ void StoredSettlementRoutes::counters(const RecordTarget &target, std::int64_t i
             { "files", files.kind ? m_store.lists().count(files, ListRequest(), context) : 0 } });
 }
 
-void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t pageId, const std::string &kind,
-    std::int64_t item, bool attach, httplib::Response &res)
+void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t pageId,
+    const std::string &kind, std::int64_t item, bool attach, httplib::Response &res)
 {
     std::int64_t id = pageId;
     nlohmann::json s = settlement(target, id);
@@ -459,12 +463,13 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
     // every other write).
     const WriteOptions linking = kind == "movements" ? MovementKindRules::posting(target.author)
         : list == "carrier-charges"                  ? CarrierChargeKindRules::posting(target.author)
-                                                     : WriteOptions { &target.author, {}, {}, { field, skipField } };
+                                    : WriteOptions { &target.author, {}, {}, { field, skipField } };
     m_store.transaction([&] {
         const bool textId = kind == "fuel-card-transactions";
         m_store.update(items->scope, item,
             SettlementHold::change(field.c_str(),
-                attach ? (textId ? nlohmann::json(std::to_string(id)) : nlohmann::json(id)) : nlohmann::json()),
+                attach ? (textId ? nlohmann::json(std::to_string(id)) : nlohmann::json(id))
+                       : nlohmann::json()),
             context, linking);
         if (kind == "movements" && number(s, "driverId")) {
             const ListScope snapshots = scope("settlement-movements", tenant);
@@ -473,8 +478,8 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
                 // load number, the leg's truck and places, the pay of the
                 // driver's role on it.
                 const auto driver = m_store.read(scope("drivers", tenant), items->payee, context);
-                const SettlementCount::Leg leg = SettlementCount::legOf(
-                    *found, !asCoDriver, SettlementCount::DriverPay::of(driver.value_or(nlohmann::json::object())));
+                const SettlementCount::Leg leg = SettlementCount::legOf(*found, !asCoDriver,
+                    SettlementCount::DriverPay::of(driver.value_or(nlohmann::json::object())));
                 const auto order = m_store.read(scope("orders", tenant), number(*found, "orderId"), context);
                 m_store.create(snapshots,
                     { { "settlementId", id }, { "driverId", items->payee },
@@ -482,11 +487,13 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
                         { "loadNumber", text(*found, "loadNumber") },
                         { "invoicingCompany", text(*found, "invoicingCompany") },
                         { "truck", text(*found, "truckUnitNumber") }, { "location", text(*found, "origin") },
-                        { "locationEnd", text(*found, "destination") }, { "status", leg.loaded ? "Loaded" : "Empty" },
+                        { "locationEnd", text(*found, "destination") },
+                        { "status", leg.loaded ? "Loaded" : "Empty" },
                         { "type", order ? text(*order, "type", "General") : std::string("General") },
-                        { "rate", SettlementOffer::legRate(*found, order.value_or(nlohmann::json::object())) },
-                        { "distance", leg.distance },
-                        { "payUnit", leg.gross }, { "payMethodName", SettlementCount::methodName(leg.method) },
+                        { "rate",
+                            SettlementOffer::legRate(*found, order.value_or(nlohmann::json::object())) },
+                        { "distance", leg.distance }, { "payUnit", leg.gross },
+                        { "payMethodName", SettlementCount::methodName(leg.method) },
                         { "paycheck", leg.paycheck }, { "startDate", text(*found, "dateFrom").substr(0, 10) },
                         { "endDate", text(*found, "dateTo").substr(0, 10) }, { "secondDriver", asCoDriver },
                         { "movementId", item } },
@@ -498,8 +505,7 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
                     nlohmann::json::array({ { { "settlementId", { { "$eq", id } } } },
                         { { "movementId", { { "$eq", item } } } } }) } };
                 for (const auto &row : queryRows(m_store, snapshots, request, context))
-                    m_store.remove(
-                        snapshots, number(row, "id"),
+                    m_store.remove(snapshots, number(row, "id"),
                         SettlementKindRules::correcting(target.author, *snapshots.kind));
             }
         }

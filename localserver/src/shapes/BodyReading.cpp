@@ -141,31 +141,43 @@ const BodyMember *BodyReading::declared(const std::string &member) const
         + ".");
 }
 
-const nlohmann::json *BodyReading::find(const std::string &member) const
+const nlohmann::json *BodyReading::member(const std::string &member) const
+{
+    const auto found = find(member);
+    return found == m_node->end() ? nullptr : &*found;
+}
+
+nlohmann::json::const_iterator BodyReading::find(const std::string &member) const
 {
     declared(member);
-    if (!m_node->is_object())
-        return nullptr;
-    const auto found = m_node->find(member);
-    return found == m_node->end() ? nullptr : &*found;
+    return m_node->is_object() ? m_node->find(member) : m_node->end();
 }
 
 bool BodyReading::contains(const std::string &member) const
 {
-    return find(member) != nullptr;
+    return this->member(member) != nullptr;
 }
 
 bool BodyReading::has(const std::string &member) const
 {
-    const nlohmann::json *found = find(member);
+    const nlohmann::json *found = this->member(member);
     return found && !found->is_null();
 }
 
 BodyReading BodyReading::operator[](const std::string &member) const
 {
     const BodyMember *declaration = declared(member);
-    const nlohmann::json *found = find(member);
+    const nlohmann::json *found = this->member(member);
     return ofDomain(m_kept, found ? found : &bodyReadingNull(), declaration ? &declaration->domain : nullptr);
+}
+
+nlohmann::json BodyReading::picked(std::initializer_list<const char *> members) const
+{
+    nlohmann::json out = nlohmann::json::object();
+    for (const char *name : members)
+        if (const nlohmann::json *found = member(name))
+            out[name] = *found;
+    return out;
 }
 
 std::vector<BodyReading> BodyReading::items() const
@@ -191,7 +203,7 @@ std::string BodyReading::requiredString(const char *member) const
 
 std::optional<std::string> BodyReading::optionalString(const char *member) const
 {
-    const nlohmann::json *value = find(member);
+    const nlohmann::json *value = this->member(member);
     if (!value || value->is_null())
         return std::nullopt;
     if (!value->is_string())
@@ -201,7 +213,7 @@ std::optional<std::string> BodyReading::optionalString(const char *member) const
 
 std::optional<std::int64_t> BodyReading::optionalInteger(const char *member) const
 {
-    const nlohmann::json *value = find(member);
+    const nlohmann::json *value = this->member(member);
     if (!value || value->is_null())
         return std::nullopt;
     if (!value->is_number_integer())
@@ -213,7 +225,7 @@ std::optional<std::int64_t> BodyReading::optionalInteger(const char *member) con
 
 std::optional<bool> BodyReading::optionalBool(const char *member) const
 {
-    const nlohmann::json *value = find(member);
+    const nlohmann::json *value = this->member(member);
     if (!value || value->is_null())
         return std::nullopt;
     if (!value->is_boolean())
@@ -223,7 +235,7 @@ std::optional<bool> BodyReading::optionalBool(const char *member) const
 
 std::optional<nlohmann::json> BodyReading::optionalObject(const char *member) const
 {
-    const nlohmann::json *value = find(member);
+    const nlohmann::json *value = this->member(member);
     if (!value || value->is_null())
         return std::nullopt;
     if (!value->is_object())

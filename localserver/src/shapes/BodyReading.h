@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -68,7 +69,7 @@ public:
     // The member's value, or `fallback` where it is absent or null.
     template<class T> auto value(const std::string &member, const T &fallback) const
     {
-        const nlohmann::json *found = find(member);
+        const nlohmann::json *found = this->member(member);
         using Value = decltype(nlohmann::json().value(member, fallback));
         return found && !found->is_null() ? found->get<Value>() : Value(fallback);
     }
@@ -79,7 +80,8 @@ public:
     std::vector<BodyReading> items() const;
 
     // The value itself (a member's, or the whole body's): for handing on
-    // whole (storing it, answering it), not for reading members.
+    // whole (storing it, answering it, a kind's rules reading a record), not
+    // for reading members. (No reading converts to JSON unasked.)
     const nlohmann::json &json() const { return *m_node; }
     template<class T> T get() const { return m_node->get<T>(); }
     bool is_null() const { return m_node->is_null(); }
@@ -102,8 +104,15 @@ public:
     std::optional<bool> optionalBool(const char *member) const;
     std::optional<nlohmann::json> optionalObject(const char *member) const;
 
+    // An object of the named members that are present, for a reader of
+    // records' members (each checked declared).
+    nlohmann::json picked(std::initializer_list<const char *> members) const;
+
     // The member's json, checked declared; nullptr when absent.
-    const nlohmann::json *find(const std::string &member) const;
+    const nlohmann::json *member(const std::string &member) const;
+    // The member's json as nlohmann's find() answers it (end() when absent).
+    nlohmann::json::const_iterator find(const std::string &member) const;
+    nlohmann::json::const_iterator end() const { return m_node->end(); }
 
 private:
     struct Kept;

@@ -38,14 +38,14 @@ void ServiceRoutes::requireRight(const Session &session, int right, const char *
 // it names none, a stored one keeps what the save leaves out. Every other
 // member goes on to the store, which takes what the service wrote back as
 // read and refuses the rest naming it.
-nlohmann::json ServiceRoutes::valuesOf(const nlohmann::json &body, bool creating)
+nlohmann::json ServiceRoutes::valuesOf(const BodyReading &body, bool creating)
 {
-    nlohmann::json values = body.is_object() ? body : nlohmann::json::object();
+    nlohmann::json values = body.is_object() ? body.json() : nlohmann::json::object();
     if (const auto price = values.find("price"); price != values.end() && price->is_null())
         values.erase(price);
     if (creating)
-        for (const auto &[key, none] :
-            { std::pair<const char *, nlohmann::json> { "name", nullptr }, { "price", 0 }, { "description", nullptr } })
+        for (const auto &[key, none] : { std::pair<const char *, nlohmann::json> { "name", nullptr },
+                 { "price", 0 }, { "description", nullptr } })
             if (!values.contains(key))
                 values[key] = none;
     return values;

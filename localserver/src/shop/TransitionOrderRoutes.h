@@ -2,6 +2,8 @@
 
 #include "records/RecordRoutes.h"
 
+#include "shapes/BodyReading.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -47,7 +49,7 @@ private:
     Order order(const Session &session, std::int64_t id, int right);
     nlohmann::json lines(const Session &session, std::int64_t orderId);
     void requireFieldWrites(const Session &session, const nlohmann::json &body, const nlohmann::json &stored);
-    void checkWarehouses(const Session &session, const nlohmann::json &body);
+    void checkWarehouses(const Session &session, const BodyReading &body);
     nlohmann::json checkedLine(
         const Session &session, const nlohmann::json &line, const nlohmann::json &others);
     std::int64_t serialCount(const Session &session, std::int64_t partId, std::int64_t warehouseId,

@@ -1,3 +1,4 @@
+#include "shapes/BodyReading.h"
 #include "shop/WorkOrderRoutes.h"
 
 #include "api/Api.h"
@@ -216,7 +217,7 @@ void WorkOrderRoutes::registerLines(Api &api)
             const ChangeAuthor writer = author(session);
             std::int64_t lineId = 0;
             m_store.transaction([&] {
-                nlohmann::json line = partValues(session, bodyOf(req));
+                nlohmann::json line = partValues(session, bodyOf(req).json());
                 line["workOrderId"] = id;
                 lineId = m_store.create(scope(session, "work-order-parts"), line, context, &writer);
             });
@@ -229,7 +230,7 @@ void WorkOrderRoutes::registerLines(Api &api)
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t partId = RecordRoutes::parseId(req.matches[2]);
             order(session, id, workOrderLineEditRight);
-            const nlohmann::json body = bodyOf(req);
+            const BodyReading body = bodyOf(req);
             const std::string serial = serialOf(body);
             nlohmann::json current;
             for (const auto &line : partLines(session, id))
@@ -239,10 +240,10 @@ void WorkOrderRoutes::registerLines(Api &api)
                 throw HttpError::notFound("No line of part " + std::to_string(partId) + " in work order "
                     + std::to_string(id) + ".");
             const std::int64_t lineId = current["id"].get<std::int64_t>();
-            const nlohmann::json values
-                = { { "quantity", quantityOf(body) }, { "price", workOrderLinePriceOf(body, "price") },
-                      { "salePrice", workOrderLinePriceOf(body, "salePrice") },
-                      { "amount", workOrderLinePriceOf(body, "amount") } };
+            const nlohmann::json values = { { "quantity", quantityOf(body) },
+                { "price", workOrderLinePriceOf(body.picked({ "price" }), "price") },
+                { "salePrice", workOrderLinePriceOf(body.picked({ "salePrice" }), "salePrice") },
+                { "amount", workOrderLinePriceOf(body.picked({ "amount" }), "amount") } };
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
@@ -276,11 +277,11 @@ void WorkOrderRoutes::registerLines(Api &api)
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
             const nlohmann::json stored = order(session, id, workOrderLineEditRight);
             const nlohmann::json current = partLine(session, id, lineId);
-            const nlohmann::json body = bodyOf(req);
+            const BodyReading body = bodyOf(req);
             if (!body.contains("price"))
                 throw HttpError::badRequest("\"price\" is required.");
             // The sale price follows the order's margin.
-            const double price = workOrderLinePriceOf(body, "price");
+            const double price = workOrderLinePriceOf(body.picked({ "price" }), "price");
             const double salePrice = money(price * (numberOf(stored, "margin") / 100 + 1));
             const nlohmann::json values = { { "price", price }, { "salePrice", salePrice },
                 { "amount", money(salePrice * numberOf(current, "quantity")) } };
@@ -317,7 +318,7 @@ void WorkOrderRoutes::registerServiceLines(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             order(session, id, workOrderLineEditRight);
-            nlohmann::json line = serviceValues(session, bodyOf(req));
+            nlohmann::json line = serviceValues(session, bodyOf(req).json());
             line["workOrderId"] = id;
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);
@@ -333,13 +334,13 @@ void WorkOrderRoutes::registerServiceLines(Api &api)
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
             order(session, id, workOrderLineEditRight);
             const nlohmann::json current = serviceLine(session, id, lineId);
-            const nlohmann::json body = bodyOf(req);
+            const BodyReading body = bodyOf(req);
             if (!body.contains(field))
                 throw HttpError::badRequest("\"" + field + "\" is required.");
             // A service line has no margin: it sells at its price.
             nlohmann::json values;
             if (field == "price") {
-                const double price = workOrderLinePriceOf(body, "price");
+                const double price = workOrderLinePriceOf(body.picked({ "price" }), "price");
                 values = { { "price", price }, { "salePrice", price },
                     { "amount", money(price * numberOf(current, "quantity")) } };
             } else if (field == "quantity") {
@@ -347,7 +348,7 @@ void WorkOrderRoutes::registerServiceLines(Api &api)
                 values = { { "quantity", quantity },
                     { "amount", money(quantity * numberOf(current, "price")) } };
             } else {
-                values = { { "description", body["description"] } };
+                values = { { "description", body["description"].json() } };
             }
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);
@@ -372,10 +373,10 @@ void WorkOrderRoutes::registerServiceLines(Api &api)
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
             order(session, id, workOrderLineEditRight);
             serviceLine(session, id, lineId);
-            const nlohmann::json body = bodyOf(req);
+            const BodyReading body = bodyOf(req);
             if (!body.value("ids", nlohmann::json()).is_array())
                 throw HttpError::badRequest("\"ids\" must be a list of user ids.");
-            m_store.transaction([&] { setMechanics(session, lineId, body["ids"]); });
+            m_store.transaction([&] { setMechanics(session, lineId, body["ids"].json()); });
             sendJson(res, 200, serviceLine(session, id, lineId));
         });
     api.del("work-orders/(\\d+)/services/(\\d+)",

@@ -2,6 +2,8 @@
 
 #include "records/RecordRoutes.h"
 
+#include "shapes/BodyReading.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -84,10 +86,10 @@ private:
     nlohmann::json partLine(const Session &session, std::int64_t orderId, std::int64_t lineId);
     nlohmann::json serviceLine(const Session &session, std::int64_t orderId, std::int64_t lineId);
     nlohmann::json qbListId(const Session &session, std::int64_t orderId);
-    nlohmann::json header(const Session &session, const nlohmann::json &body, const nlohmann::json *stored);
+    nlohmann::json header(const Session &session, const BodyReading &body, const nlohmann::json *stored);
     // Whether it booked one.
-    bool makeMaintenance(
-        const Session &session, const ChangeAuthor &writer, nlohmann::json &values, const nlohmann::json *stored);
+    bool makeMaintenance(const Session &session, const ChangeAuthor &writer, nlohmann::json &values,
+        const nlohmann::json *stored);
     nlohmann::json partValues(const Session &session, const nlohmann::json &line);
     nlohmann::json serviceValues(const Session &session, const nlohmann::json &line);
     void setMechanics(const Session &session, std::int64_t lineId, const nlohmann::json &ids);

@@ -1,4 +1,5 @@
 #include "trailers/TrailerRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include "files/FileNames.h"
 #include "gate/Gate.h"
@@ -19,12 +20,12 @@
 namespace localserver {
 namespace {
 
-nlohmann::json trailerBodyOf(const httplib::Request &req)
+BodyReading trailerBodyOf(const httplib::Request &req)
 {
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
+    const BodyReading value = BodyReading::of(req);
+    if (!value.is_object())
         throw HttpError::badRequest("The request body must be a JSON object.");
-    return *value;
+    return value;
 }
 
 std::int64_t trailerIdOf(const nlohmann::json &value)
@@ -59,7 +60,8 @@ RecordRoutes::Extension TrailerRoutes::answer()
             return tabs(session, target, req, res);
         // The inspections kind is the trucks' too: their reports come the same way.
         if (kind.owned && kind.path == "inspections" && target.scope.ownerKind == "trucks"
-            && target.rest.size() == 2 && target.rest[1] == "file" && (req.method == "GET" || req.method == "HEAD"))
+            && target.rest.size() == 2 && target.rest[1] == "file"
+            && (req.method == "GET" || req.method == "HEAD"))
             return tabs(session, target, req, res);
         return false;
     };
@@ -191,7 +193,7 @@ void TrailerRoutes::link(const RecordTarget &target, std::int64_t trailerId, con
 void TrailerRoutes::write(const Session &session, const RecordTarget &target, std::int64_t id,
     const httplib::Request &req, httplib::Response &res)
 {
-    nlohmann::json body = trailerBodyOf(req);
+    nlohmann::json body = trailerBodyOf(req).json();
     const nlohmann::json stored = id ? trailer(target.scope, id) : nlohmann::json();
     nlohmann::json dimension = body.value("dimension", nlohmann::json());
     body.erase("dimension");
@@ -237,8 +239,8 @@ void TrailerRoutes::write(const Session &session, const RecordTarget &target, st
             continue;
         const nlohmann::json &value = measures[member];
         if (dimensionBody.contains(field) && dimensionBody[field] != value)
-            throw HttpError::badRequest(std::string("The field \"") + member + "\" of trailers is its dimension's \""
-                + field + "\": the two may not differ.");
+            throw HttpError::badRequest(std::string("The field \"") + member
+                + "\" of trailers is its dimension's \"" + field + "\": the two may not differ.");
         if (const FieldSpec *spec = dimensionKind ? dimensionKind->field(field) : nullptr) {
             FieldSpec named = *spec;
             named.name = member;
@@ -301,8 +303,8 @@ bool TrailerRoutes::tabs(
         if (content.empty())
             throw HttpError::notFound("The inspection " + rest[0] + " has no file.");
         const auto stored = record->value("fileName", nlohmann::json());
-        const std::string name = FileNames::clean(stored.is_string() ? stored.get<std::string>() : std::string(),
-            "inspection.pdf");
+        const std::string name = FileNames::clean(
+            stored.is_string() ? stored.get<std::string>() : std::string(), "inspection.pdf");
         res.status = 200;
         // The name is the client's: cleaned of quotes and line breaks, as every file route sends it.
         res.set_header("Content-Disposition", FileNames::contentDispositionUtf8(name));
@@ -319,7 +321,7 @@ bool TrailerRoutes::tabs(
     if (kind.path == "engine-hours" && method == "POST" && rest.empty()) {
         // A reefer's only, with hours of 0 or more: the kind's rules (EngineHoursKindRules).
         trailer({ m_store.kinds().find("trailers"), target.scope.tenantId, {}, 0 }, target.scope.ownerId);
-        nlohmann::json body = trailerBodyOf(req);
+        nlohmann::json body = trailerBodyOf(req).json();
         const auto context = m_companies.of(target.scope.tenantId).list();
         std::int64_t id = 0;
         m_store.transaction([&] { id = m_store.create(target.scope, body, context, &target.author); });

@@ -1,4 +1,5 @@
 #include "users/StaffUserRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include "auth/AccountStore.h"
 #include "auth/EmailAddress.h"
@@ -53,7 +54,8 @@ SystemSide currentSide(const nlohmann::json &record)
 {
     SystemSide side;
     side.systemUser = record.value("systemUser", false);
-    side.active = !record.contains("active") || !record["active"].is_boolean() || record["active"].get<bool>();
+    side.active
+        = !record.contains("active") || !record["active"].is_boolean() || record["active"].get<bool>();
     if (record.contains("email") && record["email"].is_string())
         side.email = record["email"].get<std::string>();
     side.type = StaffAccounts::typeNumber(record.value("type", std::string("None"))).value_or(0);
@@ -211,10 +213,10 @@ bool StaffUserRoutes::handle(
 void StaffUserRoutes::save(const Session &session, const RecordTarget &target, std::int64_t id,
     const httplib::Request &req, httplib::Response &res)
 {
-    const auto parsed = JsonBody::parseValue(req.body);
-    if (!parsed || !parsed->is_object())
+    const BodyReading parsed = BodyReading::of(req);
+    if (!parsed.is_object())
         throw HttpError::badRequest("A record must be a JSON object.");
-    nlohmann::json fields = *parsed;
+    nlohmann::json fields = parsed.json();
     const auto context = m_companies.of(target.scope.tenantId).list();
     const std::string &tenantId = target.scope.tenantId;
     Database &db = m_store.database();
@@ -227,7 +229,7 @@ void StaffUserRoutes::save(const Session &session, const RecordTarget &target, s
                 throw HttpError::notFound("No users record " + std::to_string(id) + ".");
             current = currentSide(*record);
         }
-        const SystemSide wanted = wantedSide(current, *parsed);
+        const SystemSide wanted = wantedSide(current, parsed.json());
         if (changesSystemSide(current, wanted) && !StaffAccounts::mayEditSystemUsers(m_accounts, session))
             throw HttpError::forbidden(staffUserRefused);
         if (wanted.systemUser && wanted.email.empty())
