@@ -510,8 +510,8 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
     // company and routes of the three phases, each member in its field's
     // domain.
     const BodyReading body = BodyReading::of(req);
-    const nlohmann::json &sent = body.json()["stops"];
-    const nlohmann::json routes = body.json().value("routes", nlohmann::json::array());
+    const nlohmann::json &sent = body["stops"].json();
+    const nlohmann::json routes = body.value("routes", nlohmann::json::array());
     if (sent.empty())
         throw HttpError::badRequest("\"stops\" must list the stops to dispatch.");
 

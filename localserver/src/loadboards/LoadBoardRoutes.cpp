@@ -381,10 +381,11 @@ nlohmann::json LoadBoardRoutes::book(const Session &session, const BodyReading &
     if (companyId <= 0 || !companyExists(tenantId, companyId))
         throw HttpError::badRequest("Unknown company.");
     const std::string provider = textOf(body.picked({ "provider" }), "provider");
-    const nlohmann::json details = body.value("details", nlohmann::json::object());
+    const BodyReading details = body["details"];
     const std::int64_t accountId
         = details.is_object() ? loadBoardPositiveId(details.value("accountId", nlohmann::json())) : 0;
-    const std::string loadNumber = details.is_object() ? textOf(details, "loadNumber") : std::string();
+    const std::string loadNumber
+        = details.is_object() ? textOf(details.picked({ "loadNumber" }), "loadNumber") : std::string();
     const auto found = accountId > 0 ? account(tenantId, accountId) : std::nullopt;
     if (!found || idOf(*found, "companyId") != companyId || textOf(*found, "provider") != provider)
         throw HttpError::badRequest("The booking names no load board account of the company.");

@@ -344,12 +344,12 @@ nlohmann::json TruckPostingRoutes::onPosting(
         }
         if (update) {
             // Its values are the body's declared shape (`updating`).
-            const nlohmann::json data = named.value("updatingTruckData", nlohmann::json::object());
+            const BodyReading data = named["updatingTruckData"];
             nlohmann::json changed = posting;
             for (const char *key : { "ltl", "length", "weight", "comments", "minRatePerMile", "contactType",
                      "exposure", "isExposed" })
                 if (data.contains(key))
-                    changed[key] = data[key];
+                    changed[key] = data[key].json();
             if (!data.contains("exposure"))
                 changed.erase("exposure");
             const nlohmann::json errors = refusals(tenantId, changed, false);

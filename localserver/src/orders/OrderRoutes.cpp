@@ -234,7 +234,7 @@ bool OrderRoutes::orders(
             // The body is its declared shape (orderShapesMacropointOrder):
             // each customer to mail is one of the company's.
             const BodyReading body = orderBodyOf(req);
-            const nlohmann::json request = body.value("macropointOrder", nlohmann::json());
+            const BodyReading request = body["macropointOrder"];
             if (request.is_object()) {
                 nlohmann::json emailTo = nlohmann::json::array();
                 const nlohmann::json customers = request.value("emailToIds", nlohmann::json());

@@ -81,7 +81,7 @@ void RateConfRoutes::registerOn(Api &api)
     api.post("orders/match-stops-locations", rateConfStopsShape(),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const BodyReading body = BodyReading::of(req);
-            sendJson(res, 200, matches(session.tenantId, body.json()["stops"]));
+            sendJson(res, 200, matches(session.tenantId, body["stops"].json()));
         });
 }
 

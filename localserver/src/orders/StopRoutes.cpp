@@ -191,9 +191,8 @@ void StopRoutes::registerOn(Api &api)
             const nlohmann::json stored = stop(scope, stopId);
             if (stored.value("tenderStopId", nlohmann::json()).is_null())
                 throw HttpError::notFound("The stop " + std::to_string(stopId) + " has no tender stop.");
-            nlohmann::json fields
-                = { { "scheduledDateFrom", body.json().value("dateFrom", nlohmann::json()) },
-                      { "scheduledDateTo", body.json().value("dateTo", nlohmann::json()) } };
+            nlohmann::json fields = { { "scheduledDateFrom", body.value("dateFrom", nlohmann::json()) },
+                { "scheduledDateTo", body.value("dateTo", nlohmann::json()) } };
             const auto lateReason = body.optionalString("lateReason");
             if (lateReason)
                 fields["lateReason"] = *lateReason;

@@ -33,10 +33,10 @@ using workorder::money;
 using workorder::numberOf;
 
 // A price of a body: 400 unless a number of 0 or more.
-double workOrderLinePriceOf(const nlohmann::json &body, const char *key)
+double workOrderLinePriceOf(const BodyReading &body, const char *key)
 {
-    const auto it = body.find(key);
-    if (it == body.end() || it->is_null())
+    const nlohmann::json *it = body.member(key);
+    if (!it || it->is_null())
         return 0;
     if (!it->is_number() || it->get<double>() < 0)
         throw HttpError::badRequest(std::string("\"") + key + "\" must be a number of 0 or more.");
@@ -45,7 +45,7 @@ double workOrderLinePriceOf(const nlohmann::json &body, const char *key)
 
 // The sale price and amount a line's body gives; without them the line's
 // rules reckon them from its price and quantity.
-void workOrderLineFigures(nlohmann::json &values, const nlohmann::json &line)
+void workOrderLineFigures(nlohmann::json &values, const BodyReading &line)
 {
     for (const char *key : { "salePrice", "amount" })
         if (line.contains(key) && !line[key].is_null())
@@ -139,7 +139,7 @@ nlohmann::json WorkOrderRoutes::serviceLine(const Session &session, std::int64_t
 
 // A part line of a body: the catalogue part and unit it takes, its quantity
 // and money.
-nlohmann::json WorkOrderRoutes::partValues(const Session &session, const nlohmann::json &line)
+nlohmann::json WorkOrderRoutes::partValues(const Session &session, const BodyReading &line)
 {
     if (!line.is_object())
         throw HttpError::badRequest("Each part line must be a JSON object.");
@@ -152,7 +152,7 @@ nlohmann::json WorkOrderRoutes::partValues(const Session &session, const nlohman
     return values;
 }
 
-nlohmann::json WorkOrderRoutes::serviceValues(const Session &session, const nlohmann::json &line)
+nlohmann::json WorkOrderRoutes::serviceValues(const Session &session, const BodyReading &line)
 {
     if (!line.is_object())
         throw HttpError::badRequest("Each service line must be a JSON object.");
@@ -217,7 +217,7 @@ void WorkOrderRoutes::registerLines(Api &api)
             const ChangeAuthor writer = author(session);
             std::int64_t lineId = 0;
             m_store.transaction([&] {
-                nlohmann::json line = partValues(session, bodyOf(req).json());
+                nlohmann::json line = partValues(session, bodyOf(req));
                 line["workOrderId"] = id;
                 lineId = m_store.create(scope(session, "work-order-parts"), line, context, &writer);
             });
@@ -240,10 +240,10 @@ void WorkOrderRoutes::registerLines(Api &api)
                 throw HttpError::notFound("No line of part " + std::to_string(partId) + " in work order "
                     + std::to_string(id) + ".");
             const std::int64_t lineId = current["id"].get<std::int64_t>();
-            const nlohmann::json values = { { "quantity", quantityOf(body) },
-                { "price", workOrderLinePriceOf(body.picked({ "price" }), "price") },
-                { "salePrice", workOrderLinePriceOf(body.picked({ "salePrice" }), "salePrice") },
-                { "amount", workOrderLinePriceOf(body.picked({ "amount" }), "amount") } };
+            const nlohmann::json values
+                = { { "quantity", quantityOf(body) }, { "price", workOrderLinePriceOf(body, "price") },
+                      { "salePrice", workOrderLinePriceOf(body, "salePrice") },
+                      { "amount", workOrderLinePriceOf(body, "amount") } };
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
@@ -281,7 +281,7 @@ void WorkOrderRoutes::registerLines(Api &api)
             if (!body.contains("price"))
                 throw HttpError::badRequest("\"price\" is required.");
             // The sale price follows the order's margin.
-            const double price = workOrderLinePriceOf(body.picked({ "price" }), "price");
+            const double price = workOrderLinePriceOf(body, "price");
             const double salePrice = money(price * (numberOf(stored, "margin") / 100 + 1));
             const nlohmann::json values = { { "price", price }, { "salePrice", salePrice },
                 { "amount", money(salePrice * numberOf(current, "quantity")) } };
@@ -318,7 +318,7 @@ void WorkOrderRoutes::registerServiceLines(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             order(session, id, workOrderLineEditRight);
-            nlohmann::json line = serviceValues(session, bodyOf(req).json());
+            nlohmann::json line = serviceValues(session, bodyOf(req));
             line["workOrderId"] = id;
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);
@@ -340,7 +340,7 @@ void WorkOrderRoutes::registerServiceLines(Api &api)
             // A service line has no margin: it sells at its price.
             nlohmann::json values;
             if (field == "price") {
-                const double price = workOrderLinePriceOf(body.picked({ "price" }), "price");
+                const double price = workOrderLinePriceOf(body, "price");
                 values = { { "price", price }, { "salePrice", price },
                     { "amount", money(price * numberOf(current, "quantity")) } };
             } else if (field == "quantity") {

@@ -266,12 +266,13 @@ void WorkOrderRoutes::registerOn(Api &api)
                     && makeMaintenance(session, writer, values, nullptr);
                 id = m_store.create(scope(session, "work-orders"), values, context, saving(writer, booked));
                 for (const auto &line : parts) {
-                    nlohmann::json parsed = partValues(session, line);
+                    // (The lines of the order's record, which the kinds' rules read.)
+                    nlohmann::json parsed = partValues(session, BodyReading::free(line));
                     parsed["workOrderId"] = id;
                     m_store.create(scope(session, "work-order-parts"), parsed, context, &writer);
                 }
                 for (const auto &line : services) {
-                    nlohmann::json parsed = serviceValues(session, line);
+                    nlohmann::json parsed = serviceValues(session, BodyReading::free(line));
                     const nlohmann::json mechanics = line.is_object()
                         ? line.value("mechanics", nlohmann::json::array())
                         : nlohmann::json::array();

@@ -90,8 +90,8 @@ private:
     // Whether it booked one.
     bool makeMaintenance(const Session &session, const ChangeAuthor &writer, nlohmann::json &values,
         const nlohmann::json *stored);
-    nlohmann::json partValues(const Session &session, const nlohmann::json &line);
-    nlohmann::json serviceValues(const Session &session, const nlohmann::json &line);
+    nlohmann::json partValues(const Session &session, const BodyReading &line);
+    nlohmann::json serviceValues(const Session &session, const BodyReading &line);
     void setMechanics(const Session &session, std::int64_t lineId, const nlohmann::json &ids);
     // The lines go with their order, or with its warehouse: the rules left
     // out are named (the last line's lock; with the order, the approval too).
