@@ -203,8 +203,7 @@ void MovementRoutes::updateDriverPay(const Session &session, const RecordTarget 
 void MovementRoutes::update(const Session &, const RecordTarget &target, std::int64_t id,
     const httplib::Request &req, httplib::Response &res)
 {
-    const BodyReading body = BodyReading::of(req);
-    const nlohmann::json &in = body.json();
+    const BodyReading in = BodyReading::of(req);
     const nlohmann::json stored = movement(target, id); // 404 for a movement the order does not hold
     nlohmann::json fields = nlohmann::json::object();
     // The values of these fields, the origin's lock, the rights of its pay
@@ -213,14 +212,14 @@ void MovementRoutes::update(const Session &, const RecordTarget &target, std::in
     for (const char *key : { "driverId", "coDriverId", "carrierId", "trailerId", "coordinatorId",
              "locationId", "payUnit", "distance", "driverGroups" })
         if (in.contains(key))
-            fields[key] = in[key];
+            fields[key] = in[key].json();
     for (const char *key : routeKeys)
         if (in.contains(key))
-            fields[key] = in[key];
+            fields[key] = in[key].json();
     // The names the leg reads of its order, drivers and places go on to the
     // store, which takes them back as read and refuses them changed.
     const RecordKind &kind = *target.scope.kind;
-    for (const auto &[key, value] : in.items())
+    for (const auto &[key, value] : in.json().items())
         if (kind.computedField(key) && !kind.field(key) && !kind.alias(key))
             fields[key] = value;
 
@@ -329,28 +328,27 @@ void MovementRoutes::addEmptyMove(
     // The body is its declared shape (OrderShapes.cpp): a stored destination
     // of the company, the end as a movement's date-time, the route details
     // in the movement's own domains.
-    const BodyReading body = BodyReading::of(req);
-    const nlohmann::json &in = body.json();
+    const BodyReading in = BodyReading::of(req);
     const nlohmann::json loaded = movement(target, id);
     const std::string &tenantId = target.scope.tenantId;
     if (movementTextOf(loaded, "status") != "Loaded")
         throw HttpError(409, "An empty move follows a loaded movement only.");
     // (A movement's date-time may be empty or null; the move's end may not.)
-    if (movementTextOf(in, "endDate").empty())
+    if (movementTextOf(in.picked({ "endDate" }), "endDate").empty())
         throw HttpError::badRequest("The empty move needs its \"endDate\".");
-    const std::int64_t destination = movementKeyOf(in, "locationId");
+    const std::int64_t destination = movementKeyOf(in.picked({ "locationId" }), "locationId");
     const ListScope locations { &m_legs.store().kinds().get("locations"), tenantId, {}, 0 };
     const auto place = m_legs.store().read(locations, destination, m_legs.context(tenantId));
     if (!place)
         throw HttpError::badRequest("The empty move needs a stored destination (\"locationId\").");
-    const bool dropAndHook = members::flagOf(in, "dropAndHookTrailer");
+    const bool dropAndHook = members::flagOf(in.picked({ "dropAndHookTrailer" }), "dropAndHookTrailer");
     std::int64_t trailer = movementKeyOf(loaded, "trailerId");
     if (dropAndHook && trailer > 0
         && companyFlag(m_legs.store().database(), tenantId, "TrailerDropLimitation")
         && !place->value("dropAndHook", false))
         throw HttpError(409, "Trailers can be dropped only at drop and hook locations.");
     if (dropAndHook && trailer <= 0) {
-        trailer = movementKeyOf(in, "newTrailerId");
+        trailer = movementKeyOf(in.picked({ "newTrailerId" }), "newTrailerId");
         if (trailer <= 0)
             throw HttpError::badRequest("A trailer pickup needs the trailer (\"newTrailerId\").");
     }
@@ -372,12 +370,12 @@ void MovementRoutes::addEmptyMove(
               { "coDriverId", movementKeyValue(movementKeyOf(loaded, "coDriverId")) },
               { "locationId", movementKeyValue(origin) }, { "locationEndId", destination },
               { "origin", placeText(tenantId, origin) }, { "destination", placeText(tenantId, destination) },
-              { "dateFrom", loaded.value("dateTo", nlohmann::json()) }, { "dateTo", in["endDate"] },
+              { "dateFrom", loaded.value("dateTo", nlohmann::json()) }, { "dateTo", in["endDate"].json() },
               { "distance", distance }, { "miles", distance } };
     // The route the map measured for it (its miles by state are not kept).
     for (const char *key : { "pointDistance", "tollDistance", "tollCost", "polyline", "calculatedBy" })
         if (in.contains(key))
-            fields[key] = in[key];
+            fields[key] = in[key].json();
     // Its driver groups, each id once (as the shape read them).
     nlohmann::json groups = nlohmann::json::array();
     for (const auto &group : in.value("driverGroups", nlohmann::json()))

@@ -110,6 +110,7 @@ void StopRoutes::write(
     const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
 {
     const BodyReading body = BodyReading::of(req);
+    // (Each member it holds, which its shape declares, goes through the kind's own filter.)
     const nlohmann::json &in = body.json();
     // The stop's own fields of what the form sends (it sends the order's id
     // too); the stops' rules check them as on every other road. The names

@@ -121,7 +121,7 @@ void PreferenceRoutes::registerOn(Api &api)
     api.post("preferences/default-order-id",
         BodyShape::of({ body::required("orderId", body::whole(1, 9007199254740991.0)) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            setNextOrderId(session, BodyReading::of(req).json());
+            setNextOrderId(session, BodyReading::of(req).picked({ "orderId" }));
             sendJson(res, 200, { { "success", true } });
         });
     api.post("preferences/reload-config",

@@ -71,8 +71,7 @@ void CustomerRegistryRoutes::registerOn(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             if (req.is_multipart_form_data() && m_uploads)
                 return m_uploads(session, req, res);
-            const BodyReading body = BodyReading::of(req);
-            const nlohmann::json &json = body.json();
+            const BodyReading json = BodyReading::of(req);
             if (!json.is_object())
                 throw HttpError::badRequest("Send {\"mcNumber\"} or {\"dotNumber\"}.");
             const bool byMc = json.contains("mcNumber") && !json["mcNumber"].is_null();
