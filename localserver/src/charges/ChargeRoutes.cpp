@@ -418,8 +418,10 @@ void ChargeRoutes::bulkRecurring(const Session &session, const httplib::Request 
     require(session, { chargeRight::recurringForAll }, "add recurring charges for all drivers");
     // The body is its shape (chargebodies::groupRecurring): the selection,
     // and a recurring charge of no one driver's equipment.
-    nlohmann::json body = chargeBodyOf(req).json();
-    const std::int64_t selection = body["selection"].get<std::int64_t>();
+    const BodyReading in = chargeBodyOf(req);
+    const std::int64_t selection = in["selection"].get<std::int64_t>();
+    // The recurring charge each driver gets: its values as sent, for the kind's rules.
+    nlohmann::json body = in.json();
     chargeenum::normalise(body, "type", Field::Type);
     chargeenum::normalise(body, "subtype", Field::Subtype);
     chargeenum::normalise(body, "recurring", Field::DriverRecurring);

@@ -214,15 +214,15 @@ void InvoiceSubmissionRoutes::submit(
     // The body is its declared shape (OrderShapes.cpp): the company's
     // invoicing company and orders, the billing type, the send date as a
     // scheduled job's and the provider's parameters from their lists.
-    nlohmann::json body = invoiceSubmissionBodyOf(req).json();
+    const BodyReading in = invoiceSubmissionBodyOf(req);
     Submission submission;
-    submission.companyId = recordid::ofValue(body["companyId"]);
-    for (const auto &id : body["orderIds"])
+    submission.companyId = recordid::ofValue(in["companyId"].json());
+    for (const auto &id : in["orderIds"].json())
         submission.orderIds.push_back(recordid::ofValue(id));
     if (submission.orderIds.empty())
         throw HttpError::badRequest("\"orderIds\" names the orders to submit.");
-    submission.billingType = textOf(body, "billingType");
-    if (body.contains("paymentDate") && textOf(body, "paymentDate") < company.today)
+    submission.billingType = textOf(in.picked({ "billingType" }), "billingType");
+    if (in.contains("paymentDate") && textOf(in.picked({ "paymentDate" }), "paymentDate") < company.today)
         throw HttpError::badRequest("\"paymentDate\" must be a date from today on.");
     if (const auto provider = providerOf(tenantId, submission.companyId)) {
         submission.provider = textOf(*provider, "provider");
@@ -231,13 +231,15 @@ void InvoiceSubmissionRoutes::submit(
     if (submission.billingType == "Factoring" && submission.provider.empty())
         throw HttpError(409, "No factoring provider is set up for this company.");
     std::optional<std::int64_t> when;
-    if (body.contains("scheduledDate")) {
-        const std::string text = textOf(body, "scheduledDate");
+    if (in.contains("scheduledDate")) {
+        const std::string text = textOf(in.picked({ "scheduledDate" }), "scheduledDate");
         // A date to come is the scheduled job's rule, met when it is made.
         when = datetime::parseDateTime(text, 0);
         if (!when)
             throw HttpError::badRequest("Invoice send date must be in the future");
     }
+    // The rest are the provider's parameters, handed on whole.
+    nlohmann::json body = in.json();
     for (const char *key : { "companyId", "orderIds", "billingType", "scheduledDate" })
         body.erase(key);
     submission.params = body;

@@ -117,7 +117,7 @@ std::int64_t StockOrderRoutes::holder(
 }
 
 nlohmann::json StockOrderRoutes::checkedLine(
-    const Session &session, const nlohmann::json &line, const nlohmann::json &others)
+    const Session &session, const BodyReading &line, const nlohmann::json &others)
 {
     if (!line.is_object())
         throw HttpError::badRequest("Each part line must be a JSON object.");
@@ -173,7 +173,7 @@ void StockOrderRoutes::registerOn(Api &api)
                 throw HttpError::badRequest("At least one part is required.");
             nlohmann::json checked = nlohmann::json::array();
             for (const auto &line : *parts)
-                checked.push_back(checkedLine(session, line, checked));
+                checked.push_back(checkedLine(session, BodyReading::free(line), checked));
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);
             std::int64_t id = 0;
@@ -230,7 +230,7 @@ void StockOrderRoutes::registerOn(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             order(session, id, stockOrderEditRight);
-            nlohmann::json line = checkedLine(session, bodyOf(req).json(), lines(session, id));
+            nlohmann::json line = checkedLine(session, bodyOf(req), lines(session, id));
             line["stockOrderId"] = id;
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);

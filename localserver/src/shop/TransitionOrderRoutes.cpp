@@ -141,7 +141,7 @@ std::int64_t TransitionOrderRoutes::serialCount(
 }
 
 nlohmann::json TransitionOrderRoutes::checkedLine(
-    const Session &session, const nlohmann::json &line, const nlohmann::json &others)
+    const Session &session, const BodyReading &line, const nlohmann::json &others)
 {
     if (!line.is_object())
         throw HttpError::badRequest("Each part line must be a JSON object.");
@@ -197,7 +197,7 @@ void TransitionOrderRoutes::registerOn(Api &api)
             const std::int64_t from = idOf(body["warehouseFromId"].json());
             nlohmann::json checked = nlohmann::json::array();
             for (const auto &line : *parts)
-                checked.push_back(checkedLine(session, line, checked));
+                checked.push_back(checkedLine(session, BodyReading::free(line), checked));
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);
             std::int64_t id = 0;
@@ -253,7 +253,7 @@ void TransitionOrderRoutes::registerOn(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             order(session, id, transitionOrderEditRight);
-            nlohmann::json line = checkedLine(session, bodyOf(req).json(), lines(session, id));
+            nlohmann::json line = checkedLine(session, bodyOf(req), lines(session, id));
             line["transitionOrderId"] = id;
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);
