@@ -42,11 +42,6 @@ const nlohmann::json &bodyReadingNull()
     return null;
 }
 
-std::string bodyReadingFieldError(const char *member, const char *what)
-{
-    return std::string("The field \"") + member + "\" " + what + ".";
-}
-
 } // namespace
 
 BodyReading::BodyReading(std::shared_ptr<const Kept> kept, const nlohmann::json *node,
@@ -193,54 +188,27 @@ std::vector<BodyReading> BodyReading::items() const
 
 std::string BodyReading::requiredString(const char *member) const
 {
-    const std::optional<std::string> text = optionalString(member);
-    if (!text)
-        throw HttpError::badRequest(bodyReadingFieldError(member, "is required"));
-    if (std::all_of(text->begin(), text->end(), [](unsigned char c) { return std::isspace(c); }))
-        throw HttpError::badRequest(bodyReadingFieldError(member, "must not be empty"));
-    return *text;
+    return jsonfield::requiredString(this->member(member), member);
 }
 
 std::optional<std::string> BodyReading::optionalString(const char *member) const
 {
-    const nlohmann::json *value = this->member(member);
-    if (!value || value->is_null())
-        return std::nullopt;
-    if (!value->is_string())
-        throw HttpError::badRequest(bodyReadingFieldError(member, "must be a string"));
-    return value->get<std::string>();
+    return jsonfield::optionalString(this->member(member), member);
 }
 
 std::optional<std::int64_t> BodyReading::optionalInteger(const char *member) const
 {
-    const nlohmann::json *value = this->member(member);
-    if (!value || value->is_null())
-        return std::nullopt;
-    if (!value->is_number_integer())
-        throw HttpError::badRequest(bodyReadingFieldError(member, "must be an integer"));
-    if (value->is_number_unsigned() && value->get<std::uint64_t>() > std::uint64_t(INT64_MAX))
-        throw HttpError::badRequest(bodyReadingFieldError(member, "is out of range"));
-    return value->get<std::int64_t>();
+    return jsonfield::optionalInteger(this->member(member), member);
 }
 
 std::optional<bool> BodyReading::optionalBool(const char *member) const
 {
-    const nlohmann::json *value = this->member(member);
-    if (!value || value->is_null())
-        return std::nullopt;
-    if (!value->is_boolean())
-        throw HttpError::badRequest(bodyReadingFieldError(member, "must be true or false"));
-    return value->get<bool>();
+    return jsonfield::optionalBool(this->member(member), member);
 }
 
 std::optional<nlohmann::json> BodyReading::optionalObject(const char *member) const
 {
-    const nlohmann::json *value = this->member(member);
-    if (!value || value->is_null())
-        return std::nullopt;
-    if (!value->is_object())
-        throw HttpError::badRequest(bodyReadingFieldError(member, "must be an object"));
-    return *value;
+    return jsonfield::optionalObject(this->member(member), member);
 }
 
 } // namespace localserver
