@@ -75,10 +75,7 @@ public:
         while (start <= shape.size()) {
             const std::size_t slash = std::min(shape.find('/', start), shape.size());
             const std::string part = shape.substr(start, slash - start);
-            path += (path.empty() ? "" : "/")
-                + (part == ":id"      ? firstOf(path)
-                        : part == "*" ? std::string("x")
-                                      : part);
+            path += (path.empty() ? "" : "/") + (part == ":id" ? firstOf(path) : part == "*" ? std::string("x") : part);
             start = slash + 1;
         }
         return path;
@@ -212,9 +209,7 @@ std::vector<DomainCase> badOf(const KindRegistry &kinds, const BodyDomain &d)
 {
     using T = BodyDomain::Type;
     std::vector<DomainCase> cases;
-    const auto add = [&](const char *group, nlohmann::json value) {
-        cases.push_back({ group, std::move(value) });
-    };
+    const auto add = [&](const char *group, nlohmann::json value) { cases.push_back({ group, std::move(value) }); };
     const auto notOne = [&] {
         add("a list or an object where one value goes", nlohmann::json::array({ 1 }));
         add("a list or an object where one value goes", { { "a", 1 } });
@@ -252,9 +247,9 @@ std::vector<DomainCase> badOf(const KindRegistry &kinds, const BodyDomain &d)
         notOne();
         if (!d.nullable)
             add("an id no record holds", 0);
-        for (const nlohmann::json &id :
-            { nlohmann::json(-1), nlohmann::json(1.5), nlohmann::json(9007199254740992LL),
-                nlohmann::json(9223372036854775808ULL), nlohmann::json(1e20), nlohmann::json("abc") })
+        for (const nlohmann::json &id : { nlohmann::json(-1), nlohmann::json(1.5),
+                 nlohmann::json(9007199254740992LL), nlohmann::json(9223372036854775808ULL), nlohmann::json(1e20),
+                 nlohmann::json("abc") })
             add("an id no record holds", id);
         break;
     case T::IdList:
@@ -362,10 +357,8 @@ TEST(BodyShapes, EveryDeclaredMemberRefusesTheCatalogueBeforeItsHandler)
             slotOf(extra, body)["sweepUndeclared"] = 1;
             const Reply reply = world.send(route.as, route.method, route.path, extra.dump());
             ++sent;
-            EXPECT_EQ(reply.status, 400)
-                << at << " takes an undeclared member: " << reply.body.substr(0, 300);
-            EXPECT_NE(reply.message().find("sweepUndeclared\""), std::string::npos)
-                << at << ": " << reply.message();
+            EXPECT_EQ(reply.status, 400) << at << " takes an undeclared member: " << reply.body.substr(0, 300);
+            EXPECT_NE(reply.message().find("sweepUndeclared\""), std::string::npos) << at << ": " << reply.message();
         }
         for (const BodyMember &member : body.members) {
             ++members;
@@ -375,8 +368,7 @@ TEST(BodyShapes, EveryDeclaredMemberRefusesTheCatalogueBeforeItsHandler)
                 slotOf(missing, body).erase(member.name);
                 const Reply reply = world.send(route.as, route.method, route.path, missing.dump());
                 ++sent;
-                EXPECT_EQ(reply.status, 400)
-                    << at << " without " << member.name << ": " << reply.body.substr(0, 300);
+                EXPECT_EQ(reply.status, 400) << at << " without " << member.name << ": " << reply.body.substr(0, 300);
                 EXPECT_TRUE(names(reply.message(), body, member.name))
                     << at << " without " << member.name << ": " << reply.message();
             }
@@ -387,8 +379,8 @@ TEST(BodyShapes, EveryDeclaredMemberRefusesTheCatalogueBeforeItsHandler)
                 const Reply reply = world.send(route.as, route.method, route.path, sending.dump());
                 ++sent;
                 EXPECT_TRUE(reply.status == 400 || reply.status == 413)
-                    << at << " " << member.name << " = " << shown << " (" << bad.group
-                    << "): " << reply.status << " " << reply.body.substr(0, 300);
+                    << at << " " << member.name << " = " << shown << " (" << bad.group << "): " << reply.status
+                    << " " << reply.body.substr(0, 300);
                 EXPECT_TRUE(names(reply.message(), body, member.name))
                     << at << " " << member.name << " = " << shown << " (" << bad.group
                     << ") is refused without naming it: " << reply.message();
@@ -415,13 +407,12 @@ struct BodyReading
 // digits or where a text goes where the member takes them so, a date-time in
 // another zone; within an object or a list of them, each of its members'
 // with the rest as they are.
-void readingsOf(const KindRegistry &kinds, const BodyDomain &d, const BodyIdOf &idOf,
-    const nlohmann::json &good, std::vector<BodyReading> &out)
+void readingsOf(const KindRegistry &kinds, const BodyDomain &d, const BodyIdOf &idOf, const nlohmann::json &good,
+    std::vector<BodyReading> &out)
 {
     using T = BodyDomain::Type;
     if (d.nullable)
-        out.push_back(
-            { "null where the member takes it", nullptr, d.fallback ? *d.fallback : nlohmann::json() });
+        out.push_back({ "null where the member takes it", nullptr, d.fallback ? *d.fallback : nlohmann::json() });
     const auto inner = [&](const nlohmann::json &item, const auto &wrap) {
         for (const BodyMember &m : d.members) {
             const nlohmann::json was
@@ -458,8 +449,7 @@ void readingsOf(const KindRegistry &kinds, const BodyDomain &d, const BodyIdOf &
             out.push_back({ "a number where a text goes", 5, "5" });
         break;
     case T::DateTime:
-        out.push_back(
-            { "a date-time in another zone", "2027-01-02T05:00:00-05:00", "2027-01-02T10:00:00.000Z" });
+        out.push_back({ "a date-time in another zone", "2027-01-02T05:00:00-05:00", "2027-01-02T10:00:00.000Z" });
         break;
     case T::Object:
         inner(good, [](nlohmann::json v) { return v; });
@@ -475,16 +465,14 @@ void readingsOf(const KindRegistry &kinds, const BodyDomain &d, const BodyIdOf &
 
 // Each member's readings beside its plain value in the route's body (with
 // its ids from `idOf`): what to send, and what the shape is to read it as.
-std::vector<BodyReading> bodyReadingsOf(
-    const KindRegistry &kinds, const BodyShape &body, const BodyIdOf &idOf = {})
+std::vector<BodyReading> bodyReadingsOf(const KindRegistry &kinds, const BodyShape &body, const BodyIdOf &idOf = {})
 {
     const nlohmann::json base = baseOf(kinds, body, idOf);
     std::vector<BodyReading> out;
     for (const BodyMember &member : body.members) {
         nlohmann::json copy = base;
         const nlohmann::json &item = slotOf(copy, body);
-        const nlohmann::json good
-            = item.contains(member.name) ? item[member.name] : goodOf(kinds, member.domain, idOf);
+        const nlohmann::json good = item.contains(member.name) ? item[member.name] : goodOf(kinds, member.domain, idOf);
         std::vector<BodyReading> readings;
         readingsOf(kinds, member.domain, idOf, good, readings);
         for (BodyReading &reading : readings) {
@@ -518,8 +506,8 @@ TEST(BodyShapes, EveryValueAShapeTakesIsReadAsItsPlainOne)
     std::size_t read = 0;
     for (const BodyRoute &route : bodyRoutes(world))
         for (const BodyReading &reading : bodyReadingsOf(kinds, *route.body)) {
-            const std::string at = route.method + " " + route.path + " " + reading.sent.dump().substr(0, 160)
-                + " (" + reading.group + ")";
+            const std::string at = route.method + " " + route.path + " " + reading.sent.dump().substr(0, 160) + " ("
+                + reading.group + ")";
             const nlohmann::json plain = readingOf(*route.body, reading.plain);
             EXPECT_EQ(readingOf(*route.body, reading.sent), plain) << at;
             if (!plain.contains("refused")) {
@@ -564,9 +552,9 @@ TEST(BodyShapes, EveryValueAShapeTakesReachesItsHandlerWithoutAFault)
         for (const BodyReading &reading : bodyReadingsOf(kinds, *route.body, idOf)) {
             const Reply reply = world.send(route.as, route.method, route.path, reading.sent.dump());
             ++sent;
-            EXPECT_LT(reply.status, 500)
-                << route.method << " " << route.path << " " << reading.sent.dump().substr(0, 160) << " ("
-                << reading.group << "): " << reply.body.substr(0, 300);
+            EXPECT_LT(reply.status, 500) << route.method << " " << route.path << " "
+                                         << reading.sent.dump().substr(0, 160) << " (" << reading.group
+                                         << "): " << reply.body.substr(0, 300);
         }
     std::cout << "[ bodies   ] " << sent << " requests of values the shapes take\n";
     EXPECT_GE(sent, 100u);
@@ -630,8 +618,7 @@ TEST(BodyShapes, EveryRouteDeclaresItsBodyOrWhyItTakesNone)
         case BodyShape::Form::Bytes:
         case BodyShape::Form::Record:
             EXPECT_FALSE(body.reason.empty()) << route << " takes no body and says not why";
-            if (body.form == BodyShape::Form::None && route.rfind("GET ", 0) != 0
-                && route.rfind("DELETE ", 0) != 0)
+            if (body.form == BodyShape::Form::None && route.rfind("GET ", 0) != 0 && route.rfind("DELETE ", 0) != 0)
                 none.emplace(route, std::string(body.reason));
             return;
         case BodyShape::Form::Object:
@@ -648,8 +635,7 @@ TEST(BodyShapes, EveryRouteDeclaresItsBodyOrWhyItTakesNone)
         EXPECT_TRUE(shapesStillUndeclared.count(route)) << "    R\"(" << route << ")\",";
     for (const std::string &route : shapesStillUndeclared)
         EXPECT_TRUE(undeclared.count(route)) << route << " is declared now: take it off the list";
-    std::cout << "[ bodies   ] " << undeclared.size()
-              << " routes still to declare; the writes that take no body:\n";
+    std::cout << "[ bodies   ] " << undeclared.size() << " routes still to declare; the writes that take no body:\n";
     for (const auto &[route, reason] : none)
         std::cout << "    " << route << ": " << reason << "\n";
 }

@@ -37,9 +37,10 @@ class Authenticator;
 // after the rights and before the handler, which reads only the value the
 // shape read (checkBody: ids as numbers, each id of a list once, a declared
 // null as its declared value), never the body as sent: BodyReading::of(req),
-// whose read of a member the shape does not declare is answered 500. A GET or a DELETE takes none; a POST, PUT or PATCH
-// registered without a shape is listed by routes() as undeclared, which the
-// route table's test keeps to its known list. The query items the service
+// whose read of a member the shape does not declare is answered 500. A GET
+// or a DELETE takes none; a POST, PUT or PATCH registered without a shape is
+// listed by routes() as undeclared, which the route table's test keeps to
+// its known list. The query items the service
 // reads are declared with their domains (setQueryShape) and checked with
 // the body.
 class Api

@@ -1,13 +1,12 @@
 #include "carriers/CarrierRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "auth/AccountStore.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
 

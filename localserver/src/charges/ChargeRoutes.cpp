@@ -1,14 +1,13 @@
 #include "charges/ChargeRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "auth/AccountStore.h"
 #include "charges/ChargeBodies.h"
 #include "charges/ChargeEnums.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
 
@@ -161,8 +160,8 @@ void ChargeRoutes::store(
 
 // Drivers' charges ------------------------------------------------------------------------------
 
-void ChargeRoutes::checkDriverChargeWrite(
-    const Session &session, const nlohmann::json *stored, const nlohmann::json &body)
+void ChargeRoutes::checkDriverChargeWrite(const Session &session,
+    const nlohmann::json *stored, const nlohmann::json &body)
 {
     const auto linked = [&](const char *key) {
         return chargeMember(body, key) != 0 || (stored && chargeMember(*stored, key) != 0);

@@ -1,5 +1,4 @@
 #include "chat/ChatRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "api/Api.h"
 #include "auth/AccountStore.h"
@@ -15,6 +14,7 @@
 #include "records/RecordId.h"
 #include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
+#include "shapes/BodyReading.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
 

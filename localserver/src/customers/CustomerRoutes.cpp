@@ -1,5 +1,4 @@
 #include "customers/CustomerRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "auth/AccountStore.h"
 #include "http/HttpError.h"
@@ -8,6 +7,7 @@
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>

@@ -1,9 +1,7 @@
 #include "dispatch/DispatchRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "gate/Caller.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/DispatchPlan.h"
 #include "orders/MeasuredMiles.h"
@@ -16,6 +14,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "shapes/BodyShape.h"
 #include "util/DateTimeText.h"
 

@@ -1,15 +1,14 @@
 #include "dispatch/PlanningRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "database/Database.h"
 #include "dispatch/PlanningWeek.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/OrderRules.h"
 #include "records/KindRegistry.h"
 #include "records/ListEngine.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "util/DateTimeText.h"
 #include "util/TimeZone.h"
 
@@ -262,8 +261,7 @@ void PlanningRoutes::list(const RecordTarget &target, const httplib::Request &re
         for (std::size_t d = 0; d < std::size(dayKeys); ++d)
             if (item.contains(dayKeys[d]))
                 item[dayKeys[d]] = days[d];
-        item["calendarItems"]
-            = calendar ? planning::calendarItems(mine, monday, zone) : nlohmann::json::array();
+        item["calendarItems"] = calendar ? planning::calendarItems(mine, monday, zone) : nlohmann::json::array();
     }
     sendJson(res, 200, page);
 }

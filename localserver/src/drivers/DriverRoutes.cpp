@@ -1,18 +1,17 @@
 #include "drivers/DriverRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "auth/AccountStore.h"
 #include "drivers/DriverRules.h"
 #include "gate/Caller.h"
 #include "gate/Gate.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/CompanyIds.h"
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>

@@ -1,15 +1,14 @@
 #include "eld/EldAccountRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "database/Database.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "integrations/ProviderAccountRoutes.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 
 #include <httplib.h>
 

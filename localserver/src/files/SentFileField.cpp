@@ -1,7 +1,6 @@
 #include "files/SentFileField.h"
-#include "shapes/BodyReading.h"
 
-#include "http/JsonBody.h"
+#include "shapes/BodyReading.h"
 
 #include <httplib.h>
 

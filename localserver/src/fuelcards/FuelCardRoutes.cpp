@@ -1,11 +1,11 @@
 #include "fuelcards/FuelCardRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/OrderJson.h"
 #include "records/KindRegistry.h"
+#include "shapes/BodyReading.h"
 #include "trailers/FleetRights.h"
 
 #include <httplib.h>

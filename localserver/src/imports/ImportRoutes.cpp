@@ -1,5 +1,4 @@
 #include "imports/ImportRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "exports/ExportTable.h"
 #include "files/FileNames.h"
@@ -14,6 +13,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>

@@ -1,9 +1,8 @@
 #include "integrations/IntegrationRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "shapes/BodyReading.h"
 
 #include <httplib.h>
 

@@ -1,11 +1,10 @@
 #include "integrations/TollProviderRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "integrations/ProviderAccountRoutes.h"
 #include "records/CompanyContext.h"
+#include "shapes/BodyReading.h"
 
 #include <httplib.h>
 

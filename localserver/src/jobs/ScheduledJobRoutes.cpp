@@ -1,17 +1,16 @@
 #include "jobs/ScheduledJobRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "database/Database.h"
 #include "gate/ActionRights.h"
 #include "gate/Caller.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "jobs/ScheduledJobKindRules.h"
 #include "orders/OrderKindRules.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "shapes/BodyIdList.h"
+#include "shapes/BodyReading.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
 

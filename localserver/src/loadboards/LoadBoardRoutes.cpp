@@ -1,10 +1,8 @@
 #include "loadboards/LoadBoardRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "api/Api.h"
 #include "auth/AccountStore.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "integrations/ProviderAccountRoutes.h"
 #include "jobs/JobQueue.h"
@@ -16,6 +14,7 @@
 #include "records/RecordId.h"
 #include "records/RecordQuery.h"
 #include "records/RecordRoutes.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
 #include "util/TimeZone.h"

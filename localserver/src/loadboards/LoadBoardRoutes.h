@@ -2,9 +2,8 @@
 
 #include "records/CompanyContext.h"
 #include "records/RecordStore.h"
-#include "tokens/TokenPair.h"
-
 #include "shapes/BodyReading.h"
+#include "tokens/TokenPair.h"
 
 #include <nlohmann/json.hpp>
 
@@ -96,7 +95,7 @@ private:
     JobQueue &m_jobs;
     const ProviderAccountRoutes &m_providerAccounts;
     std::mutex m_mutex;
-    std::set<std::string> m_booked;                             // tenant|account|load number
+    std::set<std::string> m_booked;                           // tenant|account|load number
     std::map<std::string, std::shared_ptr<Booking>> m_bookings; // by job id
 };
 

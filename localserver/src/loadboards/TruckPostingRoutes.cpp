@@ -1,15 +1,14 @@
 #include "loadboards/TruckPostingRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "api/Api.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "records/RecordQuery.h"
 #include "records/RecordRoutes.h"
+#include "shapes/BodyReading.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
 

@@ -2,9 +2,8 @@
 
 #include "records/CompanyContext.h"
 #include "records/RecordStore.h"
-#include "tokens/TokenPair.h"
-
 #include "shapes/BodyReading.h"
+#include "tokens/TokenPair.h"
 
 #include <nlohmann/json.hpp>
 

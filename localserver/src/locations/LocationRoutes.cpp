@@ -1,14 +1,13 @@
 #include "locations/LocationRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "api/Api.h"
 #include "auth/AccountStore.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>

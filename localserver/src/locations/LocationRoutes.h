@@ -1,7 +1,6 @@
 #pragma once
 
 #include "records/RecordRoutes.h"
-
 #include "shapes/BodyReading.h"
 
 #include <nlohmann/json.hpp>

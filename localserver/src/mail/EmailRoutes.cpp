@@ -1,5 +1,4 @@
 #include "mail/EmailRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "api/Api.h"
 #include "auth/EmailAddress.h"
@@ -14,6 +13,7 @@
 #include "records/RecordId.h"
 #include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
+#include "shapes/BodyReading.h"
 #include "tokens/TokenPair.h"
 #include "util/Crypto.h"
 #include "util/Encoding.h"

@@ -1,12 +1,11 @@
 #include "maps/DistanceRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "api/Api.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "maps/RoutePlanner.h"
 #include "records/KindRegistry.h"
+#include "shapes/BodyReading.h"
 
 #include <httplib.h>
 

@@ -1,5 +1,4 @@
 #include "maps/MilesRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "gate/Caller.h"
 #include "http/HttpError.h"
@@ -13,6 +12,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
+#include "shapes/BodyReading.h"
 
 #include <httplib.h>
 
@@ -35,15 +35,14 @@ double milesNumberOf(const nlohmann::json &route, const char *name)
 
 } // namespace
 
-std::vector<nlohmann::json> MilesRoutes::stopsOf(
-    const RecordTarget &target, std::int64_t orderId, const ListContext &context)
+std::vector<nlohmann::json> MilesRoutes::stopsOf(const RecordTarget &target, std::int64_t orderId,
+    const ListContext &context)
 {
     ListRequest byPriority;
     byPriority.sort = { { "priority", false }, { "id", false } };
     const RecordKind &orders = m_store.kinds().get("orders");
-    return queryRows(m_store,
-        { m_store.kinds().findOwned(orders, "stops"), target.scope.tenantId, "orders", orderId }, byPriority,
-        context);
+    return queryRows(m_store, { m_store.kinds().findOwned(orders, "stops"), target.scope.tenantId, "orders", orderId },
+        byPriority, context);
 }
 
 RecordRoutes::Extension MilesRoutes::extension()
@@ -106,8 +105,8 @@ void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &
                 orderjson::writeHistory(m_store, m_companies, target.scope.tenantId, target.scope.ownerId,
                     target.author.userId, "MovementEdit",
                     "Miles of movement " + std::to_string(id) + " changed from "
-                        + (was.is_number() ? orderjson::textOf(*leg, "distance") : std::string("none"))
-                        + " to " + orderjson::textOf(fields, "miles"));
+                        + (was.is_number() ? orderjson::textOf(*leg, "distance") : std::string("none")) + " to "
+                        + orderjson::textOf(fields, "miles"));
         }
         // The order's miles are its movements'.
         OrderMiles::update(m_store, { &m_store.kinds().get("orders"), target.scope.tenantId, {}, 0 },
@@ -123,8 +122,7 @@ void MilesRoutes::savePreplanning(
     const auto company = m_companies.of(target.scope.tenantId);
     const auto stops = stopsOf(target, orderId, company.list());
     const auto order = m_store.read(target.scope, orderId, company.list());
-    const nlohmann::json startPoint
-        = order ? order->value("startPointLocationId", nlohmann::json()) : nullptr;
+    const nlohmann::json startPoint = order ? order->value("startPointLocationId", nlohmann::json()) : nullptr;
     const std::int64_t from = startPoint.is_number_integer() ? startPoint.get<std::int64_t>() : 0;
     // The planned miles are the order's loaded and empty miles until its
     // dispatch: measured as the legs its dispatch makes are (the empty run

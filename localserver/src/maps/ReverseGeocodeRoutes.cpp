@@ -1,5 +1,4 @@
 #include "maps/ReverseGeocodeRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "api/Api.h"
 #include "http/Responses.h"
@@ -7,6 +6,7 @@
 #include "orders/JsonMembers.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 
 #include <httplib.h>
 

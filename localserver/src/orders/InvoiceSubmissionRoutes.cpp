@@ -1,10 +1,8 @@
 #include "orders/InvoiceSubmissionRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "auth/AccountStore.h"
 #include "database/Database.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "jobs/JobQueue.h"
 #include "orders/JsonMembers.h"
@@ -12,6 +10,7 @@
 #include "orders/OrderRoutes.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
+#include "shapes/BodyReading.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
 

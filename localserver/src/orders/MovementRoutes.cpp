@@ -1,10 +1,8 @@
 #include "orders/MovementRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "database/Database.h"
 #include "gate/Caller.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
 #include "orders/MeasuredMiles.h"
@@ -16,6 +14,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "settlements/DriverPayValues.h"
+#include "shapes/BodyReading.h"
 #include "util/DateTimeText.h"
 
 #include <httplib.h>
@@ -295,9 +294,8 @@ void MovementRoutes::bookTrailerDrop(const RecordTarget &target, std::int64_t mo
     if (dropping) {
         // The truck leaves its trailer where the empty move ends.
         const nlohmann::json drop = { { "trailerId", trailer }, { "locationId", leg["locationEndId"] },
-            { "truckId", leg["truckId"] }, { "driverId", leg["driverId"] },
-            { "orderId", target.scope.ownerId }, { "dropDate", leg["dateTo"] }, { "loaded", false },
-            { "movementId", move } };
+            { "truckId", leg["truckId"] }, { "driverId", leg["driverId"] }, { "orderId", target.scope.ownerId },
+            { "dropDate", leg["dateTo"] }, { "loaded", false }, { "movementId", move } };
         store.create(drops, drop, context,
             WriteOptions { &target.author, {}, "empty-move",
                 { "trailerId", "locationId", "truckId", "driverId", "orderId", "dropDate", "loaded",

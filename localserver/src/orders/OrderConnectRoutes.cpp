@@ -1,5 +1,4 @@
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
 #include "orders/MovementKindRules.h"
@@ -200,7 +199,8 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
             const auto move = [&](nlohmann::json fields, const std::vector<std::int64_t> &places) {
                 fields.update(leg);
                 fields.update(OrderMiles::route(m_store, scope.tenantId, places, company.list()));
-                m_store.create(movements, fields, company.list(), MovementKindRules::booking(target.author));
+                m_store.create(
+                    movements, fields, company.list(), MovementKindRules::booking(target.author));
             };
             std::vector<std::int64_t> places;
             for (const auto &stop : stops)

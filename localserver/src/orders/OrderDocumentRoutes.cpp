@@ -9,7 +9,6 @@
 #include "files/FileRoutes.h"
 #include "files/FileStore.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "jobs/JobQueue.h"
 #include "orders/OrderKindRules.h"

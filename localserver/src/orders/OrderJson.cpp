@@ -1,13 +1,12 @@
 #include "orders/OrderJson.h"
-#include "shapes/BodyReading.h"
 
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
+#include "shapes/BodyReading.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
 

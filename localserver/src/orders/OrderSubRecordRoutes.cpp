@@ -1,5 +1,4 @@
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/BidKindRules.h"
 #include "orders/EmptyMoveDrops.h"

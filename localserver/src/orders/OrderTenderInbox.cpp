@@ -1,6 +1,5 @@
 #include "auth/AccountStore.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
 #include "orders/OrderRoutes.h"

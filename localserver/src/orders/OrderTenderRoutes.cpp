@@ -1,6 +1,5 @@
 #include "auth/AccountStore.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
 #include "orders/OrderKindRules.h"
@@ -181,8 +180,7 @@ bool OrderRoutes::holdsTenderRight(const Session &session, int right) const
 {
     const auto member = m_accounts.membership(session.userId, session.tenantId);
     return member
-        && (member->userType == StaffAccounts::administrator
-            || StaffAccounts::hasRight(member->rights, right));
+        && (member->userType == StaffAccounts::administrator || StaffAccounts::hasRight(member->rights, right));
 }
 
 bool OrderRoutes::tenderOperation(

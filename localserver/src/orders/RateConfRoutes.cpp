@@ -1,13 +1,12 @@
 #include "orders/RateConfRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "api/Api.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/RateConfirmation.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "util/Encoding.h"
 
 #include <httplib.h>

@@ -1,16 +1,15 @@
 #include "orders/StopRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "api/Api.h"
 #include "database/Database.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/OrderLegs.h"
 #include "orders/OrderRules.h"
 #include "orders/StopKindRules.h"
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
+#include "shapes/BodyReading.h"
 #include "util/DateTimeText.h"
 
 #include <httplib.h>

@@ -7,7 +7,6 @@
 #include "database/Database.h"
 #include "events/EventBus.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/CompanyIds.h"
 #include "records/KindRegistry.h"

@@ -1,5 +1,4 @@
 #include "quickbooks/QuickBooksImportRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "auth/AccountStore.h"
 #include "gate/Caller.h"
@@ -12,6 +11,7 @@
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
 #include "records/ValueCodec.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -65,12 +65,10 @@ std::vector<std::string_view> quickBooksImportKeys(std::string_view kind)
 {
     if (kind == "vendors")
         return { "name", "vendorName", "firstName", "lastName", "address", "city", "state", "country", "zip",
-            "taxId", "phoneNumber", "email", "comments", "active", "f1099", "accountNumber", "qbListId",
-            "id" };
+            "taxId", "phoneNumber", "email", "comments", "active", "f1099", "accountNumber", "qbListId", "id" };
     if (kind == "customers")
-        return { "active", "name", "companyName", "phoneNumber", "billingEmail", "billingAddress",
-            "billingCity", "billingState", "billingZip", "billingCountry", "billingActive", "paymentTerms",
-            "qbListId", "id" };
+        return { "active", "name", "companyName", "phoneNumber", "billingEmail", "billingAddress", "billingCity",
+            "billingState", "billingZip", "billingCountry", "billingActive", "paymentTerms", "qbListId", "id" };
     return { "name", "companyId", "accountType", "accountNumber", "accountClass", "parentListId", "active",
         "qbListId", "id" };
 }
@@ -88,8 +86,7 @@ void quickBooksImportRequireKeys(std::string_view kind, const nlohmann::json &ro
 
 // Each value of the row's fields outside its field's domain, all named in
 // one refusal (the store would name the first alone).
-void quickBooksImportRequireValues(
-    const RecordKind &kind, const nlohmann::json &fields, const ValueCodec &codec)
+void quickBooksImportRequireValues(const RecordKind &kind, const nlohmann::json &fields, const ValueCodec &codec)
 {
     std::string refused;
     for (const auto &item : fields.items()) {

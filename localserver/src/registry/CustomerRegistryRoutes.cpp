@@ -1,10 +1,9 @@
 #include "registry/CustomerRegistryRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "api/Api.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "shapes/BodyReading.h"
 
 #include <httplib.h>
 

@@ -1,7 +1,7 @@
 #include "reports/ReportRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "shapes/BodyIdList.h"
+#include "shapes/BodyReading.h"
 
 #include "reports/DispatchReport.h"
 #include "reports/DriverChargesReport.h"

@@ -1,12 +1,11 @@
 #include "reports/SmartRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "api/Api.h"
 #include "database/Database.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/CompanyContext.h"
+#include "shapes/BodyReading.h"
 #include "trailers/FleetRights.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"

@@ -1,16 +1,15 @@
 #include "settlements/DriverPayRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "auth/AccountStore.h"
 #include "charges/ChargeBooking.h"
 #include "database/Database.h"
 #include "gate/Gate.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "settlements/DriverPayValues.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
@@ -284,8 +283,8 @@ void DriverPayRoutes::approve(
         // Each id names a driver of this company, or nothing is approved.
         for (const std::int64_t id : drivers)
             if (!m_store.exists(scoped, id))
-                throw HttpError::badRequest("The field \"ids\" names " + std::to_string(id)
-                    + ", which is no driver of this company.");
+                throw HttpError::badRequest(
+                    "The field \"ids\" names " + std::to_string(id) + ", which is no driver of this company.");
         for (const std::int64_t id : drivers)
             m_store.update(scoped, id, { { "settlementApproved", approve } }, context, &target.author);
     });

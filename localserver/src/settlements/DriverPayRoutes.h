@@ -1,7 +1,6 @@
 #pragma once
 
 #include "records/RecordRoutes.h"
-
 #include "shapes/BodyReading.h"
 
 #include <nlohmann/json.hpp>
@@ -37,9 +36,8 @@ class SettlementOffer;
 //        "pairedSettlement", the owner's: both stored naming each other, their
 //        items settled; an item not the driver's, settled or skipped, or one
 //        its run does not offer that side (SettlementOffer) 409 and nothing
-//        stored; "jobId" must be a Scheduled settlements-sending job (else 409); "sendImmediately" 1 mails
-//        each settlement's PDF where its e-mail dialog would ("notMailed" in its answer when no address is
-//        known)
+//        stored; "jobId" must be a Scheduled settlements-sending job (else 409); "sendImmediately" 1 mails each settlement's PDF where its
+//        e-mail dialog would ("notMailed" in its answer when no address is known)
 //   POST settlements/preview?type=0  the PDF of a settlement being prepared
 // A Settlements job whose time the clock passed mails its settlements
 // (their "emailSentDate") and ends Successful.

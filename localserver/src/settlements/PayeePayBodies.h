@@ -1,7 +1,6 @@
 #pragma once
 
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "records/RecordId.h"
 #include "records/RecordRoutes.h"
 #include "shapes/BodyReading.h"

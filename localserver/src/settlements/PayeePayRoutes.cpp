@@ -1,5 +1,4 @@
 #include "settlements/PayeePayRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "auth/AccountStore.h"
 #include "database/Database.h"
@@ -7,6 +6,7 @@
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/PayeePayBodies.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
 

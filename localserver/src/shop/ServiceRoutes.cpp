@@ -44,8 +44,8 @@ nlohmann::json ServiceRoutes::valuesOf(const BodyReading &body, bool creating)
     if (const auto price = values.find("price"); price != values.end() && price->is_null())
         values.erase(price);
     if (creating)
-        for (const auto &[key, none] : { std::pair<const char *, nlohmann::json> { "name", nullptr },
-                 { "price", 0 }, { "description", nullptr } })
+        for (const auto &[key, none] :
+            { std::pair<const char *, nlohmann::json> { "name", nullptr }, { "price", 0 }, { "description", nullptr } })
             if (!values.contains(key))
                 values[key] = none;
     return values;

@@ -1,5 +1,4 @@
 #include "shop/TransitionOrderRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "api/Api.h"
 #include "auth/AccountStore.h"
@@ -10,6 +9,7 @@
 #include "orders/OrderJson.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "shop/PartLineValues.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"

@@ -1,5 +1,4 @@
 #include "sms/SmsRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "api/Api.h"
 #include "auth/AccountStore.h"
@@ -12,6 +11,7 @@
 #include "records/RecordId.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"

@@ -1,14 +1,13 @@
 #include "trailers/TrailerRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "files/FileNames.h"
 #include "gate/Gate.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
+#include "shapes/BodyReading.h"
 #include "trailers/FleetRights.h"
 
 #include <httplib.h>
@@ -60,8 +59,7 @@ RecordRoutes::Extension TrailerRoutes::answer()
             return tabs(session, target, req, res);
         // The inspections kind is the trucks' too: their reports come the same way.
         if (kind.owned && kind.path == "inspections" && target.scope.ownerKind == "trucks"
-            && target.rest.size() == 2 && target.rest[1] == "file"
-            && (req.method == "GET" || req.method == "HEAD"))
+            && target.rest.size() == 2 && target.rest[1] == "file" && (req.method == "GET" || req.method == "HEAD"))
             return tabs(session, target, req, res);
         return false;
     };
@@ -239,8 +237,8 @@ void TrailerRoutes::write(const Session &session, const RecordTarget &target, st
             continue;
         const nlohmann::json &value = measures[member];
         if (dimensionBody.contains(field) && dimensionBody[field] != value)
-            throw HttpError::badRequest(std::string("The field \"") + member
-                + "\" of trailers is its dimension's \"" + field + "\": the two may not differ.");
+            throw HttpError::badRequest(std::string("The field \"") + member + "\" of trailers is its dimension's \""
+                + field + "\": the two may not differ.");
         if (const FieldSpec *spec = dimensionKind ? dimensionKind->field(field) : nullptr) {
             FieldSpec named = *spec;
             named.name = member;
@@ -303,8 +301,8 @@ bool TrailerRoutes::tabs(
         if (content.empty())
             throw HttpError::notFound("The inspection " + rest[0] + " has no file.");
         const auto stored = record->value("fileName", nlohmann::json());
-        const std::string name = FileNames::clean(
-            stored.is_string() ? stored.get<std::string>() : std::string(), "inspection.pdf");
+        const std::string name = FileNames::clean(stored.is_string() ? stored.get<std::string>() : std::string(),
+            "inspection.pdf");
         res.status = 200;
         // The name is the client's: cleaned of quotes and line breaks, as every file route sends it.
         res.set_header("Content-Disposition", FileNames::contentDispositionUtf8(name));

@@ -1,15 +1,14 @@
 #include "trucks/TruckRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "dispatch/TruckAssignmentRoutes.h"
 #include "gate/Gate.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/CompanyFlags.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "trailers/FleetRights.h"
 #include "trucks/TruckKindRules.h"
 

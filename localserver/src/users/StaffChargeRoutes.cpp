@@ -1,11 +1,10 @@
 #include "users/StaffChargeRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "auth/AccountStore.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>

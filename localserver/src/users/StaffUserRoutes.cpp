@@ -1,13 +1,12 @@
 #include "users/StaffUserRoutes.h"
-#include "shapes/BodyReading.h"
 
 #include "auth/AccountStore.h"
 #include "auth/EmailAddress.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -54,8 +53,7 @@ SystemSide currentSide(const nlohmann::json &record)
 {
     SystemSide side;
     side.systemUser = record.value("systemUser", false);
-    side.active
-        = !record.contains("active") || !record["active"].is_boolean() || record["active"].get<bool>();
+    side.active = !record.contains("active") || !record["active"].is_boolean() || record["active"].get<bool>();
     if (record.contains("email") && record["email"].is_string())
         side.email = record["email"].get<std::string>();
     side.type = StaffAccounts::typeNumber(record.value("type", std::string("None"))).value_or(0);
