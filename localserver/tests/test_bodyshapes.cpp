@@ -99,14 +99,20 @@ struct BodyRoute
     const char *as = shapesAdmin; // a user who holds the route's right
 };
 
-// (`recorded`: the ids of a route's path those of records of the demo.)
-std::vector<BodyRoute> bodyRoutes(BodyWorld &world, bool recorded = false)
+// (`recorded`: the ids of a route's path those of records of the demo;
+// `none`: the writes that take no body instead.)
+std::vector<BodyRoute> bodyRoutes(BodyWorld &world, bool recorded = false, bool none = false)
 {
+    const auto taken = [none](const std::string &method, const BodyShape &body) {
+        if (none)
+            return body.form == BodyShape::Form::None && method != "GET";
+        return body.form == BodyShape::Form::Object || body.form == BodyShape::Form::List;
+    };
     std::vector<BodyRoute> routes;
     std::set<std::string> seen;
     for (const RecordDispatch::Entry &entry : world.table().entries()) {
         const BodyShape &body = entry.shape.body;
-        if (body.form != BodyShape::Form::Object && body.form != BodyShape::Form::List)
+        if (!taken(entry.shape.method, body))
             continue;
         if (!seen.insert(entry.shape.method + " " + entry.shape.shape + " " + std::string(body.by)).second)
             continue;
@@ -114,7 +120,7 @@ std::vector<BodyRoute> bodyRoutes(BodyWorld &world, bool recorded = false)
             entry.shape.rights.rule == ShapeRights::Rule::Service ? shapesOperator : shapesAdmin });
     }
     for (const Api::Route &route : world.apiRoutes()) {
-        if (route.body.form != BodyShape::Form::Object && route.body.form != BodyShape::Form::List)
+        if (!taken(route.method, route.body))
             continue;
         // A pattern's groups as one value each: an id, or the first of a choice.
         std::string path = std::regex_replace(route.path, std::regex(R"(\(\\d\+\))"), recorded ? ":id" : "1");
@@ -531,9 +537,9 @@ BodyIdOf actingIdsOf(BodyWorld &world)
 
 // The routes with the ids of records of the demo in their paths, the
 // sign-out last (it ends the session the rest are sent in).
-std::vector<BodyRoute> actingRoutesOf(BodyWorld &world)
+std::vector<BodyRoute> actingRoutesOf(BodyWorld &world, bool none = false)
 {
-    std::vector<BodyRoute> routes = bodyRoutes(world, true);
+    std::vector<BodyRoute> routes = bodyRoutes(world, true, none);
     std::stable_partition(
         routes.begin(), routes.end(), [](const BodyRoute &r) { return r.path.rfind("auth/logout", 0) != 0; });
     return routes;
@@ -595,6 +601,23 @@ TEST(BodyShapes, EveryHandlerReadsOnlyTheMembersItsShapeDeclares)
     }
     std::cout << "[ bodies   ] " << sent << " requests of the members the shapes declare\n";
     EXPECT_GE(sent, 500u);
+}
+
+// A write that takes no body reads no member of one: each answers its
+// empty body without a fault (the deletes last, then the sign-out).
+TEST(BodyShapes, EveryWriteThatTakesNoBodyReadsNoMember)
+{
+    BodyWorld &world = BodyWorld::reading();
+    std::vector<BodyRoute> routes = actingRoutesOf(world, true);
+    std::stable_partition(routes.begin(), routes.end(), [](const BodyRoute &r) { return r.method != "DELETE"; });
+    std::stable_partition(
+        routes.begin(), routes.end(), [](const BodyRoute &r) { return r.path.rfind("auth/logout", 0) != 0; });
+    for (const BodyRoute &route : routes) {
+        const Reply reply = world.send(route.as, route.method, route.path);
+        EXPECT_LT(reply.status, 500) << route.method << " " << route.path << ": " << reply.body.substr(0, 300);
+    }
+    std::cout << "[ bodies   ] " << routes.size() << " writes that take no body\n";
+    EXPECT_GE(routes.size(), 20u);
 }
 
 // The routes that take no body, each with why, and those still to declare
