@@ -43,6 +43,13 @@ public:
         static BodyWorld world("id||DESC");
         return world;
     }
+    // Another such, for the bodies of every declared member (the sweep of
+    // the values ends its session).
+    static BodyWorld &reading()
+    {
+        static BodyWorld world("id||DESC");
+        return world;
+    }
 
     // The first record of a list the administrator reads (in the world's
     // order); 1 when none.
@@ -92,14 +99,20 @@ struct BodyRoute
     const char *as = shapesAdmin; // a user who holds the route's right
 };
 
-// (`recorded`: the ids of a route's path those of records of the demo.)
-std::vector<BodyRoute> bodyRoutes(BodyWorld &world, bool recorded = false)
+// (`recorded`: the ids of a route's path those of records of the demo;
+// `none`: the writes that take no body instead.)
+std::vector<BodyRoute> bodyRoutes(BodyWorld &world, bool recorded = false, bool none = false)
 {
+    const auto taken = [none](const std::string &method, const BodyShape &body) {
+        if (none)
+            return body.form == BodyShape::Form::None && method != "GET";
+        return body.form == BodyShape::Form::Object || body.form == BodyShape::Form::List;
+    };
     std::vector<BodyRoute> routes;
     std::set<std::string> seen;
     for (const RecordDispatch::Entry &entry : world.table().entries()) {
         const BodyShape &body = entry.shape.body;
-        if (body.form != BodyShape::Form::Object && body.form != BodyShape::Form::List)
+        if (!taken(entry.shape.method, body))
             continue;
         if (!seen.insert(entry.shape.method + " " + entry.shape.shape + " " + std::string(body.by)).second)
             continue;
@@ -107,7 +120,7 @@ std::vector<BodyRoute> bodyRoutes(BodyWorld &world, bool recorded = false)
             entry.shape.rights.rule == ShapeRights::Rule::Service ? shapesOperator : shapesAdmin });
     }
     for (const Api::Route &route : world.apiRoutes()) {
-        if (route.body.form != BodyShape::Form::Object && route.body.form != BodyShape::Form::List)
+        if (!taken(route.method, route.body))
             continue;
         // A pattern's groups as one value each: an id, or the first of a choice.
         std::string path = std::regex_replace(route.path, std::regex(R"(\(\\d\+\))"), recorded ? ":id" : "1");
@@ -133,8 +146,9 @@ using BodyIdOf = std::function<nlohmann::json(const std::string &kind)>;
 
 // A value of the domain that its form takes (its records need not exist:
 // a body's form is refused before any record is looked up; with `idOf`
-// they do).
-nlohmann::json goodOf(const KindRegistry &kinds, const BodyDomain &d, const BodyIdOf &idOf = {})
+// they do). An object holds its required members (`every`: all of them).
+nlohmann::json goodOf(
+    const KindRegistry &kinds, const BodyDomain &d, const BodyIdOf &idOf = {}, bool every = false)
 {
     using T = BodyDomain::Type;
     switch (d.type) {
@@ -179,14 +193,14 @@ nlohmann::json goodOf(const KindRegistry &kinds, const BodyDomain &d, const Body
     case T::Object: {
         nlohmann::json object = nlohmann::json::object();
         for (const BodyMember &m : d.members)
-            if (m.required)
-                object[m.name] = goodOf(kinds, m.domain, idOf);
+            if (m.required || every)
+                object[m.name] = goodOf(kinds, m.domain, idOf, every);
         return object;
     }
     case T::ObjectList: {
         BodyDomain item = d;
         item.type = T::Object;
-        return nlohmann::json::array({ goodOf(kinds, item, idOf) });
+        return nlohmann::json::array({ goodOf(kinds, item, idOf, every) });
     }
     case T::Any:
         // Any value its shape takes: a list where null is no value of it.
@@ -306,12 +320,13 @@ std::vector<DomainCase> badOf(const KindRegistry &kinds, const BodyDomain &d)
     return cases;
 }
 
-nlohmann::json baseOf(const KindRegistry &kinds, const BodyShape &body, const BodyIdOf &idOf = {})
+nlohmann::json baseOf(
+    const KindRegistry &kinds, const BodyShape &body, const BodyIdOf &idOf = {}, bool every = false)
 {
     BodyDomain object;
     object.type = BodyDomain::Type::Object;
     object.members = body.members;
-    const nlohmann::json item = goodOf(kinds, object, idOf);
+    const nlohmann::json item = goodOf(kinds, object, idOf, every);
     return body.form == BodyShape::Form::List ? nlohmann::json::array({ item }) : item;
 }
 
@@ -510,22 +525,35 @@ TEST(BodyShapes, EveryValueAShapeTakesIsReadAsItsPlainOne)
     EXPECT_GE(read, 100u);
 }
 
+// The ids of a body that is to reach its handler: the first record of its kind.
+BodyIdOf actingIdsOf(BodyWorld &world)
+{
+    return [&world](const std::string &kind) -> nlohmann::json {
+        if (kind.empty() || kind.find('/') != std::string::npos)
+            return 1;
+        return nlohmann::json::parse(world.firstOf(kind));
+    };
+}
+
+// The routes with the ids of records of the demo in their paths, the
+// sign-out last (it ends the session the rest are sent in).
+std::vector<BodyRoute> actingRoutesOf(BodyWorld &world, bool none = false)
+{
+    std::vector<BodyRoute> routes = bodyRoutes(world, true, none);
+    std::stable_partition(
+        routes.begin(), routes.end(), [](const BodyRoute &r) { return r.path.rfind("auth/logout", 0) != 0; });
+    return routes;
+}
+
 // Every value a route's shape takes reaches its handler as the shape read
 // it, and no handler fails on it: no 5xx, whatever the route then answers.
 TEST(BodyShapes, EveryValueAShapeTakesReachesItsHandlerWithoutAFault)
 {
     BodyWorld &world = BodyWorld::acting();
     const KindRegistry kinds(describedKinds());
-    const BodyIdOf idOf = [&](const std::string &kind) -> nlohmann::json {
-        if (kind.empty() || kind.find('/') != std::string::npos)
-            return 1;
-        return nlohmann::json::parse(world.firstOf(kind));
-    };
+    const BodyIdOf idOf = actingIdsOf(world);
     std::size_t sent = 0;
-    // (The sign-out last: it ends the session the rest are sent in.)
-    std::vector<BodyRoute> routes = bodyRoutes(world, true);
-    std::stable_partition(
-        routes.begin(), routes.end(), [](const BodyRoute &r) { return r.path.rfind("auth/logout", 0) != 0; });
+    const std::vector<BodyRoute> routes = actingRoutesOf(world);
     for (const BodyRoute &route : routes)
         for (const BodyReading &reading : bodyReadingsOf(kinds, *route.body, idOf)) {
             const Reply reply = world.send(route.as, route.method, route.path, reading.sent.dump());
@@ -536,6 +564,60 @@ TEST(BodyShapes, EveryValueAShapeTakesReachesItsHandlerWithoutAFault)
         }
     std::cout << "[ bodies   ] " << sent << " requests of values the shapes take\n";
     EXPECT_GE(sent, 100u);
+}
+
+// A handler reads only the members its route's shape declares (through the
+// body's reading, which answers a read of any other member 500, naming the
+// route and the member): every route gets a body of its required members,
+// that body with each optional member beside them, and one of every member,
+// each of a value its domain takes, and none answers 5xx.
+TEST(BodyShapes, EveryHandlerReadsOnlyTheMembersItsShapeDeclares)
+{
+    BodyWorld &world = BodyWorld::reading();
+    const KindRegistry kinds(describedKinds());
+    const BodyIdOf idOf = actingIdsOf(world);
+    std::size_t sent = 0;
+    for (const BodyRoute &route : actingRoutesOf(world)) {
+        const BodyShape &body = *route.body;
+        std::vector<nlohmann::json> bodies { baseOf(kinds, body, idOf) };
+        for (const BodyMember &member : body.members)
+            if (!member.required) {
+                nlohmann::json beside = bodies.front();
+                slotOf(beside, body)[member.name] = goodOf(kinds, member.domain, idOf, true);
+                bodies.push_back(std::move(beside));
+            }
+        bodies.push_back(baseOf(kinds, body, idOf, true));
+        for (const nlohmann::json &sending : bodies) {
+            const Reply reply = world.send(route.as, route.method, route.path, sending.dump());
+            ++sent;
+            EXPECT_LT(reply.status, 500)
+                << route.method << " " << route.path << " " << sending.dump().substr(0, 200) << ": "
+                << reply.body.substr(0, 300);
+            // (Each reaches its handler: the session holds until the sign-out.)
+            if (route.path.rfind("auth/logout", 0) != 0) {
+                EXPECT_NE(reply.status, 401) << route.method << " " << route.path;
+            }
+        }
+    }
+    std::cout << "[ bodies   ] " << sent << " requests of the members the shapes declare\n";
+    EXPECT_GE(sent, 500u);
+}
+
+// A write that takes no body reads no member of one: each answers its
+// empty body without a fault (the deletes last, then the sign-out).
+TEST(BodyShapes, EveryWriteThatTakesNoBodyReadsNoMember)
+{
+    BodyWorld &world = BodyWorld::reading();
+    std::vector<BodyRoute> routes = actingRoutesOf(world, true);
+    std::stable_partition(routes.begin(), routes.end(), [](const BodyRoute &r) { return r.method != "DELETE"; });
+    std::stable_partition(
+        routes.begin(), routes.end(), [](const BodyRoute &r) { return r.path.rfind("auth/logout", 0) != 0; });
+    for (const BodyRoute &route : routes) {
+        const Reply reply = world.send(route.as, route.method, route.path);
+        EXPECT_LT(reply.status, 500) << route.method << " " << route.path << ": " << reply.body.substr(0, 300);
+    }
+    std::cout << "[ bodies   ] " << routes.size() << " writes that take no body\n";
+    EXPECT_GE(routes.size(), 20u);
 }
 
 // The routes that take no body, each with why, and those still to declare

@@ -5,6 +5,7 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
@@ -55,12 +56,12 @@ std::string accountingTextOf(const nlohmann::json &record, const char *key)
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-nlohmann::json accountingBodyOf(const httplib::Request &req)
+BodyReading accountingBodyOf(const httplib::Request &req)
 {
-    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!body || !body->is_object())
+    const BodyReading body = BodyReading::of(req);
+    if (!body.is_object())
         throw HttpError::badRequest("The body must be a JSON object.");
-    return *body;
+    return body;
 }
 
 // Merges the body over the stored record: what a save leaves the record as.
@@ -268,14 +269,15 @@ void AccountingRoutes::createExpressCode(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const std::string &tenant = target.scope.tenantId;
-    nlohmann::json body = accountingBodyOf(req);
+    const BodyReading body = accountingBodyOf(req);
     // The provider and a Relay code's stop are the kind's rules.
-    const auto provider = read("express-code-providers", tenant, accountingMember(body, "providerId"));
+    const auto provider = read(
+        "express-code-providers", tenant, accountingMember(body.picked({ "providerId" }), "providerId"));
     const std::string type = provider ? accountingTextOf(*provider, "type") : std::string();
     const auto context = m_companies.of(tenant).list();
     std::int64_t id = 0;
     m_store.transaction([&] {
-        id = m_store.create(target.scope, body, context, &target.author);
+        id = m_store.create(target.scope, body.json(), context, &target.author);
         if (type == "EFS") {
             // What EFS issues for the code.
             m_store.update(target.scope, id,

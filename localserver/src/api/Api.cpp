@@ -7,6 +7,7 @@
 #include "http/Responses.h"
 #include "http/SentBody.h"
 #include "records/RecordId.h"
+#include "shapes/BodyReading.h"
 #include "util/Log.h"
 
 #include <httplib.h>
@@ -91,7 +92,10 @@ Api::OpenHandler Api::protect(const char *method, const std::string &path, BodyS
     else if (*right == std::vector<int> { 0 })
         m_open.push_back(std::string(method) + " " + path);
     const bool writes = std::string_view(method) != "GET";
-    return [this, writes, right, reads, ids, body = std::move(body), handler = std::move(handler)](
+    const std::string route = std::string(method) + " " + path;
+    // (Shared: the reading a handler gets points into its shape.)
+    const auto shape = std::make_shared<const BodyShape>(std::move(body));
+    return [this, writes, right, reads, ids, route, shape, handler = std::move(handler)](
                const httplib::Request &req, httplib::Response &res) {
         guard(res, [&] {
             const Session session = m_auth.authenticate(req);
@@ -120,8 +124,12 @@ Api::OpenHandler Api::protect(const char *method, const std::string &path, BodyS
                     checkQuery(*m_queries, req.path.substr(std::min(req.path.size(), base.size())),
                         req.params, context);
                 // The handler reads the body as its shape read it, not as it was sent.
-                if (std::optional<nlohmann::json> reading = checkBody(body, req.body, context))
+                if (std::optional<nlohmann::json> reading = checkBody(*shape, req.body, context)) {
                     SentBody::replace(req, reading->dump());
+                    BodyReading::keep(req, route, *shape, std::move(*reading));
+                } else if (shape->form == BodyShape::Form::None) {
+                    BodyReading::keep(req, route, *shape, nlohmann::json::object());
+                }
                 handler(session, req, res);
             };
             if (writes && m_writeScope)

@@ -36,9 +36,11 @@ class Authenticator;
 // api.post("preferences/bulk", preferenceBody(), handler). The body is checked
 // after the rights and before the handler, which reads only the value the
 // shape read (checkBody: ids as numbers, each id of a list once, a declared
-// null as its declared value), never the body as sent. A GET or a DELETE takes none; a POST, PUT or PATCH
-// registered without a shape is listed by routes() as undeclared, which the
-// route table's test keeps to its known list. The query items the service
+// null as its declared value), never the body as sent: BodyReading::of(req),
+// whose read of a member the shape does not declare is answered 500. A GET
+// or a DELETE takes none; a POST, PUT or PATCH registered without a shape is
+// listed by routes() as undeclared, which the route table's test keeps to
+// its known list. The query items the service
 // reads are declared with their domains (setQueryShape) and checked with
 // the body.
 class Api

@@ -119,6 +119,7 @@
 #include "settlements/NachaRoutes.h"
 #include "settlements/PayeePayRoutes.h"
 #include "settlements/StoredSettlementRoutes.h"
+#include "shapes/BodyReading.h"
 #include "shop/PartRoutes.h"
 #include "shop/ServiceRoutes.h"
 #include "shop/StockOrderRoutes.h"
@@ -506,6 +507,7 @@ Server::Server(const ServerOptions &options)
     http.set_pre_routing_handler(
         [hooks, bodyCap = options.maxBodyBytes](const httplib::Request &req, httplib::Response &res) {
             SentBody::begin();
+            BodyReading::begin();
             // The library hands its own, writable request to this handler.
             AnswerEncoding::preferGzip(const_cast<httplib::Request &>(req));
             // A compressed body would grow past the body's cap as the library

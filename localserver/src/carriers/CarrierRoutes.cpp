@@ -2,11 +2,11 @@
 
 #include "auth/AccountStore.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
 
@@ -30,12 +30,12 @@ const std::map<std::string, std::string, std::less<>> &subKinds()
     return kinds;
 }
 
-nlohmann::json carrierBodyOf(const httplib::Request &req)
+BodyReading carrierBodyOf(const httplib::Request &req)
 {
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
+    const BodyReading value = BodyReading::of(req);
+    if (!value.is_object())
         throw HttpError::badRequest("The request body must be a JSON object.");
-    return *value;
+    return value;
 }
 
 std::int64_t carrierIdOf(const nlohmann::json &value)
@@ -171,7 +171,7 @@ bool CarrierRoutes::subRecord(const Session &session, const RecordTarget &target
     }
 
     // The kinds' rules check each record (and keep one primary contact).
-    nlohmann::json body = carrierBodyOf(req);
+    nlohmann::json body = carrierBodyOf(req).json();
     body.erase("id");
     body["carrierId"] = carrierId;
     std::int64_t saved = id;

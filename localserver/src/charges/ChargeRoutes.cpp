@@ -4,10 +4,10 @@
 #include "charges/ChargeBodies.h"
 #include "charges/ChargeEnums.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
 
@@ -44,12 +44,12 @@ HttpError chargeConflict(std::string message)
     return { 409, std::move(message) };
 }
 
-nlohmann::json chargeBodyOf(const httplib::Request &req)
+BodyReading chargeBodyOf(const httplib::Request &req)
 {
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
+    const BodyReading value = BodyReading::of(req);
+    if (!value.is_object())
         throw HttpError::badRequest("The request body must be a JSON object.");
-    return *value;
+    return value;
 }
 
 std::int64_t chargeIdOf(const nlohmann::json &value);
@@ -223,7 +223,7 @@ bool ChargeRoutes::driverCharges(const Session &session, const RecordTarget &tar
     const bool creating = rest.empty() && method == "POST";
     if (!creating && !(rest.size() == 1 && id && (method == "PUT" || method == "PATCH")))
         return false;
-    nlohmann::json body = chargeBodyOf(req);
+    nlohmann::json body = chargeBodyOf(req).json();
     chargeenum::normalise(body, "type", Field::Type);
     chargeenum::normalise(body, "subtype", Field::Subtype);
     // The driver it names is the kind's rule (DriverChargeKindRules).
@@ -252,7 +252,7 @@ void ChargeRoutes::splitCharge(const Session &session, const RecordTarget &targe
     // two charges are in cents and add up to the one split: the part is
     // counted in cents as the rest is.
     const double part
-        = std::round(body::numberOf(chargeBodyOf(req)["splitRate"], true).value_or(0) * 100) / 100;
+        = std::round(body::numberOf(chargeBodyOf(req)["splitRate"].json(), true).value_or(0) * 100) / 100;
     const auto rateIt = charge->find("rate");
     const double rate = rateIt != charge->end() && rateIt->is_number() ? rateIt->get<double>() : 0.0;
     if (part <= 0 || part >= rate)
@@ -295,7 +295,7 @@ bool ChargeRoutes::assetCharges(
     require(session, { truck ? chargeRight::truckChargesEdit : chargeRight::trailerChargesEdit },
         truck ? "edit trucks' charges" : "edit trailers' charges");
     // The charge's asset is the kind's rule (AssetChargeKindRules).
-    nlohmann::json body = chargeBodyOf(req);
+    nlohmann::json body = chargeBodyOf(req).json();
     chargeenum::normalise(body, "type", Field::Type);
     if (id && !m_store.exists(target.scope, id))
         throw HttpError::notFound("No charge " + std::to_string(id) + ".");
@@ -341,7 +341,7 @@ bool ChargeRoutes::recurringCharges(
     if (!creating && !(id && (method == "PUT" || method == "PATCH")))
         return false;
     require(session, editRights, "edit recurring charges");
-    nlohmann::json body = chargeBodyOf(req);
+    nlohmann::json body = chargeBodyOf(req).json();
     chargeenum::normalise(body, "type", Field::Type);
     chargeenum::normalise(body, "subtype", Field::Subtype);
     if (owner == "drivers") {
@@ -417,8 +417,10 @@ void ChargeRoutes::bulkRecurring(const Session &session, const httplib::Request 
     require(session, { chargeRight::recurringForAll }, "add recurring charges for all drivers");
     // The body is its shape (chargebodies::groupRecurring): the selection,
     // and a recurring charge of no one driver's equipment.
-    nlohmann::json body = chargeBodyOf(req);
-    const std::int64_t selection = body["selection"].get<std::int64_t>();
+    const BodyReading in = chargeBodyOf(req);
+    const std::int64_t selection = in["selection"].get<std::int64_t>();
+    // The recurring charge each driver gets: its values as sent, for the kind's rules.
+    nlohmann::json body = in.json();
     chargeenum::normalise(body, "type", Field::Type);
     chargeenum::normalise(body, "subtype", Field::Subtype);
     chargeenum::normalise(body, "recurring", Field::DriverRecurring);
@@ -469,11 +471,11 @@ bool ChargeRoutes::paidTimeOff(
     if (!creating && !(id && (method == "PUT" || method == "PATCH")))
         return false;
     require(session, { chargeRight::driverEdit }, "edit drivers");
-    nlohmann::json body = chargeBodyOf(req);
+    const BodyReading body = chargeBodyOf(req);
     if (id && !m_store.exists(target.scope, id))
         throw HttpError::notFound("No paid time off " + std::to_string(id) + " of this driver.");
     // Its days, its comments and its author are the kind's rules (PaidTimeOffKindRules).
-    store(target, id, std::move(body), res);
+    store(target, id, body.json(), res);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "records/RecordId.h"
 #include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
+#include "shapes/BodyReading.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
 
@@ -36,9 +37,9 @@ std::int64_t idIn(const nlohmann::json &body, const char *key)
     return it == body.end() || it->is_null() ? 0 : recordid::ofValue(*it);
 }
 
-nlohmann::json chatJsonBody(const httplib::Request &req)
+BodyReading chatJsonBody(const httplib::Request &req)
 {
-    const auto body = JsonBody::parseOrDiscarded(req.body.empty() ? std::string("{}") : req.body);
+    const BodyReading body = BodyReading::of(req);
     if (!body.is_object())
         throw HttpError::badRequest("The body must be a JSON object.");
     return body;
@@ -392,9 +393,9 @@ void ChatRoutes::registerHooksOn(httplib::Server &http)
         "/test/chat/channels/(\\d+)/messages", [this](const httplib::Request &req, httplib::Response &res) {
             Api::guard(res, [&] {
                 const std::int64_t channelId = RecordRoutes::parseId(req.matches[1]);
-                const nlohmann::json body = chatJsonBody(req);
-                const std::int64_t userId = idIn(body, "userId");
-                const std::int64_t driverId = idIn(body, "driverId");
+                const BodyReading body = chatJsonBody(req);
+                const std::int64_t userId = idIn(body.picked({ "userId" }), "userId");
+                const std::int64_t driverId = idIn(body.picked({ "driverId" }), "driverId");
                 const std::int64_t member = channelId ? memberOf(channelId, userId, driverId) : 0;
                 if (!member)
                     throw HttpError::notFound("No such member of that chat channel.");
@@ -406,7 +407,8 @@ void ChatRoutes::registerHooksOn(httplib::Server &http)
                     if (statement.step())
                         tenantId = statement.text(0);
                 }
-                const std::int64_t id = addMessage(channelId, member, textIn(body, "body"), {}, nowMs());
+                const std::int64_t id
+                    = addMessage(channelId, member, textIn(body.picked({ "body" }), "body"), {}, nowMs());
                 announceMessage(tenantId, id, userId);
                 sendJson(res, 201, messageJson(id));
             });
@@ -435,12 +437,13 @@ void ChatRoutes::create(const Session &session, const httplib::Request &req, htt
 {
     // The body is its declared shape: the channel's type, its name and its
     // members, each a user or a driver.
-    const nlohmann::json body = chatJsonBody(req);
+    const BodyReading body = chatJsonBody(req);
     const std::string type = body["type"].get<std::string>();
     std::vector<NewMember> newMembers;
     bool withMe = false;
-    for (const auto &entry : body["members"]) {
-        const NewMember member { idIn(entry, "userId"), idIn(entry, "driverId") };
+    for (const BodyReading &entry : body["members"].items()) {
+        const NewMember member { idIn(entry.picked({ "userId" }), "userId"),
+            idIn(entry.picked({ "driverId" }), "driverId") };
         if (!known(session.tenantId, member))
             throw HttpError::badRequest("A member is no user or driver of the company.");
         const bool repeated = std::any_of(newMembers.begin(), newMembers.end(),
@@ -460,7 +463,8 @@ void ChatRoutes::create(const Session &session, const httplib::Request &req, htt
             return;
         }
     }
-    const std::int64_t id = addChannel(session.tenantId, type, textIn(body, "name"), newMembers, nowMs());
+    const std::int64_t id
+        = addChannel(session.tenantId, type, textIn(body.picked({ "name" }), "name"), newMembers, nowMs());
     announceChannel(session.tenantId, id);
     sendJson(res, 201, channelJson(id, session.userId));
 }
@@ -469,7 +473,7 @@ void ChatRoutes::rename(
     const Session &session, const std::string &channel, const httplib::Request &req, httplib::Response &res)
 {
     const std::int64_t id = requireMember(session, channel);
-    const std::string name = textIn(chatJsonBody(req), "name");
+    const std::string name = textIn(chatJsonBody(req).picked({ "name" }), "name");
     {
         auto guard = m_db.lock();
         auto statement = m_db.prepare("SELECT type FROM chat_channels WHERE id = ?1");
@@ -502,8 +506,9 @@ void ChatRoutes::addMember(
     const Session &session, const std::string &channel, const httplib::Request &req, httplib::Response &res)
 {
     const std::int64_t id = requireMember(session, channel);
-    const nlohmann::json body = chatJsonBody(req);
-    const NewMember member { idIn(body, "userId"), idIn(body, "driverId") };
+    const BodyReading body = chatJsonBody(req);
+    const NewMember member { idIn(body.picked({ "userId" }), "userId"),
+        idIn(body.picked({ "driverId" }), "driverId") };
     if (!known(session.tenantId, member))
         throw HttpError::badRequest("The member is no user or driver of the company.");
     if (memberOf(id, member.userId, member.driverId))
@@ -595,7 +600,7 @@ void ChatRoutes::send(
         if (req.has_file("body"))
             body = chatCapped(req.get_file_value("body").content, "body");
     } else {
-        body = textIn(chatJsonBody(req), "body");
+        body = textIn(chatJsonBody(req).picked({ "body" }), "body");
     }
     if (isBlank(body) && files.empty())
         throw HttpError::badRequest("There is nothing to send.");
@@ -610,7 +615,7 @@ void ChatRoutes::edit(const Session &session, const std::string &channel, const 
 {
     const std::int64_t id = requireMember(session, channel);
     const std::int64_t messageId = RecordRoutes::parseId(message);
-    const std::string body = textIn(chatJsonBody(req), "body");
+    const std::string body = textIn(chatJsonBody(req).picked({ "body" }), "body");
     {
         auto guard = m_db.lock();
         auto statement

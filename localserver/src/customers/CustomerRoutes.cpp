@@ -7,6 +7,7 @@
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -32,12 +33,12 @@ constexpr std::array<std::string_view, 8> creditRatings { "", "A", "B", "C", "D"
 constexpr const char *customerDocumentKeys[]
     = { "id", "users", "customerGroups", "extraData", "groups", "salesUserIds", "groupIds" };
 
-nlohmann::json customerBodyOf(const httplib::Request &req)
+BodyReading customerBodyOf(const httplib::Request &req)
 {
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
+    const BodyReading value = BodyReading::of(req);
+    if (!value.is_object())
         throw HttpError::badRequest("The request body must be a JSON object.");
-    return *value;
+    return value;
 }
 
 template<std::size_t N>
@@ -220,10 +221,10 @@ nlohmann::json CustomerRoutes::idsOf(
 void CustomerRoutes::save(const Session &, const RecordTarget &target, std::int64_t id,
     const httplib::Request &req, httplib::Response &res)
 {
-    const nlohmann::json body = customerBodyOf(req);
+    const BodyReading body = customerBodyOf(req);
     const std::string &tenantId = target.scope.tenantId;
     const auto context = m_companies.of(tenantId).list();
-    nlohmann::json fields = body;
+    nlohmann::json fields = body.json();
     for (const char *key : customerDocumentKeys)
         fields.erase(key);
     m_store.transaction([&] {
@@ -232,17 +233,18 @@ void CustomerRoutes::save(const Session &, const RecordTarget &target, std::int6
             throw HttpError::notFound("No customers record " + std::to_string(id) + ".");
         // The stored fields the document names apart (its groups, its sales
         // users) are of their fields' types too, save what the customer holds.
-        fielddomain::checkTypes(*target.scope.kind, body, &context.codec, stored.value_or(nlohmann::json()));
+        fielddomain::checkTypes(
+            *target.scope.kind, body.json(), &context.codec, stored.value_or(nlohmann::json()));
         // The page's lists ("users", "customerGroups") or the stored ones
         // ("salesUserIds", "groupIds"), each naming records of the company;
         // the stored list sent back as the customer holds it is no change.
         const auto chosen = [&](const char *page, const char *own, const std::string &path) {
             const ListScope scope = scopeOf(tenantId, path);
             std::optional<nlohmann::json> ids;
-            if (body.contains(own) && !(stored && stored->value(own, nlohmann::json()) == body[own]))
-                ids = idsOf(scope, body[own], own);
+            if (body.contains(own) && !(stored && stored->value(own, nlohmann::json()) == body[own].json()))
+                ids = idsOf(scope, body[own].json(), own);
             if (body.contains(page))
-                ids = idsOf(scope, body[page], page);
+                ids = idsOf(scope, body[page].json(), page);
             return ids;
         };
         if (const auto users = chosen("users", "salesUserIds", "users"))
@@ -289,7 +291,7 @@ bool CustomerRoutes::contacts(
         return false;
     require(session, editRight);
     // The contact's name and customer are its kind's rules (CustomerContactKindRules).
-    nlohmann::json body = customerBodyOf(req);
+    nlohmann::json body = customerBodyOf(req).json();
     body.erase("id");
     const auto context = m_companies.of(target.scope.tenantId).list();
     std::int64_t id = creating ? 0 : RecordRoutes::parseId(rest[0]);

@@ -2,7 +2,6 @@
 
 #include "gate/Caller.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/DispatchPlan.h"
 #include "orders/MeasuredMiles.h"
@@ -15,6 +14,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "shapes/BodyShape.h"
 #include "util/DateTimeText.h"
 
@@ -508,9 +508,9 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
     // The body is its declared shape (DispatchShapes.cpp): stops of the
     // company and routes of the three phases, each member in its field's
     // domain.
-    const JsonBody body = JsonBody::parse(req);
-    const nlohmann::json &sent = body.json()["stops"];
-    const nlohmann::json routes = body.json().value("routes", nlohmann::json::array());
+    const BodyReading body = BodyReading::of(req);
+    const nlohmann::json &sent = body["stops"].json();
+    const nlohmann::json routes = body.value("routes", nlohmann::json::array());
     if (sent.empty())
         throw HttpError::badRequest("\"stops\" must list the stops to dispatch.");
 

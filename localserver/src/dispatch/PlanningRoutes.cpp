@@ -3,12 +3,12 @@
 #include "database/Database.h"
 #include "dispatch/PlanningWeek.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/OrderRules.h"
 #include "records/KindRegistry.h"
 #include "records/ListEngine.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "util/DateTimeText.h"
 #include "util/TimeZone.h"
 
@@ -325,8 +325,9 @@ void PlanningRoutes::saveNotes(
     const RecordTarget &target, std::int64_t truckId, const httplib::Request &req, httplib::Response &res)
 {
     // The body is its declared shape: the truck's own notes, or null.
-    const nlohmann::json body = nlohmann::json::parse(req.body);
-    const std::string notes = body["planningNotes"].is_string() ? body["planningNotes"].get<std::string>() : "";
+    const BodyReading body = BodyReading::of(req);
+    const std::string notes
+        = body["planningNotes"].is_string() ? body["planningNotes"].get<std::string>() : "";
     // The board counts its notes in characters, not bytes.
     if (planningCharacters(notes) > maxNotes)
         throw HttpError::badRequest("Planning notes may have at most 1024 characters.");

@@ -5,13 +5,13 @@
 #include "gate/Caller.h"
 #include "gate/Gate.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/CompanyIds.h"
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -318,10 +318,10 @@ void DriverRoutes::save(const Session &session, const RecordTarget &target, std:
     const httplib::Request &req, httplib::Response &res)
 {
     require(session, id ? DriverRules::editRight : DriverRules::addRight);
-    const auto parsed = JsonBody::parseValue(req.body);
-    if (!parsed || !parsed->is_object())
+    const BodyReading parsed = BodyReading::of(req);
+    if (!parsed.is_object())
         throw HttpError::badRequest("A record must be a JSON object.");
-    const nlohmann::json &body = *parsed;
+    const nlohmann::json &body = parsed.json();
 
     nlohmann::json fields = body;
     for (const char *key : documentKeys)

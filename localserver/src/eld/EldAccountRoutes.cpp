@@ -2,13 +2,13 @@
 
 #include "database/Database.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "integrations/ProviderAccountRoutes.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 
 #include <httplib.h>
 
@@ -73,10 +73,10 @@ void EldAccountRoutes::save(
             throw HttpError::notFound("No eld-providers record " + std::to_string(id) + ".");
         stored = *record;
     }
-    const auto parsed = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!parsed || !parsed->is_object())
+    const BodyReading parsed = BodyReading::of(req);
+    if (!parsed.is_object())
         throw HttpError::badRequest("The body must be a JSON object.");
-    nlohmann::json body = *parsed;
+    nlohmann::json body = parsed.json();
     body.erase("id");
     nlohmann::json answer;
     m_store.transaction([&] {

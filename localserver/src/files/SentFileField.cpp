@@ -1,6 +1,6 @@
 #include "files/SentFileField.h"
 
-#include "http/JsonBody.h"
+#include "shapes/BodyReading.h"
 
 #include <httplib.h>
 
@@ -18,9 +18,9 @@ std::optional<nlohmann::json> sentFileField(
     }
     if ((req.method == "PUT" || req.method == "PATCH") && target.rest.size() == 1
         && !req.is_multipart_form_data()) {
-        const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-        if (body && body->is_object() && body->contains(name))
-            return (*body)[name];
+        const BodyReading body = BodyReading::of(req);
+        if (body.is_object() && body.contains(name))
+            return body[name].json();
     }
     return std::nullopt;
 }

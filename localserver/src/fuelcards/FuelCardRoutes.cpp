@@ -5,6 +5,7 @@
 #include "http/Responses.h"
 #include "orders/OrderJson.h"
 #include "records/KindRegistry.h"
+#include "shapes/BodyReading.h"
 #include "trailers/FleetRights.h"
 
 #include <httplib.h>
@@ -149,7 +150,7 @@ void FuelCardRoutes::saveTransaction(
     const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
 {
     const auto context = m_companies.of(target.scope.tenantId).list();
-    nlohmann::json body = bodyOf(req);
+    nlohmann::json body = bodyOf(req).json();
     const nlohmann::json held = id ? stored(target, id) : nlohmann::json::object();
     body.erase("id");
     // Its keys, driver, groups, total and a provider's date are the kind's

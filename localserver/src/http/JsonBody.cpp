@@ -89,10 +89,11 @@ bool JsonBody::has(const char *key) const
     return field(key) != nullptr;
 }
 
-std::string JsonBody::requiredString(const char *key) const
+namespace jsonfield {
+
+std::string requiredString(const nlohmann::json *value, const char *key)
 {
-    const auto *value = field(key);
-    if (!value)
+    if (!value || value->is_null())
         throw HttpError::badRequest(fieldError(key, "is required"));
     if (!value->is_string())
         throw HttpError::badRequest(fieldError(key, "must be a string"));
@@ -102,20 +103,18 @@ std::string JsonBody::requiredString(const char *key) const
     return text;
 }
 
-std::optional<std::string> JsonBody::optionalString(const char *key) const
+std::optional<std::string> optionalString(const nlohmann::json *value, const char *key)
 {
-    const auto *value = field(key);
-    if (!value)
+    if (!value || value->is_null())
         return std::nullopt;
     if (!value->is_string())
         throw HttpError::badRequest(fieldError(key, "must be a string"));
     return value->get<std::string>();
 }
 
-std::optional<std::int64_t> JsonBody::optionalInteger(const char *key) const
+std::optional<std::int64_t> optionalInteger(const nlohmann::json *value, const char *key)
 {
-    const auto *value = field(key);
-    if (!value)
+    if (!value || value->is_null())
         return std::nullopt;
     if (!value->is_number_integer())
         throw HttpError::badRequest(fieldError(key, "must be an integer"));
@@ -124,24 +123,49 @@ std::optional<std::int64_t> JsonBody::optionalInteger(const char *key) const
     return value->get<std::int64_t>();
 }
 
-std::optional<bool> JsonBody::optionalBool(const char *key) const
+std::optional<bool> optionalBool(const nlohmann::json *value, const char *key)
 {
-    const auto *value = field(key);
-    if (!value)
+    if (!value || value->is_null())
         return std::nullopt;
     if (!value->is_boolean())
         throw HttpError::badRequest(fieldError(key, "must be true or false"));
     return value->get<bool>();
 }
 
-std::optional<nlohmann::json> JsonBody::optionalObject(const char *key) const
+std::optional<nlohmann::json> optionalObject(const nlohmann::json *value, const char *key)
 {
-    const auto *value = field(key);
-    if (!value)
+    if (!value || value->is_null())
         return std::nullopt;
     if (!value->is_object())
         throw HttpError::badRequest(fieldError(key, "must be an object"));
     return *value;
+}
+
+} // namespace jsonfield
+
+std::string JsonBody::requiredString(const char *key) const
+{
+    return jsonfield::requiredString(field(key), key);
+}
+
+std::optional<std::string> JsonBody::optionalString(const char *key) const
+{
+    return jsonfield::optionalString(field(key), key);
+}
+
+std::optional<std::int64_t> JsonBody::optionalInteger(const char *key) const
+{
+    return jsonfield::optionalInteger(field(key), key);
+}
+
+std::optional<bool> JsonBody::optionalBool(const char *key) const
+{
+    return jsonfield::optionalBool(field(key), key);
+}
+
+std::optional<nlohmann::json> JsonBody::optionalObject(const char *key) const
+{
+    return jsonfield::optionalObject(field(key), key);
 }
 
 } // namespace localserver

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,17 @@ struct Request;
 }
 
 namespace localserver {
+
+// The typed reads of one member of a body (`value`: the member, null when
+// absent or JSON null), throwing HttpError 400 naming the member where it is
+// not of the type; JsonBody's and the body readings' alike.
+namespace jsonfield {
+std::string requiredString(const nlohmann::json *value, const char *key); // present, a string, not blank
+std::optional<std::string> optionalString(const nlohmann::json *value, const char *key);
+std::optional<std::int64_t> optionalInteger(const nlohmann::json *value, const char *key);
+std::optional<bool> optionalBool(const nlohmann::json *value, const char *key);
+std::optional<nlohmann::json> optionalObject(const nlohmann::json *value, const char *key);
+} // namespace jsonfield
 
 // The JSON object of a request body with typed field access. Anything that
 // does not fit (not JSON, not an object, too deeply nested, a missing field,

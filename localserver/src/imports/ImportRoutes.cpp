@@ -13,6 +13,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -236,10 +237,15 @@ void ImportRoutes::parseProvider(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const std::string &kind = target.scope.kind->path;
-    const auto body = JsonBody::parseOrDiscarded(req.body);
-    if ((kind != "drivers" && kind != "trucks") || !body.is_object() || !body.contains("providerId"))
-        throw HttpError::badRequest("An import file goes as multipart form data in the part \"file\".");
-    const auto &id = body["providerId"];
+    const auto noFile = [] {
+        return HttpError::badRequest("An import file goes as multipart form data in the part \"file\".");
+    };
+    if (kind != "drivers" && kind != "trucks")
+        throw noFile();
+    const BodyReading body = BodyReading::of(req);
+    if (!body.is_object() || !body.contains("providerId"))
+        throw noFile();
+    const BodyReading id = body["providerId"];
     const std::int64_t providerId = id.is_number_integer() ? id.get<std::int64_t>() : 0;
     const ListScope scope { &m_store.kinds().get("eld-providers"), target.scope.tenantId, {}, 0 };
     const auto context = m_companies.of(scope.tenantId).list();

@@ -1,20 +1,20 @@
 #include "integrations/IntegrationRoutes.h"
 
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "shapes/BodyReading.h"
 
 #include <httplib.h>
 
 namespace localserver {
 namespace {
 
-nlohmann::json integrationBodyObject(const httplib::Request &req)
+BodyReading integrationBodyObject(const httplib::Request &req)
 {
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
+    const BodyReading value = BodyReading::of(req);
+    if (!value.is_object())
         throw HttpError::badRequest("The body must be a JSON object.");
-    return *value;
+    return value;
 }
 
 } // namespace
@@ -52,7 +52,7 @@ RecordRoutes::Extension IntegrationRoutes::answer()
         const bool updating = id && (req.method == "PUT" || req.method == "PATCH");
         if (!creating && !updating)
             return false;
-        save(target, id, integrationBodyObject(req), res);
+        save(target, id, integrationBodyObject(req).json(), res);
         return true;
     };
 }

@@ -3,11 +3,11 @@
 #include "api/Api.h"
 #include "database/Database.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "packet/PacketCipher.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
+#include "shapes/BodyReading.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
 #include "util/Encoding.h"
@@ -44,12 +44,12 @@ std::string providerAccountTextOf(const nlohmann::json &body, const char *member
     return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-nlohmann::json providerAccountBodyObject(const httplib::Request &req)
+BodyReading providerAccountBodyObject(const httplib::Request &req)
 {
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
+    const BodyReading value = BodyReading::of(req);
+    if (!value.is_object())
         throw HttpError::badRequest("The body must be a JSON object.");
-    return *value;
+    return value;
 }
 
 std::string providerAccountEscapeHtml(const std::string &text)
@@ -155,7 +155,7 @@ void ProviderAccountRoutes::save(
     nlohmann::json answer;
     m_store.transaction([&] {
         // The record's id is its path's; its checks are the kind's rules.
-        nlohmann::json body = providerAccountBodyObject(req);
+        nlohmann::json body = providerAccountBodyObject(req).json();
         body.erase("id");
         if (id)
             m_store.update(target.scope, id, body, company.list(), &target.author);

@@ -1,10 +1,10 @@
 #include "integrations/TollProviderRoutes.h"
 
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "integrations/ProviderAccountRoutes.h"
 #include "records/CompanyContext.h"
+#include "shapes/BodyReading.h"
 
 #include <httplib.h>
 
@@ -51,13 +51,13 @@ void TollProviderRoutes::save(
             throw HttpError::notFound("No toll-providers record " + std::to_string(id) + ".");
         stored = m_accounts.plain(*target.scope.kind, *record);
     }
-    const auto parsed = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!parsed || !parsed->is_object())
+    const BodyReading parsed = BodyReading::of(req);
+    if (!parsed.is_object())
         throw HttpError::badRequest("The body must be a JSON object.");
     nlohmann::json answer;
     m_store.transaction([&] {
         // The checks of the write are the kind's rules (TollProviderKindRules).
-        nlohmann::json body = *parsed;
+        nlohmann::json body = parsed.json();
         body.erase("id");
         if (id)
             m_store.update(target.scope, id, body, company.list(), &target.author);

@@ -4,13 +4,13 @@
 #include "gate/ActionRights.h"
 #include "gate/Caller.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "jobs/ScheduledJobKindRules.h"
 #include "orders/OrderKindRules.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "shapes/BodyIdList.h"
+#include "shapes/BodyReading.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
 
@@ -35,12 +35,12 @@ std::vector<std::int64_t> scheduledJobIdsOf(const nlohmann::json &list)
     return ids;
 }
 
-nlohmann::json scheduledJobBodyOf(const httplib::Request &req)
+BodyReading scheduledJobBodyOf(const httplib::Request &req)
 {
-    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!body || !body->is_object())
+    const BodyReading body = BodyReading::of(req);
+    if (!body.is_object())
         throw HttpError::badRequest("The body must be a JSON object.");
-    return *body;
+    return body;
 }
 
 } // namespace
@@ -48,7 +48,7 @@ nlohmann::json scheduledJobBodyOf(const httplib::Request &req)
 void ScheduledJobRoutes::create(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res, bool byNumbers)
 {
-    nlohmann::json body = scheduledJobBodyOf(req);
+    nlohmann::json body = scheduledJobBodyOf(req).json();
     // The key names, the date and the rights of the job's type and action
     // are the kind's rules (ScheduledJobKindRules); the numbered form names
     // both, "none" by 0.
@@ -125,12 +125,12 @@ bool ScheduledJobRoutes::handle(
     if (rest.empty() && req.method == "POST" && !target.scope.kind->owned) {
         // A job named by the numbers of its type and action; one named by
         // key names is stored as any record.
-        const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+        const BodyReading body = BodyReading::of(req);
         // One named by key names is stored as sent, with the same rights,
         // author and items.
-        const bool byNumbers = body && body->is_object()
-            && (body->value("type", nlohmann::json()).is_number()
-                || body->value("action", nlohmann::json()).is_number());
+        const bool byNumbers = body.is_object()
+            && (body.value("type", nlohmann::json()).is_number()
+                || body.value("action", nlohmann::json()).is_number());
         create(target, req, res, byNumbers);
         return true;
     }
@@ -153,7 +153,7 @@ bool ScheduledJobRoutes::handle(
         throw HttpError(409, "Only a scheduled job can be changed.");
 
     if (put) {
-        nlohmann::json body = scheduledJobBodyOf(req);
+        nlohmann::json body = scheduledJobBodyOf(req).json();
         for (const char *key : { "type", "action" })
             if (body.contains(key))
                 body[key] = ScheduledJobKindRules::keyOf(key, body[key]);

@@ -3,7 +3,6 @@
 #include "api/Api.h"
 #include "auth/AccountStore.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "integrations/ProviderAccountRoutes.h"
 #include "jobs/JobQueue.h"
@@ -15,6 +14,7 @@
 #include "records/RecordId.h"
 #include "records/RecordQuery.h"
 #include "records/RecordRoutes.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
 #include "util/TimeZone.h"
@@ -34,12 +34,12 @@ using members::textOf;
 
 const char *accountsPath = "load-board-providers";
 
-nlohmann::json loadBoardObjectBody(const httplib::Request &req)
+BodyReading loadBoardObjectBody(const httplib::Request &req)
 {
-    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!body || !body->is_object())
+    const BodyReading body = BodyReading::of(req);
+    if (!body.is_object())
         throw HttpError::badRequest("The body must be a JSON object.");
-    return *body;
+    return body;
 }
 
 // An id as every id is read (records/RecordId.h); 0 for no record.
@@ -186,7 +186,7 @@ void LoadBoardRoutes::registerOn(Api &api)
     api.post("load-boards/validate-order", order,
         [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
             requireRight(s, bookRight, "book loads");
-            validateOrder(s.tenantId, loadBoardObjectBody(req));
+            validateOrder(s.tenantId, loadBoardObjectBody(req).json());
             sendJson(res, 200, nlohmann::json::object());
         });
     api.post("load-boards/book",
@@ -277,12 +277,12 @@ bool LoadBoardRoutes::isBooked(const std::string &key)
     return m_booked.count(key) > 0;
 }
 
-nlohmann::json LoadBoardRoutes::search(const std::string &tenantId, const nlohmann::json &body)
+nlohmann::json LoadBoardRoutes::search(const std::string &tenantId, const BodyReading &body)
 {
     // The body is its declared shape: a company of the caller's, the ids of
     // its load board accounts, the origin and perhaps the destination.
-    const std::int64_t companyId = recordid::ofValue(body["companyId"]);
-    const nlohmann::json &ids = body["providerIds"];
+    const std::int64_t companyId = recordid::ofValue(body["companyId"].json());
+    const nlohmann::json &ids = body["providerIds"].json();
     if (ids.empty())
         throw HttpError::badRequest("Choose at least one load board account.");
     std::vector<nlohmann::json> chosen;
@@ -294,10 +294,10 @@ nlohmann::json LoadBoardRoutes::search(const std::string &tenantId, const nlohma
     }
     const auto company = m_companies.of(tenantId);
     const std::string &zone = company.codec.zone();
-    const Area origin = areaOf(body["origin"], "origin", zone);
+    const Area origin = areaOf(body["origin"].json(), "origin", zone);
     std::optional<Area> destination;
     if (body.contains("destination") && !body["destination"].is_null())
-        destination = areaOf(body["destination"], "destination", zone);
+        destination = areaOf(body["destination"].json(), "destination", zone);
     const auto equipment = body.find("equipmentType");
     const std::string wanted
         = equipment != body.end() && equipment->is_string() ? equipment->get<std::string>() : "";
@@ -373,17 +373,18 @@ void LoadBoardRoutes::validateOrder(const std::string &tenantId, nlohmann::json 
     (void)context;
 }
 
-nlohmann::json LoadBoardRoutes::book(const Session &session, const nlohmann::json &body)
+nlohmann::json LoadBoardRoutes::book(const Session &session, const BodyReading &body)
 {
     const std::string &tenantId = session.tenantId;
     const std::int64_t companyId = loadBoardPositiveId(body.value("companyId", nlohmann::json()));
     if (companyId <= 0 || !companyExists(tenantId, companyId))
         throw HttpError::badRequest("Unknown company.");
-    const std::string provider = textOf(body, "provider");
-    const nlohmann::json details = body.value("details", nlohmann::json::object());
+    const std::string provider = textOf(body.picked({ "provider" }), "provider");
+    const BodyReading details = body["details"];
     const std::int64_t accountId
         = details.is_object() ? loadBoardPositiveId(details.value("accountId", nlohmann::json())) : 0;
-    const std::string loadNumber = details.is_object() ? textOf(details, "loadNumber") : std::string();
+    const std::string loadNumber
+        = details.is_object() ? textOf(details.picked({ "loadNumber" }), "loadNumber") : std::string();
     const auto found = accountId > 0 ? account(tenantId, accountId) : std::nullopt;
     if (!found || idOf(*found, "companyId") != companyId || textOf(*found, "provider") != provider)
         throw HttpError::badRequest("The booking names no load board account of the company.");
@@ -438,9 +439,9 @@ nlohmann::json LoadBoardRoutes::book(const Session &session, const nlohmann::jso
     return { { "jobId", started.jobId }, { "queueName", started.queueName } };
 }
 
-void LoadBoardRoutes::cancel(const Session &session, const nlohmann::json &body)
+void LoadBoardRoutes::cancel(const Session &session, const BodyReading &body)
 {
-    const std::string jobId = textOf(body, "jobId");
+    const std::string jobId = textOf(body.picked({ "jobId" }), "jobId");
     std::shared_ptr<Booking> booking;
     {
         std::lock_guard lock(m_mutex);

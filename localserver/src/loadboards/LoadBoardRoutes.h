@@ -2,6 +2,7 @@
 
 #include "records/CompanyContext.h"
 #include "records/RecordStore.h"
+#include "shapes/BodyReading.h"
 #include "tokens/TokenPair.h"
 
 #include <nlohmann/json.hpp>
@@ -80,11 +81,12 @@ private:
     nlohmann::json accounts(const std::string &tenantId, std::int64_t companyId);
     std::optional<nlohmann::json> account(const std::string &tenantId, std::int64_t id);
     bool companyExists(const std::string &tenantId, std::int64_t id);
-    nlohmann::json search(const std::string &tenantId, const nlohmann::json &body);
+    nlohmann::json search(const std::string &tenantId, const BodyReading &body);
     void validateOrder(const std::string &tenantId, nlohmann::json body);
-    nlohmann::json book(const Session &session, const nlohmann::json &body);
-    void cancel(const Session &session, const nlohmann::json &body);
-    std::string bookedKey(const std::string &tenantId, std::int64_t accountId, const std::string &loadNumber) const;
+    nlohmann::json book(const Session &session, const BodyReading &body);
+    void cancel(const Session &session, const BodyReading &body);
+    std::string bookedKey(
+        const std::string &tenantId, std::int64_t accountId, const std::string &loadNumber) const;
     bool isBooked(const std::string &key);
 
     RecordStore &m_store;

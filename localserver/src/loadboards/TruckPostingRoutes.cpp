@@ -2,13 +2,13 @@
 
 #include "api/Api.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "records/RecordQuery.h"
 #include "records/RecordRoutes.h"
+#include "shapes/BodyReading.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
 
@@ -27,12 +27,12 @@ using members::textOf;
 
 constexpr const char *provider = "dat";
 
-nlohmann::json truckPostingObjectBody(const httplib::Request &req)
+BodyReading truckPostingObjectBody(const httplib::Request &req)
 {
-    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!body || !body->is_object())
+    const BodyReading body = BodyReading::of(req);
+    if (!body.is_object())
         throw HttpError::badRequest("The body must be a JSON object.");
-    return *body;
+    return body;
 }
 
 // An id of the body, as every id is read (records/RecordId.h); 0 for none.
@@ -253,21 +253,21 @@ nlohmann::json TruckPostingRoutes::refusals(
     return errors;
 }
 
-nlohmann::json TruckPostingRoutes::post(const std::string &tenantId, const nlohmann::json &body)
+nlohmann::json TruckPostingRoutes::post(const std::string &tenantId, const BodyReading &body)
 {
     nlohmann::json reply;
     m_store.transaction([&] {
         const auto context = m_companies.of(tenantId).list();
-        const std::int64_t companyId = truckPostingPositiveId(body, "companyId");
+        const std::int64_t companyId = truckPostingPositiveId(body.picked({ "companyId" }), "companyId");
         if (!companyId || !m_store.exists(scope(tenantId, "companies"), companyId))
             throw HttpError::badRequest("Unknown company.");
-        const std::int64_t truckId = truckPostingPositiveId(body, "truckId");
+        const std::int64_t truckId = truckPostingPositiveId(body.picked({ "truckId" }), "truckId");
         const auto truck = truckId ? m_store.read(scope(tenantId, "trucks"), truckId, context) : std::nullopt;
         if (!truck)
             throw HttpError::badRequest("Unknown truck.");
         if (!hasDatAccount(tenantId, companyId))
             throw HttpError::badRequest("The company has no active DAT account.");
-        const nlohmann::json errors = refusals(tenantId, body, true);
+        const nlohmann::json errors = refusals(tenantId, body.json(), true);
         if (!errors.empty()) {
             reply = replyWith(errors);
             return;
@@ -282,7 +282,7 @@ nlohmann::json TruckPostingRoutes::post(const std::string &tenantId, const nlohm
                            }),
             postings.end());
         const std::string id = "DAT-" + textOf(*truck, "unitNumber") + "-" + std::to_string(m_next++);
-        nlohmann::json posting = body;
+        nlohmann::json posting = body.json();
         const std::string stamp = now();
         posting.update({ { "provider", provider }, { "postingId", id }, { "createdDate", stamp },
             { "updatedDate", stamp }, { "isExposed", true } });
@@ -318,13 +318,14 @@ std::optional<TruckPostingRoutes::Found> TruckPostingRoutes::find(
 }
 
 nlohmann::json TruckPostingRoutes::onPosting(
-    const std::string &tenantId, const std::string &operation, const nlohmann::json &body)
+    const std::string &tenantId, const std::string &operation, const BodyReading &body)
 {
     nlohmann::json reply;
     m_store.transaction([&] {
         const bool update = operation == "update";
-        const nlohmann::json updating = body.value("updatingTruck", nlohmann::json::object());
-        auto found = find(tenantId, update ? updating : body.value("ids", nlohmann::json::object()));
+        // The update names its posting in its own member, the others by its ids.
+        const BodyReading named = body[update ? "updatingTruck" : "ids"];
+        auto found = find(tenantId, named.is_object() ? named.json() : nlohmann::json::object());
         if (!found) {
             reply = notFound();
             return;
@@ -342,12 +343,12 @@ nlohmann::json TruckPostingRoutes::onPosting(
         }
         if (update) {
             // Its values are the body's declared shape (`updating`).
-            const nlohmann::json data = updating.value("updatingTruckData", nlohmann::json::object());
+            const BodyReading data = named["updatingTruckData"];
             nlohmann::json changed = posting;
             for (const char *key : { "ltl", "length", "weight", "comments", "minRatePerMile", "contactType",
                      "exposure", "isExposed" })
                 if (data.contains(key))
-                    changed[key] = data[key];
+                    changed[key] = data[key].json();
             if (!data.contains("exposure"))
                 changed.erase("exposure");
             const nlohmann::json errors = refusals(tenantId, changed, false);

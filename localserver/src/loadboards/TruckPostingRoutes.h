@@ -2,6 +2,7 @@
 
 #include "records/CompanyContext.h"
 #include "records/RecordStore.h"
+#include "shapes/BodyReading.h"
 #include "tokens/TokenPair.h"
 
 #include <nlohmann/json.hpp>
@@ -74,9 +75,9 @@ private:
 
     ListScope scope(const std::string &tenantId, const char *path) const;
     nlohmann::json postingInfo(const std::string &tenantId, std::int64_t truckId);
-    nlohmann::json post(const std::string &tenantId, const nlohmann::json &body);
+    nlohmann::json post(const std::string &tenantId, const BodyReading &body);
     nlohmann::json onPosting(
-        const std::string &tenantId, const std::string &operation, const nlohmann::json &body);
+        const std::string &tenantId, const std::string &operation, const BodyReading &body);
     std::optional<Found> find(const std::string &tenantId, const nlohmann::json &ids);
     bool hasDatAccount(const std::string &tenantId, std::int64_t companyId);
     bool knowsZip(const std::string &tenantId, const std::string &zip);

@@ -3,11 +3,11 @@
 #include "api/Api.h"
 #include "auth/AccountStore.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -17,12 +17,12 @@ namespace {
 
 constexpr const char *openHoursKind = "location-open-hours";
 
-nlohmann::json locationBodyOf(const httplib::Request &req)
+BodyReading locationBodyOf(const httplib::Request &req)
 {
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
+    const BodyReading value = BodyReading::of(req);
+    if (!value.is_object())
         throw HttpError::badRequest("The request body must be a JSON object.");
-    return *value;
+    return value;
 }
 
 std::string locationTextOf(const nlohmann::json &body, const char *key)
@@ -54,12 +54,12 @@ bool LocationRoutes::hasRight(const Session &session, int right) const
             || StaffAccounts::hasRight(member->rights, right));
 }
 
-nlohmann::json LocationRoutes::geocode(const std::string &tenantId, const nlohmann::json &body)
+nlohmann::json LocationRoutes::geocode(const std::string &tenantId, const BodyReading &body)
 {
     nlohmann::json answer = nlohmann::json::object();
     for (const char *key : { "address", "city", "state", "zip", "country" })
-        answer[key] = locationTextOf(body, key);
-    const std::string zip = locationTextOf(body, "zip");
+        answer[key] = locationTextOf(body.picked({ key }), key);
+    const std::string zip = locationTextOf(body.picked({ "zip" }), "zip");
     if (zip.empty())
         return answer;
     const RecordKind *zips = m_store.kinds().find("zips");
@@ -98,7 +98,7 @@ void LocationRoutes::saveLocation(const Session &session, const RecordTarget &ta
     if (!hasRight(session, id ? editRight : addRight))
         throw HttpError::forbidden(
             id ? "You have no right to edit locations." : "You have no right to add locations.");
-    nlohmann::json fields = locationBodyOf(req);
+    nlohmann::json fields = locationBodyOf(req).json();
     const bool hoursGiven = fields.contains("openHours");
     const nlohmann::json hours = hoursGiven ? fields["openHours"] : nlohmann::json();
     checkOpenHours(hours);

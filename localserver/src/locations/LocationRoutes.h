@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/RecordRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,7 +45,7 @@ public:
     static void checkOpenHours(const nlohmann::json &days);
 
 private:
-    nlohmann::json geocode(const std::string &tenantId, const nlohmann::json &body);
+    nlohmann::json geocode(const std::string &tenantId, const BodyReading &body);
     void saveLocation(const Session &session, const RecordTarget &target, std::int64_t id,
         const httplib::Request &req, httplib::Response &res);
     bool hasRight(const Session &session, int right) const;

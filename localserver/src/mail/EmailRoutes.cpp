@@ -13,6 +13,7 @@
 #include "records/RecordId.h"
 #include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
+#include "shapes/BodyReading.h"
 #include "tokens/TokenPair.h"
 #include "util/Crypto.h"
 #include "util/Encoding.h"
@@ -151,8 +152,8 @@ void EmailRoutes::registerOn(Api &api)
 nlohmann::json EmailRoutes::readTest(const Session &session, const httplib::Request &req)
 {
     // The body is its declared shape: the account under test and one address.
-    const nlohmann::json body = nlohmann::json::parse(req.body);
-    const nlohmann::json &config = body["emailConfig"];
+    const BodyReading body = BodyReading::of(req);
+    const BodyReading config = body["emailConfig"];
     const std::string to = body["emailTo"].get<std::string>();
     const auto text = [&config](const char *member) {
         const auto it = config.find(member);

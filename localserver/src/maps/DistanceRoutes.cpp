@@ -2,10 +2,10 @@
 
 #include "api/Api.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "maps/RoutePlanner.h"
 #include "records/KindRegistry.h"
+#include "shapes/BodyReading.h"
 
 #include <httplib.h>
 
@@ -42,9 +42,9 @@ void DistanceRoutes::registerOn(Api &api)
 {
     api.post("maps/distance", BodyShape::of({ body::required("ids", body::ids("locations", 2)) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            const JsonBody body = JsonBody::parse(req);
-            const auto ids = body.json().find("ids");
-            if (ids == body.json().end() || !ids->is_array() || ids->size() != 2)
+            const BodyReading body = BodyReading::of(req);
+            const auto ids = body.find("ids");
+            if (ids == body.end() || !ids->is_array() || ids->size() != 2)
                 throw HttpError::badRequest("\"ids\" must hold two location ids.");
             const std::int64_t from = distanceIdOf((*ids)[0]);
             const std::int64_t to = distanceIdOf((*ids)[1]);

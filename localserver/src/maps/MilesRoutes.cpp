@@ -4,14 +4,15 @@
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "orders/MeasuredMiles.h"
-#include "orders/MovementPlaces.h"
 #include "orders/MovementKindRules.h"
+#include "orders/MovementPlaces.h"
 #include "orders/OrderJson.h"
 #include "orders/OrderMiles.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
+#include "shapes/BodyReading.h"
 
 #include <httplib.h>
 
@@ -21,9 +22,9 @@ namespace localserver {
 namespace {
 
 // The routes of a body its declared shape has checked (dispatchShapesRoutes).
-nlohmann::json routesOf(const httplib::Request &req)
+BodyReading routesOf(const httplib::Request &req)
 {
-    return nlohmann::json::parse(req.body).at("routes");
+    return BodyReading::of(req)["routes"];
 }
 
 double milesNumberOf(const nlohmann::json &route, const char *name)
@@ -70,7 +71,7 @@ RecordRoutes::Extension MilesRoutes::extension()
 
 void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
-    const nlohmann::json routes = routesOf(req);
+    const std::vector<BodyReading> routes = routesOf(req).items();
     const auto company = m_companies.of(target.scope.tenantId);
     const auto stops = stopsOf(target, target.scope.ownerId, company.list());
     m_store.transaction([&] {
@@ -82,10 +83,10 @@ void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &
             // The leg's miles are the router's measure of its own places,
             // unless its user may set his own.
             const double miles = MeasuredMiles::ofRoute(
-                Caller::current(), m_store, target.scope.tenantId, route, *leg, stops, company.list());
+                Caller::current(), m_store, target.scope.tenantId, route.json(), *leg, stops, company.list());
             nlohmann::json fields = { { "miles", miles }, { "distance", miles },
-                { "tollDistance", milesNumberOf(route, "tollDistance") },
-                { "tollCost", milesNumberOf(route, "tollCost") },
+                { "tollDistance", milesNumberOf(route.picked({ "tollDistance" }), "tollDistance") },
+                { "tollCost", milesNumberOf(route.picked({ "tollCost" }), "tollCost") },
                 { "waypoints", route.value("coordinates", nlohmann::json::array()) },
                 { "pointsDistance", route.value("pointsDistance", nlohmann::json::array()) },
                 { "legs", route.value("legs", nlohmann::json::array()) },
@@ -117,7 +118,7 @@ void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &
 void MilesRoutes::savePreplanning(
     const RecordTarget &target, std::int64_t orderId, const httplib::Request &req, httplib::Response &res)
 {
-    nlohmann::json routes = routesOf(req);
+    nlohmann::json routes = routesOf(req).json();
     const auto company = m_companies.of(target.scope.tenantId);
     const auto stops = stopsOf(target, orderId, company.list());
     const auto order = m_store.read(target.scope, orderId, company.list());

@@ -6,6 +6,7 @@
 #include "orders/JsonMembers.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 
 #include <httplib.h>
 
@@ -20,7 +21,7 @@ void ReverseGeocodeRoutes::registerOn(Api &api)
             { body::required("lat", body::number(-90, 90)), body::required("lng", body::number(-180, 180)) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             // The body is its declared shape: a place on the globe.
-            const nlohmann::json body = nlohmann::json::parse(req.body);
+            const BodyReading body = BodyReading::of(req);
             const geo::LatLon point { body["lat"].get<double>(), body["lng"].get<double>() };
             const auto context = m_companies.of(session.tenantId).list();
             std::optional<nlohmann::json> nearest;

@@ -3,7 +3,6 @@
 #include "auth/AccountStore.h"
 #include "database/Database.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "jobs/JobQueue.h"
 #include "orders/JsonMembers.h"
@@ -11,6 +10,7 @@
 #include "orders/OrderRoutes.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
+#include "shapes/BodyReading.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
 
@@ -38,12 +38,12 @@ bool invoiceSubmissionOneOf(const std::array<std::string_view, N> &list, const s
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-nlohmann::json invoiceSubmissionBodyOf(const httplib::Request &req)
+BodyReading invoiceSubmissionBodyOf(const httplib::Request &req)
 {
-    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!body || !body->is_object())
+    const BodyReading body = BodyReading::of(req);
+    if (!body.is_object())
         throw HttpError::badRequest("The body must be a JSON object.");
-    return *body;
+    return body;
 }
 
 // Ids as every id of a body's id list is read (numbers, their digits or
@@ -108,16 +108,20 @@ RecordRoutes::Extension InvoiceSubmissionRoutes::extension()
 void InvoiceSubmissionRoutes::changeStatus(const Session &session, const RecordTarget &target,
     const std::string &what, const httplib::Request &req, httplib::Response &res)
 {
-    const nlohmann::json body = invoiceSubmissionBodyOf(req);
+    const BodyReading body = invoiceSubmissionBodyOf(req);
     const auto ids = invoiceSubmissionIdsOf(body.value("ids", nlohmann::json()));
     if (!ids)
         throw HttpError::badRequest("\"ids\" names the orders to change.");
-    const bool deliveryDate = body.value("deliveryDateAsInvoiceDate", nlohmann::json()) == true;
-    const std::string date = textOf(body, "date");
-    if (what == "invoice" && !deliveryDate
+    // (Each route's own members: the invoicing's date, the rollback's status.)
+    const bool invoicing = what == "invoice";
+    const bool deliveryDate = invoicing && body.value("deliveryDateAsInvoiceDate", false);
+    const std::string date = invoicing ? textOf(body.picked({ "date" }), "date") : std::string();
+    if (invoicing && !deliveryDate
         && !datetime::parseDate(date.substr(0, std::min<std::size_t>(10, date.size()))))
         throw HttpError::badRequest("\"date\" must be a valid date.");
-    const std::string backTo = textOf(body, "rollBackToStatus");
+    const std::string backTo = what == "rollback"
+        ? textOf(body.picked({ "rollBackToStatus" }), "rollBackToStatus")
+        : std::string();
     if (what == "rollback" && backTo.empty())
         throw HttpError::badRequest("\"rollBackToStatus\" names the status to go back to.");
 
@@ -209,15 +213,15 @@ void InvoiceSubmissionRoutes::submit(
     // The body is its declared shape (OrderShapes.cpp): the company's
     // invoicing company and orders, the billing type, the send date as a
     // scheduled job's and the provider's parameters from their lists.
-    nlohmann::json body = invoiceSubmissionBodyOf(req);
+    const BodyReading in = invoiceSubmissionBodyOf(req);
     Submission submission;
-    submission.companyId = recordid::ofValue(body["companyId"]);
-    for (const auto &id : body["orderIds"])
+    submission.companyId = recordid::ofValue(in["companyId"].json());
+    for (const auto &id : in["orderIds"].json())
         submission.orderIds.push_back(recordid::ofValue(id));
     if (submission.orderIds.empty())
         throw HttpError::badRequest("\"orderIds\" names the orders to submit.");
-    submission.billingType = textOf(body, "billingType");
-    if (body.contains("paymentDate") && textOf(body, "paymentDate") < company.today)
+    submission.billingType = textOf(in.picked({ "billingType" }), "billingType");
+    if (in.contains("paymentDate") && textOf(in.picked({ "paymentDate" }), "paymentDate") < company.today)
         throw HttpError::badRequest("\"paymentDate\" must be a date from today on.");
     if (const auto provider = providerOf(tenantId, submission.companyId)) {
         submission.provider = textOf(*provider, "provider");
@@ -226,13 +230,15 @@ void InvoiceSubmissionRoutes::submit(
     if (submission.billingType == "Factoring" && submission.provider.empty())
         throw HttpError(409, "No factoring provider is set up for this company.");
     std::optional<std::int64_t> when;
-    if (body.contains("scheduledDate")) {
-        const std::string text = textOf(body, "scheduledDate");
+    if (in.contains("scheduledDate")) {
+        const std::string text = textOf(in.picked({ "scheduledDate" }), "scheduledDate");
         // A date to come is the scheduled job's rule, met when it is made.
         when = datetime::parseDateTime(text, 0);
         if (!when)
             throw HttpError::badRequest("Invoice send date must be in the future");
     }
+    // The rest are the provider's parameters, handed on whole.
+    nlohmann::json body = in.json();
     for (const char *key : { "companyId", "orderIds", "billingType", "scheduledDate" })
         body.erase(key);
     submission.params = body;

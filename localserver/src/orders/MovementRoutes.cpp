@@ -3,7 +3,6 @@
 #include "database/Database.h"
 #include "gate/Caller.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
 #include "orders/MeasuredMiles.h"
@@ -15,6 +14,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "settlements/DriverPayValues.h"
+#include "shapes/BodyReading.h"
 #include "util/DateTimeText.h"
 
 #include <httplib.h>
@@ -148,9 +148,9 @@ void MovementRoutes::updateDriverPay(const Session &session, const RecordTarget 
     // on every write of the leg.
     // The body is its declared shape: a driver, a pay method's number and
     // the two values in the domain of the leg's own driver pay.
-    const nlohmann::json in = nlohmann::json::parse(req.body);
+    const BodyReading in = BodyReading::of(req);
     const nlohmann::json stored = movement(target, id);
-    const std::int64_t driver = movementKeyOf(in, "driverId");
+    const std::int64_t driver = movementKeyOf(in.picked({ "driverId" }), "driverId");
     const bool asDriver = driver > 0 && driver == movementKeyOf(stored, "driverId");
     const bool asCoDriver = driver > 0 && driver == movementKeyOf(stored, "coDriverId");
     if (!asDriver && !asCoDriver)
@@ -158,8 +158,8 @@ void MovementRoutes::updateDriverPay(const Session &session, const RecordTarget 
     const std::string prefix = asDriver ? "driver" : "driver2";
     const std::string payMethod = prefix + "PayMethod", payValue = prefix + "PayValue",
                       payValue2 = prefix + "PayValue2";
-    const nlohmann::json fields = { { payMethod, in["payMethod"].get<std::int64_t>() }, { payValue, in["payValue"] },
-        { payValue2, in["payValue2"] } };
+    const nlohmann::json fields = { { payMethod, in["payMethod"].get<std::int64_t>() },
+        { payValue, in["payValue"].json() }, { payValue2, in["payValue2"].json() } };
     // The driver's pay on the leg is this action's; its right and the lock of
     // a settlement that covers it are the movement's rules.
     const WriteOptions options { &target.author, {}, {}, { payMethod, payValue, payValue2 } };
@@ -181,8 +181,7 @@ void MovementRoutes::updateDriverPay(const Session &session, const RecordTarget 
 void MovementRoutes::update(const Session &, const RecordTarget &target, std::int64_t id,
     const httplib::Request &req, httplib::Response &res)
 {
-    const JsonBody body = JsonBody::parse(req);
-    const nlohmann::json &in = body.json();
+    const BodyReading in = BodyReading::of(req);
     const nlohmann::json stored = movement(target, id); // 404 for a movement the order does not hold
     nlohmann::json fields = nlohmann::json::object();
     // The values of these fields, the origin's lock, the rights of its pay
@@ -191,14 +190,14 @@ void MovementRoutes::update(const Session &, const RecordTarget &target, std::in
     for (const char *key : { "driverId", "coDriverId", "carrierId", "trailerId", "coordinatorId",
              "locationId", "payUnit", "distance", "driverGroups" })
         if (in.contains(key))
-            fields[key] = in[key];
+            fields[key] = in[key].json();
     for (const char *key : routeKeys)
         if (in.contains(key))
-            fields[key] = in[key];
+            fields[key] = in[key].json();
     // The names the leg reads of its order, drivers and places go on to the
     // store, which takes them back as read and refuses them changed.
     const RecordKind &kind = *target.scope.kind;
-    for (const auto &[key, value] : in.items())
+    for (const auto &[key, value] : in.json().items())
         if (kind.computedField(key) && !kind.field(key) && !kind.alias(key))
             fields[key] = value;
 
@@ -306,28 +305,27 @@ void MovementRoutes::addEmptyMove(
     // The body is its declared shape (OrderShapes.cpp): a stored destination
     // of the company, the end as a movement's date-time, the route details
     // in the movement's own domains.
-    const JsonBody body = JsonBody::parse(req);
-    const nlohmann::json &in = body.json();
+    const BodyReading in = BodyReading::of(req);
     const nlohmann::json loaded = movement(target, id);
     const std::string &tenantId = target.scope.tenantId;
     if (movementTextOf(loaded, "status") != "Loaded")
         throw HttpError(409, "An empty move follows a loaded movement only.");
     // (A movement's date-time may be empty or null; the move's end may not.)
-    if (movementTextOf(in, "endDate").empty())
+    if (movementTextOf(in.picked({ "endDate" }), "endDate").empty())
         throw HttpError::badRequest("The empty move needs its \"endDate\".");
-    const std::int64_t destination = movementKeyOf(in, "locationId");
+    const std::int64_t destination = movementKeyOf(in.picked({ "locationId" }), "locationId");
     const ListScope locations { &m_legs.store().kinds().get("locations"), tenantId, {}, 0 };
     const auto place = m_legs.store().read(locations, destination, m_legs.context(tenantId));
     if (!place)
         throw HttpError::badRequest("The empty move needs a stored destination (\"locationId\").");
-    const bool dropAndHook = members::flagOf(in, "dropAndHookTrailer");
+    const bool dropAndHook = members::flagOf(in.picked({ "dropAndHookTrailer" }), "dropAndHookTrailer");
     std::int64_t trailer = movementKeyOf(loaded, "trailerId");
     if (dropAndHook && trailer > 0
         && companyFlag(m_legs.store().database(), tenantId, "TrailerDropLimitation")
         && !place->value("dropAndHook", false))
         throw HttpError(409, "Trailers can be dropped only at drop and hook locations.");
     if (dropAndHook && trailer <= 0) {
-        trailer = movementKeyOf(in, "newTrailerId");
+        trailer = movementKeyOf(in.picked({ "newTrailerId" }), "newTrailerId");
         if (trailer <= 0)
             throw HttpError::badRequest("A trailer pickup needs the trailer (\"newTrailerId\").");
     }
@@ -349,12 +347,12 @@ void MovementRoutes::addEmptyMove(
               { "coDriverId", movementKeyValue(movementKeyOf(loaded, "coDriverId")) },
               { "locationId", movementKeyValue(origin) }, { "locationEndId", destination },
               { "origin", placeText(tenantId, origin) }, { "destination", placeText(tenantId, destination) },
-              { "dateFrom", loaded.value("dateTo", nlohmann::json()) }, { "dateTo", in["endDate"] },
+              { "dateFrom", loaded.value("dateTo", nlohmann::json()) }, { "dateTo", in["endDate"].json() },
               { "distance", distance }, { "miles", distance } };
     // The route the map measured for it (its miles by state are not kept).
     for (const char *key : { "pointDistance", "tollDistance", "tollCost", "polyline", "calculatedBy" })
         if (in.contains(key))
-            fields[key] = in[key];
+            fields[key] = in[key].json();
     // Its driver groups, each id once (as the shape read them).
     nlohmann::json groups = nlohmann::json::array();
     for (const auto &group : in.value("driverGroups", nlohmann::json()))

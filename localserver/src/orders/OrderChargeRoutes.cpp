@@ -1,9 +1,9 @@
 #include "orders/OrderChargeRoutes.h"
 #include "orders/OrderJson.h"
+#include "shapes/BodyReading.h"
 
 #include "auth/AccountStore.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/OrderChargeTypes.h"
 #include "orders/OrderTotals.h"
@@ -120,7 +120,7 @@ void OrderChargeRoutes::write(const Session &session, const RecordTarget &target
         if (!stored)
             throw HttpError::notFound("No charges record " + std::to_string(id) + ".");
     }
-    nlohmann::json body = bodyOf(req);
+    nlohmann::json body = bodyOf(req).json();
     const std::string type = body.contains("type") ? orderjson::textOf(body, "type")
         : stored                                   ? orderjson::textOf(*stored, "type")
                                                    : "";

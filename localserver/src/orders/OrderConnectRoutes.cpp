@@ -1,5 +1,4 @@
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
 #include "orders/MovementKindRules.h"
@@ -10,6 +9,7 @@
 #include "orders/TruckLastLoad.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
 
@@ -60,12 +60,12 @@ nlohmann::json orderConnectDeparture(const nlohmann::json &stop)
     return nullptr;
 }
 
-nlohmann::json orderConnectBodyObject(const httplib::Request &req)
+BodyReading orderConnectBodyObject(const httplib::Request &req)
 {
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
+    const BodyReading value = BodyReading::of(req);
+    if (!value.is_object())
         throw HttpError::badRequest("The body must be a JSON object.");
-    return *value;
+    return value;
 }
 
 } // namespace
@@ -117,9 +117,9 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
         throw HttpError(409, "Only a general order can be connected.");
     if (flagOf(stored, "hold"))
         throw HttpError(409, "The order is on hold.");
-    const nlohmann::json body = orderConnectBodyObject(req);
-    const std::int64_t truckId = idOf(body, "truckId");
-    const std::int64_t carrierId = idOf(body, "carrierId");
+    const BodyReading body = orderConnectBodyObject(req);
+    const std::int64_t truckId = idOf(body.picked({ "truckId" }), "truckId");
+    const std::int64_t carrierId = idOf(body.picked({ "carrierId" }), "carrierId");
     if (!truckId && !carrierId)
         throw HttpError::badRequest("\"truckId\" or \"carrierId\" must name a truck or a carrier.");
     std::string description;
@@ -131,7 +131,7 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
         const std::int64_t driver = idOf(*truck, "driverId");
         const std::int64_t trailer
             = flagOf(stored, "powerOnly") ? idOf(stored, "trailerId") : idOf(*truck, "trailerId");
-        std::int64_t start = idOf(body, "startPointLocationId");
+        std::int64_t start = idOf(body.picked({ "startPointLocationId" }), "startPointLocationId");
         nlohmann::json startDate = body.value("startPointDate", nlohmann::json());
         if (!start) {
             // Unless told otherwise the truck starts where its last load
@@ -149,7 +149,7 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
         changes = { { "truckId", truckId }, { "driverId", orderConnectKeyOrNull(driver) },
             { "coDriverId", orderConnectKeyOrNull(idOf(*truck, "coDriverId")) },
             { "trailerId", orderConnectKeyOrNull(trailer) }, { "carrierId", nullptr },
-            { "dispatched", flagOf(body, "dispatched") },
+            { "dispatched", flagOf(body.picked({ "dispatched" }), "dispatched") },
             { "startPointLocationId", orderConnectKeyOrNull(start) }, { "startPointDate", startDate } };
         if (trailer)
             changes["powerOnly"] = false;

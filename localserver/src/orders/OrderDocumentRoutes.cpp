@@ -1,6 +1,7 @@
 #include "orders/OrderDocumentRoutes.h"
 #include "orders/OrderJson.h"
 #include "orders/OrderPapers.h"
+#include "shapes/BodyReading.h"
 
 #include "api/Api.h"
 #include "events/EventBus.h"
@@ -8,7 +9,6 @@
 #include "files/FileRoutes.h"
 #include "files/FileStore.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "jobs/JobQueue.h"
 #include "orders/OrderKindRules.h"
@@ -107,7 +107,7 @@ bool OrderDocumentRoutes::files(
 void OrderDocumentRoutes::createBid(
     const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
-    nlohmann::json body = bodyOf(req);
+    nlohmann::json body = bodyOf(req).json();
     const auto price = body.find("price");
     if (price == body.end() || !price->is_number() || price->get<double>() <= 0)
         throw HttpError::badRequest("The price of a bid must be above 0.");
@@ -130,11 +130,11 @@ void OrderDocumentRoutes::createBid(
 void OrderDocumentRoutes::merge(
     const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
-    const nlohmann::json body = bodyOf(req);
+    const BodyReading body = bodyOf(req);
     const auto ids = body.find("ids");
     if (ids == body.end() || !ids->is_array() || ids->empty())
         throw HttpError::badRequest("\"ids\" names the files to merge.");
-    std::string base = orderjson::textOf(body, "fileName");
+    std::string base = orderjson::textOf(body.picked({ "fileName" }), "fileName");
     if (base.empty())
         base = "Order " + std::to_string(target.scope.ownerId);
     // The files are read now, so the job works on what was asked for.
@@ -195,9 +195,10 @@ bool OrderDocumentRoutes::generate(const Session &session, const RecordTarget &t
     // The invoice number QuickBooks gave the order's invoice replaces the
     // order's own before the file is written.
     if (what == "invoice-generate" && !req.body.empty()) {
-        const nlohmann::json body = bodyOf(req);
-        const std::string number
-            = body.is_object() ? orderjson::textOf(body, "invoiceNumber") : std::string();
+        const BodyReading body = bodyOf(req);
+        const std::string number = body.is_object()
+            ? orderjson::textOf(body.picked({ "invoiceNumber" }), "invoiceNumber")
+            : std::string();
         if (!number.empty() && number != orderjson::textOf(order, "invoiceNumber")) {
             m_store.update(target.scope, orderId, { { "invoiceNumber", number } }, company.list(),
                 OrderKindRules::action(target.author));

@@ -1,12 +1,12 @@
 #include "orders/OrderJson.h"
 
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
+#include "shapes/BodyReading.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
 
@@ -14,12 +14,12 @@
 
 namespace localserver::orderjson {
 
-nlohmann::json bodyOf(const httplib::Request &req)
+BodyReading bodyOf(const httplib::Request &req)
 {
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
+    const BodyReading value = BodyReading::of(req);
+    if (!value.is_object())
         throw HttpError::badRequest("The request body must be a JSON object.");
-    return *value;
+    return value;
 }
 
 std::int64_t idOf(const nlohmann::json &value)

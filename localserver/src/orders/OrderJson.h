@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shapes/BodyReading.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -18,8 +20,8 @@ class RecordStore;
 // documents and charges.
 namespace orderjson {
 
-// The JSON object of the body ({} when empty); 400 for anything else.
-nlohmann::json bodyOf(const httplib::Request &req);
+// The body as its shape read it ({} when empty); 400 for anything but an object.
+BodyReading bodyOf(const httplib::Request &req);
 // A record id given as a number or as its text; 0 for anything else.
 std::int64_t idOf(const nlohmann::json &value);
 // The member as text: a string as it is, another value as JSON, "" when absent or null.

@@ -5,12 +5,11 @@
 #include "auth/AccountStore.h"
 #include "database/Database.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "mail/RecipientListRoutes.h"
 #include "maps/GeoMath.h"
-#include "orders/OrderKindRules.h"
 #include "orders/OrderGrossPay.h"
+#include "orders/OrderKindRules.h"
 #include "orders/OrderMiles.h"
 #include "orders/OrderPlaces.h"
 #include "orders/OrderRules.h"
@@ -20,6 +19,7 @@
 #include "records/RecordId.h"
 #include "records/RecordQuery.h"
 #include "reports/ReportShortLists.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
@@ -35,12 +35,12 @@
 namespace localserver {
 namespace {
 
-nlohmann::json orderBodyOf(const httplib::Request &req)
+BodyReading orderBodyOf(const httplib::Request &req)
 {
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
+    const BodyReading value = BodyReading::of(req);
+    if (!value.is_object())
         throw HttpError::badRequest("The request body must be a JSON object.");
-    return *value;
+    return value;
 }
 
 std::int64_t orderIdOf(const nlohmann::json &value)
@@ -88,7 +88,7 @@ RecordRoutes::Extension OrderRoutes::extension()
         if (kind.owned && kind.path == "charges" && target.scope.ownerKind == "orders" && req.method == "POST"
             && target.rest.empty()) {
             // An accessorial of the order: dated today, billed to the customer unless it says otherwise.
-            nlohmann::json body = orderBodyOf(req);
+            nlohmann::json body = orderBodyOf(req).json();
             if (!body.contains("date"))
                 body["date"] = m_companies.of(target.scope.tenantId).today;
             if (!body.contains("customerCharge"))
@@ -232,8 +232,8 @@ bool OrderRoutes::orders(
         if (method == "PUT") {
             // The body is its declared shape (orderShapesMacropointOrder):
             // each customer to mail is one of the company's.
-            const nlohmann::json body = orderBodyOf(req);
-            const nlohmann::json request = body.value("macropointOrder", nlohmann::json());
+            const BodyReading body = orderBodyOf(req);
+            const BodyReading request = body["macropointOrder"];
             if (request.is_object()) {
                 nlohmann::json emailTo = nlohmann::json::array();
                 const nlohmann::json customers = request.value("emailToIds", nlohmann::json());
@@ -286,7 +286,7 @@ bool OrderRoutes::orders(
     if (what == "start-tracking" && method == "POST") {
         order(scope, id);
         // The body is its declared shape: the window's two date-times.
-        const nlohmann::json body = orderBodyOf(req);
+        const BodyReading body = orderBodyOf(req);
         const auto start = datetime::parseDateTime(body["startTracking"].get<std::string>(), 0);
         const auto end = datetime::parseDateTime(body["endTracking"].get<std::string>(), 0);
         if (!start || !end)
@@ -377,8 +377,8 @@ bool OrderRoutes::others(
     }
     if (kind.path == "locations" && !kind.owned && rest.size() == 1 && rest[0] == "create-by-zip"
         && req.method == "POST") {
-        const nlohmann::json body = orderBodyOf(req);
-        const std::string zip = orderTextOf(body, "zip");
+        const BodyReading body = orderBodyOf(req);
+        const std::string zip = orderTextOf(body.picked({ "zip" }), "zip");
         if (zip.empty())
             throw HttpError::badRequest("\"zip\" is required.");
         // Only a whole ZIP or Canadian postal code names a place.
@@ -410,7 +410,7 @@ bool OrderRoutes::others(
 void OrderRoutes::create(
     const Session &, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
-    nlohmann::json body = orderBodyOf(req);
+    nlohmann::json body = orderBodyOf(req).json();
     // The stops the order comes with are records of their own, made after it.
     nlohmann::json stops;
     if (const auto it = body.find("stops"); it != body.end()) {
@@ -449,7 +449,7 @@ void OrderRoutes::update(const Session &, const RecordTarget &target, std::int64
     const httplib::Request &req, httplib::Response &res)
 {
     const nlohmann::json stored = order(target.scope, id); // 404 for no such order
-    nlohmann::json body = orderBodyOf(req);
+    nlohmann::json body = orderBodyOf(req).json();
     normalize(*target.scope.kind, body, stored);
     body.erase("createdBy");
     // The order's rules (OrderKindRules) check it and keep its stops,

@@ -1,7 +1,6 @@
 #include "auth/Account.h"
 #include "auth/AccountStore.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
 #include "orders/MovementKindRules.h"
@@ -11,6 +10,7 @@
 #include "orders/StopKindRules.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
@@ -128,8 +128,7 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
                 "Only a Delivered or TONU order can be invoiced; this one is " + status + ".");
         if (onHold)
             throw orderStatusConflict("The order is on hold.");
-        const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-        const nlohmann::json body = value && value->is_object() ? *value : nlohmann::json::object();
+        const BodyReading body = BodyReading::of(req);
         const std::optional<std::string> date = body.value("date", nlohmann::json()).is_string()
             ? datetime::parseDate(body["date"].get<std::string>().substr(0, 10))
             : std::nullopt;
@@ -179,8 +178,9 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
     } else if (what == "hold") {
         if (isFinal(status) || status == "Void")
             throw orderStatusConflict("An order that is " + status + " cannot be put on hold.");
-        const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-        const std::string reason = value && value->is_object() ? textOf(*value, "reason") : std::string();
+        const BodyReading value = BodyReading::of(req);
+        const std::string reason
+            = value.is_object() ? textOf(value.picked({ "reason" }), "reason") : std::string();
         changes = { { "hold", true }, { "holdReason", reason } };
         action = "OrderHold";
         comment = reason.empty() ? "On hold" : "On hold: " + reason;
@@ -241,14 +241,13 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
                 throw orderStatusConflict("A stop after the first pickup has been checked in.");
             pickedUp = pickedUp || pickup;
         }
-        const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-        const nlohmann::json body = value && value->is_object() ? *value : nlohmann::json::object();
+        const BodyReading body = BodyReading::of(req);
         // The rates are money the charges they make hold, amounts from 0 to
         // the ceiling of money (the body's declared shape, orderShapesTonu):
         // none (null or absent) makes no charge.
         const auto number = [&body](const char *name) {
-            const auto it = body.find(name);
-            return it != body.end() && it->is_number() ? it->get<double>() : 0.0;
+            const nlohmann::json *it = body.member(name);
+            return it && it->is_number() ? it->get<double>() : 0.0;
         };
         const double customerRate = number("customerRate");
         const auto company = m_companies.of(scope.tenantId);
@@ -272,7 +271,8 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
                 if (rate <= 0 || !driver)
                     continue;
                 const auto date = body.value(std::string(who) + "ChargeDate", nlohmann::json());
-                const std::int64_t account = idOf(body, (std::string(who) + "AccountId").c_str());
+                const std::string accountKey = std::string(who) + "AccountId";
+                const std::int64_t account = idOf(body.picked({ accountKey.c_str() }), accountKey.c_str());
                 // Extra pay of the order, kept with the driver's charges,
                 // where the driver's pay runs find it.
                 m_store.create({ m_store.kinds().findOwned(m_store.kinds().get("drivers"), "charges"),
@@ -285,7 +285,8 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
             }
             const ListScope movements { m_store.kinds().findOwned(*scope.kind, "movements"), scope.tenantId,
                 "orders", id };
-            const std::int64_t destination = idOf(body, "movementDestinationId");
+            const std::int64_t destination
+                = idOf(body.picked({ "movementDestinationId" }), "movementDestinationId");
             // The truck was turned away: the loaded legs, never driven, are no
             // legs of the order, and the empty movement to its last location,
             // which starts at the start point, stands for every leg planned
@@ -353,7 +354,7 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
                 for (const char *asset : { "truckId", "trailerId", "driverId", "coDriverId", "carrierId" })
                     movement[asset] = stored.value(asset, nlohmann::json());
                 if (body.contains("movementEndDate") && body["movementEndDate"].is_string())
-                    movement["dateTo"] = body["movementEndDate"];
+                    movement["dateTo"] = body["movementEndDate"].json();
                 // Never after its end: a start planned later than the truck
                 // arrived empty is the arrival.
                 if (startDate.is_string()) {
@@ -375,9 +376,9 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
         legsChanged(scope.tenantId, id);
         return true;
     } else { // rollback
-        const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-        if (value && value->is_object() && value->contains("stopId")) {
-            const std::int64_t stopId = idOf(*value, "stopId");
+        const BodyReading value = BodyReading::of(req);
+        if (value.is_object() && value.contains("stopId")) {
+            const std::int64_t stopId = idOf(value.picked({ "stopId" }), "stopId");
             if (!stopId)
                 throw HttpError::badRequest("\"stopId\" must name a stop.");
             rollBackStop(session, target, id, stopId, res);

@@ -1,5 +1,4 @@
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/BidKindRules.h"
 #include "orders/EmptyMoveDrops.h"
@@ -13,6 +12,7 @@
 #include "orders/StopKindRules.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 
 #include <httplib.h>
 
@@ -70,8 +70,8 @@ bool OrderRoutes::subRecordOperation(
         if (!id)
             return false;
         const nlohmann::json general = order(orders, id);
-        const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-        const std::int64_t ltlId = value && value->is_object() ? idOf(*value, "ltlOrderId") : 0;
+        const BodyReading value = BodyReading::of(req);
+        const std::int64_t ltlId = value.is_object() ? idOf(value.picked({ "ltlOrderId" }), "ltlOrderId") : 0;
         if (!ltlId)
             throw HttpError::badRequest("\"ltlOrderId\" must name an order.");
         const nlohmann::json ltl = order(orders, ltlId);

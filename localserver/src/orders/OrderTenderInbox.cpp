@@ -1,11 +1,11 @@
 #include "auth/AccountStore.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
 #include "orders/OrderRoutes.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "tokens/TokenPair.h"
 
 #include <httplib.h>
@@ -71,8 +71,8 @@ bool OrderRoutes::tenderInbox(
 
     if (rest[0] == "reset") {
         requireOperator(m_accounts, session, "reset retrieved tenders");
-        const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-        const nlohmann::json ids = body && body->is_object() ? body->value("ids", nlohmann::json()) : nullptr;
+        const BodyReading body = BodyReading::of(req);
+        const nlohmann::json ids = body.is_object() ? body.value("ids", nlohmann::json()) : nullptr;
         if (!ids.is_array())
             throw HttpError::badRequest("\"ids\" must list partnerships.");
         std::set<std::int64_t> chosen;

@@ -1,12 +1,12 @@
 #include "auth/AccountStore.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
 #include "orders/OrderKindRules.h"
 #include "orders/OrderRoutes.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
@@ -40,12 +40,12 @@ std::string statusKey(const nlohmann::json &tender)
     return value >= 0 && value < 5 ? std::string(orderTenderStatusKeys[value]) : std::string();
 }
 
-nlohmann::json orderTenderBodyObject(const httplib::Request &req)
+BodyReading orderTenderBodyObject(const httplib::Request &req)
 {
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
+    const BodyReading value = BodyReading::of(req);
+    if (!value.is_object())
         throw HttpError::badRequest("The body must be a JSON object.");
-    return *value;
+    return value;
 }
 
 nlohmann::json orderTenderValueOr(const nlohmann::json &record, const char *member)
@@ -255,12 +255,12 @@ bool OrderRoutes::tenderOperation(
     const bool accept = rest[1] == "accept";
     std::string reason;
     if (!accept) {
-        const nlohmann::json body = orderTenderBodyObject(req);
-        reason = textOf(body, "reason");
+        const BodyReading body = orderTenderBodyObject(req);
+        reason = textOf(body.picked({ "reason" }), "reason");
         if (reason.empty())
             throw HttpError::badRequest("\"reason\" must name a reject reason.");
-        if (textOf(body, "description").size())
-            reason += " " + textOf(body, "description");
+        if (textOf(body.picked({ "description" }), "description").size())
+            reason += " " + textOf(body.picked({ "description" }), "description");
     }
     const ListScope orders { m_store.kinds().find("orders"), tenantId, {}, 0 };
     std::int64_t orderId = tenderOrderId(tenantId, tenderId);

@@ -2,11 +2,11 @@
 
 #include "api/Api.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/RateConfirmation.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "util/Encoding.h"
 
 #include <httplib.h>
@@ -79,8 +79,8 @@ void RateConfRoutes::registerOn(Api &api)
         });
     api.post("orders/match-stops-locations", rateConfStopsShape(),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            const JsonBody body = JsonBody::parse(req);
-            sendJson(res, 200, matches(session.tenantId, body.json()["stops"]));
+            const BodyReading body = BodyReading::of(req);
+            sendJson(res, 200, matches(session.tenantId, body["stops"].json()));
         });
 }
 

@@ -3,13 +3,13 @@
 #include "api/Api.h"
 #include "database/Database.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/OrderLegs.h"
 #include "orders/OrderRules.h"
 #include "orders/StopKindRules.h"
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
+#include "shapes/BodyReading.h"
 #include "util/DateTimeText.h"
 
 #include <httplib.h>
@@ -108,7 +108,8 @@ void StopRoutes::read(
 void StopRoutes::write(
     const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
 {
-    const JsonBody body = JsonBody::parse(req);
+    const BodyReading body = BodyReading::of(req);
+    // (Each member it holds, which its shape declares, goes through the kind's own filter.)
     const nlohmann::json &in = body.json();
     // The stop's own fields of what the form sends (it sends the order's id
     // too); the stops' rules check them as on every other road. The names
@@ -168,7 +169,7 @@ void StopRoutes::registerOn(Api &api)
             body::optional("lateReason", body::field("orders/stops.lateReason")) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t stopId = RecordRoutes::parseId(req.matches[1]);
-            const JsonBody body = JsonBody::parse(req);
+            const BodyReading body = BodyReading::of(req);
             // Stops live under their orders: find the order of this one.
             std::int64_t orderId = 0;
             {
@@ -190,9 +191,8 @@ void StopRoutes::registerOn(Api &api)
             const nlohmann::json stored = stop(scope, stopId);
             if (stored.value("tenderStopId", nlohmann::json()).is_null())
                 throw HttpError::notFound("The stop " + std::to_string(stopId) + " has no tender stop.");
-            nlohmann::json fields
-                = { { "scheduledDateFrom", body.json().value("dateFrom", nlohmann::json()) },
-                      { "scheduledDateTo", body.json().value("dateTo", nlohmann::json()) } };
+            nlohmann::json fields = { { "scheduledDateFrom", body.value("dateFrom", nlohmann::json()) },
+                { "scheduledDateTo", body.value("dateTo", nlohmann::json()) } };
             const auto lateReason = body.optionalString("lateReason");
             if (lateReason)
                 fields["lateReason"] = *lateReason;

@@ -1,5 +1,6 @@
 #include "preferences/HighlightSetRoutes.h"
 #include "preferences/PreferenceShapes.h"
+#include "shapes/BodyReading.h"
 
 #include "api/Api.h"
 #include "database/Database.h"
@@ -162,6 +163,7 @@ RecordRoutes::Extension HighlightSetRoutes::answer()
         const std::string &path = target.scope.kind->path;
         if (path == "highlights" && req.method == "POST" && target.rest.size() == 1
             && target.rest[0] == "bulk") {
+            // (A bulk of records, which the kind's rules read as sent.)
             const auto rows = JsonBody::parseValue(req.body);
             if (rows)
                 checkRules(*rows);

@@ -1,12 +1,12 @@
 #include "preferences/PreferenceRoutes.h"
 #include "preferences/PreferenceShapes.h"
+#include "shapes/BodyReading.h"
 
 #include "api/Api.h"
 #include "auth/AccountStore.h"
 #include "database/Database.h"
 #include "events/EventBus.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/CompanyIds.h"
 #include "records/KindRegistry.h"
@@ -109,9 +109,9 @@ void PreferenceRoutes::registerOn(Api &api)
 {
     api.post("preferences/bulk", preferenceSettingsBody(),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            const nlohmann::json rows = JsonBody::parseOrDiscarded(req.body);
-            if (rows.is_discarded())
-                throw HttpError::badRequest("The body must be a list of settings.");
+            // (The settings' list as its shape read it, stored whole.)
+            const BodyReading reading = BodyReading::of(req);
+            const nlohmann::json &rows = reading.json();
             RecordRoutes::requireBulkSize(rows);
             saveBulk(session, rows);
             sendJson(res, 200, { { "success", true } });
@@ -120,7 +120,7 @@ void PreferenceRoutes::registerOn(Api &api)
     api.post("preferences/default-order-id",
         BodyShape::of({ body::required("orderId", body::whole(1, 9007199254740991.0)) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            setNextOrderId(session, JsonBody::parse(req).json());
+            setNextOrderId(session, BodyReading::of(req).picked({ "orderId" }));
             sendJson(res, 200, { { "success", true } });
         });
     api.post("preferences/reload-config",

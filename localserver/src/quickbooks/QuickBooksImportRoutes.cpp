@@ -11,6 +11,7 @@
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
 #include "records/ValueCodec.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -345,9 +346,9 @@ void QuickBooksImportRoutes::accountRows(
         throw HttpError::notFound("No company " + std::to_string(company) + ".");
     std::vector<std::int64_t> ids;
     if (req.method == "POST") {
-        const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-        const auto list = body && body->is_object() ? body->find("ids") : nlohmann::json::const_iterator();
-        if (!body || !body->is_object() || list == body->end() || !list->is_array())
+        const BodyReading body = BodyReading::of(req);
+        const auto list = body.is_object() ? body.find("ids") : nlohmann::json::const_iterator();
+        if (!body.is_object() || list == body.end() || !list->is_array())
             throw HttpError::badRequest("\"ids\" lists the accounts to export.");
         for (const auto &value : *list)
             ids.push_back(quickBooksImportIdOf(value));

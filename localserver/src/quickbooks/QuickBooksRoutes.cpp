@@ -4,7 +4,6 @@
 #include "gate/Caller.h"
 #include "gate/Gate.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/OrderJson.h"
 #include "quickbooks/QboStandIn.h"
@@ -14,6 +13,7 @@
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
 #include "records/RecordId.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -55,18 +55,17 @@ constexpr std::array<ExportKind, 11> exportKinds { { { "customers", "customers",
     { "parts", "parts", 8 }, { "services", "services", 9 }, { "stock-orders", "stock-orders", 10 },
     { "work-orders", "work-orders", 12 } } };
 
-
 std::int64_t quickBooksIdOf(const nlohmann::json &value)
 {
     return recordid::ofValue(value);
 }
 
-nlohmann::json quickBooksBodyOf(const httplib::Request &req)
+BodyReading quickBooksBodyOf(const httplib::Request &req)
 {
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
+    const BodyReading value = BodyReading::of(req);
+    if (!value.is_object())
         throw HttpError::badRequest("The body must be a JSON object.");
-    return *value;
+    return value;
 }
 
 std::string quickBooksText(const nlohmann::json &record, const char *key)
@@ -287,7 +286,7 @@ std::optional<std::pair<std::int64_t, std::string>> QuickBooksRoutes::link(
 void QuickBooksRoutes::storeLink(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
-    const nlohmann::json body = quickBooksBodyOf(req);
+    const BodyReading body = quickBooksBodyOf(req);
     // The link's ids and QuickBooks id are of their fields' types, as on the
     // plain and bulk writes (its item type is named by its word here).
     nlohmann::json typed = nlohmann::json::object();
@@ -298,7 +297,7 @@ void QuickBooksRoutes::storeLink(
     const auto type = itemTypeOf(body.value("itemType", nlohmann::json()));
     const std::int64_t item = quickBooksIdOf(body.value("itemId", nlohmann::json()));
     const std::int64_t company = quickBooksIdOf(body.value("companyId", nlohmann::json()));
-    const std::string listId = quickBooksText(body, "qbListId");
+    const std::string listId = quickBooksText(body.picked({ "qbListId" }), "qbListId");
     if (!type || !item || !company || listId.empty())
         throw HttpError::badRequest(
             "A link names its \"itemType\", \"itemId\", \"companyId\" and a \"qbListId\".");
@@ -339,7 +338,8 @@ void QuickBooksRoutes::updateWorkOrderNumber(
     const ListScope orders { m_store.kinds().find("work-orders"), target.scope.tenantId, {}, 0 };
     if (!workOrderId || !m_store.exists(orders, workOrderId))
         throw HttpError::notFound("No work order " + std::to_string(workOrderId) + ".");
-    const std::string number = quickBooksText(quickBooksBodyOf(req), "invoiceNumber");
+    const std::string number
+        = quickBooksText(quickBooksBodyOf(req).picked({ "invoiceNumber" }), "invoiceNumber");
     if (number.empty())
         throw HttpError::badRequest("\"invoiceNumber\" names the invoice number.");
     const auto context = m_companies.of(target.scope.tenantId).list();
@@ -355,7 +355,7 @@ void QuickBooksRoutes::updateWorkOrderNumber(
 void QuickBooksRoutes::removeLink(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
-    const nlohmann::json body = quickBooksBodyOf(req);
+    const BodyReading body = quickBooksBodyOf(req);
     // The link's ids and QuickBooks id are of their fields' types, as on the
     // plain and bulk writes (its item type is named by its word here).
     nlohmann::json typed = nlohmann::json::object();
@@ -388,7 +388,7 @@ void QuickBooksRoutes::exportRows(const RecordTarget &target, const std::string 
         throw HttpError::notFound("No company " + std::to_string(company) + ".");
     std::vector<std::int64_t> ids;
     if (req.method == "POST") {
-        const nlohmann::json body = quickBooksBodyOf(req);
+        const BodyReading body = quickBooksBodyOf(req);
         const auto list = body.find("ids");
         if (list == body.end() || !list->is_array())
             throw HttpError::badRequest("\"ids\" lists the records to export.");

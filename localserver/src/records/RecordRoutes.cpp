@@ -13,6 +13,7 @@
 #include "records/JsonText.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
+#include "shapes/BodyReading.h"
 
 #include <httplib.h>
 
@@ -236,8 +237,14 @@ void RecordRoutes::requireBodies(const std::vector<const RecordDispatch::Entry *
         // this body.
         if ((declared && entry->generic) || !entry->shape.body.appliesTo(req.body))
             continue;
-        if (std::optional<nlohmann::json> reading = checkBody(entry->shape.body, req.body, context))
+        if (std::optional<nlohmann::json> reading = checkBody(entry->shape.body, req.body, context)) {
             SentBody::replace(req, reading->dump());
+            BodyReading::keep(
+                req, entry->shape.method + " " + entry->shape.shape, entry->shape.body, std::move(*reading));
+        } else if (entry->shape.body.form == BodyShape::Form::None) {
+            BodyReading::keep(req, entry->shape.method + " " + entry->shape.shape, entry->shape.body,
+                nlohmann::json::object());
+        }
     }
 }
 
@@ -514,15 +521,15 @@ void RecordRoutes::requireFieldWrites(
     gate::requireDeclared(kind, target.scope.ownerKind);
     if (!recordRoutesGuardsWrites(kind))
         return;
-    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!body || !body->is_object())
+    const BodyReading body = BodyReading::of(req);
+    if (!body.is_object())
         return; // the route refuses it with its own words
-    if (!gate::namesGuardedField(kind, *body))
+    if (!gate::namesGuardedField(kind, body.json()))
         return;
     const auto company = m_companies.of(target.scope.tenantId);
     const auto context = company.list();
     nlohmann::json stored;
-    nlohmann::json checked = *body;
+    nlohmann::json checked = body.json();
     if (action == gate::Action::Edit) {
         const std::int64_t id = kind.singleton ? m_store.singletonId(target.scope, context)
                                                : (target.rest.empty() ? 0 : parseId(target.rest[0]));

@@ -2,8 +2,8 @@
 
 #include "api/Api.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "shapes/BodyReading.h"
 
 #include <httplib.h>
 
@@ -70,8 +70,7 @@ void CustomerRegistryRoutes::registerOn(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             if (req.is_multipart_form_data() && m_uploads)
                 return m_uploads(session, req, res);
-            const JsonBody body = JsonBody::parse(req);
-            const nlohmann::json &json = body.json();
+            const BodyReading json = BodyReading::of(req);
             if (!json.is_object())
                 throw HttpError::badRequest("Send {\"mcNumber\"} or {\"dotNumber\"}.");
             const bool byMc = json.contains("mcNumber") && !json["mcNumber"].is_null();

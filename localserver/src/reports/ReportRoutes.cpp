@@ -1,6 +1,7 @@
 #include "reports/ReportRoutes.h"
 
 #include "shapes/BodyIdList.h"
+#include "shapes/BodyReading.h"
 
 #include "reports/DispatchReport.h"
 #include "reports/DriverChargesReport.h"
@@ -88,7 +89,7 @@ ReportInput reportInputOf(const httplib::Request &req)
                 input.items.emplace(name, part.content);
         }
     } else if (req.method == "POST" && !req.body.empty()) {
-        const auto body = JsonBody::parseOrDiscarded(req.body);
+        const BodyReading body = BodyReading::of(req);
         if (!body.is_object() || (body.contains("ids") && !body["ids"].is_array()))
             throw HttpError::badRequest("The body is an object with an \"ids\" array.");
         for (const auto &id : body.value("ids", nlohmann::json::array())) {

@@ -3,9 +3,9 @@
 #include "api/Api.h"
 #include "database/Database.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/CompanyContext.h"
+#include "shapes/BodyReading.h"
 #include "trailers/FleetRights.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
@@ -83,7 +83,7 @@ void SmartRoutes::registerOn(Api &api)
             body::optional("conversationId", body::text(256)) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             fleetright::require(m_accounts, session, smartReportRight, "use the smart report");
-            const auto body = JsonBody::parseOrDiscarded(req.body);
+            const BodyReading body = BodyReading::of(req);
             if (!body.is_object() || !body.contains("request") || !body["request"].is_string())
                 throw HttpError::badRequest("The body names the \"request\".");
             const std::string request = body["request"].get<std::string>();

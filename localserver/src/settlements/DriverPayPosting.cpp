@@ -3,12 +3,12 @@
 // preview and the scheduled sending.
 #include "records/RecordId.h"
 #include "settlements/DriverPayRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include "auth/AccountStore.h"
 #include "database/Database.h"
 #include "gate/Caller.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/MovementKindRules.h"
 #include "orders/OrderJson.h"
@@ -42,12 +42,12 @@ using namespace driverpay;
 
 namespace {
 
-nlohmann::json driverPayPostingBodyOf(const httplib::Request &req)
+BodyReading driverPayPostingBodyOf(const httplib::Request &req)
 {
-    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!body || !body->is_object())
+    const BodyReading body = BodyReading::of(req);
+    if (!body.is_object())
         throw HttpError::badRequest("The body must be a JSON object.");
-    return *body;
+    return body;
 }
 
 std::vector<std::int64_t> driverPayPostingIdsOf(const nlohmann::json &list, const char *what)
@@ -114,7 +114,7 @@ nlohmann::json driverPayPostingMovementRow(const nlohmann::json &leg, const nloh
 void DriverPayRoutes::mark(
     const RecordTarget &target, const httplib::Request &req, bool paid, httplib::Response &res)
 {
-    const nlohmann::json body = driverPayPostingBodyOf(req);
+    const BodyReading body = driverPayPostingBodyOf(req);
     const char *flagName = paid ? "paid" : "include";
     if (!body.contains(flagName) || !body[flagName].is_boolean())
         throw HttpError::badRequest(std::string("\"") + flagName + "\" must be true or false.");
@@ -213,7 +213,7 @@ void DriverPayRoutes::updatePayUnit(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const std::int64_t id = RecordRoutes::parseId(target.rest[0]);
-    const nlohmann::json body = driverPayPostingBodyOf(req);
+    const BodyReading body = driverPayPostingBodyOf(req);
     if (!body.contains("payUnit") || !body["payUnit"].is_number())
         throw HttpError::badRequest("\"payUnit\" must be a number.");
     const auto leg = id ? read(target.scope, id) : std::nullopt;
@@ -225,8 +225,9 @@ void DriverPayRoutes::updatePayUnit(
     // The leg's gross pay as its form writes it: with its right, its value's
     // checks and the locks of its order and of a settlement that covers it.
     m_store.transaction([&] {
-        m_store.update(target.scope, id, { { "payUnit", body["payUnit"] } }, context, &target.author);
-        if (read(target.scope, id)->value("payUnit", nlohmann::json()) != leg->value("payUnit", nlohmann::json()))
+        m_store.update(target.scope, id, { { "payUnit", body["payUnit"].json() } }, context, &target.author);
+        if (read(target.scope, id)->value("payUnit", nlohmann::json())
+            != leg->value("payUnit", nlohmann::json()))
             orderjson::writeHistory(m_store, m_companies, target.scope.tenantId, target.scope.ownerId,
                 target.author.userId, "MovementEdit", "Gross pay of movement " + std::to_string(id) + " changed");
     });
@@ -236,7 +237,7 @@ void DriverPayRoutes::updatePayUnit(
 void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const std::string &tenant = target.scope.tenantId;
-    const nlohmann::json body = driverPayPostingBodyOf(req);
+    const BodyReading body = driverPayPostingBodyOf(req);
     const std::int64_t driverId = number(body, "driverId");
     const ListScope drivers = scope("drivers", tenant);
     const auto driver = driverId ? read(drivers, driverId) : std::nullopt;
@@ -258,15 +259,15 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     // Every item must be the driver's, unsettled and not skipped, and one
     // the run offers for the cutoff and company of the settlement (and its
     // side) that takes it, as a stored settlement's attach takes it.
-    const nlohmann::json paired = body.value("pairedSettlement", nlohmann::json());
+    const BodyReading paired = body["pairedSettlement"];
     if (!paired.is_null() && !paired.is_object())
         throw HttpError::badRequest("\"pairedSettlement\" must be an object.");
     if (paired.is_object())
         refuseUntakenPairedMembers(body, *driver);
-    const auto offerFor = [&](const nlohmann::json &object, bool owner) {
+    const auto offerFor = [&](const BodyReading &object, bool owner) {
         nlohmann::json facts { { "driverId", driverId }, { "type", owner ? "Owner" : "Driver" } };
         for (const char *key : { "cutoffDate", "invoicingCompanyId" })
-            facts[key] = object.contains(key) ? object[key] : body.value(key, nlohmann::json());
+            facts[key] = object.contains(key) ? object[key].json() : body.value(key, nlohmann::json());
         return SettlementOffer(m_store, context, tenant, facts);
     };
     const SettlementOffer driverOffer = offerFor(body, false);
@@ -323,7 +324,7 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     };
     std::vector<Item> items;
     const ListScope charges = owned("drivers", "charges", tenant, driverId);
-    const auto checkItems = [&](const nlohmann::json &object, bool owner) {
+    const auto checkItems = [&](const BodyReading &object, bool owner) {
         for (const std::int64_t id :
             driverPayPostingIdsOf(object.value("driverCharges", nlohmann::json()), "driverCharges")) {
             const auto charge = read(charges, id);
@@ -413,13 +414,13 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     const ListScope settlements = scope("settlements", tenant);
     const ListScope companies = scope("companies", tenant);
     const ListScope snapshots = scope("settlement-movements", tenant);
-    const auto stored = [&](const nlohmann::json &object, bool owner) {
+    const auto stored = [&](const BodyReading &object, bool owner) {
         nlohmann::json record;
         // The run's own facts: its dates, its company and the flat pay it was asked for.
         for (const char *key :
             { "date", "cutoffDate", "invoicingCompanyId", "flatPaymentRate", "flatPaymentUnits" })
             if (object.contains(key))
-                record[key] = object[key];
+                record[key] = object[key].json();
         record["type"] = owner ? "Owner" : "Driver";
         record.update((owner ? ownerFigures : driverFigures).record(owner ? Payee::Owner : Payee::Driver));
         record["driverId"] = std::to_string(driverId);
@@ -507,18 +508,19 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     sendJson(res, 200, answer);
 }
 
-void DriverPayRoutes::refuseUntakenPairedMembers(const nlohmann::json &body, const nlohmann::json &driver)
+void DriverPayRoutes::refuseUntakenPairedMembers(const BodyReading &body, const nlohmann::json &driver)
 {
-    const nlohmann::json &paired = body["pairedSettlement"];
+    const BodyReading paired = body["pairedSettlement"];
     const std::int64_t driverId = number(driver, "id");
     // An owner's settlement is posted only beside the driver's whose pay
     // goes to that owner.
     if (!number(driver, "payToOwnerId"))
-        throw HttpError::badRequest("The member \"pairedSettlement\" is refused: "
-            + text(driver, "firstName") + " " + text(driver, "lastName") + " has no owner to pay.");
-    if (paired.contains("driverId") && !paired["driverId"].is_null() && number(paired, "driverId") != driverId)
-        throw HttpError::badRequest(
-            "The member \"pairedSettlement.driverId\" is refused: the owner's settlement is of the post's driver.");
+        throw HttpError::badRequest("The member \"pairedSettlement\" is refused: " + text(driver, "firstName")
+            + " " + text(driver, "lastName") + " has no owner to pay.");
+    if (paired.contains("driverId") && !paired["driverId"].is_null()
+        && number(paired, "driverId") != driverId)
+        throw HttpError::badRequest("The member \"pairedSettlement.driverId\" is refused: the owner's "
+                                    "settlement is of the post's driver.");
     // The owner is paid its share of the legs the driver's settlement
     // takes: a leg beside them would be dropped.
     for (const char *key : { "movementsForDriver", "movementsForCoDriver" }) {
@@ -526,7 +528,8 @@ void DriverPayRoutes::refuseUntakenPairedMembers(const nlohmann::json &body, con
         for (const std::int64_t id : driverPayPostingIdsOf(paired.value(key, nlohmann::json()), key))
             if (std::find(taken.begin(), taken.end(), id) == taken.end())
                 throw HttpError::badRequest("The member \"pairedSettlement." + std::string(key)
-                    + "\" is refused: the owner's settlement pays its share of the driver's legs, and movement "
+                    + "\" is refused: the owner's settlement pays its share of the driver's legs, and "
+                      "movement "
                     + std::to_string(id) + " is not one of them.");
     }
 }
@@ -541,7 +544,7 @@ void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request
 {
     if (req.get_param_value("type") != "0")
         throw HttpError::badRequest("Only drivers' settlements are previewed here (\"type\" 0).");
-    const nlohmann::json body = driverPayPostingBodyOf(req);
+    const BodyReading body = driverPayPostingBodyOf(req);
     const std::int64_t driverId = number(body, "driverId");
     const auto driver = driverId ? read(scope("drivers", target.scope.tenantId), driverId) : std::nullopt;
     if (!driver)

@@ -5,11 +5,11 @@
 #include "database/Database.h"
 #include "gate/Gate.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "settlements/DriverPayValues.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
@@ -29,12 +29,12 @@ namespace {
 constexpr int driverPaySettlementsRight = 111;
 constexpr int payUnitRight = 215;
 
-nlohmann::json driverPayBodyOf(const httplib::Request &req)
+BodyReading driverPayBodyOf(const httplib::Request &req)
 {
-    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!body || !body->is_object())
+    const BodyReading body = BodyReading::of(req);
+    if (!body.is_object())
         throw HttpError::badRequest("The body must be a JSON object.");
-    return *body;
+    return body;
 }
 
 std::vector<std::int64_t> driverPayIdList(const nlohmann::json &ids)
@@ -118,8 +118,8 @@ bool DriverPayRoutes::handle(
         return false;
     if (rest.empty() && method == "POST") {
         // The driver pay runs post drivers' settlements; the others are not ours.
-        const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-        if (!body || !body->is_object() || !body->contains("driverId"))
+        const BodyReading body = BodyReading::of(req);
+        if (!body.is_object() || !body.contains("driverId"))
             return false;
         requireRight(session, driverPaySettlementsRight);
         post(target, req, res);
@@ -163,7 +163,7 @@ bool DriverPayRoutes::handle(
         requireRight(session, driverPaySettlementsRight);
         if (!read(scope("drivers", target.scope.tenantId), driver))
             throw HttpError::notFound("No drivers record " + rest[0] + ".");
-        const nlohmann::json body = driverPayBodyOf(req);
+        const BodyReading body = driverPayBodyOf(req);
         Run run;
         run.tenantId = target.scope.tenantId;
         run.driverId = driver;
@@ -273,7 +273,7 @@ void DriverPayRoutes::driverList(
 void DriverPayRoutes::approve(
     const RecordTarget &target, const httplib::Request &req, bool approve, httplib::Response &res)
 {
-    const nlohmann::json body = driverPayBodyOf(req);
+    const BodyReading body = driverPayBodyOf(req);
     if (number(body, "settlementType") != 0)
         throw HttpError::badRequest("Only drivers are approved here.");
     const std::vector<std::int64_t> drivers = driverPayIdList(body.value("ids", nlohmann::json()));
@@ -288,12 +288,12 @@ void DriverPayRoutes::approve(
         for (const std::int64_t id : drivers)
             m_store.update(scoped, id, { { "settlementApproved", approve } }, context, &target.author);
     });
-    sendJson(res, 200, { { "ids", body["ids"] }, { "settlementApproved", approve } });
+    sendJson(res, 200, { { "ids", body["ids"].json() }, { "settlementApproved", approve } });
 }
 
 void DriverPayRoutes::totals(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
-    const nlohmann::json body = driverPayBodyOf(req);
+    const BodyReading body = driverPayBodyOf(req);
     const std::string cutoff = text(body, "cutoffDate");
     if (!datetime::parseDate(cutoff))
         throw HttpError::badRequest("\"cutoffDate\" must be a date.");

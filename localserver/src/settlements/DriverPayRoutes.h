@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/RecordRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include <nlohmann/json.hpp>
 
@@ -97,7 +98,7 @@ private:
     void runDueJobs(const std::string &tenantId);
     // 400 for a paired owner's settlement the post does not take: one for
     // a driver without an owner, or a member it would drop.
-    static void refuseUntakenPairedMembers(const nlohmann::json &body, const nlohmann::json &driver);
+    static void refuseUntakenPairedMembers(const BodyReading &body, const nlohmann::json &driver);
     // Mails a settlement's statement and marks it sent; without an address it
     // mails nothing and returns the sentence saying so.
     std::string mailSettlement(const std::string &tenantId, std::int64_t settlementId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shapes/BodyReading.h"
 #include "util/DateTimeText.h"
 
 #include <nlohmann/json.hpp>
@@ -54,6 +55,24 @@ inline bool flag(const nlohmann::json &j, const char *key, bool fallback)
     if (it->is_number())
         return it->get<double>() != 0;
     return fallback;
+}
+
+// The same of a body's members, each as its shape declares it.
+inline std::string text(const BodyReading &body, const char *key, const std::string &fallback = {})
+{
+    return text(body.picked({ key }), key, fallback);
+}
+inline std::int64_t number(const BodyReading &body, const char *key)
+{
+    return number(body.picked({ key }), key);
+}
+inline double real(const BodyReading &body, const char *key, double fallback)
+{
+    return real(body.picked({ key }), key, fallback);
+}
+inline bool flag(const BodyReading &body, const char *key, bool fallback)
+{
+    return flag(body.picked({ key }), key, fallback);
 }
 
 // A skip mark as its number: NoSkip (or none) 0, Paid 1, Hidden 2.

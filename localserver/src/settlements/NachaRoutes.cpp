@@ -3,13 +3,13 @@
 #include "api/Api.h"
 #include "database/Database.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "jobs/JobQueue.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/SettlementPayTo.h"
+#include "shapes/BodyReading.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
 #include "util/DateTimeText.h"
@@ -123,9 +123,9 @@ void NachaRoutes::registerOn(Api &api)
 {
     api.post("settlements/generate-nacha", BodyShape::of({ body::required("ids", body::ids("settlements")) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            const auto parsed = JsonBody::parseValue(req.body);
+            const BodyReading parsed = BodyReading::of(req);
             const nlohmann::json ids
-                = parsed && parsed->is_object() ? parsed->value("ids", nlohmann::json()) : nlohmann::json();
+                = parsed.is_object() ? parsed.value("ids", nlohmann::json()) : nlohmann::json();
             if (!ids.is_array())
                 throw HttpError::badRequest("\"ids\" must be a list of settlement ids.");
             const std::string origin = ownOrigin(req);

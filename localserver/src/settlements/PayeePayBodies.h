@@ -1,9 +1,9 @@
 #pragma once
 
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "records/RecordId.h"
 #include "records/RecordRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -15,19 +15,19 @@
 namespace localserver::payeepay {
 
 // The request's JSON object; an empty body reads as {}.
-inline nlohmann::json bodyOf(const httplib::Request &req)
+inline BodyReading bodyOf(const httplib::Request &req)
 {
-    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!body || !body->is_object())
+    const BodyReading body = BodyReading::of(req);
+    if (!body.is_object())
         throw HttpError::badRequest("The body must be a JSON object.");
-    return *body;
+    return body;
 }
 
 // The body when it is a JSON object, else {} (for choosing a route only).
 inline nlohmann::json peekBody(const httplib::Request &req)
 {
-    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    return body && body->is_object() ? *body : nlohmann::json::object();
+    const BodyReading body = BodyReading::of(req);
+    return body.is_object() ? body.json() : nlohmann::json::object();
 }
 
 // Record ids of a list of numbers, texts or {"id"} objects; a missing list is

@@ -44,7 +44,7 @@ nlohmann::json markValue(bool paid, bool on)
 } // namespace
 
 void PayeePayRoutes::mark(
-    const RecordTarget &target, const nlohmann::json &body, bool paid, httplib::Response &res)
+    const RecordTarget &target, const BodyReading &body, bool paid, httplib::Response &res)
 {
     const char *flagName = paid ? "paid" : "include";
     if (!body.contains(flagName) || !body[flagName].is_boolean())
@@ -162,8 +162,8 @@ std::int64_t PayeePayRoutes::store(const RecordTarget &target, const nlohmann::j
     return id;
 }
 
-void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Request &req,
-    const nlohmann::json &body, httplib::Response &res)
+void PayeePayRoutes::postCarrier(
+    const RecordTarget &target, const httplib::Request &req, const BodyReading &body, httplib::Response &res)
 {
     const std::string &tenant = target.scope.tenantId;
     const std::int64_t carrierId = number(body, "carrierId");
@@ -222,7 +222,7 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
     nlohmann::json record = nlohmann::json::object();
     for (const char *key : { "date", "cutoffDate", "invoicingCompanyId", "vendorId" })
         if (body.contains(key))
-            record[key] = body[key];
+            record[key] = body[key].json();
     record["type"] = "Carrier";
     using Payee = SettlementCount::Payee;
     record.update(SettlementCount::count(Payee::Carrier, {}, paid, 0).record(Payee::Carrier));
@@ -247,8 +247,8 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
     answerPosted(tenant, id, unsent, res);
 }
 
-void PayeePayRoutes::postStaff(const RecordTarget &target, const httplib::Request &req,
-    const nlohmann::json &body, httplib::Response &res)
+void PayeePayRoutes::postStaff(
+    const RecordTarget &target, const httplib::Request &req, const BodyReading &body, httplib::Response &res)
 {
     const std::string &tenant = target.scope.tenantId;
     const std::int64_t userId = number(body, "userId");
@@ -296,7 +296,7 @@ void PayeePayRoutes::postStaff(const RecordTarget &target, const httplib::Reques
     nlohmann::json record = nlohmann::json::object();
     for (const char *key : { "date", "cutoffDate", "invoicingCompanyId", "vendorId" })
         if (body.contains(key))
-            record[key] = body[key];
+            record[key] = body[key].json();
     record["type"] = "Staff";
     using Payee = SettlementCount::Payee;
     record.update(SettlementCount::count(Payee::Staff, {}, paid, SettlementCount::cents(real(body, "paycheck", 0)))
@@ -326,7 +326,8 @@ std::pair<std::int64_t, std::string> PayeePayRoutes::staffPaidThrough(
     auto guard = db.lock();
     auto found = db.prepare("SELECT id, substr(\"cutoffDate\", 1, 10) FROM \""
         + m_store.kinds().get("settlements").table()
-        + "\" WHERE tenant_id = ?1 AND CAST(\"UserID\" AS INTEGER) = ?2 AND substr(\"cutoffDate\", 1, 10) >= ?3"
+        + "\" WHERE tenant_id = ?1 AND CAST(\"UserID\" AS INTEGER) = ?2 AND substr(\"cutoffDate\", 1, 10) >= "
+          "?3"
           " ORDER BY substr(\"cutoffDate\", 1, 10) DESC, id DESC LIMIT 1");
     found.bindAll(tenantId, userId, cutoff);
     if (!found.step())
@@ -360,8 +361,8 @@ std::string PayeePayRoutes::mail(const std::string &tenantId, std::int64_t settl
     return settlementmail::mailStored(m_store, m_companies, m_mail, tenantId, settlementId);
 }
 
-void PayeePayRoutes::preview(const RecordTarget &target, const httplib::Request &req,
-    const nlohmann::json &body, httplib::Response &res)
+void PayeePayRoutes::preview(
+    const RecordTarget &target, const httplib::Request &req, const BodyReading &body, httplib::Response &res)
 {
     const std::string &tenant = target.scope.tenantId;
     const bool carrier = req.get_param_value("type") == "2";

@@ -6,6 +6,7 @@
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/PayeePayBodies.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
 
@@ -24,7 +25,7 @@ constexpr int payeePaySettlementsRight = 111;
 constexpr int carrierSettlement = 1;
 constexpr int staffSettlement = 2;
 
-PayeePayRoutes::Run runOf(const std::string &tenant, std::int64_t payee, const nlohmann::json &body)
+PayeePayRoutes::Run runOf(const std::string &tenant, std::int64_t payee, const BodyReading &body)
 {
     PayeePayRoutes::Run run { tenant, payee, number(body, "settlementCompanyId"), text(body, "cutoffDate"),
         flag(body, "showHidden", false) };
@@ -258,7 +259,7 @@ void PayeePayRoutes::staffList(
 }
 
 void PayeePayRoutes::approve(
-    const RecordTarget &target, const nlohmann::json &body, bool approve, httplib::Response &res)
+    const RecordTarget &target, const BodyReading &body, bool approve, httplib::Response &res)
 {
     const bool carriers = number(body, "settlementType") == carrierSettlement;
     const std::vector<std::int64_t> payees = idsOf(body.value("ids", nlohmann::json()), "ids");
@@ -273,11 +274,10 @@ void PayeePayRoutes::approve(
         for (const std::int64_t id : payees)
             m_store.update(scoped, id, { { "settlementApproved", approve } }, context, &target.author);
     });
-    sendJson(res, 200, { { "ids", body["ids"] }, { "settlementApproved", approve } });
+    sendJson(res, 200, { { "ids", body["ids"].json() }, { "settlementApproved", approve } });
 }
 
-void PayeePayRoutes::staffTotals(
-    const RecordTarget &target, const nlohmann::json &body, httplib::Response &res)
+void PayeePayRoutes::staffTotals(const RecordTarget &target, const BodyReading &body, httplib::Response &res)
 {
     const std::string cutoff = text(body, "cutoffDate");
     if (!datetime::parseDate(cutoff))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/RecordRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include <nlohmann/json.hpp>
 
@@ -77,9 +78,8 @@ private:
     void requireRight(const Session &session) const;
     void carrierList(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void staffList(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
-    void approve(
-        const RecordTarget &target, const nlohmann::json &body, bool approve, httplib::Response &res);
-    void staffTotals(const RecordTarget &target, const nlohmann::json &body, httplib::Response &res);
+    void approve(const RecordTarget &target, const BodyReading &body, bool approve, httplib::Response &res);
+    void staffTotals(const RecordTarget &target, const BodyReading &body, httplib::Response &res);
 
     // What the run offers of the payee's items ("carrierId" or "UserID" names the payee).
     SettlementOffer offerOf(const Run &run, const char *payeeField);
@@ -92,12 +92,12 @@ private:
     // that settlement did not take); the number booked.
     int bookStaffRecurring(const Run &run);
 
-    void mark(const RecordTarget &target, const nlohmann::json &body, bool paid, httplib::Response &res);
-    void postCarrier(const RecordTarget &target, const httplib::Request &req, const nlohmann::json &body,
+    void mark(const RecordTarget &target, const BodyReading &body, bool paid, httplib::Response &res);
+    void postCarrier(const RecordTarget &target, const httplib::Request &req, const BodyReading &body,
         httplib::Response &res);
-    void postStaff(const RecordTarget &target, const httplib::Request &req, const nlohmann::json &body,
+    void postStaff(const RecordTarget &target, const httplib::Request &req, const BodyReading &body,
         httplib::Response &res);
-    void preview(const RecordTarget &target, const httplib::Request &req, const nlohmann::json &body,
+    void preview(const RecordTarget &target, const httplib::Request &req, const BodyReading &body,
         httplib::Response &res);
     // The scheduled sending a post names (0 without "jobId"); 409 for any
     // other than a Scheduled settlements-sending job.

@@ -5,7 +5,6 @@
 #include "files/FileStore.h"
 #include "gate/Gate.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/MovementKindRules.h"
 #include "records/KindRegistry.h"
@@ -17,6 +16,7 @@
 #include "settlements/SettlementKindRules.h"
 #include "settlements/SettlementOffer.h"
 #include "settlements/SettlementStatement.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -187,22 +187,22 @@ void StoredSettlementRoutes::read(const RecordTarget &target, std::int64_t id, h
 void StoredSettlementRoutes::update(
     const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
 {
-    const auto parsed = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!parsed || !parsed->is_object())
+    const BodyReading parsed = BodyReading::of(req);
+    if (!parsed.is_object())
         throw HttpError::badRequest("The body must be a JSON object.");
-    const nlohmann::json &body = *parsed;
+    const BodyReading &body = parsed;
     const nlohmann::json s = settlement(target, id);
     const std::string tenant = target.scope.tenantId;
     const auto context = m_companies.of(tenant).list();
     if (!body.contains("date") || !body["date"].is_string() || body["date"].get<std::string>().empty())
         throw HttpError::badRequest("The settlement date is required.");
-    nlohmann::json change = { { "date", body["date"] } };
+    nlohmann::json change = { { "date", body["date"].json() } };
     nlohmann::json groups = nlohmann::json::array();
     if (body.contains("driverGroups")) {
         if (!body["driverGroups"].is_array())
             throw HttpError::badRequest("\"driverGroups\" must be a list.");
         const ListScope driverGroups = scope("driver-groups", tenant);
-        for (const auto &group : body["driverGroups"]) {
+        for (const auto &group : body["driverGroups"].json()) {
             const std::int64_t groupId = group.is_object() ? number(group, "id") : 0;
             const auto found = groupId ? m_store.read(driverGroups, groupId, context) : std::nullopt;
             if (!found)
@@ -216,7 +216,7 @@ void StoredSettlementRoutes::update(
     // rights, which the store checks in the write's transaction.
     const std::string payee = payeeOf(s);
     if (body.contains("payToId") && payee != "Carrier") {
-        const nlohmann::json &payTo = body["payToId"];
+        const nlohmann::json &payTo = body["payToId"].json();
         if (payTo.is_null()) {
             change["payToId"] = nullptr;
         } else {
@@ -233,7 +233,7 @@ void StoredSettlementRoutes::update(
             if (body.contains(key)) {
                 if (!body[key].is_number())
                     throw HttpError::badRequest(std::string("\"") + key + "\" must be a number.");
-                change[key] = body[key];
+                change[key] = body[key].json();
             }
     }
     const std::int64_t paired = number(s, "pairedSettlementId");

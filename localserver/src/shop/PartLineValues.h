@@ -8,20 +8,22 @@
 
 namespace localserver::partline {
 
-// The serial number of a stock or transition order line ("" for none).
-inline std::string serialOf(const nlohmann::json &line)
+// The serial number of a stock or transition order line ("" for none);
+// of a stored line or of a body's reading alike.
+template<class Line> std::string serialOf(const Line &line)
 {
     const auto it = line.find("serialNumber");
-    return it != line.end() && it->is_string() ? it->get<std::string>() : std::string();
+    return it != line.end() && it->is_string() ? it->template get<std::string>() : std::string();
 }
 
 // The quantity of a line: 400 unless a number above 0 and at most 9999999.999.
-inline double quantityOf(const nlohmann::json &line)
+template<class Line> double quantityOf(const Line &line)
 {
     const auto it = line.find("quantity");
-    if (it == line.end() || !it->is_number() || it->get<double>() <= 0 || it->get<double>() > 9999999.999)
+    if (it == line.end() || !it->is_number() || it->template get<double>() <= 0
+        || it->template get<double>() > 9999999.999)
         throw HttpError::badRequest("\"quantity\" must be a number above 0 and at most 9999999.999.");
-    return it->get<double>();
+    return it->template get<double>();
 }
 
 } // namespace localserver::partline

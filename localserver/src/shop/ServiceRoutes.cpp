@@ -38,9 +38,9 @@ void ServiceRoutes::requireRight(const Session &session, int right, const char *
 // it names none, a stored one keeps what the save leaves out. Every other
 // member goes on to the store, which takes what the service wrote back as
 // read and refuses the rest naming it.
-nlohmann::json ServiceRoutes::valuesOf(const nlohmann::json &body, bool creating)
+nlohmann::json ServiceRoutes::valuesOf(const BodyReading &body, bool creating)
 {
-    nlohmann::json values = body.is_object() ? body : nlohmann::json::object();
+    nlohmann::json values = body.is_object() ? body.json() : nlohmann::json::object();
     if (const auto price = values.find("price"); price != values.end() && price->is_null())
         values.erase(price);
     if (creating)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/RecordRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,7 +34,7 @@ public:
 private:
     void requireRight(const Session &session, int right, const char *what) const;
     ListScope scope(const Session &session, const char *path) const;
-    static nlohmann::json valuesOf(const nlohmann::json &body, bool creating);
+    static nlohmann::json valuesOf(const BodyReading &body, bool creating);
     ChangeAuthor author(const Session &session) const;
     nlohmann::json service(const Session &session, std::int64_t id);
 

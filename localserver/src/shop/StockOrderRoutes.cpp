@@ -7,6 +7,7 @@
 #include "orders/OrderJson.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "shop/PartLineValues.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
@@ -26,14 +27,14 @@ constexpr int stockOrderEditRight = 139;
 constexpr int stockOrderDeleteRight = 140;
 constexpr int stockOrderViewRight = 141;
 
-double stockOrderPriceOf(const nlohmann::json &line)
+template<class Line> double stockOrderPriceOf(const Line &line)
 {
     const auto it = line.find("price");
     if (it == line.end() || it->is_null())
         return 0;
-    if (!it->is_number() || it->get<double>() < 0)
+    if (!it->is_number() || it->template get<double>() < 0)
         throw HttpError::badRequest("\"price\" must be a number of 0 or more.");
-    return it->get<double>();
+    return it->template get<double>();
 }
 
 } // namespace
@@ -116,7 +117,7 @@ std::int64_t StockOrderRoutes::holder(
 }
 
 nlohmann::json StockOrderRoutes::checkedLine(
-    const Session &session, const nlohmann::json &line, const nlohmann::json &others)
+    const Session &session, const BodyReading &line, const nlohmann::json &others)
 {
     if (!line.is_object())
         throw HttpError::badRequest("Each part line must be a JSON object.");
@@ -166,13 +167,13 @@ void StockOrderRoutes::registerOn(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             requireRight(session, stockOrderAddRight, "add");
             // The head's values are the kind's rules (StockOrderRules).
-            const nlohmann::json body = bodyOf(req);
+            const BodyReading body = bodyOf(req);
             const auto parts = body.find("parts");
             if (parts == body.end() || !parts->is_array() || parts->empty())
                 throw HttpError::badRequest("At least one part is required.");
             nlohmann::json checked = nlohmann::json::array();
             for (const auto &line : *parts)
-                checked.push_back(checkedLine(session, line, checked));
+                checked.push_back(checkedLine(session, BodyReading::free(line), checked));
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);
             std::int64_t id = 0;
@@ -196,7 +197,7 @@ void StockOrderRoutes::registerOn(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             order(session, id, stockOrderEditRight);
-            const nlohmann::json body = bodyOf(req);
+            const BodyReading body = bodyOf(req);
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
@@ -246,7 +247,7 @@ void StockOrderRoutes::registerOn(Api &api)
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
             order(session, id, stockOrderEditRight);
             const nlohmann::json current = line(session, id, lineId);
-            const nlohmann::json body = bodyOf(req);
+            const BodyReading body = bodyOf(req);
             nlohmann::json values;
             if (std::string(field) == "quantity") {
                 if (!serialOf(current).empty())
@@ -286,7 +287,7 @@ void StockOrderRoutes::registerOn(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             order(session, id, stockOrderEditRight);
-            const nlohmann::json body = req.body.empty() ? nlohmann::json::object() : bodyOf(req);
+            const BodyReading body = bodyOf(req);
             if (!body.is_object() || !body.empty())
                 throw HttpError::badRequest("The body of \"delete-parts\" is an empty JSON object.");
             std::size_t deleted = 0;

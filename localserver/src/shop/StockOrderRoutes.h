@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/RecordRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,8 +46,7 @@ public:
 private:
     nlohmann::json order(const Session &session, std::int64_t id, int right);
     nlohmann::json lines(const Session &session, std::int64_t orderId);
-    nlohmann::json checkedLine(
-        const Session &session, const nlohmann::json &line, const nlohmann::json &others);
+    nlohmann::json checkedLine(const Session &session, const BodyReading &line, const nlohmann::json &others);
     std::int64_t holder(const Session &session, std::int64_t partId, const std::string &serialNumber);
     nlohmann::json line(const Session &session, std::int64_t orderId, std::int64_t lineId);
     void requireRight(const Session &session, int right, const char *what);

@@ -9,6 +9,7 @@
 #include "orders/OrderJson.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "shop/PartLineValues.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
@@ -100,7 +101,7 @@ void TransitionOrderRoutes::requireFieldWrites(
         Caller::current(), m_store.kinds().get("transition-orders"), body, stored, &context.codec);
 }
 
-void TransitionOrderRoutes::checkWarehouses(const Session &session, const nlohmann::json &body)
+void TransitionOrderRoutes::checkWarehouses(const Session &session, const BodyReading &body)
 {
     const auto date = body.find("date");
     if (date == body.end() || !date->is_string() || !datetime::parseDateTime(date->get<std::string>(), 0))
@@ -140,7 +141,7 @@ std::int64_t TransitionOrderRoutes::serialCount(
 }
 
 nlohmann::json TransitionOrderRoutes::checkedLine(
-    const Session &session, const nlohmann::json &line, const nlohmann::json &others)
+    const Session &session, const BodyReading &line, const nlohmann::json &others)
 {
     if (!line.is_object())
         throw HttpError::badRequest("Each part line must be a JSON object.");
@@ -187,23 +188,23 @@ void TransitionOrderRoutes::registerOn(Api &api)
     api.post("transition-orders", recordBody,
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             requireRight(session, transitionOrderAddRight, "add");
-            const nlohmann::json body = bodyOf(req);
-            requireFieldWrites(session, body, nullptr);
+            const BodyReading body = bodyOf(req);
+            requireFieldWrites(session, body.json(), nullptr);
             checkWarehouses(session, body);
             const auto parts = body.find("parts");
             if (parts == body.end() || !parts->is_array() || parts->empty())
                 throw HttpError::badRequest("At least one part is required.");
-            const std::int64_t from = idOf(body["warehouseFromId"]);
+            const std::int64_t from = idOf(body["warehouseFromId"].json());
             nlohmann::json checked = nlohmann::json::array();
             for (const auto &line : *parts)
-                checked.push_back(checkedLine(session, line, checked));
+                checked.push_back(checkedLine(session, BodyReading::free(line), checked));
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);
             std::int64_t id = 0;
             m_store.transaction([&] {
                 id = m_store.create(scope(session, "transition-orders"),
-                    { { "date", body["date"] }, { "warehouseFromId", from },
-                        { "warehouseToId", idOf(body["warehouseToId"]) } },
+                    { { "date", body["date"].json() }, { "warehouseFromId", from },
+                        { "warehouseToId", idOf(body["warehouseToId"].json()) } },
                     context, &writer);
                 for (nlohmann::json line : checked) {
                     line["transitionOrderId"] = id;
@@ -218,15 +219,16 @@ void TransitionOrderRoutes::registerOn(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const Order found = order(session, id, transitionOrderEditRight);
-            const nlohmann::json body = bodyOf(req);
-            requireFieldWrites(session, body, found.record);
+            const BodyReading body = bodyOf(req);
+            requireFieldWrites(session, body.json(), found.record);
             checkWarehouses(session, body);
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
                 m_store.update(scope(session, "transition-orders"), id,
-                    { { "date", body["date"] }, { "warehouseFromId", idOf(body["warehouseFromId"]) },
-                        { "warehouseToId", idOf(body["warehouseToId"]) } },
+                    { { "date", body["date"].json() },
+                        { "warehouseFromId", idOf(body["warehouseFromId"].json()) },
+                        { "warehouseToId", idOf(body["warehouseToId"].json()) } },
                     context, &writer);
             });
             sendJson(res, 200, *m_store.read(scope(session, "transition-orders"), id, context));

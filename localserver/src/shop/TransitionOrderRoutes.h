@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/RecordRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include <nlohmann/json.hpp>
 
@@ -47,9 +48,8 @@ private:
     Order order(const Session &session, std::int64_t id, int right);
     nlohmann::json lines(const Session &session, std::int64_t orderId);
     void requireFieldWrites(const Session &session, const nlohmann::json &body, const nlohmann::json &stored);
-    void checkWarehouses(const Session &session, const nlohmann::json &body);
-    nlohmann::json checkedLine(
-        const Session &session, const nlohmann::json &line, const nlohmann::json &others);
+    void checkWarehouses(const Session &session, const BodyReading &body);
+    nlohmann::json checkedLine(const Session &session, const BodyReading &line, const nlohmann::json &others);
     std::int64_t serialCount(const Session &session, std::int64_t partId, std::int64_t warehouseId,
         const std::string &serialNumber);
     void requireRight(const Session &session, int right, const char *what);

@@ -1,3 +1,4 @@
+#include "shapes/BodyReading.h"
 #include "shop/WorkOrderRoutes.h"
 
 #include "api/Api.h"
@@ -32,10 +33,10 @@ using workorder::money;
 using workorder::numberOf;
 
 // A price of a body: 400 unless a number of 0 or more.
-double workOrderLinePriceOf(const nlohmann::json &body, const char *key)
+double workOrderLinePriceOf(const BodyReading &body, const char *key)
 {
-    const auto it = body.find(key);
-    if (it == body.end() || it->is_null())
+    const nlohmann::json *it = body.member(key);
+    if (!it || it->is_null())
         return 0;
     if (!it->is_number() || it->get<double>() < 0)
         throw HttpError::badRequest(std::string("\"") + key + "\" must be a number of 0 or more.");
@@ -44,7 +45,7 @@ double workOrderLinePriceOf(const nlohmann::json &body, const char *key)
 
 // The sale price and amount a line's body gives; without them the line's
 // rules reckon them from its price and quantity.
-void workOrderLineFigures(nlohmann::json &values, const nlohmann::json &line)
+void workOrderLineFigures(nlohmann::json &values, const BodyReading &line)
 {
     for (const char *key : { "salePrice", "amount" })
         if (line.contains(key) && !line[key].is_null())
@@ -138,7 +139,7 @@ nlohmann::json WorkOrderRoutes::serviceLine(const Session &session, std::int64_t
 
 // A part line of a body: the catalogue part and unit it takes, its quantity
 // and money.
-nlohmann::json WorkOrderRoutes::partValues(const Session &session, const nlohmann::json &line)
+nlohmann::json WorkOrderRoutes::partValues(const Session &session, const BodyReading &line)
 {
     if (!line.is_object())
         throw HttpError::badRequest("Each part line must be a JSON object.");
@@ -151,7 +152,7 @@ nlohmann::json WorkOrderRoutes::partValues(const Session &session, const nlohman
     return values;
 }
 
-nlohmann::json WorkOrderRoutes::serviceValues(const Session &session, const nlohmann::json &line)
+nlohmann::json WorkOrderRoutes::serviceValues(const Session &session, const BodyReading &line)
 {
     if (!line.is_object())
         throw HttpError::badRequest("Each service line must be a JSON object.");
@@ -229,7 +230,7 @@ void WorkOrderRoutes::registerLines(Api &api)
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t partId = RecordRoutes::parseId(req.matches[2]);
             order(session, id, workOrderLineEditRight);
-            const nlohmann::json body = bodyOf(req);
+            const BodyReading body = bodyOf(req);
             const std::string serial = serialOf(body);
             nlohmann::json current;
             for (const auto &line : partLines(session, id))
@@ -276,7 +277,7 @@ void WorkOrderRoutes::registerLines(Api &api)
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
             const nlohmann::json stored = order(session, id, workOrderLineEditRight);
             const nlohmann::json current = partLine(session, id, lineId);
-            const nlohmann::json body = bodyOf(req);
+            const BodyReading body = bodyOf(req);
             if (!body.contains("price"))
                 throw HttpError::badRequest("\"price\" is required.");
             // The sale price follows the order's margin.
@@ -333,7 +334,7 @@ void WorkOrderRoutes::registerServiceLines(Api &api)
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
             order(session, id, workOrderLineEditRight);
             const nlohmann::json current = serviceLine(session, id, lineId);
-            const nlohmann::json body = bodyOf(req);
+            const BodyReading body = bodyOf(req);
             if (!body.contains(field))
                 throw HttpError::badRequest("\"" + field + "\" is required.");
             // A service line has no margin: it sells at its price.
@@ -347,7 +348,7 @@ void WorkOrderRoutes::registerServiceLines(Api &api)
                 values = { { "quantity", quantity },
                     { "amount", money(quantity * numberOf(current, "price")) } };
             } else {
-                values = { { "description", body["description"] } };
+                values = { { "description", body["description"].json() } };
             }
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);
@@ -372,10 +373,10 @@ void WorkOrderRoutes::registerServiceLines(Api &api)
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
             order(session, id, workOrderLineEditRight);
             serviceLine(session, id, lineId);
-            const nlohmann::json body = bodyOf(req);
+            const BodyReading body = bodyOf(req);
             if (!body.value("ids", nlohmann::json()).is_array())
                 throw HttpError::badRequest("\"ids\" must be a list of user ids.");
-            m_store.transaction([&] { setMechanics(session, lineId, body["ids"]); });
+            m_store.transaction([&] { setMechanics(session, lineId, body["ids"].json()); });
             sendJson(res, 200, serviceLine(session, id, lineId));
         });
     api.del("work-orders/(\\d+)/services/(\\d+)",

@@ -9,6 +9,7 @@
 #include "orders/OrderJson.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "shop/PartLineValues.h"
 #include "shop/PartUnits.h"
 #include "shop/WorkOrderTerms.h"
@@ -108,7 +109,7 @@ nlohmann::json WorkOrderRoutes::qbListId(const Session &session, std::int64_t or
 // The header keys of a save, parsed; `stored` is the order as it is (null
 // for a create).
 nlohmann::json WorkOrderRoutes::header(
-    const Session &session, const nlohmann::json &body, const nlohmann::json *stored)
+    const Session &session, const BodyReading &body, const nlohmann::json *stored)
 {
     nlohmann::json values;
     // The maintenance is the one the save books (makeMaintenance()): a body
@@ -116,7 +117,7 @@ nlohmann::json WorkOrderRoutes::header(
     if (body.is_object() && body.contains("maintenanceId")) {
         const auto context = m_companies.of(session.tenantId).list();
         gate::requireFieldWrites(Caller::current(), *scope(session, "work-orders").kind,
-            { { "maintenanceId", body["maintenanceId"] } }, stored ? *stored : nlohmann::json(),
+            { { "maintenanceId", body["maintenanceId"].json() } }, stored ? *stored : nlohmann::json(),
             &context.codec, {}, {});
     }
     const auto date = body.find("date");
@@ -143,12 +144,14 @@ nlohmann::json WorkOrderRoutes::header(
         values["maintenanceId"]
             = stored ? stored->value("maintenanceId", nlohmann::json()) : nlohmann::json();
     key("multipointInspectionId", "multipoint-inspections");
-    values["comments"] = workOrderTextOrNull(body, "comments");
-    values["invoiceNumber"] = workOrderTextOrNull(body, "invoiceNumber");
-    values["approved"] = flagOr(body, "approved", stored ? stored->value("approved", false) : false);
-    values["taxable"] = flagOr(body, "taxable", stored ? stored->value("taxable", false) : false);
+    values["comments"] = workOrderTextOrNull(body.picked({ "comments" }), "comments");
+    values["invoiceNumber"] = workOrderTextOrNull(body.picked({ "invoiceNumber" }), "invoiceNumber");
+    values["approved"]
+        = flagOr(body.picked({ "approved" }), "approved", stored ? stored->value("approved", false) : false);
+    values["taxable"]
+        = flagOr(body.picked({ "taxable" }), "taxable", stored ? stored->value("taxable", false) : false);
     for (const char *number : { "tax", "margin", "subtotal", "taxTotal" })
-        values[number] = numberOr(body, number, stored ? stored->value(number, 0.0) : 0.0);
+        values[number] = numberOr(body.picked({ number }), number, stored ? stored->value(number, 0.0) : 0.0);
     return values;
 }
 
@@ -239,7 +242,7 @@ void WorkOrderRoutes::registerOn(Api &api)
     api.post("work-orders", saved,
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             requireRight(session, workOrderAddRight, "add");
-            const nlohmann::json body = bodyOf(req);
+            const BodyReading body = bodyOf(req);
             nlohmann::json values = header(session, body, nullptr);
             const std::int64_t warehouse = idOf(body.value("warehouseId", nlohmann::json()));
             if (warehouse && !m_store.exists(scope(session, "warehouses"), warehouse))
@@ -259,16 +262,17 @@ void WorkOrderRoutes::registerOn(Api &api)
             const ChangeAuthor writer = author(session);
             std::int64_t id = 0;
             m_store.transaction([&] {
-                const bool booked = flagOr(body, "createMaintenance", false)
+                const bool booked = flagOr(body.picked({ "createMaintenance" }), "createMaintenance", false)
                     && makeMaintenance(session, writer, values, nullptr);
                 id = m_store.create(scope(session, "work-orders"), values, context, saving(writer, booked));
                 for (const auto &line : parts) {
-                    nlohmann::json parsed = partValues(session, line);
+                    // (The lines of the order's record, which the kinds' rules read.)
+                    nlohmann::json parsed = partValues(session, BodyReading::free(line));
                     parsed["workOrderId"] = id;
                     m_store.create(scope(session, "work-order-parts"), parsed, context, &writer);
                 }
                 for (const auto &line : services) {
-                    nlohmann::json parsed = serviceValues(session, line);
+                    nlohmann::json parsed = serviceValues(session, BodyReading::free(line));
                     const nlohmann::json mechanics = line.is_object()
                         ? line.value("mechanics", nlohmann::json::array())
                         : nlohmann::json::array();
@@ -286,7 +290,7 @@ void WorkOrderRoutes::registerOn(Api &api)
                 // What the new order computes over its lines goes as it reads
                 // with them, or as nothing.
                 const ListScope orders = scope(session, "work-orders");
-                gate::requireComputedWrites(*orders.kind, body, nullptr,
+                gate::requireComputedWrites(*orders.kind, body.json(), nullptr,
                     m_store.read(orders, id, context).value_or(nlohmann::json()), &context.codec);
             });
             sendJson(res, 200, *m_store.read(scope(session, "work-orders"), id, context));
@@ -295,21 +299,21 @@ void WorkOrderRoutes::registerOn(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const nlohmann::json stored = order(session, id, workOrderEditRight);
-            const nlohmann::json body = bodyOf(req);
+            const BodyReading body = bodyOf(req);
             nlohmann::json values = header(session, body, &stored);
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
-                const bool booked = flagOr(body, "createMaintenance", false)
+                const bool booked = flagOr(body.picked({ "createMaintenance" }), "createMaintenance", false)
                     && makeMaintenance(session, writer, values, &stored);
                 if (values["maintenanceId"].is_null() && idOf(stored.value("maintenanceId", nlohmann::json()))
-                    && flagOr(body, "createMaintenance", false))
+                    && flagOr(body.picked({ "createMaintenance" }), "createMaintenance", false))
                     values["maintenanceId"] = stored["maintenanceId"];
                 const ListScope orders = scope(session, "work-orders");
                 m_store.update(orders, id, values, context, saving(writer, booked));
                 // What the order computes (its total, the names of what it
                 // names) goes back as it was read, or as it reads now.
-                gate::requireComputedWrites(*orders.kind, body, stored,
+                gate::requireComputedWrites(*orders.kind, body.json(), stored,
                     m_store.read(orders, id, context).value_or(nlohmann::json()), &context.codec);
             });
             sendJson(res, 200, *m_store.read(scope(session, "work-orders"), id, context));
@@ -334,13 +338,13 @@ void WorkOrderRoutes::registerOn(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             order(session, id, workOrderEditRight);
-            const nlohmann::json body = bodyOf(req);
+            const BodyReading body = bodyOf(req);
             // The totals the page sends after each change of its lines: a
             // total it leaves out stays as it is.
             nlohmann::json values = nlohmann::json::object();
             for (const char *key : { "subtotal", "taxTotal" })
                 if (body.contains(key) && !body[key].is_null())
-                    values[key] = numberOr(body, key, 0);
+                    values[key] = numberOr(body.picked({ key }), key, 0);
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);
             if (!values.empty())

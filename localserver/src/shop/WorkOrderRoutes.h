@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/RecordRoutes.h"
+#include "shapes/BodyReading.h"
 
 #include <nlohmann/json.hpp>
 
@@ -84,12 +85,12 @@ private:
     nlohmann::json partLine(const Session &session, std::int64_t orderId, std::int64_t lineId);
     nlohmann::json serviceLine(const Session &session, std::int64_t orderId, std::int64_t lineId);
     nlohmann::json qbListId(const Session &session, std::int64_t orderId);
-    nlohmann::json header(const Session &session, const nlohmann::json &body, const nlohmann::json *stored);
+    nlohmann::json header(const Session &session, const BodyReading &body, const nlohmann::json *stored);
     // Whether it booked one.
-    bool makeMaintenance(
-        const Session &session, const ChangeAuthor &writer, nlohmann::json &values, const nlohmann::json *stored);
-    nlohmann::json partValues(const Session &session, const nlohmann::json &line);
-    nlohmann::json serviceValues(const Session &session, const nlohmann::json &line);
+    bool makeMaintenance(const Session &session, const ChangeAuthor &writer, nlohmann::json &values,
+        const nlohmann::json *stored);
+    nlohmann::json partValues(const Session &session, const BodyReading &line);
+    nlohmann::json serviceValues(const Session &session, const BodyReading &line);
     void setMechanics(const Session &session, std::int64_t lineId, const nlohmann::json &ids);
     // The lines go with their order, or with its warehouse: the rules left
     // out are named (the last line's lock; with the order, the approval too).

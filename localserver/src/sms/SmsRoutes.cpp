@@ -11,6 +11,7 @@
 #include "records/RecordId.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
@@ -275,11 +276,11 @@ void SmsRoutes::groups(const Session &session, httplib::Response &res)
 
 std::vector<std::string> SmsRoutes::readSend(const httplib::Request &req, std::string &body, bool bulk)
 {
-    const auto json = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!json || !json->is_object())
+    const BodyReading json = BodyReading::of(req);
+    if (!json.is_object())
         throw HttpError::badRequest("The body must be a JSON object.");
-    const auto to = json->find("to");
-    if (to == json->end() || !to->is_array() || to->empty())
+    const auto to = json.find("to");
+    if (to == json.end() || !to->is_array() || to->empty())
         throw HttpError::badRequest("\"to\" must list the numbers to text.");
     if (!bulk && to->size() != 1)
         throw HttpError::badRequest("A text message goes to one number; use send/smsBulk for more.");
@@ -291,8 +292,8 @@ std::vector<std::string> SmsRoutes::readSend(const httplib::Request &req, std::s
                 "\"" + (n.is_string() ? number : n.dump()) + "\" is not a valid phone number.");
         numbers.push_back(number);
     }
-    const auto text = json->find("body");
-    body = text != json->end() && text->is_string() ? text->get<std::string>() : std::string();
+    const auto text = json.find("body");
+    body = text != json.end() && text->is_string() ? text->get<std::string>() : std::string();
     if (std::all_of(body.begin(), body.end(), [](unsigned char c) { return std::isspace(c); }))
         throw HttpError::badRequest("The message is empty.");
     if (lengthOf(body) > maximumLength)

@@ -3,11 +3,11 @@
 #include "files/FileNames.h"
 #include "gate/Gate.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
+#include "shapes/BodyReading.h"
 #include "trailers/FleetRights.h"
 
 #include <httplib.h>
@@ -19,12 +19,12 @@
 namespace localserver {
 namespace {
 
-nlohmann::json trailerBodyOf(const httplib::Request &req)
+BodyReading trailerBodyOf(const httplib::Request &req)
 {
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
+    const BodyReading value = BodyReading::of(req);
+    if (!value.is_object())
         throw HttpError::badRequest("The request body must be a JSON object.");
-    return *value;
+    return value;
 }
 
 std::int64_t trailerIdOf(const nlohmann::json &value)
@@ -191,7 +191,7 @@ void TrailerRoutes::link(const RecordTarget &target, std::int64_t trailerId, con
 void TrailerRoutes::write(const Session &session, const RecordTarget &target, std::int64_t id,
     const httplib::Request &req, httplib::Response &res)
 {
-    nlohmann::json body = trailerBodyOf(req);
+    nlohmann::json body = trailerBodyOf(req).json();
     const nlohmann::json stored = id ? trailer(target.scope, id) : nlohmann::json();
     nlohmann::json dimension = body.value("dimension", nlohmann::json());
     body.erase("dimension");
@@ -319,7 +319,7 @@ bool TrailerRoutes::tabs(
     if (kind.path == "engine-hours" && method == "POST" && rest.empty()) {
         // A reefer's only, with hours of 0 or more: the kind's rules (EngineHoursKindRules).
         trailer({ m_store.kinds().find("trailers"), target.scope.tenantId, {}, 0 }, target.scope.ownerId);
-        nlohmann::json body = trailerBodyOf(req);
+        nlohmann::json body = trailerBodyOf(req).json();
         const auto context = m_companies.of(target.scope.tenantId).list();
         std::int64_t id = 0;
         m_store.transaction([&] { id = m_store.create(target.scope, body, context, &target.author); });

@@ -3,12 +3,12 @@
 #include "dispatch/TruckAssignmentRoutes.h"
 #include "gate/Gate.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/CompanyFlags.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
 #include "records/RecordQuery.h"
+#include "shapes/BodyReading.h"
 #include "trailers/FleetRights.h"
 #include "trucks/TruckKindRules.h"
 
@@ -41,12 +41,12 @@ const std::set<std::string> &truckLinkedTabs()
 // The keys of the document that are no stored field of the truck.
 constexpr const char *truckDocumentKeys[] = { "id", "truckGroups", "fuelCards", "transponders", "extraData" };
 
-nlohmann::json truckBodyOf(const httplib::Request &req)
+BodyReading truckBodyOf(const httplib::Request &req)
 {
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
+    const BodyReading value = BodyReading::of(req);
+    if (!value.is_object())
         throw HttpError::badRequest("The request body must be a JSON object.");
-    return *value;
+    return value;
 }
 
 nlohmann::json truckIdOrNull(std::int64_t id)
@@ -177,8 +177,8 @@ void TruckRoutes::save(const Session &session, const RecordTarget &target, std::
     const httplib::Request &req, httplib::Response &res)
 {
     (void)session;
-    const nlohmann::json body = truckBodyOf(req);
-    nlohmann::json fields = body;
+    const BodyReading body = truckBodyOf(req);
+    nlohmann::json fields = body.json();
     for (const char *key : truckDocumentKeys)
         fields.erase(key);
     if (body.contains("truckGroups")) {
@@ -200,9 +200,9 @@ void TruckRoutes::save(const Session &session, const RecordTarget &target, std::
     const auto context = m_companies.of(target.scope.tenantId).list();
     const std::int64_t saved = m_assignments.store(target, id, fields, req, [&](std::int64_t truckId) {
         if (body.contains("fuelCards"))
-            handOver(target, "fuel-cards", truckId, body["fuelCards"]);
+            handOver(target, "fuel-cards", truckId, body["fuelCards"].json());
         if (body.contains("transponders"))
-            handOver(target, "transponders", truckId, body["transponders"]);
+            handOver(target, "transponders", truckId, body["transponders"].json());
         if (fields.contains("dispatcherId")) {
             const nlohmann::json stored = *m_store.read(target.scope, truckId, context);
             const ListScope drivers = scopeOf(target.scope, "drivers");

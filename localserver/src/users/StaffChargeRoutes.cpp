@@ -2,9 +2,9 @@
 
 #include "auth/AccountStore.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -18,12 +18,12 @@ constexpr int userChargesEdit = 256;
 constexpr int userChargesDelete = 257;
 } // namespace staffChargeRight
 
-nlohmann::json staffChargeBodyOf(const httplib::Request &req)
+BodyReading staffChargeBodyOf(const httplib::Request &req)
 {
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
+    const BodyReading value = BodyReading::of(req);
+    if (!value.is_object())
         throw HttpError::badRequest("The request body must be a JSON object.");
-    return *value;
+    return value;
 }
 
 } // namespace
@@ -91,7 +91,7 @@ bool StaffChargeRoutes::owned(
         return false; // the generic delete
     // Its user, its company's name and a settled charge's lock are the
     // kind's rules (StaffChargeKindRules).
-    nlohmann::json body = staffChargeBodyOf(req);
+    nlohmann::json body = staffChargeBodyOf(req).json();
     body.erase("id");
     std::int64_t saved = id;
     m_store.transaction([&] {

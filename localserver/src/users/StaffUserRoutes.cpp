@@ -3,10 +3,10 @@
 #include "auth/AccountStore.h"
 #include "auth/EmailAddress.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
+#include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -211,10 +211,10 @@ bool StaffUserRoutes::handle(
 void StaffUserRoutes::save(const Session &session, const RecordTarget &target, std::int64_t id,
     const httplib::Request &req, httplib::Response &res)
 {
-    const auto parsed = JsonBody::parseValue(req.body);
-    if (!parsed || !parsed->is_object())
+    const BodyReading parsed = BodyReading::of(req);
+    if (!parsed.is_object())
         throw HttpError::badRequest("A record must be a JSON object.");
-    nlohmann::json fields = *parsed;
+    nlohmann::json fields = parsed.json();
     const auto context = m_companies.of(target.scope.tenantId).list();
     const std::string &tenantId = target.scope.tenantId;
     Database &db = m_store.database();
@@ -227,7 +227,7 @@ void StaffUserRoutes::save(const Session &session, const RecordTarget &target, s
                 throw HttpError::notFound("No users record " + std::to_string(id) + ".");
             current = currentSide(*record);
         }
-        const SystemSide wanted = wantedSide(current, *parsed);
+        const SystemSide wanted = wantedSide(current, parsed.json());
         if (changesSystemSide(current, wanted) && !StaffAccounts::mayEditSystemUsers(m_accounts, session))
             throw HttpError::forbidden(staffUserRefused);
         if (wanted.systemUser && wanted.email.empty())
