@@ -1,6 +1,7 @@
 #include "demo/DemoMileage.h"
 
 #include "database/Database.h"
+#include "demo/DemoFuelHours.h"
 #include "demo/DemoOrderStory.h"
 #include "demo/DemoWriter.h"
 #include "files/FileStore.h"
@@ -143,24 +144,29 @@ nlohmann::json milesOf(const std::vector<StateLeg> &legs, const RoadMiles &road,
     return states;
 }
 
-// The truck stop where the past loads buy their diesel in each state the
-// lanes cross.
+// The truck stop where the demo's loads buy their diesel in each state the
+// lanes and the live legs cross.
 struct FuelStop
 {
     const char *state, *city;
 };
-constexpr FuelStop fuelStops[] = { { "AL", "Birmingham" }, { "AR", "Little Rock" }, { "GA", "Atlanta" },
-    { "IL", "Joliet" }, { "IN", "Indianapolis" }, { "KS", "Emporia" }, { "KY", "Bowling Green" },
-    { "LA", "Shreveport" }, { "MO", "Springfield" }, { "MS", "Meridian" }, { "OH", "Columbus" },
-    { "OK", "Oklahoma City" }, { "TN", "Nashville" }, { "TX", "Dallas" } };
+constexpr FuelStop fuelStops[] = { { "AL", "Birmingham" }, { "AR", "Little Rock" }, { "CO", "Limon" },
+    { "GA", "Atlanta" }, { "IA", "Des Moines" }, { "IL", "Joliet" }, { "IN", "Indianapolis" }, { "KS", "Emporia" },
+    { "KY", "Bowling Green" }, { "LA", "Shreveport" }, { "MO", "Springfield" }, { "MS", "Meridian" },
+    { "NE", "Omaha" }, { "OH", "Columbus" }, { "OK", "Oklahoma City" }, { "TN", "Nashville" },
+    { "TX", "Dallas" }, { "WI", "Kenosha" } };
 
-std::string mileageFuelCityOf(const std::string &state)
+} // namespace
+
+std::string DemoMileage::fuelStopOf(const std::string &state)
 {
     for (const FuelStop &stop : fuelStops)
         if (state == stop.state)
             return stop.city;
     return {};
 }
+
+namespace {
 
 // A leg's diesel, bought by the truck's driver in each state the leg
 // crosses, as much as the miles there take at the truck's miles per gallon,
@@ -181,22 +187,20 @@ struct LegFuel
 void fuel(DemoWriter &w, const LegFuel &leg, const nlohmann::json &states, const std::string &endDay, int &serial)
 {
     const double price = 3.799;
-    int hour = 1;
+    int fills = 0;
     for (const nlohmann::json &share : states) {
         const double gallons = std::round(DemoWriter::number(share, "distance") / leg.mpg * 10) / 10;
         if (gallons <= 0)
             continue;
-        char invoice[32], time[32];
+        char invoice[32];
         std::snprintf(invoice, sizeof invoice, "NW-IF-%05d", ++serial);
-        std::snprintf(time, sizeof time, "T%02d:30:00Z", hour);
-        hour += 2;
         const std::string state = DemoWriter::text(share, "state");
         w.add("fuel-card-transactions",
             { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "70830500999" + leg.unit },
-                { "transactionDate", endDay + time }, { "invoice", invoice }, { "unit", leg.unit },
+                { "transactionDate", endDay + demoFuelTime(fills++) }, { "invoice", invoice }, { "unit", leg.unit },
                 { "truckId", leg.truck }, { "driverId", DemoWriter::keyOrNull(leg.driver) },
                 { "settlementSkipped", leg.driver && leg.paid ? "Paid" : "NoSkip" },
-                { "locationName", "Love's Travel Stop" }, { "city", mileageFuelCityOf(state) }, { "state", state },
+                { "locationName", "Love's Travel Stop" }, { "city", DemoMileage::fuelStopOf(state) }, { "state", state },
                 { "item", "ULSD" }, { "retailUnitPrice", 3.849 }, { "yourUnitPrice", price }, { "quantity", gallons },
                 { "amount", std::round(gallons * price * 100) / 100 },
                 { "total", std::round(gallons * price * 100) / 100 } });
@@ -360,7 +364,7 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
         bought.unit = units[k];
         bought.truck = truck;
         bought.driver = driver;
-        bought.mpg = std::max(DemoWriter::number(truckRecord, "mpG", 6.2), 1.0);
+        bought.mpg = DemoMileage::milesPerGallonOf(truckRecord);
         bought.paid = k == 3 || !latest;
         fuel(w, bought, outStates, DemoWriter::text(loaded, "dateTo").substr(0, 10), serial);
         fuel(w, bought, backStates, DemoWriter::text(empty, "dateTo").substr(0, 10), serial);
@@ -385,6 +389,19 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
 }
 
 } // namespace
+
+bool DemoMileage::pastLoad(const std::string &orderNumber)
+{
+    for (const PastTrip &trip : pastTrips())
+        if (trip.number == orderNumber)
+            return true;
+    return false;
+}
+
+double DemoMileage::milesPerGallonOf(const nlohmann::json &truck)
+{
+    return std::max(DemoWriter::number(truck, "mpG", 6.2), 1.0);
+}
 
 void DemoMileage::writeOrders(DemoWriter &w)
 {

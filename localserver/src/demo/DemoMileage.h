@@ -1,5 +1,9 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
+#include <string>
+
 namespace localserver {
 
 class CompanyContext;
@@ -26,6 +30,14 @@ class DemoMileage
 public:
     static void writeOrders(DemoWriter &w);
     static bool seed(RecordStore &store, CompanyContext &companies, FileStore &files);
+
+    // Whether the order is one of the past loads (their fuel is their own).
+    static bool pastLoad(const std::string &orderNumber);
+    // The miles a gallon a truck's legs burn: its own figure, else 6.2.
+    static double milesPerGallonOf(const nlohmann::json &truck);
+    // The town of the truck stop where the demo's trucks fuel in a state
+    // (empty for a state none of their legs crosses).
+    static std::string fuelStopOf(const std::string &state);
 };
 
 } // namespace localserver
