@@ -8,6 +8,7 @@
 #include "records/RecordStore.h"
 #include "reports/FuelGallons.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -79,7 +80,6 @@ LiveFuelBought liveFuelBought(DemoWriter &w)
 
 void writeLiveFuel(DemoWriter &w)
 {
-    const double price = 3.799;
     LiveFuelBought bought = liveFuelBought(w);
     std::map<std::pair<std::string, std::string>, int> fills; // by unit and day
     int serial = 0;
@@ -94,17 +94,14 @@ void writeLiveFuel(DemoWriter &w)
                 continue;
             char invoice[32];
             std::snprintf(invoice, sizeof invoice, "NW-LF-%05d", ++serial);
-            const double amount = std::round(gallons * price * 100) / 100;
+            DemoMileage::Diesel by;
+            by.unit = leg.unit;
+            by.truck = leg.truck;
+            by.driver = leg.driver;
+            by.paid = true;
             w.add("fuel-card-transactions",
-                { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "70830500999" + leg.unit },
-                    { "transactionDate", leg.endDay + demoFuelTime(fills[{ leg.unit, leg.endDay }]++) },
-                    { "invoice", invoice }, { "unit", leg.unit }, { "truckId", leg.truck },
-                    { "driverId", DemoWriter::keyOrNull(leg.driver) },
-                    { "settlementSkipped", leg.driver ? "Paid" : "NoSkip" },
-                    { "locationName", "Love's Travel Stop" }, { "city", DemoMileage::fuelStopOf(state) },
-                    { "state", state }, { "item", "ULSD" }, { "retailUnitPrice", 3.849 },
-                    { "yourUnitPrice", price }, { "quantity", gallons }, { "amount", amount },
-                    { "total", amount } });
+                DemoMileage::dieselBought(
+                    by, state, gallons, leg.endDay + demoFuelTime(fills[{ leg.unit, leg.endDay }]++), invoice));
         }
 }
 

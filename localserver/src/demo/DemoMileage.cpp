@@ -156,17 +156,13 @@ constexpr FuelStop fuelStops[] = { { "AL", "Birmingham" }, { "AR", "Little Rock"
     { "NE", "Omaha" }, { "OH", "Columbus" }, { "OK", "Oklahoma City" }, { "TN", "Nashville" },
     { "TX", "Dallas" }, { "WI", "Kenosha" } };
 
-} // namespace
-
-std::string DemoMileage::fuelStopOf(const std::string &state)
+std::string mileageFuelStopOf(const std::string &state)
 {
     for (const FuelStop &stop : fuelStops)
         if (state == stop.state)
             return stop.city;
     return {};
 }
-
-namespace {
 
 // A leg's diesel, bought by the truck's driver in each state the leg
 // crosses, as much as the miles there take at the truck's miles per gallon,
@@ -175,35 +171,19 @@ namespace {
 // load's with the next pay run: `paid` false). NW Dedicated's truck 104
 // fuels on the company's account: nothing of its diesel is held from its
 // driver's pay (paid, as what was paid outside a settlement is).
-struct LegFuel
+void fuel(DemoWriter &w, const DemoMileage::Diesel &leg, double mpg, const nlohmann::json &states,
+    const std::string &endDay, int &serial)
 {
-    std::string unit;
-    std::int64_t truck = 0;
-    std::int64_t driver = 0;
-    double mpg = 6.2;
-    bool paid = false;
-};
-
-void fuel(DemoWriter &w, const LegFuel &leg, const nlohmann::json &states, const std::string &endDay, int &serial)
-{
-    const double price = 3.799;
     int fills = 0;
     for (const nlohmann::json &share : states) {
-        const double gallons = std::round(DemoWriter::number(share, "distance") / leg.mpg * 10) / 10;
+        const double gallons = std::round(DemoWriter::number(share, "distance") / mpg * 10) / 10;
         if (gallons <= 0)
             continue;
         char invoice[32];
         std::snprintf(invoice, sizeof invoice, "NW-IF-%05d", ++serial);
-        const std::string state = DemoWriter::text(share, "state");
         w.add("fuel-card-transactions",
-            { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "70830500999" + leg.unit },
-                { "transactionDate", endDay + demoFuelTime(fills++) }, { "invoice", invoice }, { "unit", leg.unit },
-                { "truckId", leg.truck }, { "driverId", DemoWriter::keyOrNull(leg.driver) },
-                { "settlementSkipped", leg.driver && leg.paid ? "Paid" : "NoSkip" },
-                { "locationName", "Love's Travel Stop" }, { "city", DemoMileage::fuelStopOf(state) }, { "state", state },
-                { "item", "ULSD" }, { "retailUnitPrice", 3.849 }, { "yourUnitPrice", price }, { "quantity", gallons },
-                { "amount", std::round(gallons * price * 100) / 100 },
-                { "total", std::round(gallons * price * 100) / 100 } });
+            DemoMileage::dieselBought(leg, DemoWriter::text(share, "state"), gallons, endDay + demoFuelTime(fills++),
+                invoice));
     }
 }
 
@@ -360,14 +340,14 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
         demoorders::writeHistory(w, records);
         demoorders::writeOrderFields(w, records);
 
-        LegFuel bought;
+        DemoMileage::Diesel bought;
         bought.unit = units[k];
         bought.truck = truck;
         bought.driver = driver;
-        bought.mpg = DemoMileage::milesPerGallonOf(truckRecord);
         bought.paid = k == 3 || !latest;
-        fuel(w, bought, outStates, DemoWriter::text(loaded, "dateTo").substr(0, 10), serial);
-        fuel(w, bought, backStates, DemoWriter::text(empty, "dateTo").substr(0, 10), serial);
+        const double mpg = DemoMileage::milesPerGallonOf(truckRecord);
+        fuel(w, bought, mpg, outStates, DemoWriter::text(loaded, "dateTo").substr(0, 10), serial);
+        fuel(w, bought, mpg, backStates, DemoWriter::text(empty, "dateTo").substr(0, 10), serial);
         for (const StateLeg &leg : lane.loaded) {
             const Plaza *plaza = nullptr;
             for (const Plaza &p : plazas)
@@ -389,6 +369,19 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
 }
 
 } // namespace
+
+nlohmann::json DemoMileage::dieselBought(
+    const Diesel &by, const std::string &state, double gallons, const std::string &at, const std::string &invoice)
+{
+    const double price = 3.799;
+    const double amount = std::round(gallons * price * 100) / 100;
+    return { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "70830500999" + by.unit },
+        { "transactionDate", at }, { "invoice", invoice }, { "unit", by.unit }, { "truckId", by.truck },
+        { "driverId", DemoWriter::keyOrNull(by.driver) }, { "settlementSkipped", by.driver && by.paid ? "Paid" : "NoSkip" },
+        { "locationName", "Love's Travel Stop" }, { "city", mileageFuelStopOf(state) }, { "state", state },
+        { "item", "ULSD" }, { "retailUnitPrice", 3.849 }, { "yourUnitPrice", price }, { "quantity", gallons },
+        { "amount", amount }, { "total", amount } };
+}
 
 bool DemoMileage::pastLoad(const std::string &orderNumber)
 {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 
 namespace localserver {
@@ -35,9 +36,20 @@ public:
     static bool pastLoad(const std::string &orderNumber);
     // The miles a gallon a truck's legs burn: its own figure, else 6.2.
     static double milesPerGallonOf(const nlohmann::json &truck);
-    // The town of the truck stop where the demo's trucks fuel in a state
-    // (empty for a state none of their legs crosses).
-    static std::string fuelStopOf(const std::string &state);
+    // Who buys a truck's diesel: its unit, the truck, its driver (none: the
+    // company), and whether the purchase is paid already (no pay run holds
+    // it).
+    struct Diesel
+    {
+        std::string unit;
+        std::int64_t truck = 0;
+        std::int64_t driver = 0;
+        bool paid = false;
+    };
+    // A fuel-card transaction of ULSD as the demo's trucks buy it: at the
+    // Love's of the state they fuel in, the company's price.
+    static nlohmann::json dieselBought(const Diesel &by, const std::string &state, double gallons,
+        const std::string &at, const std::string &invoice);
 };
 
 } // namespace localserver
