@@ -454,11 +454,12 @@ TEST_F(MileageReports, ATrucksReportAddsUpItsOrdersTab)
 // Each past load's diesel is bought in the states its legs cross, as much as
 // the miles there take, so every demo truck's miles per gallon in each state
 // is a truck's (5 to 8) on the IFTA and mileage reports: over the past loads
-// before the live work (whose own purchases begin in the last four weeks)
-// and over each whole quarter of them, as the IFTA page offers quarters.
+// before the live work (whose own purchases, truck 104's on NW-2124's run
+// home the first, begin thirty days back) and over each whole quarter of
+// them, as the IFTA page offers quarters.
 TEST_F(MileageReports, EveryDemoTrucksMilesPerGallonInEachStateIsATrucks)
 {
-    const std::string last = client().day(-30, "UTC");
+    const std::string last = client().day(-31, "UTC");
     std::vector<std::pair<std::string, std::string>> periods = { { "2020-01-01", last } };
     int year = std::stoi(last.substr(0, 4)), quarter = (std::stoi(last.substr(5, 2)) - 1) / 3;
     static const char *const ends[] = { "03-31", "06-30", "09-30", "12-31" };
