@@ -573,37 +573,46 @@ TEST_P(MileageReportsOnADay, EveryTrucksFuelFitsItsMilesInEachState)
     }
 }
 
-// No fuel purchase of the demo is dated in the hour the company's clocks
-// (America/Chicago) pass twice when they fall back: its local time would
-// read two ways.
+// No fuel purchase or toll of the demo is dated (or posted) in the hour the
+// company's clocks (America/Chicago) pass twice when they fall back: its
+// local time would read two ways.
 TEST_P(MileageReportsOnADay, NoPurchaseInTheHourTheClocksPassTwice)
 {
     int checked = 0;
-    for (int page = 1;; ++page) {
-        const Reply list = get("fuel-card-transactions/list",
-            { { "fields", "id,invoice,transactionDate" }, { "limit", "500" }, { "page", std::to_string(page) } });
-        ASSERT_EQ(list.status, 200) << list.body;
-        for (const auto &row : list.json["items"]) {
-            const auto at = datetime::parseDateTime(row.value("transactionDate", std::string()), 0);
-            if (!at)
-                continue;
-            ++checked;
-            const std::int64_t seconds = *at / 1000;
-            EXPECT_EQ(TimeZone::offsetMinutes("America/Chicago", seconds - 3600),
-                TimeZone::offsetMinutes("America/Chicago", seconds + 3600))
-                << row.value("invoice", std::string()) << " at " << row["transactionDate"];
+    const std::pair<const char *, std::vector<const char *>> kinds[]
+        = { { "fuel-card-transactions", { "transactionDate" } }, { "tolls", { "transactionDate", "postDate" } } };
+    for (const auto &[kind, dates] : kinds)
+        for (int page = 1;; ++page) {
+            std::string fields = "id";
+            for (const char *date : dates)
+                fields += std::string(",") + date;
+            const Reply list = get(std::string(kind) + "/list",
+                { { "fields", fields }, { "limit", "500" }, { "page", std::to_string(page) } });
+            ASSERT_EQ(list.status, 200) << list.body;
+            for (const auto &row : list.json["items"])
+                for (const char *date : dates) {
+                    const auto at = datetime::parseDateTime(
+                        row.contains(date) && row[date].is_string() ? row[date].get<std::string>() : "", 0);
+                    if (!at)
+                        continue;
+                    ++checked;
+                    const std::int64_t seconds = *at / 1000;
+                    EXPECT_EQ(TimeZone::offsetMinutes("America/Chicago", seconds - 3600),
+                        TimeZone::offsetMinutes("America/Chicago", seconds + 3600))
+                        << kind << " " << row["id"] << " " << date << " " << row[date];
+                }
+            if (list.json["items"].size() < 500)
+                break;
         }
-        if (list.json["items"].size() < 500)
-            break;
-    }
     EXPECT_GT(checked, 100);
 }
 
-// A Sunday, a month's first day, a far day (itself the spring change) and a
-// week after the fall-back night, whose purchases of five days ago fall on it.
+// A Sunday, a month's first day, a far day (itself the spring change) and
+// days after the fall-back night, whose purchases and tolls of three and
+// five days ago fall on it.
 INSTANTIATE_TEST_SUITE_P(Days, MileageReportsOnADay,
     ::testing::Values("2027-01-03T12:00:00-06:00", "2027-04-01T12:00:00-05:00", "2031-03-09T12:00:00-05:00",
-        "2026-11-06T12:00:00-05:00"));
+        "2026-11-04T12:00:00-06:00", "2026-11-06T12:00:00-06:00"));
 
 // Comdata's credit CD-48213C returns the gallons it reverses: the IFTA,
 // mileage and trucks reports of the days around it count them off what

@@ -76,7 +76,7 @@ void demoDriverPayNorthwind(DemoWriter &w)
             { "amountUsed", 0 }, { "fee", 1.5 }, { "status", "Active" }, { "comments", "Not drawn yet" } });
     w.add("tolls",
         { { "driverId", maria }, { "truckId", DemoWriter::keyOrNull(w.find("trucks", "unitNumber", "101")) },
-            { "transactionDate", w.at(-4, "16:40:00Z") }, { "postDate", w.at(-3, "06:00:00Z") },
+            { "transactionDate", w.at(-4, "16:40:00Z") }, { "postDate", w.at(-3, "09:00:00Z") },
             { "plaza", "Chicago Skyway" }, { "location", "I-90 Skyway" },
             { "facilityAgency", "Chicago Skyway" }, { "amount", 12.4 }, { "transponder", "TX-101" } });
     // Dana: a phone plan her weekly recurring charge books at the next
