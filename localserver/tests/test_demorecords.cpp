@@ -752,11 +752,16 @@ TEST_F(DemoRecords, PastLoadsHoldTheirStatesMilesAndTheLatestAreUnpaid)
 
     const auto skippedOf = [&](const char *path, const std::string &truck, const std::string &from,
                                const std::string &to) {
+        // The load's own fuel ("NW-IF-" invoices): a purchase a driver or a
+        // provider made on the truck those days, or a live leg's, has its own.
+        const bool fuel = std::string(path) == "fuel-card-transactions";
         std::vector<std::string> marks;
         for (const auto &row : rowsOf(get(std::string(path) + "/list",
-                 { { "fields", "id,settlementSkipped,transactionDate,truckId" },
+                 { { "fields", fuel ? "id,settlementSkipped,transactionDate,truckId,invoice"
+                                    : "id,settlementSkipped,transactionDate,truckId" },
                      { "search", R"({"truckId": {"$eq": )" + truck + "}}" }, { "limit", "0" } })))
-            if (row.value("transactionDate", "") >= from && row.value("transactionDate", "") <= to)
+            if (row.value("transactionDate", "") >= from && row.value("transactionDate", "") <= to
+                && (!fuel || (row["invoice"].is_string() && row["invoice"].get<std::string>().rfind("NW-IF-", 0) == 0)))
                 marks.push_back(row.value("settlementSkipped", ""));
         return marks;
     };

@@ -1,10 +1,16 @@
 #include "RecordTest.h"
 
+#include "util/DateTimeText.h"
+#include "util/TimeZone.h"
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <thread>
+#include <tuple>
 
 namespace localserver::test {
 namespace {
@@ -448,11 +454,12 @@ TEST_F(MileageReports, ATrucksReportAddsUpItsOrdersTab)
 // Each past load's diesel is bought in the states its legs cross, as much as
 // the miles there take, so every demo truck's miles per gallon in each state
 // is a truck's (5 to 8) on the IFTA and mileage reports: over the past loads
-// before the live work (whose own purchases begin in the last four weeks)
-// and over each whole quarter of them, as the IFTA page offers quarters.
+// before the live work (whose own purchases, truck 104's on NW-2124's run
+// home the first, begin thirty days back) and over each whole quarter of
+// them, as the IFTA page offers quarters.
 TEST_F(MileageReports, EveryDemoTrucksMilesPerGallonInEachStateIsATrucks)
 {
-    const std::string last = client().day(-30, "UTC");
+    const std::string last = client().day(-31, "UTC");
     std::vector<std::pair<std::string, std::string>> periods = { { "2020-01-01", last } };
     int year = std::stoi(last.substr(0, 4)), quarter = (std::stoi(last.substr(5, 2)) - 1) / 3;
     static const char *const ends[] = { "03-31", "06-30", "09-30", "12-31" };
@@ -498,6 +505,168 @@ TEST_F(MileageReports, EveryDemoTrucksMilesPerGallonInEachStateIsATrucks)
         EXPECT_TRUE(plausible(mileage["mpgAverage"].get<double>())) << from << " " << mileage["mpgAverage"];
     }
     EXPECT_GE(periodsDriven, 4) << "the span and three whole quarters";
+}
+
+// The demo seeded on another day: the service's clock starts at the
+// moment the test names, and the demo's dates count from it.
+class MileageReportsOnADay : public MileageReports, public ::testing::WithParamInterface<const char *>
+{
+protected:
+    ServerOptions options() const override
+    {
+        ServerOptions o = MileageReports::options();
+        o.startAt = *datetime::parseDateTime(GetParam(), 0) / 1000;
+        return o;
+    }
+};
+
+// Every truck's fuel in each state fits the miles it drove there (3 to 12
+// miles a gallon, a truck's and then some) wherever it drove or bought any:
+// on the IFTA report of the last whole quarter and on the mileage report's
+// first period (the last fifteen days), the live legs, the purchases the
+// drivers and providers made on them and Comdata's credit included, for
+// every truck that has data in the period, whatever day the demo was seeded.
+TEST_P(MileageReportsOnADay, EveryTrucksFuelFitsItsMilesInEachState)
+{
+    const std::string today = client().day(0);
+    int year = std::stoi(today.substr(0, 4)), quarter = (std::stoi(today.substr(5, 2)) - 1) / 3 - 1;
+    if (quarter < 0) {
+        quarter = 3;
+        --year;
+    }
+    static const char *const firsts[] = { "-01-01", "-04-01", "-07-01", "-10-01" };
+    static const char *const lasts[] = { "-03-31", "-06-30", "-09-30", "-12-31" };
+    const std::string y = std::to_string(year);
+    const std::vector<std::tuple<std::string, std::string, std::string>> periods
+        = { { "ifta", y + firsts[quarter], y + lasts[quarter] }, { "mileage", client().day(-15), today } };
+    for (const auto &[report, from, to] : periods) {
+        httplib::Params query { { "dateFrom", from + "T00:00:00-06:00" }, { "dateTo", to + "T00:00:00-06:00" } };
+        std::set<std::string> ids;
+        for (const char *truck : { "101", "102", "103", "104" })
+            ids.insert(unit[truck]);
+        const Reply listed = get("trucks/short-list", { { "report", report }, { "dateFrom", from }, { "dateTo", to } });
+        ASSERT_EQ(listed.status, 200) << listed.body;
+        for (const auto &row : listed.json)
+            ids.insert(std::to_string(row["id"].get<std::int64_t>()));
+        for (const std::string &id : ids)
+            query.emplace("ids", id);
+        const nlohmann::json answer = run(report, query);
+        ASSERT_TRUE(answer.is_object()) << report << " " << from << ": " << answer.dump();
+        int driven = 0;
+        const auto fits = [&](const std::string &truck, const std::string &state, double miles, double gallons) {
+            if (miles <= 0 && gallons == 0)
+                return;
+            ++driven;
+            EXPECT_TRUE(gallons > 0 && miles / gallons >= 3 && miles / gallons <= 12)
+                << report << " " << from << " to " << to << ": truck " << truck << " in " << state << " drove "
+                << miles << " miles on " << gallons << " gallons";
+        };
+        if (report == "ifta")
+            for (const auto &truck : answer["fullReport"])
+                for (const auto &row : truck["truckReport"])
+                    fits(std::to_string(truck["truckId"].get<std::int64_t>()), row["state"], row["distanceDriven"],
+                        row["boughtGallons"]);
+        else
+            for (const auto &row : answer["data"])
+                fits(row["truckUnitNumber"], row["state"], row["totalMiles"], row["gallons"]);
+        EXPECT_GT(driven, 10) << report << " " << from;
+    }
+}
+
+// No fuel purchase or toll of the demo is dated (or posted) in the hour the
+// company's clocks (America/Chicago) pass twice when they fall back: its
+// local time would read two ways.
+TEST_P(MileageReportsOnADay, NoPurchaseInTheHourTheClocksPassTwice)
+{
+    int checked = 0;
+    const std::pair<const char *, std::vector<const char *>> kinds[]
+        = { { "fuel-card-transactions", { "transactionDate" } }, { "tolls", { "transactionDate", "postDate" } } };
+    for (const auto &[kind, dates] : kinds)
+        for (int page = 1;; ++page) {
+            std::string fields = "id";
+            for (const char *date : dates)
+                fields += std::string(",") + date;
+            const Reply list = get(std::string(kind) + "/list",
+                { { "fields", fields }, { "limit", "500" }, { "page", std::to_string(page) } });
+            ASSERT_EQ(list.status, 200) << list.body;
+            for (const auto &row : list.json["items"])
+                for (const char *date : dates) {
+                    const auto at = datetime::parseDateTime(
+                        row.contains(date) && row[date].is_string() ? row[date].get<std::string>() : "", 0);
+                    if (!at)
+                        continue;
+                    ++checked;
+                    const std::int64_t seconds = *at / 1000;
+                    EXPECT_EQ(TimeZone::offsetMinutes("America/Chicago", seconds - 3600),
+                        TimeZone::offsetMinutes("America/Chicago", seconds + 3600))
+                        << kind << " " << row["id"] << " " << date << " " << row[date];
+                }
+            if (list.json["items"].size() < 500)
+                break;
+        }
+    EXPECT_GT(checked, 100);
+}
+
+// A Sunday, a month's first day, a far day (itself the spring change) and
+// days after the fall-back night, whose purchases and tolls of three and
+// five days ago fall on it.
+INSTANTIATE_TEST_SUITE_P(Days, MileageReportsOnADay,
+    ::testing::Values("2027-01-03T12:00:00-06:00", "2027-04-01T12:00:00-05:00", "2031-03-09T12:00:00-05:00",
+        "2026-11-04T12:00:00-06:00", "2026-11-06T12:00:00-06:00"));
+
+// Comdata's credit CD-48213C returns the gallons it reverses: the IFTA,
+// mileage and trucks reports of the days around it count them off what
+// truck 101 bought, as its transaction keeps the unsigned figures its page
+// shows.
+TEST_F(MileageReports, ACreditReturnsItsGallons)
+{
+    const nlohmann::json rows = get("fuel-card-transactions/list",
+        { { "fields", "id,invoice,transactionDate,quantity,unit,state,type" }, { "limit", "0" } })
+                                    .json["items"];
+    const auto text = [](const nlohmann::json &row, const char *field) {
+        return row.contains(field) && row[field].is_string() ? row[field].get<std::string>() : std::string();
+    };
+    const auto credit = std::find_if(
+        rows.begin(), rows.end(), [&](const nlohmann::json &row) { return text(row, "invoice") == "CD-48213C"; });
+    ASSERT_NE(credit, rows.end());
+    const std::string day = (*credit)["transactionDate"].get<std::string>().substr(0, 10);
+    ASSERT_EQ((*credit)["unit"], "101");
+    ASSERT_EQ((*credit)["state"], "IL");
+    EXPECT_DOUBLE_EQ((*credit)["quantity"].get<double>(), 101.5);
+    // What truck 101 bought from three days before to that day, by its rows:
+    // in Illinois, and anywhere.
+    const std::string from = datetime::civilFromDays(*datetime::parseDateTime(day, 0) / 86400000 - 3);
+    double illinois = 0, anywhere = 0;
+    for (const auto &row : rows) {
+        const std::string date = text(row, "transactionDate").substr(0, 10);
+        if (text(row, "unit") != "101" || text(row, "type") != "Fuel" || date < from || date > day)
+            continue;
+        const double gallons = text(row, "invoice") == "CD-48213C" ? -101.5 : row["quantity"].get<double>();
+        anywhere += gallons;
+        if (text(row, "state") == "IL")
+            illinois += gallons;
+    }
+    const httplib::Params query { { "dateFrom", from + "T00:00:00-06:00" }, { "dateTo", day + "T00:00:00-06:00" },
+        { "ids", unit["101"] } };
+    const nlohmann::json ifta = run("ifta", query);
+    const nlohmann::json *truck = truckOf(ifta, unit["101"]);
+    ASSERT_TRUE(truck) << ifta.dump();
+    EXPECT_NEAR(byState(*truck)["IL"]["boughtGallons"].get<double>(), illinois, 0.0005);
+    int rowsSeen = 0;
+    const nlohmann::json mileage = run("mileage", query);
+    for (const auto &row : mileage["data"])
+        if (row["state"] == "IL") {
+            ++rowsSeen;
+            EXPECT_NEAR(row["gallons"].get<double>(), illinois, 0.0005);
+        }
+    const nlohmann::json trucks
+        = run("truck", { { "dateFrom", from }, { "dateTo", day }, { "byTruck", "true" }, { "ids", unit["101"] } });
+    for (const auto &row : trucks["shortReport"])
+        if (row.value("truckUnitNumber", std::string()) == "101") {
+            ++rowsSeen;
+            EXPECT_NEAR(row["fuelGallons"].get<double>(), anywhere, 0.0005);
+        }
+    EXPECT_EQ(rowsSeen, 2) << trucks.dump();
 }
 } // namespace
 } // namespace localserver::test

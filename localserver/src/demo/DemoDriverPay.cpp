@@ -57,8 +57,8 @@ void demoDriverPayNorthwind(DemoWriter &w)
 
     // Aisha's diesel, deducted from Khan Trucking LLC.
     w.add("fuel-card-transactions",
-        { { "driverId", aisha }, { "cardNumber", "7083" }, { "transactionDate", w.at(-3, "09:15:00Z") },
-            { "invoice", "FC-88120" }, { "unit", "103" }, { "city", "Joplin" }, { "state", "MO" },
+        { { "driverId", aisha }, { "cardNumber", "7083" }, { "transactionDate", w.at(-4, "09:15:00Z") },
+            { "invoice", "FC-88120" }, { "unit", "103" }, { "city", "Huntsville" }, { "state", "TX" },
             { "item", "ULSD" }, { "yourUnitPrice", 3.612 }, { "retailUnitPrice", 3.899 }, { "quantity", 110 },
             { "amount", 397.32 }, { "fees", 2.5 }, { "discount", 31.57 }, { "total", 368.25 },
             { "companyName", "Northwind Freight Lines" } });
@@ -76,7 +76,7 @@ void demoDriverPayNorthwind(DemoWriter &w)
             { "amountUsed", 0 }, { "fee", 1.5 }, { "status", "Active" }, { "comments", "Not drawn yet" } });
     w.add("tolls",
         { { "driverId", maria }, { "truckId", DemoWriter::keyOrNull(w.find("trucks", "unitNumber", "101")) },
-            { "transactionDate", w.at(-4, "16:40:00Z") }, { "postDate", w.at(-3, "06:00:00Z") },
+            { "transactionDate", w.at(-4, "16:40:00Z") }, { "postDate", w.at(-3, "09:00:00Z") },
             { "plaza", "Chicago Skyway" }, { "location", "I-90 Skyway" },
             { "facilityAgency", "Chicago Skyway" }, { "amount", 12.4 }, { "transponder", "TX-101" } });
     // Dana: a phone plan her weekly recurring charge books at the next

@@ -65,7 +65,7 @@ void pickers(DemoWriter &p)
     const std::int64_t maria = p.find("drivers", "lastName", "Lopez");
     const std::int64_t truck = p.find("trucks", "unitNumber", "101");
     p.add("tolls",
-        { { "transactionDate", p.day(-3) + "T07:15:00Z" }, { "postDate", p.day(-2) + "T00:00:00Z" },
+        { { "transactionDate", p.day(-3) + "T05:15:00Z" }, { "postDate", p.day(-2) + "T00:00:00Z" },
             { "amount", 12.75 }, { "transponder", "EZ-000120" }, { "driverId", DemoWriter::keyOrNull(maria) },
             { "truckId", DemoWriter::keyOrNull(truck) }, { "plaza", "Joliet Plaza 41" },
             { "location", "I-80 Tollway" }, { "facilityAgency", "Illinois Tollway" } });

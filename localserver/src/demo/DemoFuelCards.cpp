@@ -48,48 +48,51 @@ void transactions(DemoWriter &t)
                 { "item", "ULSD" }, { "retailUnitPrice", 3.899 }, { "yourUnitPrice", 3.849 },
                 { "quantity", 100 }, { "amount", 389.9 }, { "fees", 1.5 }, { "discount", 5 },
                 { "total", 386.4 }, { "truckId", truck101 }, { "driverGroups", groups } });
-        // Reported by EFS: the provider's discount is its own.
+        // Reported by EFS: the provider's discount is its own. Bought on
+        // NW-1011's run from Green Bay to Chicago, not settled since.
         t.update("fuel-card-transactions", hers[1],
             { { "type", "Fuel" }, { "provider", "EfsSOAP" }, { "fuelCardTransactionId", 55120 },
-                { "transactionDate", t.at(-5, "07:45:00Z") }, { "cardNumber", "7083050012340101" },
+                { "transactionDate", t.at(-24, "12:45:00Z") }, { "cardNumber", "7083050012340101" },
                 { "invoice", "EFS-55120" }, { "unit", "101" }, { "locationName", "Love's Travel Stop" },
-                { "city", "Effingham" }, { "state", "IL" }, { "item", "DSL" }, { "retailUnitPrice", 3.959 },
+                { "city", "Gurnee" }, { "state", "IL" }, { "item", "DSL" }, { "retailUnitPrice", 3.959 },
                 { "yourUnitPrice", 3.839 }, { "quantity", 120 }, { "amount", 475.08 }, { "fees", 0 },
                 { "discount", 14.4 }, { "originalDiscount", 14.4 }, { "total", 460.68 },
                 { "truckId", truck101 }, { "driverGroups", groups } });
     }
     // The diesel of two long empty runs, paid from the company's account
     // (nothing of it is held from the drivers' pay): truck 101's from Dallas
-    // to Green Bay for NW-1011, in Missouri, and truck 104's from Houston,
-    // where NW-1022 was not ready, to Omaha, in Oklahoma.
+    // to Green Bay for NW-1011, in Missouri, and truck 104's from Kansas City
+    // home to Dallas after NW-2124, in Texas. (Each purchase of a truck lies
+    // on a leg it drove that day, in a state the leg crossed; the live legs'
+    // fuel tops them up, see DemoLiveFuel.)
     if (const std::int64_t dana = t.find("drivers", "lastName", "Whitfield"),
         truck104 = t.find("trucks", "unitNumber", "104");
         dana && truck104)
         t.add("fuel-card-transactions",
             { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "7083050012340104" },
-                { "transactionDate", t.at(-3, "01:20:00Z") }, { "invoice", "NW-FC-1003" }, { "unit", "104" },
-                { "locationName", "Love's Travel Stop" }, { "city", "Oklahoma City" }, { "state", "OK" },
+                { "transactionDate", t.at(-30, "13:00:00Z") }, { "invoice", "NW-FC-1003" }, { "unit", "104" },
+                { "locationName", "Love's Travel Stop" }, { "city", "Denton" }, { "state", "TX" },
                 { "item", "ULSD" }, { "retailUnitPrice", 3.559 }, { "yourUnitPrice", 3.519 },
                 { "quantity", 150 }, { "amount", 533.85 }, { "fees", 0 }, { "discount", 6 },
                 { "total", 527.85 }, { "truckId", truck104 }, { "driverId", dana },
                 { "settlementSkipped", "Paid" } });
-    // Dana's diesel in Omaha before NW-1024, on her card and deducted in her
-    // next pay run: she has no fuel discount of her own, so the company's
-    // "Fuel Without Discount" decides whether its 6.00 off is hers.
+    // Dana's diesel on her way south with NW-2128, on her card and deducted
+    // in her next pay run: she has no fuel discount of her own, so the
+    // company's "Fuel Without Discount" decides whether its 6.00 off is hers.
     if (const std::int64_t dana = t.find("drivers", "lastName", "Whitfield"),
         truck104 = t.find("trucks", "unitNumber", "104");
         dana && truck104)
         t.add("fuel-card-transactions",
             { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "7083050012340104" },
-                { "transactionDate", t.at(-1, "13:10:00Z") }, { "invoice", "NW-FC-1004" }, { "unit", "104" },
-                { "locationName", "Pilot Travel Center" }, { "city", "Omaha" }, { "state", "NE" },
+                { "transactionDate", t.at(-18, "13:10:00Z") }, { "invoice", "NW-FC-1004" }, { "unit", "104" },
+                { "locationName", "Pilot Travel Center" }, { "city", "Effingham" }, { "state", "IL" },
                 { "item", "ULSD" }, { "retailUnitPrice", 3.619 }, { "yourUnitPrice", 3.569 },
                 { "quantity", 120 }, { "amount", 434.28 }, { "fees", 1.5 }, { "discount", 6 },
                 { "total", 429.78 }, { "truckId", truck104 }, { "driverId", dana } });
     if (maria && truck101)
         t.add("fuel-card-transactions",
             { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "7083050012340101" },
-                { "transactionDate", t.at(-26, "23:50:00Z") }, { "invoice", "NW-FC-1000" }, { "unit", "101" },
+                { "transactionDate", t.at(-25, "02:50:00Z") }, { "invoice", "NW-FC-1000" }, { "unit", "101" },
                 { "locationName", "Love's Travel Stop" }, { "city", "Springfield" }, { "state", "MO" },
                 { "item", "ULSD" }, { "retailUnitPrice", 3.729 }, { "yourUnitPrice", 3.689 },
                 { "quantity", 170 }, { "amount", 633.93 }, { "fees", 0 }, { "discount", 6.8 },

@@ -1,6 +1,7 @@
 #include "demo/DemoMileage.h"
 
 #include "database/Database.h"
+#include "demo/DemoFuelHours.h"
 #include "demo/DemoOrderStory.h"
 #include "demo/DemoWriter.h"
 #include "files/FileStore.h"
@@ -143,18 +144,19 @@ nlohmann::json milesOf(const std::vector<StateLeg> &legs, const RoadMiles &road,
     return states;
 }
 
-// The truck stop where the past loads buy their diesel in each state the
-// lanes cross.
+// The truck stop where the demo's loads buy their diesel in each state the
+// lanes and the live legs cross.
 struct FuelStop
 {
     const char *state, *city;
 };
-constexpr FuelStop fuelStops[] = { { "AL", "Birmingham" }, { "AR", "Little Rock" }, { "GA", "Atlanta" },
-    { "IL", "Joliet" }, { "IN", "Indianapolis" }, { "KS", "Emporia" }, { "KY", "Bowling Green" },
-    { "LA", "Shreveport" }, { "MO", "Springfield" }, { "MS", "Meridian" }, { "OH", "Columbus" },
-    { "OK", "Oklahoma City" }, { "TN", "Nashville" }, { "TX", "Dallas" } };
+constexpr FuelStop fuelStops[] = { { "AL", "Birmingham" }, { "AR", "Little Rock" }, { "CO", "Limon" },
+    { "GA", "Atlanta" }, { "IA", "Des Moines" }, { "IL", "Joliet" }, { "IN", "Indianapolis" }, { "KS", "Emporia" },
+    { "KY", "Bowling Green" }, { "LA", "Shreveport" }, { "MO", "Springfield" }, { "MS", "Meridian" },
+    { "NE", "Omaha" }, { "OH", "Columbus" }, { "OK", "Oklahoma City" }, { "TN", "Nashville" },
+    { "TX", "Dallas" }, { "WI", "Kenosha" } };
 
-std::string mileageFuelCityOf(const std::string &state)
+std::string mileageFuelStopOf(const std::string &state)
 {
     for (const FuelStop &stop : fuelStops)
         if (state == stop.state)
@@ -169,37 +171,19 @@ std::string mileageFuelCityOf(const std::string &state)
 // load's with the next pay run: `paid` false). NW Dedicated's truck 104
 // fuels on the company's account: nothing of its diesel is held from its
 // driver's pay (paid, as what was paid outside a settlement is).
-struct LegFuel
+void fuel(DemoWriter &w, const DemoMileage::Diesel &leg, double mpg, const nlohmann::json &states,
+    const std::string &endDay, int &serial)
 {
-    std::string unit;
-    std::int64_t truck = 0;
-    std::int64_t driver = 0;
-    double mpg = 6.2;
-    bool paid = false;
-};
-
-void fuel(DemoWriter &w, const LegFuel &leg, const nlohmann::json &states, const std::string &endDay, int &serial)
-{
-    const double price = 3.799;
-    int hour = 1;
+    int fills = 0;
     for (const nlohmann::json &share : states) {
-        const double gallons = std::round(DemoWriter::number(share, "distance") / leg.mpg * 10) / 10;
+        const double gallons = std::round(DemoWriter::number(share, "distance") / mpg * 10) / 10;
         if (gallons <= 0)
             continue;
-        char invoice[32], time[32];
+        char invoice[32];
         std::snprintf(invoice, sizeof invoice, "NW-IF-%05d", ++serial);
-        std::snprintf(time, sizeof time, "T%02d:30:00Z", hour);
-        hour += 2;
-        const std::string state = DemoWriter::text(share, "state");
         w.add("fuel-card-transactions",
-            { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "70830500999" + leg.unit },
-                { "transactionDate", endDay + time }, { "invoice", invoice }, { "unit", leg.unit },
-                { "truckId", leg.truck }, { "driverId", DemoWriter::keyOrNull(leg.driver) },
-                { "settlementSkipped", leg.driver && leg.paid ? "Paid" : "NoSkip" },
-                { "locationName", "Love's Travel Stop" }, { "city", mileageFuelCityOf(state) }, { "state", state },
-                { "item", "ULSD" }, { "retailUnitPrice", 3.849 }, { "yourUnitPrice", price }, { "quantity", gallons },
-                { "amount", std::round(gallons * price * 100) / 100 },
-                { "total", std::round(gallons * price * 100) / 100 } });
+            DemoMileage::dieselBought(leg, DemoWriter::text(share, "state"), gallons, endDay + demoFuelTime(fills++),
+                invoice));
     }
 }
 
@@ -356,14 +340,14 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
         demoorders::writeHistory(w, records);
         demoorders::writeOrderFields(w, records);
 
-        LegFuel bought;
+        DemoMileage::Diesel bought;
         bought.unit = units[k];
         bought.truck = truck;
         bought.driver = driver;
-        bought.mpg = std::max(DemoWriter::number(truckRecord, "mpG", 6.2), 1.0);
         bought.paid = k == 3 || !latest;
-        fuel(w, bought, outStates, DemoWriter::text(loaded, "dateTo").substr(0, 10), serial);
-        fuel(w, bought, backStates, DemoWriter::text(empty, "dateTo").substr(0, 10), serial);
+        const double mpg = DemoMileage::milesPerGallonOf(truckRecord);
+        fuel(w, bought, mpg, outStates, DemoWriter::text(loaded, "dateTo").substr(0, 10), serial);
+        fuel(w, bought, mpg, backStates, DemoWriter::text(empty, "dateTo").substr(0, 10), serial);
         for (const StateLeg &leg : lane.loaded) {
             const Plaza *plaza = nullptr;
             for (const Plaza &p : plazas)
@@ -385,6 +369,32 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
 }
 
 } // namespace
+
+nlohmann::json DemoMileage::dieselBought(
+    const Diesel &by, const std::string &state, double gallons, const std::string &at, const std::string &invoice)
+{
+    const double price = 3.799;
+    const double amount = std::round(gallons * price * 100) / 100;
+    return { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "70830500999" + by.unit },
+        { "transactionDate", at }, { "invoice", invoice }, { "unit", by.unit }, { "truckId", by.truck },
+        { "driverId", DemoWriter::keyOrNull(by.driver) }, { "settlementSkipped", by.driver && by.paid ? "Paid" : "NoSkip" },
+        { "locationName", "Love's Travel Stop" }, { "city", mileageFuelStopOf(state) }, { "state", state },
+        { "item", "ULSD" }, { "retailUnitPrice", 3.849 }, { "yourUnitPrice", price }, { "quantity", gallons },
+        { "amount", amount }, { "total", amount } };
+}
+
+bool DemoMileage::pastLoad(const std::string &orderNumber)
+{
+    for (const PastTrip &trip : pastTrips())
+        if (trip.number == orderNumber)
+            return true;
+    return false;
+}
+
+double DemoMileage::milesPerGallonOf(const nlohmann::json &truck)
+{
+    return std::max(DemoWriter::number(truck, "mpG", 6.2), 1.0);
+}
 
 void DemoMileage::writeOrders(DemoWriter &w)
 {

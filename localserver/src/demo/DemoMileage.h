@@ -1,5 +1,10 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+
 namespace localserver {
 
 class CompanyContext;
@@ -26,6 +31,25 @@ class DemoMileage
 public:
     static void writeOrders(DemoWriter &w);
     static bool seed(RecordStore &store, CompanyContext &companies, FileStore &files);
+
+    // Whether the order is one of the past loads (their fuel is their own).
+    static bool pastLoad(const std::string &orderNumber);
+    // The miles a gallon a truck's legs burn: its own figure, else 6.2.
+    static double milesPerGallonOf(const nlohmann::json &truck);
+    // Who buys a truck's diesel: its unit, the truck, its driver (none: the
+    // company), and whether the purchase is paid already (no pay run holds
+    // it).
+    struct Diesel
+    {
+        std::string unit;
+        std::int64_t truck = 0;
+        std::int64_t driver = 0;
+        bool paid = false;
+    };
+    // A fuel-card transaction of ULSD as the demo's trucks buy it: at the
+    // Love's of the state they fuel in, the company's price.
+    static nlohmann::json dieselBought(const Diesel &by, const std::string &state, double gallons,
+        const std::string &at, const std::string &invoice);
 };
 
 } // namespace localserver

@@ -61,18 +61,19 @@ void comdata(DemoWriter &t)
 
 void fleetOne(DemoWriter &t)
 {
-    const std::string date = t.at(-2, "11:40:00Z");
+    // Truck 102 on NW-1023, from Omaha to Indianapolis.
+    const std::string date = t.at(-18, "11:40:00Z");
     reported(t, "FleetOne",
         { { "id", 30518 }, { "cardNumber", "70881234" }, { "date", date }, { "unitNumber", "102" },
-            { "truckStopNumber", "04417" }, { "truckStopName", "TA Gary" }, { "truckStopCity", "Gary" },
-            { "truckStopState", "IN" }, { "dieselGallons", 150.5 }, { "dieselAmount", 602.0 },
+            { "truckStopNumber", "04417" }, { "truckStopName", "TA Joliet" }, { "truckStopCity", "Joliet" },
+            { "truckStopState", "IL" }, { "dieselGallons", 150.5 }, { "dieselAmount", 602.0 },
             { "reeferGallons", 12.25 }, { "reeferAmount", 45.33 }, { "productCode1", "7" },
             { "productAmount1", 38.5 }, { "productCode2", "5" }, { "productAmount2", 12 },
             { "productCode3", "" }, { "productAmount3", 0 }, { "discount", 15.05 },
             { "fuelRelatedFees", 1.25 }, { "cashAdvance", 0 }, { "cashAdvanceFees", 0 }, { "netPPU", 3.9 },
             { "totalAmount", 684.03 } },
         { { "cardNumber", "70881234" }, { "transactionDate", date }, { "invoice", "FO-30518" },
-            { "unit", "102" }, { "locationName", "TA Gary" }, { "city", "Gary" }, { "state", "IN" },
+            { "unit", "102" }, { "locationName", "TA Joliet" }, { "city", "Joliet" }, { "state", "IL" },
             { "item", "ULSD" }, { "retailUnitPrice", 4.0 }, { "yourUnitPrice", 3.9 }, { "quantity", 150.5 },
             { "amount", 602.0 }, { "fees", 1.25 }, { "discount", 15.05 } });
 }
@@ -95,12 +96,13 @@ void relay(DemoWriter &t)
 
 void motive(DemoWriter &t)
 {
-    // Diesel and DEF: the third item group stays empty.
-    const std::string date = t.at(-1, "08:20:00Z");
+    // Diesel and DEF: the third item group stays empty. Truck 103 on its
+    // way home to Chicago with NW-2123.
+    const std::string date = t.at(-27, "12:20:00Z");
     reported(t, "Motive",
         { { "id", 1207 }, { "transactionDate", date }, { "cardNumber", "MTV00902214" },
             { "driverName", "Daniel Brooks" }, { "vehicleId", "103" },
-            { "merchantName", "Flying J Travel Center" }, { "merchantCity", "Rochelle" },
+            { "merchantName", "Flying J Travel Center" }, { "merchantCity", "Kankakee" },
             { "merchantState", "IL" }, { "invoiceNumber", "FJ-556120" }, { "category1", "Fuel" },
             { "category2", "DEF" }, { "category3", "" }, { "description1", "Diesel #2 ultra low sulfur" },
             { "description2", "Diesel exhaust fluid, bulk" }, { "description3", "" },
@@ -110,7 +112,7 @@ void motive(DemoWriter &t)
             { "quantity2", 5.68 }, { "quantity3", 0 }, { "pricePerUnit1", 4.0 }, { "pricePerUnit2", 4.0 },
             { "pricePerUnit3", 0 }, { "yourPrice1", 3.9 }, { "yourPrice2", 4.0 }, { "yourPrice3", 0 } },
         { { "cardNumber", "MTV00902214" }, { "transactionDate", date }, { "invoice", "MT-1207" },
-            { "unit", "103" }, { "locationName", "Flying J Travel Center" }, { "city", "Rochelle" },
+            { "unit", "103" }, { "locationName", "Flying J Travel Center" }, { "city", "Kankakee" },
             { "state", "IL" }, { "item", "ULSD" }, { "retailUnitPrice", 4.0 }, { "yourUnitPrice", 3.9 },
             { "quantity", 124.0 }, { "amount", 496.0 }, { "fees", 0 }, { "discount", 12.4 } });
 }
@@ -121,9 +123,9 @@ void efs(DemoWriter &t)
     if (const std::int64_t soap = t.find("fuel-card-transactions", "invoice", "EFS-55120")) {
         const std::int64_t original = t.add("fuel-card-provider-transactions",
             { { "transaction",
-                { { "id", 55120 }, { "cardNumber", "7083050012340101" }, { "transactionDate", t.day(-5) },
+                { { "id", 55120 }, { "cardNumber", "7083050012340101" }, { "transactionDate", t.day(-24) },
                     { "invoice", "EFS-55120" }, { "unit", "101" }, { "locationName", "Love's Travel Stop" },
-                    { "city", "Effingham" }, { "state", "IL" }, { "fees", 0 }, { "item", "DSL" },
+                    { "city", "Gurnee" }, { "state", "IL" }, { "fees", 0 }, { "item", "DSL" },
                     { "unitPrice", 3.839 }, { "retailUnitPrice", 3.959 }, { "quantity", 120 },
                     { "amount", 460.68 }, { "discount", 14.4 }, { "retailAmount", 475.08 },
                     { "useType", 1 } } } });
@@ -145,52 +147,54 @@ void efs(DemoWriter &t)
 
 void compass(DemoWriter &t)
 {
-    const std::string date = t.at(-6, "18:10:00Z");
+    // Truck 104 coming home to Chicago with NW-2128.
+    const std::string date = t.at(-16, "14:10:00Z");
     reported(t, "Compass",
         { { "id", 22190 }, { "transactionDate", date }, { "cardNumber", "60115523" },
-            { "invoice", "CP-22190" }, { "unit", "104" }, { "city", "Kenosha" }, { "state", "WI" },
+            { "invoice", "CP-22190" }, { "unit", "104" }, { "city", "Peotone" }, { "state", "IL" },
             { "fee", 1.5 }, { "amount", 388.5 }, { "discount", 7.77 }, { "reeferAmount", 0 },
             { "reeferDiscount", 0 }, { "additive", 18.9 }, { "cash", 0 }, { "carrierCashAdvanceFee", 0 },
             { "oil", 0 }, { "other", 0 }, { "ppg", 3.7 }, { "quantity", 105.0 }, { "defQuantity", 4.5 },
             { "defppg", 4.2 }, { "reeferQuantity", 0 }, { "reeferPpg", 0 }, { "totalToPay", 401.13 },
             { "costPlusDiscount", 0.12 } },
         { { "cardNumber", "60115523" }, { "transactionDate", date }, { "invoice", "CP-22190" },
-            { "unit", "104" }, { "city", "Kenosha" }, { "state", "WI" }, { "item", "ULSD" },
+            { "unit", "104" }, { "city", "Peotone" }, { "state", "IL" }, { "item", "ULSD" },
             { "retailUnitPrice", 3.7 }, { "yourUnitPrice", 3.626 }, { "quantity", 105.0 },
             { "amount", 388.5 }, { "fees", 1.5 }, { "discount", 7.77 } });
 }
 
 void loves(DemoWriter &t)
 {
-    const std::string date = t.at(-4, "13:55:00Z");
+    // Truck 102 on its way home to Dallas with NW-2122.
+    const std::string date = t.at(-24, "13:55:00Z");
     reported(t, "LOVEs",
-        { { "id", 90311 }, { "transactionDate", date }, { "cardNumber", "LV5512" }, { "unit", "105" },
+        { { "id", 90311 }, { "transactionDate", date }, { "cardNumber", "LV5512" }, { "unit", "102" },
             { "cardholderName", "Northwind Freight Lines" }, { "driverCode", 1042 },
-            { "product1Description", "Wiper blades" }, { "truckStop", "Love's #311" }, { "city", "Rochelle" },
-            { "state", "IL" }, { "discount", 8.2 }, { "totalAmountDue", 471.24 },
+            { "product1Description", "Wiper blades" }, { "truckStop", "Love's #311" },
+            { "city", "Sulphur Springs" }, { "state", "TX" }, { "discount", 8.2 }, { "totalAmountDue", 471.24 },
             { "dieselGrossCost", 451.2 }, { "reeferCost", 0 }, { "defCost", 14.24 }, { "oilCost", 0 },
             { "fee", 1.0 }, { "cashAdvanceAmount", 0 }, { "cashAdvanceCharges", 0 },
             { "product1Amount", 13.0 }, { "dieselGallons", 112.8 }, { "reeferGallons", 0 },
             { "defGallons", 3.4 }, { "quartsOfOil", 0 } },
         { { "cardNumber", "LV5512" }, { "transactionDate", date }, { "invoice", "LV-90311" },
-            { "unit", "105" }, { "locationName", "Love's #311" }, { "city", "Rochelle" }, { "state", "IL" },
-            { "item", "ULSD" }, { "retailUnitPrice", 4.0 }, { "yourUnitPrice", 3.927 }, { "quantity", 112.8 },
+            { "unit", "102" }, { "locationName", "Love's #311" }, { "city", "Sulphur Springs" },
+            { "state", "TX" }, { "item", "ULSD" }, { "retailUnitPrice", 4.0 }, { "yourUnitPrice", 3.927 }, { "quantity", 112.8 },
             { "amount", 451.2 }, { "fees", 1.0 }, { "discount", 8.2 } });
     // Love's sent the purchase without its own id: no original to show.
-    const std::string later = t.at(-4, "14:05:00Z");
+    const std::string later = t.at(-24, "14:05:00Z");
     reported(t, "LOVEs",
-        { { "id", 0 }, { "transactionDate", later }, { "cardNumber", "LV5512" }, { "unit", "105" },
+        { { "id", 0 }, { "transactionDate", later }, { "cardNumber", "LV5512" }, { "unit", "102" },
             { "truckStop", "Love's #311" }, { "dieselGrossCost", 24.0 }, { "dieselGallons", 6.0 } },
         { { "type", "NonFuel" }, { "cardNumber", "LV5512" }, { "transactionDate", later },
-            { "invoice", "LV-90312" }, { "unit", "105" }, { "locationName", "Love's #311" },
-            { "city", "Rochelle" }, { "state", "IL" }, { "retailUnitPrice", 4.0 }, { "yourUnitPrice", 4.0 },
+            { "invoice", "LV-90312" }, { "unit", "102" }, { "locationName", "Love's #311" },
+            { "city", "Sulphur Springs" }, { "state", "TX" }, { "retailUnitPrice", 4.0 }, { "yourUnitPrice", 4.0 },
             { "quantity", 6.0 }, { "amount", 24.0 }, { "fees", 0 }, { "discount", 0 } });
 }
 
 void tcs(DemoWriter &t)
 {
     // Every value TCS reports, each its own.
-    const std::string date = t.at(-2, "06:30:00Z");
+    const std::string date = t.at(-2, "09:30:00Z");
     reported(t, "TcsIMAP",
         { { "id", 71002 }, { "transactionDate", date }, { "cardNumber", "TCS0019921" },
             { "unitNumber", "101" }, { "driverName", "Maria Lopez" }, { "trailerNumber", "53-118" },
@@ -211,7 +215,8 @@ void tcs(DemoWriter &t)
 
 void pilotFlyingJ(DemoWriter &t)
 {
-    const std::string date = t.at(-1, "19:45:00Z");
+    // Truck 104 on its way home to Chicago with NW-2128.
+    const std::string date = t.at(-16, "03:45:00Z");
     reported(t, "PilotFlyJ",
         { { "id", 66093 }, { "transactionDate", date }, { "cardNumber", "PFJ7712" },
             { "cardDescription", "Northwind Truck 104" }, { "storeCity", "Gary" }, { "storeState", "IN" },
@@ -229,7 +234,8 @@ void quikq(DemoWriter &t)
 {
     // QuikQ's texts as QuikQ sent them: the state in lower case, the name
     // with leading blanks.
-    const std::string date = t.at(-3, "21:10:00Z");
+    // Truck 102 on NW-1003's empty run from St. Louis to Green Bay.
+    const std::string date = t.at(-1, "08:40:00Z");
     reported(t, "QuikqIMAP",
         { { "id", 40771 }, { "transactionDate", date }, { "cardNumber", "QQ40001234" },
             { "unitNumber", "102" }, { "driverName", "   Aisha Khan" }, { "trailerNumber", "53-330" },

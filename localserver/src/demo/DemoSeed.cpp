@@ -12,6 +12,7 @@
 #include "demo/DemoLoadBoards.h"
 #include "demo/DemoMessaging.h"
 #include "demo/DemoReports.h"
+#include "demo/DemoLiveFuel.h"
 #include "demo/DemoMileage.h"
 #include "demo/DemoRevenueReports.h"
 #include "demo/DemoCompanies.h"
@@ -146,6 +147,8 @@ bool DemoSeed::seed(const Services &s)
         { "fuel cards", [&] { return DemoFuelCards::seed(store, companies); } },
         // The providers' objects behind transactions of the fuel-card side.
         { "provider transactions", [&] { return DemoProviderTransactions::seed(store, companies); } },
+        // The live legs' diesel, less what the purchases above bought on them.
+        { "live legs' fuel", [&] { return DemoLiveFuel::seed(store, companies); } },
         { "carrier and staff pay runs", [&] { return DemoPayeePay::seed(store, companies); } },
         // The trailer reports' drops, at the places and on the trailers above,
         // and the legs of NW-1004 that Maria's settlements paid.

@@ -1,6 +1,7 @@
 #include "reports/FleetMiles.h"
 
 #include "maps/MovementStateMiles.h"
+#include "reports/FuelGallons.h"
 
 #include <algorithm>
 #include <cctype>
@@ -214,13 +215,15 @@ std::vector<TruckFigures> fleetFigures(Database &db, const std::string &tenantId
                 add(it->second, leg.empty, leg.states);
         }
 
-    std::string fuelSql = "SELECT unit, upper(state), SUM(quantity) FROM rec_fuel_card_transactions "
-                          "WHERE tenant_id = ?1 AND type = 'Fuel' AND COALESCE(state, '') <> ''";
+    // A credit returns the gallons it reverses (see fuelGallonsSql).
+    std::string fuelSql = "SELECT f.unit, upper(f.state), SUM(" + fuelGallonsSql("f")
+        + ") FROM rec_fuel_card_transactions f "
+          "WHERE f.tenant_id = ?1 AND f.type = 'Fuel' AND COALESCE(f.state, '') <> ''";
     if (period.from)
-        fuelSql += " AND substr(\"transactionDate\", 1, 10) >= ?2";
+        fuelSql += " AND substr(f.\"transactionDate\", 1, 10) >= ?2";
     if (period.to)
-        fuelSql += " AND substr(\"transactionDate\", 1, 10) <= ?3";
-    fuelSql += " GROUP BY unit, upper(state)";
+        fuelSql += " AND substr(f.\"transactionDate\", 1, 10) <= ?3";
+    fuelSql += " GROUP BY f.unit, upper(f.state)";
     Statement fuel = db.prepare(fuelSql);
     fuel.bind(1, tenantId);
     if (period.from)

@@ -2,6 +2,7 @@
 #include "http/HttpError.h"
 #include "jobs/JobQueue.h"
 #include "reports/DispatchReport.h"
+#include "reports/FuelGallons.h"
 
 #include <cstdio>
 #include <map>
@@ -214,12 +215,15 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
                 "FROM rec_express_codes WHERE tenant_id = ?1 AND COALESCE(void, 0) = 0 "
                 "AND substr(\"issuedDate\", 1, 10) BETWEEN ?2 AND ?3 GROUP BY \"truckId\"",
                 tenant, from, to, 2);
+            // A credit (see fuelGallonsSql) returns its money and gallons.
+            const std::string spent = "(CASE WHEN " + fuelCreditSql("f") + " THEN -ABS(COALESCE(f.total, 0)) "
+                "ELSE COALESCE(f.total, 0) END)";
             const std::map<std::int64_t, std::vector<double>> fuel = sums(db,
-                "SELECT t.id, SUM(COALESCE(f.total, 0)), "
-                "SUM(CASE WHEN COALESCE(f.\"paidByDriver\", 0) <> 0 THEN COALESCE(f.total, 0) END), "
+                "SELECT t.id, SUM(" + spent + "), "
+                "SUM(CASE WHEN COALESCE(f.\"paidByDriver\", 0) <> 0 THEN " + spent + " END), "
                 // The gallons are the truck's own fuel, as the mileage report
                 // counts them; reefer fuel and other items are money only.
-                "SUM(CASE WHEN f.type = 'Fuel' THEN COALESCE(f.quantity, 0) END) "
+                "SUM(CASE WHEN f.type = 'Fuel' THEN " + fuelGallonsSql("f") + " END) "
                 "FROM rec_fuel_card_transactions f "
                 "JOIN rec_trucks t ON t.tenant_id = f.tenant_id AND t.\"unitNumber\" = f.unit "
                 "WHERE f.tenant_id = ?1 AND substr(f.\"transactionDate\", 1, 10) BETWEEN ?2 AND ?3 GROUP BY "
