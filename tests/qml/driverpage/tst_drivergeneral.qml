@@ -6,6 +6,7 @@ import ferrow.models
 import ferrow.testing
 import qml
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The driver window's General tab against the local service: a new driver
 // and its ID, the pay method rules with Active and the financial rights,
@@ -443,6 +444,7 @@ TestCase {
         const page = window.page;
         const photo = general(window).photo;
         const model = page.editModel;
+        Settle.idle(testCase, "the driver's page");
         verify(photo.enabled);
         verify(photo.placeholder.visible);
         verify(!photo.hasPhoto);
@@ -461,7 +463,7 @@ TestCase {
         model.addPhoto(red);
         verify(photo.photo.visible);
         model.addPhoto(red);
-        tryVerify(() => TestServer.requestCount("drivers/" + id + "/photo", "POST") >= 1, 10000);
+        Settle.idle(testCase, "the upload");
         compare(TestServer.requestCount("drivers/" + id + "/photo", "POST"), 1);
         // A refused upload shows why and the former photo; the same file may be tried again.
         const blue = DriverFixture.pictureFile("blue.jpg", 300, 300, "#2244cc", "JPEG");
@@ -472,10 +474,12 @@ TestCase {
             });
         const before = model.driverPhoto;
         model.addPhoto(blue);
-        tryCompare(page.messageNotifier, "text", "Photo storage is full", 10000);
-        tryVerify(() => model.driverPhoto.byteLength === before.byteLength, 5000);
+        Settle.idle(testCase, "the refused upload");
+        compare(page.messageNotifier.text, "Photo storage is full");
+        compare(model.driverPhoto.byteLength, before.byteLength);
         model.addPhoto(blue);
-        tryVerify(() => TestServer.requestCount("drivers/" + id + "/photo", "POST") === 3, 10000);
+        Settle.idle(testCase, "the upload tried again");
+        compare(TestServer.requestCount("drivers/" + id + "/photo", "POST"), 3);
         // Delete: the placeholder is back and the entry goes.
         verify(photo.hasPhoto);
         photo.photoContextMenu.popup(photo, 10, 10);
@@ -486,7 +490,40 @@ TestCase {
         photo.photoContextMenu.close();
         verify(photo.placeholder.visible);
         verify(!photo.hasPhoto);
-        tryVerify(() => TestServer.requestCount("drivers/" + id + "/photo", "DELETE") === 1, 10000);
+        Settle.idle(testCase, "the delete");
+        compare(TestServer.requestCount("drivers/" + id + "/photo", "DELETE"), 1);
+    }
+    // An upload refused while the one before it is still on its way: once
+    // both have answered, the page shows the photo the service holds.
+    function test_photoRefusedBeforeTheFormerAnswered() {
+        const id = DriverFixture.addRecord("drivers", {
+                "firstName": "Petra",
+                "lastName": "Overlap",
+                "type": "Company",
+                "licenseNumber": "PH2",
+                "licenseState": "IL"
+            });
+        const window = open(id);
+        const page = window.page;
+        const model = page.editModel;
+        const photo = general(window).photo;
+        Settle.idle(testCase, "the driver's page");
+        const path = "drivers/" + id + "/photo";
+        // The first upload is held on the service until the second was refused.
+        TestServer.armDelay(path, 3000, 1);
+        model.addPhoto(DriverFixture.pictureFile("first.png", 400, 300, "#cc2222"));
+        const first = model.driverPhoto.byteLength;
+        tryVerify(() => TestServer.armedFaults().length === 0, Settle.limitMs, "the first upload reached the service");
+        TestServer.armFault(path, 500, 1, {
+                "body": {
+                    "message": "Photo storage is full"
+                }
+            });
+        model.addPhoto(DriverFixture.pictureFile("second.jpg", 300, 300, "#2244cc", "JPEG"));
+        Settle.idle(testCase, "both uploads");
+        compare(page.messageNotifier.text, "Photo storage is full");
+        verify(photo.hasPhoto, "the first photo, which the service holds");
+        compare(model.driverPhoto.byteLength, first);
     }
     function test_recurringChargesQuestion(data) {
         const id = DriverFixture.addRecord("drivers", {
