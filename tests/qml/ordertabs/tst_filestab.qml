@@ -26,7 +26,9 @@ OrderTabsTestCase {
         const page = open(id);
         activate(page, "Files");
         const tab = page.tabs.files;
-        tryVerify(() => tab.made, Settle.limitMs);
+        // Ticks and selections go to the rows of the last load, as a user
+        // makes them once the tab has filled.
+        Settle.until(testCase, () => tab.made, "the Files tab");
         return tab;
     }
     function test_aStoredFileSendsNoContent() {
@@ -204,7 +206,9 @@ OrderTabsTestCase {
             }
             return -1;
         };
-        tryVerify(() => named() >= 0, 10000, name);
+        // Once the list's reload after the generation has answered: a tick
+        // made before it would go with the rows it replaces.
+        Settle.until(testCase, () => named() >= 0, name);
         model.setChecked(named(), true);
         tryVerify(() => tab.downloadButton.enabled, Settle.limitMs);
         press(tab.downloadButton);
