@@ -572,6 +572,7 @@ TestCase {
             // A picture for a person, when FERROW_SCREENSHOT names a file.
             const picture = PayRunsFixture.screenshotPath();
             if (picture !== "") {
+                // Time for the last frame to be drawn: not a request.
                 wait(300);
                 grabImage(history.contentItem).save(picture);
             }

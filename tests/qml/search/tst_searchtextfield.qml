@@ -307,7 +307,7 @@ TestCase {
             keyClick(Qt.Key_Backspace);
         for (const character of "Maria Lopez") {
             keyClick(character);
-            wait(20);
+            wait(20); // a typist's pace
         }
         tryVerify(() => driverSearches() >= 1, Settle.limitMs);
         const popup = popupOf(field, "suggestionPopup");
