@@ -107,6 +107,31 @@ TEST_F(OrderConnect, ACarrierAndTheRules)
     EXPECT_EQ(send("POST", path(dispatched) + "/disconnect").status, 409);
 }
 
+// A stop holds its order once it went out to its driver (dispatched or
+// checked in): the statuses the order page saves a stop not sent yet with
+// ("InProgress" as well as "Available") leave the order free to disconnect.
+TEST_F(OrderConnect, OnlyAStopSentToItsDriverHoldsTheOrder)
+{
+    const std::int64_t place = seed("locations", { { { "name", "Dock" } } })[0];
+    const std::vector<std::pair<std::string, int>> cases
+        = { { "Available", 200 }, { "InProgress", 200 }, { "Dispatched", 409 }, { "CheckedIn", 409 } };
+    for (const auto &[status, disconnect] : cases) {
+        SCOPED_TRACE(status);
+        const std::int64_t truck = seed("trucks", { { { "unitNumber", "S-" + status } } })[0];
+        const std::int64_t id = order({ { "status", "Unassigned" } });
+        ASSERT_LT(send("POST", path(id) + "/stops", { { "type", "Pickup" }, { "locationId", place }, { "priority", 1 } })
+                      .status,
+            300);
+        ASSERT_EQ(send("POST", path(id) + "/connect", { { "truckId", truck } }).status, 200);
+        const nlohmann::json stops = get(path(id) + "/stops/list").json["items"];
+        ASSERT_EQ(stops.size(), 1u);
+        const Reply put = send("PUT", path(id) + "/stops/" + std::to_string(stops[0]["id"].get<std::int64_t>()),
+            { { "status", status } });
+        ASSERT_LT(put.status, 300) << put.body;
+        EXPECT_EQ(send("POST", path(id) + "/disconnect").status, disconnect);
+    }
+}
+
 // An order made here, by its window or by accepting a tender, reads in the
 // lists as a seeded one: its shipper and consignee with their places, its
 // stops numbered; the tender's order carries the load the tender gave.

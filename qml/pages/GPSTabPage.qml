@@ -6,7 +6,7 @@ import ferrow.components
 Page {
     id: page
 
-    // Clears the web cache before loading (another provider than the last one).
+    // Starts from an empty web cache (another provider than the last one).
     property bool clearCache: false
     // The portal; empty means the default portal.
     property string host: ""

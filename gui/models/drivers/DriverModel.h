@@ -309,10 +309,11 @@ public:
 
     // The photo: a local image becomes a 200-pixel thumbnail, shown and
     // uploaded; removing it deletes the service's. A failed upload or
-    // delete brings the former photo back.
+    // delete shows the photo the service holds again.
     Q_INVOKABLE void addPhoto(const QString &fileName);
     Q_INVOKABLE void removePhoto();
     void saveDriverPhoto(const QString &fileName);
+    void showSavedPhoto();
 
     Q_INVOKABLE void validateActiveRecurringCharges();
     Q_INVOKABLE void rejectSaving();
@@ -456,6 +457,9 @@ private:
     int m_sendNumber = 0;
     QByteArray m_driverPhoto;
     QByteArray m_savedPhoto; // the photo as the service holds it
+    // A refused upload showed the service's photo again: an earlier upload
+    // answered after it shows what the service then holds.
+    bool m_photoShowsSaved = false;
     // The photo asked for with the document of load `load` (-1: none),
     // held until the document has been read.
     struct EarlyPhoto

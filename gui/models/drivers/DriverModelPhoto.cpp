@@ -58,6 +58,14 @@ void DriverModel::addPhoto(const QString &fileName)
     Q_EMIT driverPhotoChanged();
 }
 
+void DriverModel::showSavedPhoto()
+{
+    if (m_driverPhoto == m_savedPhoto)
+        return;
+    m_driverPhoto = m_savedPhoto;
+    Q_EMIT driverPhotoChanged();
+}
+
 void DriverModel::removePhoto()
 {
     if (m_driverPhoto.isEmpty())
@@ -69,20 +77,23 @@ void DriverModel::removePhoto()
 
 void DriverModel::saveDriverPhoto(const QString &fileName)
 {
-    const QByteArray before = m_savedPhoto;
     const QByteArray sent = m_driverPhoto;
+    m_photoShowsSaved = false;
     HttpRequest *request = newRequest();
-    connect(request, &HttpRequest::finished, this, [this, before, sent](const HttpResult &result) {
+    connect(request, &HttpRequest::finished, this, [this, sent](const HttpResult &result) {
         if (result.isSuccess()) {
             m_savedPhoto = sent;
+            if (m_photoShowsSaved)
+                showSavedPhoto();
             return;
         }
         Q_EMIT error(result.errorText, TextNormal);
-        // The service kept the former photo: show it again, so that the
-        // same file tried once more is sent again.
-        if (m_driverPhoto == sent && m_driverPhoto != before) {
-            m_driverPhoto = before;
-            Q_EMIT driverPhotoChanged();
+        // The service kept the photo it held: show that one again (as it is
+        // once every upload before this one has answered), so that the same
+        // file tried once more is sent again.
+        if (m_driverPhoto == sent) {
+            m_photoShowsSaved = true;
+            showSavedPhoto();
         }
     });
     const QString path = QStringLiteral("drivers/%1/photo").arg(pathId());

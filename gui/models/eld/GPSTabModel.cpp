@@ -1,5 +1,6 @@
 #include "GPSTabModel.h"
 
+#include "EldPortalProfiles.h"
 #include "tools/configuration/DeploymentSettings.h"
 
 #include <QJsonArray>
@@ -8,6 +9,13 @@
 GPSTabModel::GPSTabModel(QObject *parent)
     : QObject(parent)
 { }
+
+QObject *GPSTabModel::portalProfile(bool emptyCache)
+{
+    if (!m_profile || emptyCache)
+        m_profile = EldPortalProfiles::take(this, emptyCache);
+    return m_profile.get();
+}
 
 QString GPSTabModel::defaultPortalHost()
 {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+
 // Drives the ELD portal window: where its web view goes (one truck's page
 // or the fleet) and the script that signs in on the portal's login page.
 // The login and password live in memory for the window's life only; they
@@ -25,6 +27,10 @@ public:
     // Called on every address of the web view; answers runScript only on the
     // portal's login page.
     Q_INVOKABLE void login(const QUrl &url);
+    // The web profile for the portal's view: the one the portals share, or
+    // a new one (shared from then on) when the portal must start from an
+    // empty cache. It lives as long as this model at least.
+    Q_INVOKABLE QObject *portalProfile(bool emptyCache);
 
     // The portal address used when the provider names no host.
     static QString defaultPortalHost();
@@ -38,6 +44,7 @@ Q_SIGNALS:
 private:
     QString portalBase() const;
 
+    std::shared_ptr<QObject> m_profile;
     QString m_login;
     QString m_password;
     QString m_host;

@@ -10,7 +10,10 @@
 #include "tools/http/lists/HttpListSearch.h"
 #include "tools/http/lists/HttpListSearchRequest.h"
 
+#include <QJsonObject>
 #include <QScopeGuard>
+
+#include <algorithm>
 
 SearchMultiComboBoxModel::SearchMultiComboBoxModel(const QString &path, const QString &foreignKeyField,
     const QString &idField, const QList<QString> &searchFields, const QList<QString> &filters,
@@ -281,8 +284,12 @@ void SearchMultiComboBoxModel::setInitialCheckedValues(const QList<NamedValue> &
         return;
     QList<MultiComboBoxItem *> items;
     items.reserve(values.size());
-    for (const NamedValue &value : values)
+    if (checkedModel->rowCount() == 0)
+        loadedOrder.clear();
+    for (const NamedValue &value : values) {
         items.append(new MultiComboBoxItem(value.first, value.second, true, this));
+        loadedOrder.append(value.second);
+    }
     std::stable_sort(items.begin(), items.end(),
         [](const MultiComboBoxItem *a, const MultiComboBoxItem *b) { return a->name() < b->name(); });
     if (checkedModel->rowCount() == 0) {
@@ -297,6 +304,12 @@ void SearchMultiComboBoxModel::setInitialCheckedValues(const QList<NamedValue> &
     }
     resultsFilterModel->setExcludedValues(checkedModel->checkedValues());
     Q_EMIT displayTextChanged();
+}
+
+qsizetype SearchMultiComboBoxModel::loadedRank(const QString &value) const
+{
+    const qsizetype at = loadedOrder.indexOf(value);
+    return at < 0 ? loadedOrder.size() : at;
 }
 
 QList<SearchMultiComboBoxModel::NamedValue> SearchMultiComboBoxModel::checkedItems() const
@@ -314,7 +327,13 @@ QVariantList SearchMultiComboBoxModel::checkedValues() const
 
 QVariantList SearchMultiComboBoxModel::checkedVariantList(const QString &key) const
 {
-    return checkedModel->checkedVariantList(key);
+    QVariantList out = checkedModel->checkedVariantList(key);
+    const auto rank = [this, &key](const QVariant &entry) {
+        return loadedRank(QString::number(entry.toJsonObject().value(key).toInteger()));
+    };
+    std::stable_sort(
+        out.begin(), out.end(), [&rank](const QVariant &a, const QVariant &b) { return rank(a) < rank(b); });
+    return out;
 }
 
 void SearchMultiComboBoxModel::clear()
@@ -323,6 +342,7 @@ void SearchMultiComboBoxModel::clear()
     page = 0;
     uncheckedValues.clear();
     newlyChecked.clear();
+    loadedOrder.clear();
     discardAll(resultsModel);
     discardAll(checkedModel);
     resultsFilterModel->setExcludedValues({});

@@ -64,6 +64,9 @@ public:
 
     // For the owner record's model: the chosen records as (name, value text),
     // put in after clear() when a record is loaded, read when it is saved.
+    // checkedVariantList, the list a save sends, keeps the order they were
+    // put in (the list shows them by name), the records chosen since after
+    // them: a record saved without a change sends its list as it came.
     void setInitialCheckedValues(const QList<SearchMultiComboBoxModel::NamedValue> &values);
     QList<SearchMultiComboBoxModel::NamedValue> checkedItems() const;
     QVariantList checkedVariantList(const QString &key) const;
@@ -97,6 +100,8 @@ protected:
 
 private:
     void markRestart();
+    // Where the value stands among those put in (past the last when it is not one).
+    qsizetype loadedRank(const QString &value) const;
     // Empties a list and deletes its items once control returns to the event loop.
     static void discardAll(MultiComboBoxModel *model);
 
@@ -114,6 +119,7 @@ private:
     bool allFetched = false;
     bool restartPending = false;
     QMap<QString, QString> newlyChecked;
+    QStringList loadedOrder; // the values put in, in their order
     QSet<QString> uncheckedValues;
     QList<QString> filters;
     bool m_isFetching = false;

@@ -37,6 +37,8 @@ bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
     const std::int64_t aisha = demoChargesFirstId(store, "drivers", "\"firstName\" = 'Aisha'");
     const std::int64_t truck = demoChargesFirstId(store, "trucks", "\"unitNumber\" = '101'");
     const std::int64_t trailer = demoChargesFirstId(store, "trailers", "\"unitNumber\" = '5301'");
+    // Who wrote Samuel's time off (the service's stamp of its author).
+    const std::int64_t cora = demoChargesFirstId(store, "users", "\"name\" = 'Cora Coordinator'");
     const std::int64_t freightLines
         = demoChargesFirstId(store, "companies", "\"name\" = 'Northwind Freight Lines'");
     if (!samuel || !tom || !james || !aisha || !truck || !trailer)
@@ -63,8 +65,8 @@ bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
         // week. It falls on the week day of three days ago: six weeks of it are
         // due so far and one falls on his last day off, whatever day it is.
         store.create(owned(drivers, "pto", samuel),
-            { { "dateFrom", day(7) }, { "dateTo", day(11) }, { "userName", "Cora Coordinator" },
-                { "userType", "Dispatcher" }, { "comments", "Vacation" } },
+            { { "dateFrom", day(7) }, { "dateTo", day(11) }, { "userId", cora ? nlohmann::json(cora) : nlohmann::json() },
+                { "userName", "Cora Coordinator" }, { "userType", "Dispatcher" }, { "comments", "Vacation" } },
             context);
         recurring(drivers, samuel,
             { { "type", "Deduction" }, { "subtype", "None" }, { "recurring", "Weekly" },

@@ -206,6 +206,8 @@ void writeMovements(DemoWriter &w, DemoOrderRecords &order)
             empty.truck = legs.front().truck;
             empty.driver = legs.front().driver;
             empty.coDriver = legs.front().coDriver;
+            // The truck pulls its trailer empty, as a connect moves it.
+            empty.trailer = legs.front().trailer;
             legs.insert(legs.begin(), empty);
         }
     // Each leg's route first: the loaded legs of the company's trucks share

@@ -111,8 +111,8 @@ void demoDriversNorthwind(Drivers &d)
             { "collectDataFrom", d.day(-90) },
             { "description", "Trailer lease: $0.060 a mile" } });
     d.add(d.scope("pto", maria),
-        { { "dateFrom", d.day(-40) }, { "dateTo", d.day(-36) }, { "userName", "Cora Coordinator" },
-            { "userType", "Dispatcher" }, { "comments", "Family visit" } });
+        { { "dateFrom", d.day(-40) }, { "dateTo", d.day(-36) }, { "userId", cora },
+            { "userName", "Cora Coordinator" }, { "userType", "Dispatcher" }, { "comments", "Family visit" } });
 
     // Two settlements of Maria's, the newer first, before her loads of
     // this month: the older one's period ends with NW-1004's delivery; what

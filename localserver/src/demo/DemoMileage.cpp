@@ -244,6 +244,9 @@ std::int64_t writePastOrder(DemoWriter &w, const PastTrip &trip)
 void loads(DemoWriter &w, std::deque<PastLoad> &past)
 {
     const char *units[] = { "101", "102", "103", "104" };
+    // The trailer each pulls when its truck names none (104: the dry van of
+    // Dana's live load): a company truck's movement needs its trailer.
+    const char *trailers[] = { "5301", "5302", "5303", "5304" };
     const char *transponders[] = { "EZ-000118", "EZ-000119", "EZ-000122", "EZ-000123" };
     int serial = 0;
     const RoadMiles road(OrderMiles::mapSettings(w.store(), w.tenant(), w.context()));
@@ -255,7 +258,9 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
         const nlohmann::json truckRecord = w.read("trucks", truck);
         const std::int64_t driver = DemoWriter::key(truckRecord, "driverId");
         const std::int64_t coDriver = DemoWriter::key(truckRecord, "coDriverId");
-        const std::int64_t trailer = DemoWriter::key(truckRecord, "trailerId");
+        std::int64_t trailer = DemoWriter::key(truckRecord, "trailerId");
+        if (!trailer)
+            trailer = w.find("trailers", "unitNumber", trailers[k]);
         const Lane &lane = *trip.lane;
         const int pickup = trip.pickup;
         const int delivery = pickup + 1;

@@ -104,6 +104,7 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         empty.emptyFrom = dallas;
         empty.truck = "101";
         empty.driver = "Maria Lopez";
+        empty.trailer = "5303";
         auto &o = add({ "NW-1004", "Paid", "Lone Star Steel", 1650, "Steel coils", 44000, 0, "F",
             { pickup(demoOrderPlanHouston, -30, "07:00", "09:00", true),
                 delivery(dallas, -29, "08:00", "12:00", true) },
@@ -291,6 +292,7 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         empty.emptyFrom = demoOrderPlanStLouis;
         empty.truck = "101";
         empty.driver = "Maria Lopez";
+        empty.trailer = "5302";
         auto &o = add({ "NW-1020", "Assigned", "Great Lakes Paper", 2300, "Paper rolls", 42000, 0, "V",
             { pickup(greenBay, 4, "07:00", "09:00"), call("SplitDrop", chicago, 4, "15:00", "17:00"),
                 call("SplitPickup", chicago, 5, "06:00", "08:00"),

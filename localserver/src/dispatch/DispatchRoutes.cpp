@@ -735,9 +735,9 @@ void DispatchRoutes::prepareRollback(const RecordTarget &target, httplib::Respon
     std::reverse(stops.begin(), stops.end());
     nlohmann::json answer = nlohmann::json::array();
     for (const auto &stop : stops) {
-        const std::string status = dispatchTextOf(stop, "status");
-        if (status == "Available")
+        if (!StopKindRules::dispatched(stop))
             continue;
+        const std::string status = dispatchTextOf(stop, "status");
         const auto location = record(tenantId, "locations", dispatchKeyOf(stop, "locationId"));
         nlohmann::json place = nlohmann::json::object();
         for (const char *key : { "name", "address", "city", "state", "zip", "country" })

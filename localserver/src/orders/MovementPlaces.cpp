@@ -1,4 +1,5 @@
 #include "orders/MovementPlaces.h"
+#include "orders/StopKindRules.h"
 
 #include <string>
 
@@ -30,10 +31,7 @@ std::vector<MovementPlaces::Place> MovementPlaces::of(
             inside = true;
         if (!inside)
             continue;
-        const auto status = stop.find("status");
-        const bool dispatched
-            = status != stop.end() && status->is_string() && status->get<std::string>() != "Available";
-        if (!onlyDispatched || dispatched)
+        if (!onlyDispatched || StopKindRules::dispatched(stop))
             places.push_back({ stopId, movementPlacesKeyOf(stop, "locationId") });
         if (last && stopId == last)
             break;

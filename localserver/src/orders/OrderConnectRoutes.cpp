@@ -6,6 +6,7 @@
 #include "orders/OrderKindRules.h"
 #include "orders/OrderMiles.h"
 #include "orders/OrderRoutes.h"
+#include "orders/StopKindRules.h"
 #include "orders/TruckLastLoad.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
@@ -95,7 +96,7 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
         const auto stops = stopsOf(scope.tenantId, id);
         if (flagOf(stored, "dispatched")
             || std::any_of(stops.begin(), stops.end(),
-                [](const nlohmann::json &stop) { return textOf(stop, "status") != "Available"; }))
+                [](const nlohmann::json &stop) { return StopKindRules::dispatched(stop); }))
             throw HttpError(409, "The order has been dispatched; roll it back first.");
         changes = { { "status", "Unassigned" }, { "dispatched", false } };
         for (const char *asset : { "truckId", "trailerId", "driverId", "coDriverId", "carrierId" })

@@ -238,8 +238,11 @@ bool StopKindRules::editableIn(const std::string &orderStatus)
 
 bool StopKindRules::dispatched(const nlohmann::json &stop)
 {
+    // "InProgress" is no step of the stop's own: the client shows a stop
+    // not yet sent as available or in progress by its order's status, and
+    // saves it as "InProgress" either way.
     const std::string status = textOf(stop, "status");
-    return !status.empty() && status != "Available";
+    return status == "Dispatched" || status == "CheckedIn";
 }
 
 void StopKindRules::check(KindWrite &write)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtWebEngine
 import ferrow.models
+import ferrow.utils
 
 // An ELD provider's web portal: once loaded, signs in on the portal's login
 // page with the login it is given and goes to the fleet or to one truck.
@@ -14,11 +15,12 @@ Item {
     property string unitId: ""
     readonly property alias webView: webView
 
-    // Clears the web cache first when asked, then loads the portal a moment
-    // later: a load that starts at once after clearing the cache breaks.
+    // Takes the portals' web profile (a new one, with an empty cache, when
+    // asked to clear the cache), then loads the portal a moment later.
     function start() {
-        if (clearCache)
-            webView.profile.clearHttpCache();
+        const profile = portal.portalProfile(clearCache);
+        if (profile)
+            webView.profile = profile;
         loadTimer.start();
     }
 
@@ -41,9 +43,7 @@ Item {
     }
     Timer {
         id: loadTimer
-        // Not scaled in tests: the cache is cleared in the background and
-        // takes this long whatever the test's pace.
-        interval: 500
+        interval: Timing.ms(500)
 
         onTriggered: {
             portal.setCredentials(root.login, root.password, root.unitId, root.host);

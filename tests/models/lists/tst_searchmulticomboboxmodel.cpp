@@ -365,6 +365,36 @@ private Q_SLOTS:
         QCOMPARE(searches().last().queryItemValue("page"), "1");
     }
 
+    // A save sends the chosen records in the order the record gave them,
+    // whatever order the list shows: a record saved unchanged stays as it
+    // was. Records chosen since come after them, and a record unticked goes.
+    void theSavedListKeepsTheOrderTheRecordGave()
+    {
+        auto model = fuelCards();
+        model->setInitialCheckedValues({ { "Cabin", "7" }, { "alice", "2" }, { "Bob", "11" } });
+        QCOMPARE(model->displayText(), "Bob, Cabin, alice");
+        const auto ids = [&] {
+            QStringList out;
+            for (const QVariant &entry : model->checkedVariantList("id"))
+                out.append(QString::number(entry.toJsonObject().value("id").toInteger()));
+            return out;
+        };
+        QCOMPARE(ids(), (QStringList { "7", "2", "11" }));
+
+        QVERIFY(fetched(*model, [&] { model->search(); }));
+        QVERIFY(tick(*model, "FC-001", true));
+        QVERIFY(tick(*model, "Cabin", false));
+        model->sortCheckedToTop();
+        const QStringList chosen = ids();
+        QCOMPARE(chosen.size(), 3);
+        QCOMPARE(chosen.mid(0, 2), (QStringList { "2", "11" }));
+
+        // Another record's list replaces the order.
+        model->clear();
+        model->setInitialCheckedValues({ { "Bob", "11" }, { "alice", "2" } });
+        QCOMPARE(ids(), (QStringList { "11", "2" }));
+    }
+
     void theChosenPartShowsNamesHoldingTheText()
     {
         auto model = fuelCards();

@@ -82,7 +82,7 @@ Item {
             return success;
         }
         function shoot(name) {
-            wait(500);
+            wait(500); // the page drawn for the picture: time, not a request
             const path = ClaimsFixture.screenshotPath() + "/" + name;
             grabImage(root).save(path);
             verify(ClaimsFixture.fileSize(path) > 0, path);

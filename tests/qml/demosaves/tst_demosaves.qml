@@ -4,6 +4,7 @@ import QtTest
 import ferrow.testing
 import ferrow.utils
 import qml
+import "../common/Settle.js" as Settle
 
 // A sample of the demo's records of each window with a page (the first, one
 // from the middle and the last the service lists) opened as the user opens
@@ -14,16 +15,13 @@ import qml
 TestCase {
     id: testCase
 
-    // The families whose unchanged save still changes or refuses a demo
-    // record, each with what it does: marked expected to fail, so that the
-    // day one is mended the test says so.
+    // The families whose unchanged save changes a demo record by design,
+    // each with why: marked expected to fail, so that the day one changes
+    // the test says so.
     readonly property var knownFaults: ({
-            "charges_codes": "the users a code is for go back in another order",
-            "wire_codes": "the users a code is for go back in another order",
-            "driver_pto": "a time off without a user is saved as the signed-in user's",
-            "eld_providers": "an empty host is saved as the default host",
-            "movements": "the past orders' movements lack what the page requires",
-            "order_stop": "an available stop of an order on its way is saved in progress"
+            "driver_pto": "the service stamps a time off with who saved it: the administrator's save makes the administrator its author",
+            "eld_providers": "the page saves an ELD provider's empty host as the default portal address its hint shows",
+            "order_stop": "the page saves a stop not yet sent as InProgress, whether it shows Available or In Progress (the service reads both as not sent)"
         })
     // What a save may move: when and by whom the record last changed.
     readonly property var moved: ["updatedAt", "updatedBy", "modifiedAt", "modifiedBy", "lastModified", "updated", "modified", "modifiedDate", "modifiedById", "modifiedByName"]
@@ -160,7 +158,7 @@ TestCase {
         }
     }
     function settles(condition) {
-        const end = Date.now() + 15000;
+        const end = Date.now() + Settle.limitMs;
         while (!condition()) {
             if (Date.now() > end)
                 return false;

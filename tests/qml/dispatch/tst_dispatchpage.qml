@@ -6,6 +6,7 @@ import ferrow.components
 import ferrow.models
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The dispatch window over the local service with the real map: a dispatch
 // with the messaging windows in their order, a dispatched previous order
@@ -38,20 +39,20 @@ TestCase {
     // dispatcher does, once it shows after a load (the demo's truck 101,
     // Maria Lopez and trailer 5301 carry alerts); its shade lies over the
     // window until then. After a reload the alert may stay away (`soon`
-    // false): it is then closed only if it comes within a few seconds.
+    // false): it is then closed only if it came once the window settled.
     function dismissAlerts(window, soon) {
         const alerts = window.page.item.dialogs.messageDialog;
         const shown = () => alerts.item !== null && alerts.item.opened;
         if (soon === false) {
-            for (let waited = 0; waited < 3000 && !shown(); waited += 100)
-                wait(100);
+            // The alert shows once the window's look-ups have answered.
+            Settle.idle(testCase, "the window's alerts");
             if (!shown())
                 return;
         }
-        tryVerify(shown, 10000, "the assets alerts");
+        tryVerify(shown, Settle.limitMs, "the assets alerts");
         compare(alerts.item.title, "Assets Alerts");
         mouseClick(alerts.item.standardButton(T.Dialog.Ok));
-        tryVerify(() => !alerts.item.visible, 5000);
+        tryVerify(() => !alerts.item.visible, Settle.limitMs);
     }
     // The dispatch window that the order window opened for order `id`.
     function dispatchWindowOf(id) {
@@ -65,7 +66,7 @@ TestCase {
     }
     function initTestCase() {
         DispatchPageFixture.loadMapSettings();
-        tryVerify(() => DispatchPageFixture.mapReady(), 20000, "the map key arrives");
+        tryVerify(() => DispatchPageFixture.mapReady(), Settle.limitMs, "the map key arrives");
         shared.yard = place("Window Yard", 41.58, -87.33, true);
         shared.dock = place("Window Dock", 41.6528, -83.5379, false);
         shared.lot = place("Window Lot", 41.08, -81.52, false);
@@ -90,7 +91,7 @@ TestCase {
                 result = value;
                 done = true;
             });
-        tryVerify(() => done, 10000);
+        tryVerify(() => done, Settle.limitMs);
         return result ? JSON.parse(result) : null;
     }
     // Opens the dispatch window of the order; the page once its current
@@ -100,11 +101,11 @@ TestCase {
         verify(window !== null);
         compare(window.title, "Dispatch Order - " + id);
         WindowFactory.showWindow(window);
-        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, Settle.limitMs);
         const page = window.page.item;
-        tryVerify(() => page.dispatchCurr.orderList.count > 0, 15000, "the stops load");
-        tryVerify(() => !page.preloader.running, 15000);
-        tryVerify(() => page.dispatchCurr.webMap.totalDistance > 0 && !page.processing, 30000, "the map computes the routes");
+        tryVerify(() => page.dispatchCurr.orderList.count > 0, Settle.limitMs, "the stops load");
+        tryVerify(() => !page.preloader.running, Settle.limitMs);
+        tryVerify(() => page.dispatchCurr.webMap.totalDistance > 0 && !page.processing, Settle.limitMs, "the map computes the routes");
         return page;
     }
     function order(fields, stops) {
@@ -142,7 +143,7 @@ TestCase {
             return;
         let saved = false;
         shown.contentItem.grabToImage(result => saved = result.saveToFile(path.replace(/\.png$/, "") + "-" + suffix + ".png"));
-        tryVerify(() => saved, 10000);
+        tryVerify(() => saved, Settle.limitMs);
     }
     function smsWindow() {
         return WindowFactory.windowsList.find(w => w && w.page && w.page.title === "Send Message");
@@ -177,7 +178,7 @@ TestCase {
         compare(findChild(first, "pointLabel").text, "Start Point*");
         compare(first.locationPoint, shared.yard);
         verify(panel.loadedMilesText !== "");
-        tryVerify(() => Number(panel.dispatchListModel.loadedDistance) > 0, 10000, "the loaded miles come from the map");
+        tryVerify(() => Number(panel.dispatchListModel.loadedDistance) > 0, Settle.limitMs, "the loaded miles come from the map");
         compare(panel.mpgText, "6.50");
         compare(findChild(panel, "truckLabel").text, "WD-1");
         compare(findChild(panel, "driverLabel").text, "Wanda Window");
@@ -202,16 +203,16 @@ TestCase {
         window.page.saveAndClose();
         // The text window, then the e-mail window.
         const emailWindow = () => WindowFactory.windowsList.find(w => w && w.page && w.page.title === "Send Email");
-        tryVerify(() => smsWindow() !== undefined && emailWindow() !== undefined, 30000, "both messaging windows open");
+        tryVerify(() => smsWindow() !== undefined && emailWindow() !== undefined, Settle.limitMs, "both messaging windows open");
         const smsPage = smsWindow().page;
         const emailPage = emailWindow().page;
         verify(WindowFactory.windowsList.indexOf(smsWindow()) < WindowFactory.windowsList.indexOf(emailWindow()), "the text window first");
-        tryCompare(saved, "count", 1, 30000);
+        tryCompare(saved, "count", 1, Settle.limitMs);
         compare(saved.signalArguments[0][0], true);
-        tryVerify(() => !window || !window.visible, 10000, "the window closes after the save");
+        tryVerify(() => !window || !window.visible, Settle.limitMs, "the window closes after the save");
         compare(stopsOf(id), ["Dispatched", "Dispatched"]);
         compare(DispatchPageFixture.record("orders", id).status, "InProgress");
-        tryVerify(() => smsPage.message !== "", 10000);
+        tryVerify(() => smsPage.message !== "", Settle.limitMs);
         const contacts = smsPage.contactsModel;
         verify(contacts.rowCount() === 1, "the driver's number");
         compare(contacts.data(contacts.index(0, 0), 257), "Wanda Window");
@@ -242,8 +243,8 @@ TestCase {
 
         // The previous order's panel: its first stop checked by hand.
         mouseClick(findChild(page.tabBar, "previousTab"));
-        tryVerify(() => page.dispatchPrev !== null && page.dispatchPrev.orderList.count === 2, 15000);
-        tryVerify(() => page.dispatchPrev.webMap.totalDistance > 0 && !page.processing, 30000);
+        tryVerify(() => page.dispatchPrev !== null && page.dispatchPrev.orderList.count === 2, Settle.limitMs);
+        tryVerify(() => page.dispatchPrev.webMap.totalDistance > 0 && !page.processing, Settle.limitMs);
         const prevFirst = page.dispatchPrev.orderList.itemAtIndex(0);
         verify(!prevFirst.checked, "the previous order checks nothing by itself");
         verify(!findChild(page.dispatchPrev, "sendMessageBox").parent.visible);
@@ -254,11 +255,11 @@ TestCase {
                 "signalName": "saved"
             });
         window.page.saveAndClose();
-        tryCompare(saved, "count", 1, 30000);
+        tryCompare(saved, "count", 1, Settle.limitMs);
         compare(saved.signalArguments[0][0], false);
-        tryCompare(window.page.messageNotifier, "text", "Previous Order has been dispatched, please dispatch the current one.", 10000);
+        tryCompare(window.page.messageNotifier, "text", "Previous Order has been dispatched, please dispatch the current one.", Settle.limitMs);
         verify(window.visible, "the window stays open");
-        tryCompare(page.tabBar, "currentIndex", 1, 10000);
+        tryCompare(page.tabBar, "currentIndex", 1, Settle.limitMs);
         compare(stopsOf(previous), ["Dispatched", "Available"]);
         compare(stopsOf(id), ["Available", "Available"]);
     }
@@ -276,7 +277,7 @@ TestCase {
         verify(!findChild(panel, "emptyMilesLabel").visible, "no empty miles in planning");
         TestServer.clearRequestLog();
         window.page.saveAndClose();
-        tryVerify(() => !window || !window.visible, 30000, "the window closes after the planned miles are saved");
+        tryVerify(() => !window || !window.visible, Settle.limitMs, "the window closes after the planned miles are saved");
         compare(TestServer.requestCount("orders/" + id + "/preplanning-miles", "POST"), 1);
         compare(TestServer.requestCount("orders/" + id + "/stops/dispatch", "POST"), 0);
         verify(smsWindow() === undefined, "no text window");
@@ -293,9 +294,9 @@ TestCase {
                 }
             });
         window.page.saveAndClose();
-        tryCompare(window.page.messageNotifier, "text", "Stops changed meanwhile", 30000);
+        tryCompare(window.page.messageNotifier, "text", "Stops changed meanwhile", Settle.limitMs);
         verify(window.visible);
-        tryVerify(() => !page.processing && !window.page.editModel.saving, 10000, "Ok is there for another try");
+        tryVerify(() => !page.processing && !window.page.editModel.saving, Settle.limitMs, "Ok is there for another try");
         compare(stopsOf(id), ["Available", "Available"]);
     }
     // Maria Lopez's load for tomorrow, opened from the demo as a dispatcher
@@ -316,9 +317,9 @@ TestCase {
         tryVerify(() => {
                 const state = mapState(panel.webMap, points);
                 return state && state.markers === 2 && state.legs >= 1 && state.inView;
-            }, 15000, "the route, both stop markers and the map fitted to them");
+            }, Settle.limitMs, "the route, both stop markers and the map fitted to them");
         const shown = value => Number(value).toLocaleString(Qt.locale(), "f", 3);
-        tryCompare(panel, "loadedMilesText", shown(order.loadedMiles), 10000);
+        tryCompare(panel, "loadedMilesText", shown(order.loadedMiles), Settle.limitMs);
         compare(panel.emptyMilesText, shown(order.emptyMiles));
         compare(panel.totalMilesText, shown(Number(order.loadedMiles) + Number(order.emptyMiles)));
         verify(Number(order.loadedMiles) > 259, "road miles, not the crow's");
@@ -332,7 +333,7 @@ TestCase {
         wait(3000);
         let saved = false;
         window.contentItem.grabToImage(result => saved = result.saveToFile(path.replace(/\.png$/, "") + "-NW-1001.png"));
-        tryVerify(() => saved, 10000);
+        tryVerify(() => saved, Settle.limitMs);
     }
     // NW-1001's stops: the arrow pictures point down, so a closed row's
     // arrow is turned to point right and an open one's is not turned, as
@@ -364,7 +365,7 @@ TestCase {
         const first = rows(panel)[0];
         compare(findChild(first, "pointLabel").text, "Start Point*");
         const field = findChild(first, "locationPointField");
-        tryCompare(field, "text", place.name, 10000);
+        tryCompare(field, "text", place.name, Settle.limitMs);
         const date = findChild(first, "locationPointDate");
         verify(date.text !== "", "the start date shows");
         const parts = [field, findChild(first, "startPointRefresh"), date];
@@ -378,8 +379,8 @@ TestCase {
         verify(nameFits(), "\"" + field.text + "\" needs " + Math.ceil(input.contentWidth) + " px of " + input.width);
         compare(cut(parts.concat([planned])), []);
         window.width = window.minimumWidth;
-        tryVerify(() => panel.orderList.width < 400, 5000, "the column narrows");
-        tryVerify(() => cut(parts).length === 0 && nameFits(), 5000, "the start point at the smallest width: " + cut(parts));
+        tryVerify(() => panel.orderList.width < 400, Settle.limitMs, "the column narrows");
+        tryVerify(() => cut(parts).length === 0 && nameFits(), Settle.limitMs, "the start point at the smallest width: " + cut(parts));
     }
 
     // A picture of the window with the locked route of a dispatched stop
@@ -395,7 +396,7 @@ TestCase {
             }, [stop("Pickup", shared.dock, "2026-03-02T08:00:00Z", "2026-03-02T10:00:00Z"), stop("Stop", shared.lot, "2026-03-03T08:00:00Z", "2026-03-03T10:00:00Z"), stop("Delivery", shared.yard, "2026-03-04T08:00:00Z", "2026-03-04T10:00:00Z")]);
         rows(open(id).dispatchCurr)[0].actualDateFrom = new Date(2026, 2, 2, 8, 30);
         window.page.saveAndClose();
-        tryVerify(() => !window || !window.visible, 30000);
+        tryVerify(() => !window || !window.visible, Settle.limitMs);
         if (window)
             window.destroy();
         window = null;
@@ -406,7 +407,7 @@ TestCase {
         wait(3000);
         let saved = false;
         window.contentItem.grabToImage(result => saved = result.saveToFile(path));
-        tryVerify(() => saved, 10000);
+        tryVerify(() => saved, Settle.limitMs);
         verify(DispatchPageFixture.fileSize(path) > 0);
     }
     // Maria Lopez's load dispatched as a dispatcher does it: its order
@@ -423,10 +424,10 @@ TestCase {
         const orderWindow = WindowFactory.editViewWindow("orders", id, null);
         verify(orderWindow !== null);
         WindowFactory.showWindow(orderWindow);
-        tryVerify(() => orderWindow.page.item !== null && !orderWindow.page.editModel.loading, 15000);
+        tryVerify(() => orderWindow.page.item !== null && !orderWindow.page.editModel.loading, Settle.limitMs);
         // Clicks go to the window once it shows and is active, as a user's do.
         orderWindow.requestActivate();
-        tryCompare(orderWindow, "active", true, 10000);
+        tryCompare(orderWindow, "active", true, Settle.limitMs);
         dismissAlerts(orderWindow);
         const model = orderWindow.page.editModel;
         const loadedField = findChild(orderWindow.page, "loadedMilesField");
@@ -436,23 +437,23 @@ TestCase {
         const shown = value => Number(value).toLocaleString(Qt.locale(), "f", 3);
         const loadedBefore = shown(before.loadedMiles);
         const totalBefore = shown(Number(before.loadedMiles) + Number(before.emptyMiles));
-        tryCompare(loadedField, "text", loadedBefore, 15000);
-        tryCompare(totalField, "text", totalBefore, 15000);
+        tryCompare(loadedField, "text", loadedBefore, Settle.limitMs);
+        tryCompare(totalField, "text", totalBefore, Settle.limitMs);
         verify(!model.dispatched);
         compare(arrivalField.text, "", "not picked up yet");
         const openDispatch = () => {
             const dispatchButton = findChild(orderWindow.page, "dispatchButton");
             verify(dispatchButton, "the Dispatch button");
-            tryVerify(() => dispatchButton.buttonVisible && dispatchButton.buttonEnabled, 10000);
+            tryVerify(() => dispatchButton.buttonVisible && dispatchButton.buttonEnabled, Settle.limitMs);
             mouseClick(dispatchButton);
-            tryVerify(() => dispatchWindowOf(id) !== undefined, 10000, "the dispatch window opens");
+            tryVerify(() => dispatchWindowOf(id) !== undefined, Settle.limitMs, "the dispatch window opens");
             window = dispatchWindowOf(id);
             window.requestActivate();
-            tryCompare(window, "active", true, 10000);
-            tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+            tryCompare(window, "active", true, Settle.limitMs);
+            tryVerify(() => window.page.item !== null && !window.page.editModel.loading, Settle.limitMs);
             const page = window.page.item;
-            tryVerify(() => page.dispatchCurr.orderList.count > 0 && !page.preloader.running, 15000, "the stops load");
-            tryVerify(() => page.dispatchCurr.webMap.totalDistance > 0 && !page.processing, 30000, "the map computes the routes");
+            tryVerify(() => page.dispatchCurr.orderList.count > 0 && !page.preloader.running, Settle.limitMs, "the stops load");
+            tryVerify(() => page.dispatchCurr.webMap.totalDistance > 0 && !page.processing, Settle.limitMs, "the map computes the routes");
             return page;
         };
         let page = openDispatch();
@@ -475,9 +476,9 @@ TestCase {
         verify(window.page.modified, "the window holds an edit");
         TestServer.clearRequestLog();
         mouseClick(findChild(window.page, "cancelButton"));
-        tryVerify(() => window.page.unsavedDialog.opened, 5000, "Save changes?");
+        tryVerify(() => window.page.unsavedDialog.opened, Settle.limitMs, "Save changes?");
         mouseClick(window.page.unsavedDialog.standardButton(T.Dialog.Save));
-        tryCompare(window.page.messageNotifier, "text", "Please fill all required fields correctly.", 5000);
+        tryCompare(window.page.messageNotifier, "text", "Please fill all required fields correctly.", Settle.limitMs);
         verify(window.visible, "the window stays open");
         verify(first.deFrom.highlightMandatory, "the arrival is marked");
         compare(DispatchPageFixture.record("orders", id).status, "Assigned");
@@ -495,7 +496,7 @@ TestCase {
         verify(!first.lateReasonBox.visible, "on time");
         shoot(window, "NW-1001-arrival");
         mouseClick(ok);
-        tryVerify(() => !window || !window.visible, 30000, "the dispatch window closes after the dispatch");
+        tryVerify(() => !window || !window.visible, Settle.limitMs, "the dispatch window closes after the dispatch");
         window = null;
         // The order window reads the order again.
         dismissAlerts(orderWindow, false);
@@ -506,21 +507,21 @@ TestCase {
         compare(new Date(stops[0].actualDateFrom).getTime(), arrival.getTime(), "the stop's arrival");
         compare(Number(after.loadedMiles), Number(before.loadedMiles));
         compare(after.dispatched, true);
-        tryCompare(model, "status", Order.InProgress, 15000);
-        tryVerify(() => model.realPickupFrom.getTime() === arrival.getTime(), 15000, "the order's actual pickup");
+        tryCompare(model, "status", Order.InProgress, Settle.limitMs);
+        tryVerify(() => model.realPickupFrom.getTime() === arrival.getTime(), Settle.limitMs, "the order's actual pickup");
         compare(arrivalField.text, Qt.formatDateTime(arrival, arrivalField.displayFormat));
         compare(findChild(orderWindow.page, "realPickupToField").text, "");
         shoot(orderWindow, "NW-1001-dispatched");
-        tryCompare(loadedField, "text", loadedBefore, 15000);
-        tryCompare(totalField, "text", totalBefore, 15000);
-        tryVerify(() => model.dispatched, 10000, "the Dispatched box is ticked");
+        tryCompare(loadedField, "text", loadedBefore, Settle.limitMs);
+        tryCompare(totalField, "text", totalBefore, Settle.limitMs);
+        tryVerify(() => model.dispatched, Settle.limitMs, "the Dispatched box is ticked");
         // One loaded movement, its miles those of the order.
         const movements = DispatchPageFixture.list("orders/" + id + "/movements", ["id", "status", "miles"]);
         compare(movements.filter(m => m.status === "Loaded").length, 1, JSON.stringify(movements));
         // The IFTA tab adds up to the same miles.
         model.updateIFTATable();
         const ifta = model.iftaModel;
-        tryVerify(() => ifta.rowCount() > 0, 10000, "the IFTA tab's rows");
+        tryVerify(() => ifta.rowCount() > 0, Settle.limitMs, "the IFTA tab's rows");
         const milesColumn = ifta.columnCount() - 1;
         let iftaMiles = 0;
         for (let row = 0; row < ifta.rowCount(); ++row)
@@ -531,7 +532,7 @@ TestCase {
         const list = WindowFactory.tableWindow("orders");
         WindowFactory.showWindow(list);
         const listModel = list.page.tableModel;
-        tryVerify(() => listModel.rowCount() > 0, 10000);
+        tryVerify(() => listModel.rowCount() > 0, Settle.limitMs);
         let column = -1;
         const active = listModel.activeColumns();
         for (let c = 0; c < active.rowCount(); ++c) {
@@ -551,18 +552,18 @@ TestCase {
         // Roll Back from the order window: the dispatched pickup is offered
         // checked; OK takes it back, and its times go off the General tab.
         const rollBack = findChild(orderWindow.page, "rollBackButton");
-        tryVerify(() => rollBack.buttonVisible && rollBack.buttonEnabled, 10000);
+        tryVerify(() => rollBack.buttonVisible && rollBack.buttonEnabled, Settle.limitMs);
         mouseClick(rollBack);
         const dialogs = orderWindow.page.item.actionBar.dialogs;
-        tryVerify(() => dialogs.stopsRollBack !== null && dialogs.stopsRollBack.opened, 10000, "the roll-back dialog");
+        tryVerify(() => dialogs.stopsRollBack !== null && dialogs.stopsRollBack.opened, Settle.limitMs, "the roll-back dialog");
         const rollBackList = findChild(dialogs.stopsRollBack.contentItem, "rollBackList");
-        tryVerify(() => rollBackList.count === 1 && rollBackList.itemAtIndex(0) !== null, 10000);
+        tryVerify(() => rollBackList.count === 1 && rollBackList.itemAtIndex(0) !== null, Settle.limitMs);
         verify(findChild(rollBackList.itemAtIndex(0), "rollBackCheck").checked);
         mouseClick(findChild(dialogs.stopsRollBack, "rollBackOk"));
-        tryVerify(() => !dialogs.stopsRollBack.visible, 10000);
-        tryCompare(model, "status", Order.Assigned, 15000);
+        tryVerify(() => !dialogs.stopsRollBack.visible, Settle.limitMs);
+        tryCompare(model, "status", Order.Assigned, Settle.limitMs);
         dismissAlerts(orderWindow, false);
-        tryCompare(arrivalField, "text", "", 15000);
+        tryCompare(arrivalField, "text", "", Settle.limitMs);
         verify(isNaN(model.realPickupFrom.getTime()));
         shoot(orderWindow, "NW-1001-rolled-back");
         verify(!DispatchPageFixture.record("orders", id).realShipperDateFrom);
@@ -579,9 +580,9 @@ TestCase {
         const orderWindow = WindowFactory.editViewWindow("orders", id, null);
         verify(orderWindow !== null);
         WindowFactory.showWindow(orderWindow);
-        tryVerify(() => orderWindow.page.item !== null && !orderWindow.page.editModel.loading, 15000);
+        tryVerify(() => orderWindow.page.item !== null && !orderWindow.page.editModel.loading, Settle.limitMs);
         orderWindow.requestActivate();
-        tryCompare(orderWindow, "active", true, 10000);
+        tryCompare(orderWindow, "active", true, Settle.limitMs);
         dismissAlerts(orderWindow, false);
         const model = orderWindow.page.editModel;
         const loadedField = findChild(orderWindow.page, "loadedMilesField");
@@ -590,41 +591,41 @@ TestCase {
         const before = movementsOf();
         compare(before.length, 1, JSON.stringify(before));
         const miles = Number(before[0].distance);
-        tryCompare(loadedField, "text", shown(miles), 15000);
+        tryCompare(loadedField, "text", shown(miles), Settle.limitMs);
 
         // Roll Back: St. Louis comes checked; Indianapolis checked too.
         const rollBack = findChild(orderWindow.page, "rollBackButton");
-        tryVerify(() => rollBack.buttonVisible && rollBack.buttonEnabled, 10000);
+        tryVerify(() => rollBack.buttonVisible && rollBack.buttonEnabled, Settle.limitMs);
         mouseClick(rollBack);
         const dialogs = orderWindow.page.item.actionBar.dialogs;
-        tryVerify(() => dialogs.stopsRollBack !== null && dialogs.stopsRollBack.opened, 10000, "the roll-back dialog");
+        tryVerify(() => dialogs.stopsRollBack !== null && dialogs.stopsRollBack.opened, Settle.limitMs, "the roll-back dialog");
         const rollBackList = findChild(dialogs.stopsRollBack.contentItem, "rollBackList");
-        tryVerify(() => rollBackList.count === 3 && rollBackList.itemAtIndex(2) !== null, 10000);
+        tryVerify(() => rollBackList.count === 3 && rollBackList.itemAtIndex(2) !== null, Settle.limitMs);
         mouseClick(findChild(rollBackList.itemAtIndex(1), "rollBackRowArea"));
         tryVerify(() => rollBackList.itemAtIndex(0).checked && rollBackList.itemAtIndex(1).checked && !rollBackList.itemAtIndex(2).checked);
         mouseClick(findChild(dialogs.stopsRollBack, "rollBackOk"));
-        tryVerify(() => !dialogs.stopsRollBack.visible, 15000);
-        tryVerify(() => stopsOf(id).join() === "Dispatched,Available,Available", 15000);
+        tryVerify(() => !dialogs.stopsRollBack.visible, Settle.limitMs);
+        tryVerify(() => stopsOf(id).join() === "Dispatched,Available,Available", Settle.limitMs);
         dismissAlerts(orderWindow, false);
         const kept = movementsOf();
         compare(kept.map(m => [m.id, Number(m.distance)]), [[before[0].id, miles]], "the movement still holds the pickup");
-        tryCompare(model, "status", Order.InProgress, 15000);
-        tryCompare(loadedField, "text", shown(miles), 15000);
+        tryCompare(model, "status", Order.InProgress, Settle.limitMs);
+        tryCompare(loadedField, "text", shown(miles), Settle.limitMs);
         shoot(orderWindow, "NW-1015-rolled-back");
 
         // Dispatch: Chicago stays dispatched, the route runs on from it.
         const dispatchButton = findChild(orderWindow.page, "dispatchButton");
-        tryVerify(() => dispatchButton.buttonVisible && dispatchButton.buttonEnabled, 10000);
+        tryVerify(() => dispatchButton.buttonVisible && dispatchButton.buttonEnabled, Settle.limitMs);
         mouseClick(dispatchButton);
-        tryVerify(() => dispatchWindowOf(id) !== undefined, 10000, "the dispatch window opens");
+        tryVerify(() => dispatchWindowOf(id) !== undefined, Settle.limitMs, "the dispatch window opens");
         window = dispatchWindowOf(id);
         window.requestActivate();
-        tryCompare(window, "active", true, 10000);
-        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+        tryCompare(window, "active", true, Settle.limitMs);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, Settle.limitMs);
         const page = window.page.item;
         const panel = page.dispatchCurr;
-        tryVerify(() => panel.orderList.count === 3 && !page.preloader.running, 15000, "the stops load");
-        tryVerify(() => panel.webMap.totalDistance > 0 && !page.processing, 30000, "the map computes the routes");
+        tryVerify(() => panel.orderList.count === 3 && !page.preloader.running, Settle.limitMs, "the stops load");
+        tryVerify(() => panel.webMap.totalDistance > 0 && !page.processing, Settle.limitMs, "the map computes the routes");
         // The truck's log has no hours: its empty row takes no height from
         // the map, which fills the rest of the panel.
         const eld = findChild(panel, "eldLogStatus");
@@ -634,7 +635,7 @@ TestCase {
         const items = rows(panel);
         verify(!items[0].checkable, "the pickup is dispatched");
         verify(items[1].checked, "Indianapolis comes checked");
-        tryVerify(() => Number(panel.dispatchListModel.loadedDistance) > 300, 15000, "loaded miles from Chicago on: " + panel.dispatchListModel.loadedDistance);
+        tryVerify(() => Number(panel.dispatchListModel.loadedDistance) > 300, Settle.limitMs, "loaded miles from Chicago on: " + panel.dispatchListModel.loadedDistance);
         compare(panel.loadedMilesText, shown(panel.dispatchListModel.loadedDistance));
         // The picture once the map has fitted the route (as NW-1001's).
         if (DispatchPageFixture.screenshotPath() !== "") {
@@ -650,7 +651,7 @@ TestCase {
         }
         const dispatched = Number(panel.dispatchListModel.loadedDistance);
         mouseClick(findChild(window.page, "okButton"));
-        tryVerify(() => !window || !window.visible, 30000, "the dispatch window closes: " + (window ? window.page.messageNotifier.text : ""));
+        tryVerify(() => !window || !window.visible, Settle.limitMs, "the dispatch window closes: " + (window ? window.page.messageNotifier.text : ""));
         window = null;
         dismissAlerts(orderWindow, false);
         compare(stopsOf(id), ["Dispatched", "Dispatched", "Available"]);
@@ -663,7 +664,7 @@ TestCase {
         compare(order.status, "InProgress");
         verify(Math.abs(Number(order.loadedMiles) - Number(after[0].distance)) < 0.001);
         compare(Number(order.emptyMiles), 0);
-        tryCompare(loadedField, "text", shown(order.loadedMiles), 15000);
+        tryCompare(loadedField, "text", shown(order.loadedMiles), Settle.limitMs);
         shoot(orderWindow, "NW-1015-dispatched-again");
         orderWindow.destroy();
     }
@@ -692,11 +693,11 @@ TestCase {
         const orderWindow = WindowFactory.editViewWindow("orders", id, null);
         verify(orderWindow !== null);
         WindowFactory.showWindow(orderWindow);
-        tryVerify(() => orderWindow.page.item !== null && !orderWindow.page.editModel.loading, 15000);
+        tryVerify(() => orderWindow.page.item !== null && !orderWindow.page.editModel.loading, Settle.limitMs);
         orderWindow.requestActivate();
-        tryCompare(orderWindow, "active", true, 10000);
+        tryCompare(orderWindow, "active", true, Settle.limitMs);
         dismissAlerts(orderWindow, false);
-        tryCompare(findChild(orderWindow.page, "loadedMilesField"), "text", shown(loaded), 15000);
+        tryCompare(findChild(orderWindow.page, "loadedMilesField"), "text", shown(loaded), Settle.limitMs);
         compare(findChild(orderWindow.page, "emptyMilesField").text, shown(empty));
         compare(findChild(orderWindow.page, "totalMilesField").text, shown(loaded + empty));
         shoot(orderWindow, "NW-1009-general");
@@ -706,17 +707,17 @@ TestCase {
         window = WindowFactory.editViewWindow("order_dispatch", id, null);
         verify(window !== null);
         WindowFactory.showWindow(window);
-        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, Settle.limitMs);
         const panel = window.page.item.dispatchCurr;
-        tryVerify(() => panel.orderList.count === 3 && !window.page.item.preloader.running, 15000, "the stops load");
-        tryCompare(panel, "loadedMilesText", shown(loaded), 30000);
+        tryVerify(() => panel.orderList.count === 3 && !window.page.item.preloader.running, Settle.limitMs, "the stops load");
+        tryCompare(panel, "loadedMilesText", shown(loaded), Settle.limitMs);
         compare(panel.emptyMilesText, shown(empty));
         compare(panel.totalMilesText, shown(loaded + empty));
         shoot(window, "NW-1009-dispatch");
         const list = WindowFactory.tableWindow("orders");
         WindowFactory.showWindow(list);
         const listModel = list.page.tableModel;
-        tryVerify(() => listModel.rowCount() > 0, 10000);
+        tryVerify(() => listModel.rowCount() > 0, Settle.limitMs);
         const columns = {};
         const active = listModel.activeColumns();
         for (let c = 0; c < active.rowCount(); ++c)
@@ -748,9 +749,9 @@ TestCase {
         const orderWindow = WindowFactory.editViewWindow("orders", id, null);
         verify(orderWindow !== null);
         WindowFactory.showWindow(orderWindow);
-        tryVerify(() => orderWindow.page.item !== null && !orderWindow.page.editModel.loading, 15000);
+        tryVerify(() => orderWindow.page.item !== null && !orderWindow.page.editModel.loading, Settle.limitMs);
         orderWindow.requestActivate();
-        tryCompare(orderWindow, "active", true, 10000);
+        tryCompare(orderWindow, "active", true, Settle.limitMs);
         dismissAlerts(orderWindow, false);
         const shown = value => Number(value).toLocaleString(Qt.locale(), "f", 3);
         const emptyField = findChild(orderWindow.page, "emptyMilesField");
@@ -761,46 +762,46 @@ TestCase {
         compare(emptyMoves().length, 1);
         const planned = emptyMoves()[0];
         const plannedPay = payOf(moves());
-        tryCompare(emptyField, "text", shown(planned.distance), 15000);
-        tryVerify(() => Math.abs(grossField.getMoney() - plannedPay) < 0.005, 15000, "the gross pay is the movements': " + grossField.text + " against " + plannedPay);
+        tryCompare(emptyField, "text", shown(planned.distance), Settle.limitMs);
+        tryVerify(() => Math.abs(grossField.getMoney() - plannedPay) < 0.005, Settle.limitMs, "the gross pay is the movements': " + grossField.text + " against " + plannedPay);
 
         // Dispatch: the pickup comes checked; its arrival, then Ok.
         const dispatchButton = findChild(orderWindow.page, "dispatchButton");
-        tryVerify(() => dispatchButton.buttonVisible && dispatchButton.buttonEnabled, 10000);
+        tryVerify(() => dispatchButton.buttonVisible && dispatchButton.buttonEnabled, Settle.limitMs);
         mouseClick(dispatchButton);
-        tryVerify(() => dispatchWindowOf(id) !== undefined, 10000, "the dispatch window opens");
+        tryVerify(() => dispatchWindowOf(id) !== undefined, Settle.limitMs, "the dispatch window opens");
         window = dispatchWindowOf(id);
         window.requestActivate();
-        tryCompare(window, "active", true, 10000);
-        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+        tryCompare(window, "active", true, Settle.limitMs);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, Settle.limitMs);
         const page = window.page.item;
-        tryVerify(() => page.dispatchCurr.orderList.count === 4 && !page.preloader.running, 15000, "the stops load");
-        tryVerify(() => page.dispatchCurr.webMap.totalDistance > 0 && !page.processing, 30000, "the map computes the routes");
+        tryVerify(() => page.dispatchCurr.orderList.count === 4 && !page.preloader.running, Settle.limitMs, "the stops load");
+        tryVerify(() => page.dispatchCurr.webMap.totalDistance > 0 && !page.processing, Settle.limitMs, "the map computes the routes");
         const first = rows(page.dispatchCurr)[0];
         verify(first.checked, "the pickup comes checked");
         const arrival = new Date(first.plannedDateFrom.getTime() + 30 * 60000);
         arrival.setSeconds(0, 0);
         typeInto(first.deFrom, Qt.formatDateTime(arrival, "M/d/yyyy h:mm"));
         mouseClick(findChild(window.page, "okButton"));
-        tryVerify(() => !window || !window.visible, 30000, "the dispatch window closes: " + (window ? window.page.messageNotifier.text : ""));
+        tryVerify(() => !window || !window.visible, Settle.limitMs, "the dispatch window closes: " + (window ? window.page.messageNotifier.text : ""));
         window = null;
         dismissAlerts(orderWindow, false);
-        tryCompare(orderWindow.page.editModel, "status", Order.InProgress, 15000);
+        tryCompare(orderWindow.page.editModel, "status", Order.InProgress, Settle.limitMs);
         compare(stopsOf(id), ["Dispatched", "Available", "Available", "Available"]);
         compare(emptyMoves().length, 1);
 
         // Roll Back from the order window: the pickup comes checked; OK.
         const rollBack = findChild(orderWindow.page, "rollBackButton");
-        tryVerify(() => rollBack.buttonVisible && rollBack.buttonEnabled, 10000);
+        tryVerify(() => rollBack.buttonVisible && rollBack.buttonEnabled, Settle.limitMs);
         mouseClick(rollBack);
         const dialogs = orderWindow.page.item.actionBar.dialogs;
-        tryVerify(() => dialogs.stopsRollBack !== null && dialogs.stopsRollBack.opened, 10000, "the roll-back dialog");
+        tryVerify(() => dialogs.stopsRollBack !== null && dialogs.stopsRollBack.opened, Settle.limitMs, "the roll-back dialog");
         const rollBackList = findChild(dialogs.stopsRollBack.contentItem, "rollBackList");
-        tryVerify(() => rollBackList.count === 1 && rollBackList.itemAtIndex(0) !== null, 10000);
+        tryVerify(() => rollBackList.count === 1 && rollBackList.itemAtIndex(0) !== null, Settle.limitMs);
         verify(findChild(rollBackList.itemAtIndex(0), "rollBackCheck").checked);
         mouseClick(findChild(dialogs.stopsRollBack, "rollBackOk"));
-        tryVerify(() => !dialogs.stopsRollBack.visible, 15000);
-        tryCompare(orderWindow.page.editModel, "status", Order.Assigned, 15000);
+        tryVerify(() => !dialogs.stopsRollBack.visible, Settle.limitMs);
+        tryCompare(orderWindow.page.editModel, "status", Order.Assigned, Settle.limitMs);
         dismissAlerts(orderWindow, false);
         const kept = emptyMoves();
         compare(kept.length, 1, "the planned empty movement is there again");
@@ -808,10 +809,10 @@ TestCase {
         compare(Number(kept[0].distance), Number(planned.distance));
         compare(Number(kept[0].payUnit), Number(planned.payUnit));
         verify(!kept[0].locked, "planned again, not locked");
-        tryCompare(emptyField, "text", shown(planned.distance), 15000);
+        tryCompare(emptyField, "text", shown(planned.distance), Settle.limitMs);
         compare(Number(DispatchPageFixture.record("orders", id).emptyMiles), Number(planned.distance));
         compare(payOf(moves()), plannedPay);
-        tryVerify(() => Math.abs(grossField.getMoney() - plannedPay) < 0.005, 15000, "the gross pay is the movements': " + grossField.text + " against " + plannedPay);
+        tryVerify(() => Math.abs(grossField.getMoney() - plannedPay) < 0.005, Settle.limitMs, "the gross pay is the movements': " + grossField.text + " against " + plannedPay);
         // The dispatch's status change is no roll back.
         const history = DispatchPageFixture.list("orders/" + id + "/history", ["action", "comment"]);
         verify(!history.some(entry => entry.action === "OrderRollBack" && entry.comment === "Assigned to InProgress"), JSON.stringify(history));
@@ -834,7 +835,7 @@ TestCase {
     function typeInto(field, text) {
         const input = findChild(field, "dateText") || field;
         mouseClick(input);
-        tryVerify(() => input.activeFocus, 5000);
+        tryVerify(() => input.activeFocus, Settle.limitMs);
         keySequence(StandardKey.SelectAll);
         keyClick(Qt.Key_Backspace);
         for (const character of text)

@@ -6,6 +6,7 @@ import ferrow.models
 import ferrow.testing
 import qml
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The driver window's General tab against the local service: a new driver
 // and its ID, the pay method rules with Active and the financial rights,
@@ -68,10 +69,10 @@ TestCase {
         const window = WindowFactory.editViewWindow("drivers", id, null);
         verify(window !== null);
         WindowFactory.showWindow(window);
-        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, Settle.limitMs);
         // Typed keys go to the active window: wait until it is this one.
         window.requestActivate();
-        tryCompare(window, "active", true, 10000);
+        tryCompare(window, "active", true, Settle.limitMs);
         return window;
     }
     function saved(page) {
@@ -130,7 +131,7 @@ TestCase {
         newPage.tabPanel.activate(documents);
         tryVerify(() => newPage.saveTabDialog.opened);
         newPage.saveTabDialog.accept();
-        tryCompare(newPage.tabPanel, "currentIndex", documents, 10000);
+        tryCompare(newPage.tabPanel, "currentIndex", documents, Settle.limitMs);
         const posts = TestServer.requestLog("drivers");
         compare(posts.length, 1);
         compare(String(posts[0].body.id), "17");
@@ -140,14 +141,14 @@ TestCase {
     }
     function test_aStoredDriverOpensUnmodified(data) {
         const window = open(driver(data.name));
-        wait(200);
+        Settle.idle(testCase, "the driver's page");
         verify(!window.page.modified);
         const closed = signalSpy.createObject(testCase, {
                 "target": window,
                 "signalName": "closing"
             });
         window.close();
-        tryCompare(closed, "count", 1, 5000);
+        tryCompare(closed, "count", 1, Settle.limitMs);
         verify(!window.page.unsavedDialog.opened);
     }
     function test_aStoredDriverOpensUnmodified_data() {
@@ -180,12 +181,12 @@ TestCase {
     function test_commentAlerts() {
         const window = open(driver("Lopez"));
         const dialog = window.page.item.dialogs.messageDialog;
-        tryVerify(() => dialog.opened, 10000);
+        tryVerify(() => dialog.opened, Settle.limitMs);
         compare(dialog.title, "Driver Alerts");
         verify(dialog.detailedText.indexOf("Hazmat endorsement renewal pending") >= 0, dialog.detailedText);
         dialog.close();
         const dana = open(driver("Whitfield"));
-        wait(300);
+        Settle.idle(testCase, "Dana's page and its alerts");
         verify(!dana.page.item.dialogs.messageDialog.visible);
     }
     function test_companyDriversHaveNoOwner() {
@@ -222,14 +223,14 @@ TestCase {
         const grace = DriverFixture.idOf("users", "name", "Grace Kim");
         model.dispatcherId = grace;
         page.save();
-        tryVerify(() => dialog.opened, 10000);
+        tryVerify(() => dialog.opened, Settle.limitMs);
         compare(dialog.title, "Change Coordinator");
         dialog.buttonBox.standardButton(T.Dialog.Cancel).clicked();
         tryVerify(() => !dialog.visible);
         compare(model.dispatcherId, grace);
         compare(TestServer.requestCount("drivers/" + id, "PUT"), 1);
         page.save();
-        tryVerify(() => dialog.opened, 10000);
+        tryVerify(() => dialog.opened, Settle.limitMs);
         dialog.buttonBox.standardButton(T.Dialog.Ok).clicked();
         done.waitFor(done.count + 1);
         compare(TestServer.requestCount("drivers/" + id, "PUT"), 2);
@@ -443,6 +444,7 @@ TestCase {
         const page = window.page;
         const photo = general(window).photo;
         const model = page.editModel;
+        Settle.idle(testCase, "the driver's page");
         verify(photo.enabled);
         verify(photo.placeholder.visible);
         verify(!photo.hasPhoto);
@@ -461,7 +463,7 @@ TestCase {
         model.addPhoto(red);
         verify(photo.photo.visible);
         model.addPhoto(red);
-        tryVerify(() => TestServer.requestCount("drivers/" + id + "/photo", "POST") >= 1, 10000);
+        Settle.idle(testCase, "the upload");
         compare(TestServer.requestCount("drivers/" + id + "/photo", "POST"), 1);
         // A refused upload shows why and the former photo; the same file may be tried again.
         const blue = DriverFixture.pictureFile("blue.jpg", 300, 300, "#2244cc", "JPEG");
@@ -472,10 +474,12 @@ TestCase {
             });
         const before = model.driverPhoto;
         model.addPhoto(blue);
-        tryCompare(page.messageNotifier, "text", "Photo storage is full", 10000);
-        tryVerify(() => model.driverPhoto.byteLength === before.byteLength, 5000);
+        Settle.idle(testCase, "the refused upload");
+        compare(page.messageNotifier.text, "Photo storage is full");
+        compare(model.driverPhoto.byteLength, before.byteLength);
         model.addPhoto(blue);
-        tryVerify(() => TestServer.requestCount("drivers/" + id + "/photo", "POST") === 3, 10000);
+        Settle.idle(testCase, "the upload tried again");
+        compare(TestServer.requestCount("drivers/" + id + "/photo", "POST"), 3);
         // Delete: the placeholder is back and the entry goes.
         verify(photo.hasPhoto);
         photo.photoContextMenu.popup(photo, 10, 10);
@@ -486,7 +490,40 @@ TestCase {
         photo.photoContextMenu.close();
         verify(photo.placeholder.visible);
         verify(!photo.hasPhoto);
-        tryVerify(() => TestServer.requestCount("drivers/" + id + "/photo", "DELETE") === 1, 10000);
+        Settle.idle(testCase, "the delete");
+        compare(TestServer.requestCount("drivers/" + id + "/photo", "DELETE"), 1);
+    }
+    // An upload refused while the one before it is still on its way: once
+    // both have answered, the page shows the photo the service holds.
+    function test_photoRefusedBeforeTheFormerAnswered() {
+        const id = DriverFixture.addRecord("drivers", {
+                "firstName": "Petra",
+                "lastName": "Overlap",
+                "type": "Company",
+                "licenseNumber": "PH2",
+                "licenseState": "IL"
+            });
+        const window = open(id);
+        const page = window.page;
+        const model = page.editModel;
+        const photo = general(window).photo;
+        Settle.idle(testCase, "the driver's page");
+        const path = "drivers/" + id + "/photo";
+        // The first upload is held on the service until the second was refused.
+        TestServer.armDelay(path, 3000, 1);
+        model.addPhoto(DriverFixture.pictureFile("first.png", 400, 300, "#cc2222"));
+        const first = model.driverPhoto.byteLength;
+        tryVerify(() => TestServer.armedFaults().length === 0, Settle.limitMs, "the first upload reached the service");
+        TestServer.armFault(path, 500, 1, {
+                "body": {
+                    "message": "Photo storage is full"
+                }
+            });
+        model.addPhoto(DriverFixture.pictureFile("second.jpg", 300, 300, "#2244cc", "JPEG"));
+        Settle.idle(testCase, "both uploads");
+        compare(page.messageNotifier.text, "Photo storage is full");
+        verify(photo.hasPhoto, "the first photo, which the service holds");
+        compare(model.driverPhoto.byteLength, first);
     }
     function test_recurringChargesQuestion(data) {
         const id = DriverFixture.addRecord("drivers", {
@@ -519,7 +556,7 @@ TestCase {
                 });
         const done = saved(page);
         page.save();
-        tryVerify(() => dialog.opened, 10000);
+        tryVerify(() => dialog.opened, Settle.limitMs);
         compare(dialog.title, "Recurring charges found");
         compare(dialog.buttonBox.standardButton(T.Dialog.Cancel).activeFocus, true);
         dialog.buttonBox.standardButton(data.button).clicked();
@@ -527,10 +564,10 @@ TestCase {
             done.waitFor(done.count + 1);
             compare(done.signalArguments[0][0], true);
         } else if (data.fault) {
-            tryCompare(page.messageNotifier, "text", "Charges are locked", 10000);
+            tryCompare(page.messageNotifier, "text", "Charges are locked", Settle.limitMs);
         } else {
             tryVerify(() => !dialog.visible);
-            wait(100);
+            Settle.idle(testCase, "the save");
         }
         compare(TestServer.requestCount("drivers/" + id, "PUT"), data.stored ? 1 : 0);
         const stops = TestServer.requestLog("drivers/" + id + "/recurring-charges/deactivate").filter(entry => entry.status < 300);
@@ -565,7 +602,7 @@ TestCase {
         const window = open(id);
         // Her alert comes up once its answer is in and takes the keys: close it first.
         const alerts = window.page.item.dialogs.messageDialog;
-        tryVerify(() => alerts.opened, 10000);
+        tryVerify(() => alerts.opened, Settle.limitMs);
         alerts.close();
         tryVerify(() => !alerts.visible);
         const tab = general(window);
@@ -591,7 +628,7 @@ TestCase {
         model.coordinator = "<i>Cora</i> & co";
         compare(findChild(tab, "coordinatorLabel").text, "<b>Coordinator: </b>&lt;i&gt;Cora&lt;/i&gt; &amp; co");
         // The hours of service of truck 101's driver.
-        tryVerify(() => tab.eldLogView.visible, 10000);
+        tryVerify(() => tab.eldLogView.visible, Settle.limitMs);
         model.comments = "safety checked";
         const done = saved(window.page);
         window.page.save();
@@ -601,7 +638,7 @@ TestCase {
         verify(put.body.ssn !== undefined);
         // A driver without a truck (Lena Novak) has no hours-of-service row.
         const lena = open(driver("Novak"));
-        wait(300);
+        Settle.idle(testCase, "Lena's page");
         verify(!general(lena).eldLogView.visible);
     }
     function test_ssnByRights() {
@@ -630,12 +667,12 @@ TestCase {
         // Aisha Khan is paid through her owner-operator company.
         const id = driver("Khan");
         const admin = open(id);
-        tryVerify(() => admin.page.editModel.payToOwner !== "", 10000);
+        tryVerify(() => admin.page.editModel.payToOwner !== "", Settle.limitMs);
         closeAll();
         // A coordinator's page gets none of her pay data from the service.
         verify(DriverFixture.signIn("coordinator@northwind.example.com"));
         const coordinator = open(id);
-        tryCompare(coordinator.page.editModel, "lastName", "Khan", 10000);
+        tryCompare(coordinator.page.editModel, "lastName", "Khan", Settle.limitMs);
         compare(coordinator.page.editModel.payToOwner, "");
         // (absent from the document, the model holds no number at all)
         verify(!(coordinator.page.editModel.payToOwnerValue > 0), coordinator.page.editModel.payToOwnerValue);
@@ -647,9 +684,9 @@ TestCase {
         compare(visibleTabs(window.page), all);
         // Counters come with the load, before any click.
         const settlements = window.page.item.tabPanelModel.data[all.indexOf("Settlements")];
-        tryVerify(() => settlements.counter >= 2, 10000);
+        tryVerify(() => settlements.counter >= 2, Settle.limitMs);
         const express = window.page.item.tabPanelModel.data[all.indexOf("Express Codes")];
-        tryVerify(() => express.counter >= 2, 10000);
+        tryVerify(() => express.counter >= 2, Settle.limitMs);
         closeAll();
         verify(DriverFixture.signIn("coordinator@northwind.example.com"));
         const coordinator = open(driver("Lopez"));
@@ -662,7 +699,7 @@ TestCase {
         page.editModel.firstName = "<i>James</i>";
         const dialog = page.item.dialogs.checkTerminationDialog;
         page.save();
-        tryVerify(() => dialog.opened, 10000);
+        tryVerify(() => dialog.opened, Settle.limitMs);
         compare(dialog.title, "Outstanding escrow/security deposit balance");
         verify(dialog.detailedText.indexOf("&lt;i&gt;James&lt;/i&gt;") >= 0, dialog.detailedText);
         verify(dialog.detailedText.indexOf("$500.00") >= 0, dialog.detailedText);
@@ -674,7 +711,7 @@ TestCase {
         compare(page.messageNotifier.text, "");
         compare(TestServer.requestCount("drivers/" + id, "PUT"), 0);
         page.save();
-        tryVerify(() => dialog.opened, 10000);
+        tryVerify(() => dialog.opened, Settle.limitMs);
         dialog.buttonBox.standardButton(T.Dialog.Yes).clicked();
         done.waitFor(done.count + 1);
         compare(done.signalArguments[1][0], true);
@@ -691,7 +728,7 @@ TestCase {
         keyClick(Qt.Key_6);
         keyClick(Qt.Key_0);
         keyClick(Qt.Key_8);
-        tryCompare(tab.profile.cityField, "text", "Chicago", 10000);
+        tryCompare(tab.profile.cityField, "text", "Chicago", Settle.limitMs);
         compare(tab.profile.stateField.text, "IL");
         compare(window.page.editModel.city, "Chicago");
         // A stored driver keeps its own city, and closes without a question.

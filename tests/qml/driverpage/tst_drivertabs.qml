@@ -6,6 +6,7 @@ import ferrow.models
 import ferrow.testing
 import qml
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The driver window's sub-record tabs against the local service: charges
 // and their generation, the express codes' Allow Checks rule, recurring
@@ -34,7 +35,7 @@ TestCase {
         const window = WindowFactory.editViewWindow("drivers", id, null);
         verify(window !== null);
         WindowFactory.showWindow(window);
-        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, Settle.limitMs);
         return window;
     }
     // Clicks the tab titled `title` and waits for its rows; the tab, which
@@ -48,7 +49,7 @@ TestCase {
         }
         verify(row > 0, title);
         window.page.tabPanel.activate(row);
-        tryCompare(window.page.tabPanel, "currentIndex", row, 5000);
+        tryCompare(window.page.tabPanel, "currentIndex", row, Settle.limitMs);
         const tab = window.page.item.tabs[name];
         tryVerify(() => tab.made && tab.table.rowCount > 0, 10000, title);
         return tab;
@@ -70,7 +71,7 @@ TestCase {
         verify(row > 0, data.title);
         window.page.tabPanel.activate(row);
         const tab = findChild(window.page.item, data.tab);
-        tryVerify(() => tab.made, 10000);
+        tryVerify(() => tab.made, Settle.limitMs);
         verify(tab.addButton.visible && tab.addButton.enabled);
         tab.addButton.clicked();
         const picker = window.page.item.pickers[data.picker].item;
@@ -111,11 +112,11 @@ TestCase {
         const window = open(id);
         verify(!window.page.item.tabs.charges.made);
         const charges = openTab(window, "Charges", "charges");
-        tryCompare(findChild(charges, "escrowLabel"), "text", "$500.00", 10000);
+        tryCompare(findChild(charges, "escrowLabel"), "text", "$500.00", Settle.limitMs);
         compare(TestServer.requestCount("drivers/" + id + "/recurring-charges/create-charges", "POST"), 1);
         window.page.tabPanel.activate(0);
         compare(openTab(window, "Charges", "charges"), charges);
-        tryVerify(() => TestServer.requestCount("drivers/" + id + "/recurring-charges/create-charges", "POST") === 2, 10000);
+        tryVerify(() => TestServer.requestCount("drivers/" + id + "/recurring-charges/create-charges", "POST") === 2, Settle.limitMs);
     }
     // The charges Samuel Reed's weekly insurance booked name the invoicing
     // company and the expense account the recurring charge names (they were
@@ -159,7 +160,7 @@ TestCase {
             if (elements[i].text === "Documents")
                 window.page.tabPanel.activate(i);
         const tab = findChild(page, "documentsTab");
-        tryVerify(() => tab !== null && findChild(tab, "documentRow_CDL") !== null, 10000);
+        tryVerify(() => tab !== null && findChild(tab, "documentRow_CDL") !== null, Settle.limitMs);
         const row = findChild(tab, "documentRow_CDL");
         const x = item => item.mapToItem(null, 0, 0).x;
         for (const [caption, field] of [["issueCaption", "issuedField"], ["expirationCaption", "expirationField"]]) {
@@ -184,7 +185,7 @@ TestCase {
         const id = driver("Lopez");
         const window = open(id);
         const tab = openTab(window, "Tolls Transactions", "tolls");
-        tryVerify(() => tab.table.rowCount >= 2, 10000);
+        tryVerify(() => tab.table.rowCount >= 2, Settle.limitMs);
         select(tab, 0);
         const asked = tab.selectedId;
         tab.removeButton.clicked();
@@ -197,7 +198,7 @@ TestCase {
         verify(tab.selectedId !== asked);
         TestServer.clearRequestLog();
         dialog.accept();
-        tryVerify(() => TestServer.requestCount("drivers/" + id + "/tolls/" + asked, "DELETE") === 1, 10000);
+        tryVerify(() => TestServer.requestCount("drivers/" + id + "/tolls/" + asked, "DELETE") === 1, Settle.limitMs);
         compare(TestServer.requestLog("drivers/" + id + "/tolls/*").filter(entry => entry.method === "DELETE").length, 1);
     }
     function test_expressCodesNeedAllowChecks(data) {
@@ -208,10 +209,10 @@ TestCase {
                 window.page.tabPanel.activate(i);
         }
         const tab = window.page.item.tabs.expressCodes;
-        tryVerify(() => tab.made, 10000);
+        tryVerify(() => tab.made, Settle.limitMs);
         compare(tab.addButton.enabled, data.enabled);
         if (data.enabled)
-            tryVerify(() => tab.table.rowCount >= 2, 10000);
+            tryVerify(() => tab.table.rowCount >= 2, Settle.limitMs);
     }
     function test_expressCodesNeedAllowChecks_data() {
         return [{
@@ -230,7 +231,7 @@ TestCase {
         const tab = openTab(window, "Recurring Charges", "deductions");
         const popup = window.page.item.popups.deductions;
         tab.addButton.clicked();
-        tryVerify(() => popup.opened && popup.page !== null && popup.page.editModel !== null, 10000);
+        tryVerify(() => popup.opened && popup.page !== null && popup.page.editModel !== null, Settle.limitMs);
         compare(popup.page.editModel.driversSelection, DriverRecurringCharge.SingleDriver);
         compare(popup.page.editModel.driverId, id);
         compare(popup.page.editModel.driverVisible, false);
@@ -246,7 +247,7 @@ TestCase {
             compare(item.text, titles[i]);
             item.triggered();
             menu.close();
-            tryVerify(() => popup.opened && popup.page !== null && popup.page.editModel !== null, 10000);
+            tryVerify(() => popup.opened && popup.page !== null && popup.page.editModel !== null, Settle.limitMs);
             compare(popup.page.editModel.driversSelection, wanted[i], titles[i]);
             popup.close();
             tryVerify(() => !popup.visible);
@@ -274,13 +275,13 @@ TestCase {
         const mailed = tab.selectedId;
         verify(tab.sendButton.visible && tab.sendButton.enabled);
         tab.sendButton.clicked();
-        tryVerify(() => tab.sendEmailPopup.opened, 5000);
-        tryVerify(() => tab.emailPage !== null, 10000);
+        tryVerify(() => tab.sendEmailPopup.opened, Settle.limitMs);
+        tryVerify(() => tab.emailPage !== null, Settle.limitMs);
         const composer = tab.emailPage;
         const files = composer.contactsModel.attachmentsModel();
-        tryVerify(() => files.rowCount() === 1, 10000, "the settlement's PDF");
+        tryVerify(() => files.rowCount() === 1, Settle.limitMs, "the settlement's PDF");
         compare(files.data(files.index(0, 0), 257), "Settlement_" + mailed + ".pdf");
-        tryVerify(() => composer.contactsModel.rowCount() === 1, 10000, "the driver's address");
+        tryVerify(() => composer.contactsModel.rowCount() === 1, Settle.limitMs, "the driver's address");
         compare(composer.contactsModel.data(composer.contactsModel.index(0, 0), 258), "maria.lopez@example.com");
         compare(String(composer.companyId), String(tab.tableModel.invoicingCompanyId(driverRow)));
         compare(composer.subject, "Settlement: " + mailed);
@@ -291,7 +292,7 @@ TestCase {
         const window = open(id);
         const page = window.page;
         const tab = openTab(window, "Settlements", "settlements");
-        tryVerify(() => tab.table.rowCount >= 2, 10000);
+        tryVerify(() => tab.table.rowCount >= 2, Settle.limitMs);
         // Nothing selected: the whole row is off.
         verify(!tab.actionRow.enabled);
         select(tab, 0);
@@ -309,13 +310,13 @@ TestCase {
         TestServer.armDelay("settlements/" + settlement + "/file", 600);
         tab.viewButton.clicked();
         verify(!tab.viewButton.enabled);
-        tryVerify(() => tab.viewButton.enabled, 10000);
+        tryVerify(() => tab.viewButton.enabled, Settle.limitMs);
         // A place that cannot be written (a file blocks its folder) shows
         // the model's message.
         tab.saveDialog.settlementId = settlement;
         tab.saveDialog.fileName = "/dev/full/x.pdf";
         tab.saveDialog.accepted();
-        tryCompare(page.messageNotifier, "text", "Could not write the file to selected directory!", 10000);
+        tryCompare(page.messageNotifier, "text", "Could not write the file to selected directory!", Settle.limitMs);
         // The e-mail names the settlement it was started for and goes to
         // its vendor when it has one.
         compare(tab.sendButton.visible, page.editModel.emailFeature && EditFactory.hasWindowPage("messengers/sms/SendEmailPage"));
@@ -333,15 +334,15 @@ TestCase {
         const mailed = tab.selectedId;
         tab.sendByEmail();
         compare(tab.emailSettlementId, mailed);
-        tryVerify(() => contacts.count === 1, 10000);
+        tryVerify(() => contacts.count === 1, Settle.limitMs);
         compare(contacts.signalArguments[0][0], "payables@lopezhauling.example.com");
         // The composer gets the vendor and the settlement's PDF as a link.
-        tryVerify(() => tab.emailPage !== null, 10000);
+        tryVerify(() => tab.emailPage !== null, Settle.limitMs);
         const files = tab.emailPage.contactsModel.attachmentsModel();
-        tryVerify(() => files.rowCount() === 1, 10000, "the settlement's PDF");
+        tryVerify(() => files.rowCount() === 1, Settle.limitMs, "the settlement's PDF");
         compare(files.data(files.index(0, 0), 257), "Settlement_" + mailed + ".pdf");
         compare(files.data(files.index(0, 0), 262), "settlements/" + mailed + "/file");
-        tryVerify(() => tab.emailPage.contactsModel.rowCount() === 1, 10000);
+        tryVerify(() => tab.emailPage.contactsModel.rowCount() === 1, Settle.limitMs);
         compare(tab.emailPage.contactsModel.data(tab.emailPage.contactsModel.index(0, 0), 258), "payables@lopezhauling.example.com");
         tab.sendEmailPopup.close();
         select(tab, vendorRow === 0 ? 1 : 0);

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The truck page against the local service: what opening a stored truck
 // asks, the sub-record tabs of a new truck, tables fetched per click, the
@@ -15,8 +16,8 @@ FleetTestCase {
         activate(page, "Charges");
         activate(page, "General");
         activate(page, "Charges");
-        tryVerify(() => TestServer.requestCount("trucks/" + id + "/recurring-charges/create-charges", "POST") === 2, 10000);
-        tryVerify(() => TestServer.requestCount("trucks/" + id + "/charges*", "GET") >= 2, 10000);
+        tryVerify(() => TestServer.requestCount("trucks/" + id + "/recurring-charges/create-charges", "POST") === 2, Settle.limitMs);
+        tryVerify(() => TestServer.requestCount("trucks/" + id + "/charges*", "GET") >= 2, Settle.limitMs);
     }
     // Choosing a driver: a different coordinator asks; Cancel puts the
     // previous driver back once, without asking again.
@@ -28,10 +29,10 @@ FleetTestCase {
         const driver = idOf("drivers", "lastName", data.driver);
         TestServer.clearRequestLog();
         model.driverId = driver;
-        tryVerify(() => TestServer.requestCount("drivers/" + driver + "/coordinator") === 1, 10000);
+        tryVerify(() => TestServer.requestCount("drivers/" + driver + "/coordinator") === 1, Settle.limitMs);
         const dialog = page.updateExistingCoordinatorDialog;
         if (!data.asks) {
-            wait(200);
+            Settle.idle(testCase, "the coordinator's look-up");
             verify(!dialog.visible);
             return;
         }
@@ -40,7 +41,7 @@ FleetTestCase {
         dialog.reject();
         tryCompare(dialog, "visible", false);
         compare(model.driverId, previous);
-        wait(300);
+        Settle.idle(testCase, "the driver put back");
         verify(!dialog.visible, "no second question");
         compare(TestServer.requestCount("drivers/*/coordinator"), 1);
     }
@@ -69,7 +70,7 @@ FleetTestCase {
         const page = open("trucks", id);
         activate(page, data.tab);
         const tab = page.tabs[data.member];
-        tryVerify(() => tab.made && tab.table.count > 0, 10000);
+        tryVerify(() => tab.made && tab.table.count > 0, Settle.limitMs);
         const rows = tab.table.count;
         tab.table.currentRow = 0;
         tab.table.d.updateSelectedId();
@@ -85,14 +86,14 @@ FleetTestCase {
         tryCompare(dialog, "opened", true);
         compare(dialog.title, data.question);
         dialog.accept();
-        tryVerify(() => window.page.messageNotifier.text.indexOf("Record is locked") >= 0, 10000);
+        tryVerify(() => window.page.messageNotifier.text.indexOf("Record is locked") >= 0, Settle.limitMs);
         compare(tab.table.count, rows, "a fault keeps the rows");
         const before = TestServer.requestCount("trucks/" + id + "/" + data.path + "*", "GET");
         press(tab.deleteButton);
         tryCompare(dialog, "opened", true);
         dialog.accept();
-        tryVerify(() => TestServer.requestCount("trucks/" + id + "/" + data.path + "/" + rowId, "DELETE") === 2, 10000);
-        tryVerify(() => TestServer.requestCount("trucks/" + id + "/" + data.path + "*", "GET") > before, 10000, "reloaded");
+        tryVerify(() => TestServer.requestCount("trucks/" + id + "/" + data.path + "/" + rowId, "DELETE") === 2, Settle.limitMs);
+        tryVerify(() => TestServer.requestCount("trucks/" + id + "/" + data.path + "*", "GET") > before, Settle.limitMs, "reloaded");
     }
     function test_delete_data() {
         return [{
@@ -134,14 +135,14 @@ FleetTestCase {
         verify(!history.eTruck.enabled);
         verify(history.controller.progress >= 0, "the report runs at once");
         compare(history.calculateButton.text, "Cancel");
-        tryVerify(() => history.controller.progress < 0, 15000);
+        tryVerify(() => history.controller.progress < 0, Settle.limitMs);
         const table = history.controller.reportModel;
         verify(table.rowCount() > 0, "truck 101 has movements in the period");
         compare(table.cellData(0, "truck"), "101");
         compare(history.calculateButton.text, "Calculate");
         const before = WindowFactory.windowsList.length;
         history.openCell(0, 0);
-        tryVerify(() => WindowFactory.windowsList.length > before, 15000, "the order opens");
+        tryVerify(() => WindowFactory.windowsList.length > before, Settle.limitMs, "the order opens");
     }
     function test_newTruckEnablesItsTabsOnItsFirstSave() {
         const page = open("trucks", "");
@@ -159,7 +160,7 @@ FleetTestCase {
         model.ownerId = idOf("vendors", "name", TestServer.record(FleetFixture.tenant(), "vendors", 1).name);
         window.page.save();
         tryVerify(() => model.itemId !== "", 15000, window.page.messageNotifier.text);
-        tryVerify(() => list[1].enabled, 5000, "tabs on after the first save");
+        tryVerify(() => list[1].enabled, Settle.limitMs, "tabs on after the first save");
         verify(list[list.length - 1].enabled);
     }
     // Add opens a fresh page per opening with the truck set; the window
@@ -169,7 +170,7 @@ FleetTestCase {
         const page = open("trucks", id);
         activate(page, "Odometer");
         const tab = page.tabs.odometer;
-        tryVerify(() => tab.made, 10000);
+        tryVerify(() => tab.made, Settle.limitMs);
         const popup = page.odometerPopup;
         const minimum = window.minimumHeight;
         press(tab.addButton);
@@ -188,9 +189,9 @@ FleetTestCase {
         compare(popup.page.editModel.odometer, 123456);
         const before = TestServer.requestCount("trucks/" + id + "/odometers*", "GET");
         popup.page.save();
-        tryVerify(() => TestServer.requestCount("trucks/" + id + "/odometers", "POST") === 1, 10000);
+        tryVerify(() => TestServer.requestCount("trucks/" + id + "/odometers", "POST") === 1, Settle.limitMs);
         compare(TestServer.requestLog("trucks/" + id + "/odometers")[0].body.odometer, 123456);
-        tryVerify(() => TestServer.requestCount("trucks/" + id + "/odometers*", "GET") > before, 10000, "reloaded");
+        tryVerify(() => TestServer.requestCount("trucks/" + id + "/odometers*", "GET") > before, Settle.limitMs, "reloaded");
     }
 
     // The odometer pop-up shows its date, odometer and comments whole, and
@@ -200,11 +201,11 @@ FleetTestCase {
         const page = open("trucks", id);
         activate(page, "Odometer");
         const tab = page.tabs.odometer;
-        tryVerify(() => tab.made, 10000);
+        tryVerify(() => tab.made, Settle.limitMs);
         const popup = page.odometerPopup;
         press(tab.addButton);
         tryCompare(popup, "opened", true);
-        tryVerify(() => popup.page && popup.page.item, 10000);
+        tryVerify(() => popup.page && popup.page.item, Settle.limitMs);
         const form = popup.page.item;
         const view = popup.page.viewLoader.parent.parent;
         tryVerify(() => {
@@ -214,7 +215,7 @@ FleetTestCase {
                     return false;
             }
             return true;
-        }, 5000, "every field inside the pop-up");
+        }, Settle.limitMs, "every field inside the pop-up");
         compare(view.contentY, 0);
         verify(popup.width >= 400 && popup.height >= 170, "at least the pop-up's own size");
         verify(popup.y >= 0 && popup.y + popup.height <= popup.parent.height, "inside the window");
@@ -229,7 +230,7 @@ FleetTestCase {
     function test_tabIconsKeepTheirShapesInTheRail() {
         const page = open("trucks", idOf("trucks", "unitNumber", "101"));
         // Its alert first, as the user closes it.
-        tryCompare(page.alertDialog, "opened", true, 10000);
+        tryCompare(page.alertDialog, "opened", true, Settle.limitMs);
         page.alertDialog.close();
         tryCompare(page.alertDialog, "visible", false);
         const panel = window.page.tabPanel;
@@ -268,8 +269,8 @@ FleetTestCase {
     function test_storedTruckAsksRecordCountersAndAlertOnly() {
         const id = idOf("trucks", "unitNumber", "101");
         const page = open("trucks", id);
-        tryVerify(() => TestServer.requestCount("trucks/" + id + "/counters") === 1, 10000);
-        tryVerify(() => TestServer.requestCount("trucks/" + id + "/comments*") >= 1, 10000);
+        tryVerify(() => TestServer.requestCount("trucks/" + id + "/counters") === 1, Settle.limitMs);
+        tryVerify(() => TestServer.requestCount("trucks/" + id + "/comments*") >= 1, Settle.limitMs);
         const asked = TestServer.requestLog("trucks/" + id + "/*").map(entry => entry.path);
         for (const path of asked) {
             verify(!/\/(inspections|charges|recurring-charges|odometers|tolls|maintenances|tickets|claims|accidents|inventory|files|fuel-card-transactions|vehicle-inspections)(\/|$)/.test(path.replace(/^\/api\/app\//, "").split("?")[0]), "no list before a click: " + path);
@@ -277,7 +278,7 @@ FleetTestCase {
         verify(!page.tabs.odometer.made);
         activate(page, "Odometer");
         verify(page.tabs.odometer.made);
-        tryVerify(() => TestServer.requestCount("trucks/" + id + "/odometers*", "GET") === 1, 10000);
+        tryVerify(() => TestServer.requestCount("trucks/" + id + "/odometers*", "GET") === 1, Settle.limitMs);
     }
 
     name: "TruckPage"

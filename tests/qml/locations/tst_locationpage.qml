@@ -4,6 +4,7 @@ import ferrow.models
 import ferrow.testing
 import ferrow.utils
 import "../common/TableScroll.js" as TableScroll
+import "../common/Settle.js" as Settle
 
 // The location window against the local service: the zip look-up and the
 // geocoder filling the address and the map, the save waiting for
@@ -30,7 +31,7 @@ LocationsTestCase {
     }
     // Waits until every armed fault has been taken by a request.
     function faultsTaken() {
-        tryVerify(() => TestServer.armedFaults().length === 0, 10000, "the armed request went out");
+        tryVerify(() => TestServer.armedFaults().length === 0, Settle.limitMs, "the armed request went out");
     }
     function geocodes() {
         return TestServer.requestCount("maps/geocode", "POST");
@@ -73,7 +74,7 @@ LocationsTestCase {
         verify(page.addressSuggestField.visible);
         verify(!page.addressField.visible);
         type(page.addressSuggestField, "Sky Harbor");
-        tryVerify(() => model.addressSuggestionModel.rowCount() > 0, 10000, "suggestions");
+        tryVerify(() => model.addressSuggestionModel.rowCount() > 0, Settle.limitMs, "suggestions");
         // Counted by the place's ZIP: a delayed geocoding of an earlier test
         // may still reach the service meanwhile.
         const placeGeocodes = () => bodies("maps/geocode", "POST").filter(body => body.zip === "85034").length;
@@ -87,7 +88,7 @@ LocationsTestCase {
         compare(model.longitude, -112.0101);
         keyClick(Qt.Key_Tab);
         model.geocode();
-        wait(300);
+        Settle.idle(testCase, "the geocode asked for");
         compare(placeGeocodes(), 0, "a picked place is not geocoded");
     }
     function test_countryCompletesItsFirstLetter() {
@@ -117,7 +118,7 @@ LocationsTestCase {
         model.zip = "60611";
         model.geocode();
         verify(model.geocoding);
-        tryVerify(() => !model.geocoding, 10000);
+        tryVerify(() => !model.geocoding, Settle.limitMs);
         verify(!model.coordinate.isValid);
         verify(saveAndWait());
         compare(geocodes(), 2);
@@ -134,7 +135,7 @@ LocationsTestCase {
         model.zip = "60611";
         model.geocode();
         verify(model.geocoding);
-        tryVerify(() => !model.geocoding, 10000);
+        tryVerify(() => !model.geocoding, Settle.limitMs);
         compare(TestServer.armedFaults().length, 1);
         verify(!saveAndWait());
         compare(model.errorText(), "The geocoder is down.");
@@ -155,7 +156,7 @@ LocationsTestCase {
             + "})()";
         let answer = null;
         map.view.runJavaScript(look, value => answer = value);
-        tryVerify(() => answer !== null, 5000, "the map page answered");
+        tryVerify(() => answer !== null, Settle.limitMs, "the map page answered");
         return answer;
     }
     // A demo location's map draws the place among its state's borders, not
@@ -163,12 +164,12 @@ LocationsTestCase {
     function test_mapShowsThePlaceAmongItsBorders(data) {
         const page = open("locations", idOf("locations", "name", data.name));
         compare(page.cityField.text, data.city);
-        tryVerify(() => page.map.loaded && page.map.pinCoordinate.isValid, 15000, "the map with its pin");
+        tryVerify(() => page.map.loaded && page.map.pinCoordinate.isValid, Settle.limitMs, "the map with its pin");
         let seen = null;
         tryVerify(() => {
             seen = mapDrawing(page.map);
             return seen.pinInView && seen.border > 100;
-        }, 10000, "borders around the pin");
+        }, Settle.limitMs, "borders around the pin");
         verify(seen.pinInView, JSON.stringify(seen));
     }
     function test_mapShowsThePlaceAmongItsBorders_data() {
@@ -189,10 +190,10 @@ LocationsTestCase {
         verify(!page.map.pinCoordinate.isValid);
         compare(page.latField.text, "");
         typeAndLeave(page.zipField, "60606");
-        tryCompare(model, "city", "Chicago", 10000);
+        tryCompare(model, "city", "Chicago", Settle.limitMs);
         compare(model.state, "IL");
         compare(model.country, "USA");
-        tryCompare(page.latField, "text", "41.8827", 10000);
+        tryCompare(page.latField, "text", "41.8827", Settle.limitMs);
         compare(page.lonField.text, "-87.6379");
         verify(page.map.pinCoordinate.isValid);
         compare(page.map.center.latitude, 41.8827);
@@ -209,6 +210,8 @@ LocationsTestCase {
         verify(page.addressField.visible);
         type(page.nameField, "Plain Name Yard");
         type(page.addressField, "100 Plain Street");
+        // Past the address field's typing pause, after which a search
+        // would go out: time, not a request to wait for.
         wait(700);
         compare(TestServer.requestCount("locations/search"), 0);
     }
@@ -251,7 +254,7 @@ LocationsTestCase {
         validated.destroy();
         // The dropped request is let finish: its answer comes within this
         // test, not into the request log of the next.
-        tryVerify(() => geocodes() > 0, 10000, "the dropped geocoding came back");
+        tryVerify(() => geocodes() > 0, Settle.limitMs, "the dropped geocoding came back");
     }
     function test_saveWaitsForTheGeocoder() {
         const id = addLocation("Save Waits");
@@ -260,12 +263,12 @@ LocationsTestCase {
         // after the record has loaded: a field still empty has nothing to
         // select and delete, and once the stored zip shows it takes no
         // more digits.
-        tryCompare(page.zipField, "text", "60606", 10000);
+        tryCompare(page.zipField, "text", "60606", Settle.limitMs);
         TestServer.armDelay("maps/geocode", 800);
         // A geocoding can start and end between two looks at the flag: its signal counts.
         const geocoding = spy(page.editModel, "geocodingChanged");
         typeAndLeave(page.zipField, "60611");
-        tryVerify(() => geocoding.count > 0, 10000, "geocoding");
+        tryVerify(() => geocoding.count > 0, Settle.limitMs, "geocoding");
         geocoding.destroy();
         faultsTaken();
         verify(saveAndWait());
@@ -304,7 +307,7 @@ LocationsTestCase {
         verify(!page.map.pinCoordinate.isValid);
         compare(page.map.center.latitude, 41.829511);
         compare(page.latField.text, "");
-        tryCompare(page.latField, "text", "41.8827", 10000);
+        tryCompare(page.latField, "text", "41.8827", Settle.limitMs);
         verify(page.map.pinCoordinate.isValid);
         compare(geocodes(), 1);
     }
@@ -316,22 +319,22 @@ LocationsTestCase {
         const page = open("locations", id);
         const model = page.editModel;
         // The zip's own look-up has come back by the time the field shows its place.
-        tryVerify(() => TestServer.requestCount("zips/*") > 0, 10000, "the zip was looked up");
-        wait(200);
+        tryVerify(() => TestServer.requestCount("zips/*") > 0, Settle.limitMs, "the zip was looked up");
+        Settle.idle(testCase, "the zip's look-up");
         compare(model.city, "Cicero");
         verify(!window.page.d.modified, "opens unmodified");
         compare(geocodes(), 0);
         typeAndLeave(page.zipField, "60606");
-        tryCompare(model, "city", "Chicago", 10000);
+        tryCompare(model, "city", "Chicago", Settle.limitMs);
         // The zip's change and the place it brings each ask, one after the
         // other on connections of their own (the service may take them in
         // either order); the second asks for the new place, and its answer is the one shown.
-        tryVerify(() => bodies("maps/geocode", "POST").some(body => body.city === "Chicago" && body.zip === "60606"), 10000);
-        tryCompare(page.latField, "text", "41.8827", 10000);
+        tryVerify(() => bodies("maps/geocode", "POST").some(body => body.city === "Chicago" && body.zip === "60606"), Settle.limitMs);
+        tryCompare(page.latField, "text", "41.8827", Settle.limitMs);
     }
     function test_tabFollowsTheLeftColumnThenTheHoursThenComments() {
         const page = open("locations", idOf("locations", "name", "Chicago Cross-Dock"));
-        tryVerify(() => page.map.loaded, 15000, "the map");
+        tryVerify(() => page.map.loaded, Settle.limitMs, "the map");
         const named = ["nameField", "addressField", "cityField", "stateField", "zipField", "countryField", "contactField", "phoneField", "dropAndHookBox", "terminalBox", "warehouseBox", "openHoursCard", "latField", "lonField", "map", "commentsField"];
         const owner = () => {
             for (let item = window.activeFocusItem; item; item = item.parent)
@@ -415,7 +418,7 @@ LocationsTestCase {
         const page = open("locations", id);
         activate(page, "Trailer Pool");
         const named = Object.keys(data.shown);
-        tryVerify(() => page.poolTab.made && page.poolTab.table.count >= named.length, 10000, "pool rows");
+        tryVerify(() => page.poolTab.made && page.poolTab.table.count >= named.length, Settle.limitMs, "pool rows");
         const model = page.editModel.trailerPoolModel;
         const columns = model.activeColumns();
         // The column whose header reads `title`.
@@ -466,7 +469,7 @@ LocationsTestCase {
         };
         const page = open("locations", String(chicago.id));
         activate(page, "Trailer Pool");
-        tryVerify(() => page.poolTab.made && page.poolTab.table.count > 0, 10000, "pool rows");
+        tryVerify(() => page.poolTab.made && page.poolTab.table.count > 0, Settle.limitMs, "pool rows");
         const pooled = shownIn(page.poolTab.table, "Days Idle", "5305");
 
         const report = WindowFactory.createWindow("reports/DropTrailerReportPage", {});
@@ -478,7 +481,7 @@ LocationsTestCase {
         controller.dateFrom = from;
         controller.dateTo = new Date();
         mouseClick(report.page.calculateButton);
-        tryVerify(() => controller.progress < 0 && report.page.reportTableView.rowCount > 0, 15000, "the report's rows");
+        tryVerify(() => controller.progress < 0 && report.page.reportTableView.rowCount > 0, Settle.limitMs, "the report's rows");
         const counted = shownIn(report.page.reportTableView, "Days Idle", "5305");
         verify(Number(counted) >= 1, "dropped yesterday, counted " + counted);
         compare(pooled, counted, "the pool's Days Idle of 5305");
@@ -528,9 +531,9 @@ LocationsTestCase {
         }
         const page = open("locations", id);
         const pool = element(page, "Trailer Pool");
-        tryCompare(pool, "counter", data.shown.length, 10000);
+        tryCompare(pool, "counter", data.shown.length, Settle.limitMs);
         activate(page, "Trailer Pool");
-        tryVerify(() => page.poolTab.made && page.poolTab.table.count === data.shown.length, 10000, "pool rows");
+        tryVerify(() => page.poolTab.made && page.poolTab.table.count === data.shown.length, Settle.limitMs, "pool rows");
         const model = page.editModel.trailerPoolModel;
         const columns = model.activeColumns();
         let trailerColumn = -1;
@@ -570,10 +573,10 @@ LocationsTestCase {
                 }]);
         const page = open("locations", id);
         const pool = element(page, "Trailer Pool");
-        tryCompare(pool, "counter", 2, 10000);
+        tryCompare(pool, "counter", 2, Settle.limitMs);
         compare(TestServer.requestCount("locations/" + id + "/trailer-pool"), 1);
         activate(page, "Trailer Pool");
-        tryVerify(() => page.poolTab.made && page.poolTab.table.count === 2, 10000, "pool rows");
+        tryVerify(() => page.poolTab.made && page.poolTab.table.count === 2, Settle.limitMs, "pool rows");
         const table = page.poolTab.table;
         const columns = page.editModel.trailerPoolModel.activeColumns();
         const columnOf = title => {
@@ -593,18 +596,18 @@ LocationsTestCase {
         table.currentRow = 0;
         table.currentColumn = columnOf("Trailer");
         keyClick(Qt.Key_Return);
-        tryCompare(WindowFactory.windowsList, "length", before + 1, 10000);
+        tryCompare(WindowFactory.windowsList, "length", before + 1, Settle.limitMs);
         const trailerWindow = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
-        tryVerify(() => trailerWindow.page.item !== null && !trailerWindow.page.editModel.loading, 15000);
+        tryVerify(() => trailerWindow.page.item !== null && !trailerWindow.page.editModel.loading, Settle.limitMs);
         compare(trailerWindow.page.editModel.itemId, trailer);
         // A save there reloads the pool.
         const selects = TestServer.requestCount("locations/" + id + "/trailer-pool");
         trailerWindow.page.saved();
-        tryVerify(() => TestServer.requestCount("locations/" + id + "/trailer-pool") === selects + 1, 10000);
+        tryVerify(() => TestServer.requestCount("locations/" + id + "/trailer-pool") === selects + 1, Settle.limitMs);
         page.openPoolCell(0, columnOf("Driver"));
-        tryCompare(WindowFactory.windowsList, "length", before + 2, 10000);
+        tryCompare(WindowFactory.windowsList, "length", before + 2, Settle.limitMs);
         const driverWindow = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
-        tryVerify(() => driverWindow.page.item !== null && !driverWindow.page.editModel.loading, 15000);
+        tryVerify(() => driverWindow.page.item !== null && !driverWindow.page.editModel.loading, Settle.limitMs);
         compare(driverWindow.page.editModel.itemId, driver);
     }
     function test_zipWithoutCoordinatesRefusesTheSave() {
@@ -614,7 +617,7 @@ LocationsTestCase {
         model.state = "MT";
         model.zip = "59001";
         model.geocode();
-        tryVerify(() => !model.geocoding && geocodes() === 1, 10000);
+        tryVerify(() => !model.geocoding && geocodes() === 1, Settle.limitMs);
         verify(!saveAndWait());
         compare(model.errorText(), "Can't geocode address.");
         verify(!saveAndWait());
@@ -629,7 +632,7 @@ LocationsTestCase {
         const page = open("orders", order);
         const field = findChild(page, "pickupAddressField");
         verify(field !== null);
-        tryVerify(() => field.text !== "", 10000, "the pickup's address");
+        tryVerify(() => field.text !== "", Settle.limitMs, "the pickup's address");
         // The field's double tap, as the tap handler reports it (synthesized
         // double clicks reach no tap handler on the offscreen platform).
         let tap = null;
@@ -639,9 +642,9 @@ LocationsTestCase {
         verify(tap !== null);
         tap.doubleTapped(tap.point, Qt.LeftButton);
         const title = "Location - " + pickup;
-        tryVerify(() => WindowFactory.windowsList.some(entry => entry && entry.title === title), 10000, "the location window");
+        tryVerify(() => WindowFactory.windowsList.some(entry => entry && entry.title === title), Settle.limitMs, "the location window");
         const opened = WindowFactory.windowsList.filter(entry => entry && entry.title === title)[0];
-        tryVerify(() => opened.page.item !== null && !opened.page.editModel.loading, 15000);
+        tryVerify(() => opened.page.item !== null && !opened.page.editModel.loading, Settle.limitMs);
         compare(opened.page.editModel.itemId, pickup);
     }
 

@@ -79,7 +79,7 @@ LocationsTestCase {
         const bold = createTemporaryQmlObject("import QtQuick; Text { font.pixelSize: 12; textFormat: Text.StyledText; text: '<b>Sky Harbor Freight Center</b>' }", testCase);
         verify(bold.contentWidth > plain.contentWidth);
         if (LocationsFixture.screenshotPath() !== "") {
-            wait(500);
+            wait(500); // the list drawn for the picture: time, not a request
             const path = LocationsFixture.screenshotPath() + "/location-name-suggestions.png";
             grabImage(window.contentItem).save(path);
         }

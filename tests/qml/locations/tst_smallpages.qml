@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ferrow.testing
+import "../common/Settle.js" as Settle
 
 // The warehouse and customer group windows against the local service.
 LocationsTestCase {
@@ -10,7 +11,7 @@ LocationsTestCase {
         compare(window.title, "Customer Group");
         compare(page.nameField.text, "");
         window.page.save();
-        wait(200);
+        Settle.idle(testCase, "the refused save");
         compare(TestServer.requestCount("customer-groups", "POST"), 0, "a blank name is refused");
         verify(page.nameField.highlightMandatory);
         type(page.nameField, "Frozen Foods");
@@ -22,7 +23,7 @@ LocationsTestCase {
         ok.clicked();
         saved.wait(10000);
         verify(saved.signalArguments[0][0]);
-        tryVerify(() => closed.count > 0 || window === null, 10000, "the window closes on save");
+        tryVerify(() => closed.count > 0 || window === null, Settle.limitMs, "the window closes on save");
         const posted = bodies("customer-groups", "POST");
         compare(posted.length, 1);
         compare(Object.keys(posted[0]), ["name"]);
@@ -41,19 +42,19 @@ LocationsTestCase {
     function test_warehouseNamesItsAssignee() {
         signInAs("dispatch@bluecanyon.example.com");
         const page = open("warehouses", idOf("warehouses", "name", "Canyon Main Warehouse"));
-        tryCompare(page.assigneeField, "text", "Blake Canyon", 10000);
+        tryCompare(page.assigneeField, "text", "Blake Canyon", Settle.limitMs);
         verify(!window.page.d.modified, "opens unmodified");
     }
     function test_warehouseLocationFillsTheAddress() {
         const id = idOf("warehouses", "name", "Shop Warehouse");
         const page = open("warehouses", id);
-        tryCompare(page.addressArea, "text", "1500 Touhy Ave, Elk Grove Village, IL 60007", 10000);
+        tryCompare(page.addressArea, "text", "1500 Touhy Ave, Elk Grove Village, IL 60007", Settle.limitMs);
         compare(page.locationField.text, "Northwind Shop Yard");
         compare(page.marginField.text, "15.00");
         verify(!window.page.d.modified, "opens unmodified");
         // Clearing the location empties the address.
         page.editModel.location = "";
-        tryCompare(page.addressArea, "text", "", 10000);
+        tryCompare(page.addressArea, "text", "", Settle.limitMs);
         compare(page.editModel.fullAddress, "");
     }
     function test_warehouseMarginShowsTwoDecimals() {
@@ -65,9 +66,9 @@ LocationsTestCase {
     function test_warehouseOffersSystemUsersAndWarehouseLocations() {
         const page = open("warehouses", "");
         type(page.locationField, "N");
-        tryVerify(() => TestServer.requestCount("locations/list*") > 0, 10000, "the locations were searched");
+        tryVerify(() => TestServer.requestCount("locations/list*") > 0, Settle.limitMs, "the locations were searched");
         type(page.assigneeField, "S");
-        tryVerify(() => TestServer.requestCount("users/list*") > 0, 10000, "the users were searched");
+        tryVerify(() => TestServer.requestCount("users/list*") > 0, Settle.limitMs, "the users were searched");
         const searches = TestServer.requestLog("locations/list*").concat(TestServer.requestLog("users/list*"));
         const text = JSON.stringify(searches.map(entry => entry.query));
         verify(text.indexOf("warehouse") >= 0, text);
@@ -82,7 +83,7 @@ LocationsTestCase {
                 "margin": 3
             });
         const page = open("warehouses", id);
-        tryVerify(() => page.addressArea.text !== "", 10000);
+        tryVerify(() => page.addressArea.text !== "", Settle.limitMs);
         typeAndLeave(page.marginField, "12.5");
         verify(saveAndWait(), page.editModel.errorText());
         const put = bodies("warehouses/" + id, "PUT")[0];

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import QtWebEngine
 import ferrow.testing
 import ferrow.utils
 
@@ -179,6 +180,10 @@ TestCase {
         const window = newWindow(lastWindow());
         compare(window.title, "ELD Demo ELD");
         verify(window.page.clearCache, "the first portal starts from an empty cache");
+        // On a web profile of its own, not one whose cache is being cleared
+        // (the load would have to guess when clearing ends).
+        const profile = window.page.webView.profile;
+        verify(profile !== WebEngine.defaultProfile, "a new profile for an empty cache");
         // The portal is a web page: a loaded machine takes its time.
         tryVerify(() => TestServer.eldPortalSignIns().length > 0, 120000);
         // The form is filled each time the portal shows its login page.
@@ -192,6 +197,7 @@ TestCase {
         eld.itemAt(0).triggered();
         const second = newWindow(window);
         verify(!second.page.clearCache);
+        verify(second.page.webView.profile === profile, "the second portal shares the first one's profile");
         window.close();
         second.close();
     }

@@ -8,6 +8,7 @@ import ferrow.utils
 import "../common/AssetsAlert.js" as AssetsAlert
 import "../common/Pointer.js" as Pointer
 import "../common/Picker.js" as Picker
+import "../common/Settle.js" as Settle
 
 // The order page in its record window over the local service: a new order
 // from its defaults to its first save, the mandatory fields by status and
@@ -28,7 +29,7 @@ TestCase {
         window = WindowFactory.editViewWindow("orders", id, null);
         verify(window !== null);
         WindowFactory.showWindow(window);
-        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, Settle.limitMs);
         return window.page.item;
     }
     function initTestCase() {
@@ -145,10 +146,10 @@ TestCase {
         const shipper = page.general.shipperBox.locationField;
         type(shipper, "85004");
         leave(shipper);
-        tryVerify(() => page.general.isSet(model.pickupId), 10000);
-        tryVerify(() => model.pickupAddress !== "", 10000);
+        tryVerify(() => page.general.isSet(model.pickupId), Settle.limitMs);
+        tryVerify(() => model.pickupAddress !== "", Settle.limitMs);
         model.deliveryId = consignee;
-        tryVerify(() => model.deliveryAddress !== "", 10000);
+        tryVerify(() => model.deliveryAddress !== "", Settle.limitMs);
 
         // A From without a To gets the To of that day at 23:59.
         model.pickupFrom = new Date(2026, 5, 3, 8, 30);
@@ -157,11 +158,11 @@ TestCase {
 
         // The bill-to customer brings its rating, comments, method and type.
         model.billToCustomerId = rated;
-        tryCompare(model, "customerRating", "CustomerRating1", 10000);
+        tryCompare(model, "customerRating", "CustomerRating1", Settle.limitMs);
         compare(model.customerComments, "Calls ahead");
-        tryCompare(model, "billingMethod", 1, 10000);
+        tryCompare(model, "billingMethod", 1, Settle.limitMs);
         compare(model.billingType, 2);
-        tryVerify(() => page.d.billingInfoLoaded, 10000);
+        tryVerify(() => page.d.billingInfoLoaded, Settle.limitMs);
         verify(page.general.groupsBox.billToField.text !== "");
 
         // Rate 500 at 20 % leaves 400 for the driver.
@@ -215,7 +216,7 @@ TestCase {
             }
             return null;
         };
-        tryVerify(() => !searchWaits.running && popup.opened && row() !== null, 10000, "No suggestion holds " + words);
+        tryVerify(() => !searchWaits.running && popup.opened && row() !== null, Settle.limitMs, "No suggestion holds " + words);
         waitForRendering(popup.contentItem);
         mouseClick(row());
     }
@@ -266,8 +267,8 @@ TestCase {
         const pickup = findChild(window, "pickupTimeZoneField");
         const delivery = findChild(window, "deliveryTimeZoneField");
         verify(pickup && delivery, "the zone fields");
-        tryCompare(pickup, "text", data.pickup, 10000);
-        tryCompare(delivery, "text", data.delivery, 10000);
+        tryCompare(pickup, "text", data.pickup, Settle.limitMs);
+        tryCompare(delivery, "text", data.delivery, Settle.limitMs);
     }
     function test_theGeneralTabKeepsItsBoxesApart_data() {
         return [
@@ -288,7 +289,7 @@ TestCase {
         waitForRendering(window.contentItem);
         verifyGeneralLaidOut(page, number + " opened");
         Pointer.click(testCase, findChild(window, "refreshButton"), "Refresh");
-        tryVerify(() => window.page.item !== null && window.page.item.general !== undefined && !window.page.editModel.loading, 10000);
+        tryVerify(() => window.page.item !== null && window.page.item.general !== undefined && !window.page.editModel.loading, Settle.limitMs);
         page = window.page.item;
         waitForRendering(window.contentItem);
         verifyGeneralLaidOut(page, number + " refreshed");
@@ -296,7 +297,7 @@ TestCase {
         window.page.d.modified = false;
         const closed = window;
         closed.close();
-        tryVerify(() => !closed.visible, 5000);
+        tryVerify(() => !closed.visible, Settle.limitMs);
         page = open(id);
         waitForRendering(window.contentItem);
         verifyGeneralLaidOut(page, number + " opened again");
@@ -327,9 +328,9 @@ TestCase {
             });
         compare(OrderPageFixture.record("orders", id).status, "Assigned");
         Pointer.click(testCase, findChild(window, "refreshButton"), "Refresh");
-        tryVerify(() => !window.page.editModel.loading && window.page.editModel.status === 1, 10000, "Assigned after Refresh");
+        tryVerify(() => !window.page.editModel.loading && window.page.editModel.status === 1, Settle.limitMs, "Assigned after Refresh");
         page = window.page.item;
-        tryVerify(() => page.general.macropointBox.visible, 10000, "the Macropoint box");
+        tryVerify(() => page.general.macropointBox.visible, Settle.limitMs, "the Macropoint box");
         waitForRendering(window.contentItem);
         verifyGeneralLaidOut(page, "assigned and refreshed");
     }
@@ -346,7 +347,7 @@ TestCase {
         const before = last();
         waitForRendering(window.contentItem);
         mouseDoubleClickSequence(tenderField);
-        tryVerify(() => last() && last() !== before, 10000);
+        tryVerify(() => last() && last() !== before, Settle.limitMs);
         const tenderWindow = last();
         compare(tenderWindow.page.name, "tenders");
         compare(String(tenderWindow.page.editModel.itemId), String(page.editModel.tenderId));
@@ -362,7 +363,7 @@ TestCase {
         tryVerify(() => {
             const dialog = updated.actionBar.dialogs.rejectTenderDialog.item;
             return dialog && dialog.opened;
-        }, 5000);
+        }, Settle.limitMs);
         const dialog = updated.actionBar.dialogs.rejectTenderDialog.item;
         compare(dialog.list.count, 1);
         compare(findChild(dialog.contentItem, "headerLabel").text, "Please choose rejection reason");
@@ -386,7 +387,7 @@ TestCase {
         TestServer.clearRequestLog();
         chooseSuggestion(field, "WINSLOW", "Winslow");
         const dialog = field.nameDialog;
-        tryCompare(dialog, "opened", true, 10000);
+        tryCompare(dialog, "opened", true, Settle.limitMs);
         compare(dialog.name, "");
         compare(dialog.inputComplete, false);
         compare(dialog.standardButton(T.Dialog.Ok), null);
@@ -404,9 +405,9 @@ TestCase {
         verify(dialog.inputComplete);
         verify(dialog.standardButton(T.Dialog.Ok) !== null);
         dialog.accept();
-        tryVerify(() => page.general.isSet(model.deliveryId), 10000);
+        tryVerify(() => page.general.isSet(model.deliveryId), Settle.limitMs);
         compare(posts(), 1);
-        tryVerify(() => model.deliveryAddress !== "", 10000);
+        tryVerify(() => model.deliveryAddress !== "", Settle.limitMs);
     }
     function test_aNamelessPlaceAsConsignee_data() {
         return [{
@@ -422,7 +423,7 @@ TestCase {
     function showColumn(page, title) {
         page.tableView.openColumnsDialog();
         const dialog = page.tableView.columnsDialog;
-        tryCompare(dialog, "opened", true, 5000);
+        tryCompare(dialog, "opened", true, Settle.limitMs);
         const list = dialog.columnsList;
         list.forceLayout();
         let box = null;
@@ -437,7 +438,7 @@ TestCase {
         mouseClick(box);
         tryCompare(dialog, "stateChanged", true);
         dialog.close();
-        tryCompare(dialog, "visible", false, 5000);
+        tryCompare(dialog, "visible", false, Settle.limitMs);
     }
     // The column of a list whose field is `name`; -1 when it shows none.
     function columnNamed(model, name) {
@@ -457,7 +458,7 @@ TestCase {
         const page = open(id);
         AssetsAlert.answer(testCase, OrderPageFixture, page, id);
         const field = findChild(page.general, "coordinatorField");
-        tryCompare(field, "text", "Cora Coordinator", 10000);
+        tryCompare(field, "text", "Cora Coordinator", Settle.limitMs);
         const cora = staffUser("Cora Coordinator");
         compare(Picker.offered(testCase, field, false), [cora]);
         const all = Picker.offered(testCase, field, true);
@@ -477,14 +478,14 @@ TestCase {
         const model = page.editModel;
         const coordinator = findChild(page.general, "coordinatorField");
         const enteredBy = findChild(page.general, "enteredByField");
-        tryCompare(coordinator, "text", "Blake Canyon", 10000);
-        tryCompare(enteredBy, "text", "Blake Canyon", 10000);
+        tryCompare(coordinator, "text", "Blake Canyon", Settle.limitMs);
+        tryCompare(enteredBy, "text", "Blake Canyon", Settle.limitMs);
         verify(!window.page.modified);
 
         model.pickupId = location("Canyon Shipper", { "city": "Phoenix", "state": "AZ", "zip": "85004" });
         model.deliveryId = location("Canyon Consignee", { "city": "Flagstaff", "state": "AZ", "zip": "86001" });
         model.billToCustomerId = customer();
-        tryVerify(() => page.d.billingInfoLoaded, 10000);
+        tryVerify(() => page.d.billingInfoLoaded, Settle.limitMs);
         model.loadNumber = "BC-NEW-" + Date.now();
         const rate = page.general.financialsBox.rateField;
         type(rate, "750");
@@ -506,12 +507,12 @@ TestCase {
         verify(list !== null);
         WindowFactory.showWindow(list);
         const orders = list.page.tableModel;
-        tryVerify(() => orders.rowCount() > 0 && !list.page.tableView.pager.loading, 10000);
+        tryVerify(() => orders.rowCount() > 0 && !list.page.tableView.pager.loading, Settle.limitMs);
         showColumn(list.page, "Coordinator");
         showColumn(list.page, "Entered By");
         // The list reloads with the columns shown.
-        tryVerify(() => requests("^orders/list$", "GET").some(entry => /createdByName/.test(entry.query)), 10000);
-        tryCompare(list.page.tableView.pager, "loading", false, 10000);
+        tryVerify(() => requests("^orders/list$", "GET").some(entry => /createdByName/.test(entry.query)), Settle.limitMs);
+        tryCompare(list.page.tableView.pager, "loading", false, Settle.limitMs);
         const row = () => {
             for (let r = 0; r < orders.rowCount(); ++r) {
                 if (String(orders.rowId(r)) === id)
@@ -543,8 +544,8 @@ TestCase {
         model.deliveryId = location("Phone Consignee", {
                 "phone": "3125550143"
             });
-        tryCompare(model, "pickupPhone", "3125550142", 10000);
-        tryCompare(model, "deliveryPhone", "3125550143", 10000);
+        tryCompare(model, "pickupPhone", "3125550142", Settle.limitMs);
+        tryCompare(model, "deliveryPhone", "3125550143", Settle.limitMs);
         const field = findChild(page.general.shipperBox, "pickupPhoneField");
         verify(field.enabled);
     }
@@ -553,12 +554,12 @@ TestCase {
         const page = open("");
         const box = findChild(page, "temperatureRangeField");
         verify(box);
-        tryVerify(() => box.count > 1, 10000);
+        tryVerify(() => box.count > 1, Settle.limitMs);
         const metrics = createTemporaryQmlObject("import QtQuick; TextMetrics {}", testCase);
         metrics.font = box.font;
         // The box takes its width when the page's layout runs, a frame or two after it opens.
         const roomOf = () => box.contentItem.width - box.contentItem.leftPadding - box.contentItem.rightPadding;
-        tryVerify(() => roomOf() > 0, 10000);
+        tryVerify(() => roomOf() > 0, Settle.limitMs);
         const room = roomOf();
         for (let row = 0; row < box.count; ++row) {
             metrics.text = box.textAt(row);
@@ -571,7 +572,7 @@ TestCase {
         model.pickupId = location("Tab Shipper");
         model.deliveryId = location("Tab Consignee");
         model.billToCustomerId = customer();
-        tryVerify(() => page.d.billingInfoLoaded, 10000);
+        tryVerify(() => page.d.billingInfoLoaded, Settle.limitMs);
         model.loadNumber = "TAB-" + Date.now();
         model.rate = 100;
         window.page.tabPanel.activate(1);
@@ -580,8 +581,8 @@ TestCase {
         tryVerify(() => ask.opened);
         verify(!page.tabs.stops.made);
         ask.accept();
-        tryVerify(() => !model.isNew, 10000);
-        tryCompare(window.page.tabPanel, "currentIndex", 1, 10000);
+        tryVerify(() => !model.isNew, Settle.limitMs);
+        tryCompare(window.page.tabPanel, "currentIndex", 1, Settle.limitMs);
         verify(page.tabs.stops.made);
     }
 
@@ -685,7 +686,7 @@ TestCase {
         window.page.save();
         compare(window.page.messageNotifier.text, "Please fill all required fields correctly.");
         verify(field.highlightMandatory);
-        wait(50);
+        Settle.idle(testCase, "the refused save");
         compare(requests("^orders/" + model.itemId + "$", "PUT").length, 0);
     }
     function test_fieldSettingsAndRefusedText_data() {
@@ -785,12 +786,12 @@ TestCase {
         type(field, taken);
         keyClick(Qt.Key_Return);
         const notifier = window.page.messageNotifier;
-        tryCompare(notifier, "text", data.warning, 10000);
+        tryCompare(notifier, "text", data.warning, Settle.limitMs);
         compare(notifier.font.pixelSize, notifier.largeFontSize);
         // Enter and then leaving check once; the save goes on.
         const asked = requests("^orders/list$", "GET").length;
         leave(field);
-        wait(50);
+        Settle.idle(testCase, "the field left");
         compare(requests("^orders/list$", "GET").length, asked);
         const saved = createTemporaryObject(spyComponent, testCase, {
                 "target": page.editModel,
@@ -833,7 +834,7 @@ TestCase {
         const field = findChild(page.general, "invoiceNumberField");
         type(field, own);
         keyClick(Qt.Key_Return);
-        tryVerify(() => requests("^orders/list$", "GET").some(entry => String(entry.params.search).indexOf(own) >= 0 && entry.status === 200), 10000);
+        tryVerify(() => requests("^orders/list$", "GET").some(entry => String(entry.params.search).indexOf(own) >= 0 && entry.status === 200), Settle.limitMs);
         // The look-up of another order's number goes after the first one
         // was answered; its warning is the only one.
         type(field, other);
@@ -891,8 +892,8 @@ TestCase {
                 "pickupId": location("Quiet Shipper"),
                 "deliveryId": location("Quiet Consignee")
             }));
-        tryCompare(page.editModel, "customerRating", "CustomerRating2", 10000);
-        wait(200);
+        tryCompare(page.editModel, "customerRating", "CustomerRating2", Settle.limitMs);
+        Settle.idle(testCase, "the order's look-ups");
         verify(!window.page.modified);
         // The stored method and type stay.
         compare(page.editModel.billingMethod, 2);
@@ -917,7 +918,7 @@ TestCase {
         saved.wait(10000);
         compare(saved.signalArguments[0][0], false);
         const notifier = window.page.messageNotifier;
-        tryVerify(() => notifier.visible && notifier.text.indexOf("The service is down for maintenance.") >= 0, 10000);
+        tryVerify(() => notifier.visible && notifier.text.indexOf("The service is down for maintenance.") >= 0, Settle.limitMs);
         compare(String(notifier.background.color), "#eb5858");
         verify(model.loadNumber.indexOf("KEPT-") === 0);
         window.page.save();
@@ -1032,9 +1033,9 @@ TestCase {
         TestServer.clearRequestLog();
         const page = open(id);
         const model = page.editModel;
-        tryVerify(() => model.bidsModel.totalCount > 0, 10000);
+        tryVerify(() => model.bidsModel.totalCount > 0, Settle.limitMs);
         const bids = tabsOf(page).find(element => element.text === "Bids");
-        tryCompare(bids, "counter", 1, 10000);
+        tryCompare(bids, "counter", 1, Settle.limitMs);
         const lists = [["Accessorials", "charges", page.tabs.charges], ["LTL", "^orders/list", page.tabs.ltl], ["Extra Pay", "driver-charges", page.tabs.extraPay], ["Express Codes", "money-codes", page.tabs.expressCodes], ["Files", "files", page.tabs.files], ["Pictures", "photos", page.tabs.pictures]];
         for (const [text, path, tab] of lists) {
             verify(!tab.made, text);

@@ -244,23 +244,23 @@ OrderStatusTestCase {
         const page = open(storedOrder());
         const bar = page.actionBar;
         const connect = button(page, "connectButton").item;
-        tryVerify(() => connect.visible && connect.enabled, 10000, "Connect offered");
+        tryVerify(() => connect.visible && connect.enabled, Settle.limitMs, "Connect offered");
         const host = findChild(connect, "toolTipHost");
         verify(host !== null);
         // A desktop with a mouse hovers (the offscreen platform does not by itself).
         connect.hoverEnabled = true;
         mouseMove(connect);
-        tryVerify(() => host.item !== null && host.item.visible, 10000, "the tool tip shows");
+        tryVerify(() => host.item !== null && host.item.visible, Settle.limitMs, "the tool tip shows");
         compare(host.item.text, "Connect the Truck to an Order");
         mouseClick(connect);
         const truck = findChild(bar, "connectTruckItem");
-        tryVerify(() => truck.visible && truck.width > 0, 5000, "the menu opens");
+        tryVerify(() => truck.visible && truck.width > 0, Settle.limitMs, "the menu opens");
         verify(!host.item.visible, "the press put the tool tip away");
         wait(Timing.ms(1000));
         verify(!host.item.visible, "the tool tip stays away while the pointer is on the button");
         mouseMove(truck);
         mouseClick(truck);
-        tryVerify(() => bar.dialogs.connectTruckDialog.item !== null && bar.dialogs.connectTruckDialog.item.opened, 10000, "the first click opens the truck's dialog");
+        tryVerify(() => bar.dialogs.connectTruckDialog.item !== null && bar.dialogs.connectTruckDialog.item.opened, Settle.limitMs, "the first click opens the truck's dialog");
         bar.dialogs.connectTruckDialog.item.close();
     }
     function test_chatEntryLooksForTheChatWindow() {
@@ -284,15 +284,15 @@ OrderStatusTestCase {
         verify(entry.shown);
         entry.triggered();
         const popup = page.popups.chatPopup;
-        tryVerify(() => popup.opened, 10000);
+        tryVerify(() => popup.opened, Settle.limitMs);
         compare(popup.width, 720);
         compare(popup.height, 570);
         const chat = popup.contentItem.children[0].item;
         verify(chat !== null);
-        tryCompare(chat.conversationPage, "recipientName", "Maria Lopez", 10000);
+        tryCompare(chat.conversationPage, "recipientName", "Maria Lopez", Settle.limitMs);
         verify(chat.conversationPage.newMessageText.length > 0);
         chat.conversationPage.send();
-        tryVerify(() => page.editModel.dispatched, 10000);
+        tryVerify(() => page.editModel.dispatched, Settle.limitMs);
         popup.close();
     }
     function test_tonuGoneAfterALaterCheckIn() {
@@ -309,7 +309,7 @@ OrderStatusTestCase {
                     "locationId": Number(shared.consignee)
                 }]);
         const page = open(id);
-        tryVerify(() => page.editModel.stopsLoaded, 10000);
+        tryVerify(() => page.editModel.stopsLoaded, Settle.limitMs);
         verify(page.editModel.firstPickupCheckedIn);
         verify(button(page, "tonuButton").shown, "a checked-in first pickup keeps TONU");
         verify(button(page, "tonuButton").enabled);
@@ -330,7 +330,7 @@ OrderStatusTestCase {
                     "actualDateFrom": "2026-03-03T09:00:00Z"
                 }]);
         const checked = open(later);
-        tryVerify(() => checked.editModel.checkedInAfterFirstPickup, 10000);
+        tryVerify(() => checked.editModel.checkedInAfterFirstPickup, Settle.limitMs);
         verify(!button(checked, "tonuButton").shown);
     }
 

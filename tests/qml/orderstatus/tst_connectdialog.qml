@@ -3,6 +3,7 @@ import QtTest
 import ferrow.components.dialogs
 import ferrow.models
 import ferrow.testing
+import "../common/Settle.js" as Settle
 
 // The truck and carrier connect dialog: its sizes, the start point looked
 // up for the chosen truck, the tracking order's checks and when it closes.
@@ -55,7 +56,7 @@ TestCase {
                 }, properties));
         if (!closed) {
             dialog.open();
-            tryVerify(() => dialog.opened, 5000);
+            tryVerify(() => dialog.opened, Settle.limitMs);
         }
         return dialog;
     }
@@ -78,12 +79,12 @@ TestCase {
                 "signalName": "orderConnected"
             });
         // Tracking asked for but not filled in: OK waits; without it, it does not.
-        tryVerify(() => !dialog.dataRetrieving, 5000);
+        tryVerify(() => !dialog.dataRetrieving, Settle.limitMs);
         verify(!okButton(dialog).enabled);
         findChild(dialog, "createOrderBox").checked = false;
         compare(dialog.macropointModel.createOrder, false);
         verify(!findChild(dialog, "trackingDurationField").enabled);
-        tryVerify(() => okButton(dialog).enabled, 5000);
+        tryVerify(() => okButton(dialog).enabled, Settle.limitMs);
         okButton(dialog).clicked();
         compare(spy.count, 1);
         compare(spy.signalArguments[0][0], shared.carrier);
@@ -103,7 +104,7 @@ TestCase {
         verify(!findChild(dialog.footer, "cancelButton").enabled);
         dialog.macropointModel.processing = false;
         dialog.macropointModel.macropointOrderCreationFinished(true);
-        tryVerify(() => !dialog.visible, 5000);
+        tryVerify(() => !dialog.visible, Settle.limitMs);
     }
     // Opening starts a new request: the last one's entries are gone.
     function test_openingResets() {
@@ -118,7 +119,7 @@ TestCase {
         tracking.driverName = "Earlier";
         tracking.createOrder = false;
         dialog.open();
-        tryVerify(() => dialog.opened, 5000);
+        tryVerify(() => dialog.opened, Settle.limitMs);
         compare(tracking.trackingInterval, 0);
         compare(tracking.trackingDuration, 0);
         compare(tracking.driverName, "");
@@ -191,10 +192,10 @@ TestCase {
 
         // A truck that delivered before: its last delivery is where it starts.
         dialog.itemId = shared.started;
-        tryCompare(place, "itemId", shared.depot, 10000);
+        tryCompare(place, "itemId", shared.depot, Settle.limitMs);
         verify(!error.visible);
-        tryVerify(() => when.text !== "", 5000);
-        tryVerify(() => okButton(dialog).enabled, 10000);
+        tryVerify(() => when.text !== "", Settle.limitMs);
+        tryVerify(() => okButton(dialog).enabled, Settle.limitMs);
         dialog.dispatched = false;
         okButton(dialog).clicked();
         compare(spy.count, 1);
@@ -206,22 +207,22 @@ TestCase {
 
         // None known: the user is told and enters it.
         dialog.itemId = shared.unknown;
-        tryVerify(() => error.visible, 10000);
+        tryVerify(() => error.visible, Settle.limitMs);
         compare(String(place.itemId), "");
         compare(when.text, "");
         verify(!okButton(dialog).enabled);
         place.itemId = shared.depot;
         verify(!okButton(dialog).enabled);
         when.date = new Date(2026, 11, 20, 8, 0);
-        tryVerify(() => okButton(dialog).enabled, 10000);
+        tryVerify(() => okButton(dialog).enabled, Settle.limitMs);
 
         // A slow lookup holds the dialog.
         TestServer.armDelay("trucks/" + shared.started + "/start-point", 600);
         dialog.itemId = shared.started;
-        tryVerify(() => findChild(dialog, "startPointBusy").visible, 5000);
+        tryVerify(() => findChild(dialog, "startPointBusy").visible, Settle.limitMs);
         verify(!dialog.enabled);
         verify(!okButton(dialog).enabled);
-        tryVerify(() => dialog.enabled && !error.visible && String(place.itemId) === shared.depot, 10000);
+        tryVerify(() => dialog.enabled && !error.visible && String(place.itemId) === shared.depot, Settle.limitMs);
     }
     function test_trackingChecks(data) {
         const dialog = make({
@@ -231,7 +232,7 @@ TestCase {
                 "displayCarrierFields": true
             }, true);
         dialog.itemId = shared.carrier;
-        tryVerify(() => !dialog.dataRetrieving, 5000);
+        tryVerify(() => !dialog.dataRetrieving, Settle.limitMs);
         const tracking = dialog.macropointModel;
         tracking.startTracking = new Date(2030, 0, 1, 8, 0);
         if (data.minimum) {
@@ -243,7 +244,7 @@ TestCase {
         duration.text = data.duration;
         interval.text = data.interval;
         compare(interval.text, data.intervalShown);
-        tryCompare(okButton(dialog), "enabled", data.ok, 5000);
+        tryCompare(okButton(dialog), "enabled", data.ok, Settle.limitMs);
     }
     function test_trackingChecks_data() {
         return [{
@@ -288,7 +289,7 @@ TestCase {
                 "displayCarrierFields": true
             }, true);
         findChild(dialog, "trackingTruckField").itemId = shared.started;
-        tryCompare(dialog.macropointModel, "truckUnitNumber", "CD-101", 10000);
+        tryCompare(dialog.macropointModel, "truckUnitNumber", "CD-101", Settle.limitMs);
     }
 
     height: 700

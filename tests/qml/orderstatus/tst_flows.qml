@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The order's status actions end to end: each one changes the status on the
 // service, says so and leaves a row in the order's history; a refused one
@@ -11,16 +12,16 @@ OrderStatusTestCase {
 
     // The dialog of a loader of the bar, once shown.
     function dialogOf(loader) {
-        tryVerify(() => loader.item !== null && loader.item.opened, 10000);
+        tryVerify(() => loader.item !== null && loader.item.opened, Settle.limitMs);
         return loader.item;
     }
     // Runs `act`, then waits for the status and a new history row.
     function expectStatus(page, act, status) {
         const before = historyCount(page);
         act();
-        tryCompare(page.editModel, "statusDisplayText", status, 10000);
-        tryVerify(() => !page.editModel.loading, 10000);
-        tryVerify(() => historyCount(page) > before, 10000, "a history row for " + status);
+        tryCompare(page.editModel, "statusDisplayText", status, Settle.limitMs);
+        tryVerify(() => !page.editModel.loading, Settle.limitMs);
+        tryVerify(() => historyCount(page) > before, Settle.limitMs, "a history row for " + status);
     }
     // The rows of the order's history as its tab lists them.
     function historyCount(page) {
@@ -66,9 +67,9 @@ OrderStatusTestCase {
         reason.text = "Waiting";
         reason.accept();
         const notifier = window.page.messageNotifier;
-        tryVerify(() => notifier.visible && notifier.text.indexOf("The order is locked by a settlement.") >= 0, 10000);
+        tryVerify(() => notifier.visible && notifier.text.indexOf("The order is locked by a settlement.") >= 0, Settle.limitMs);
         compare(String(notifier.background.color), "#eb5858");
-        tryVerify(() => button(page, "holdButton").enabled, 10000);
+        tryVerify(() => button(page, "holdButton").enabled, Settle.limitMs);
         verify(!page.editModel.hold);
         compare(page.editModel.statusDisplayText, "Assigned");
     }
@@ -102,7 +103,7 @@ OrderStatusTestCase {
                 compare(dialog.title, "Select Carrier");
                 dialog.itemId = shared.carrier;
                 const ok = findChild(dialog.footer, "okButton");
-                tryVerify(() => ok.enabled, 10000);
+                tryVerify(() => ok.enabled, Settle.limitMs);
                 ok.clicked();
             }, "Assigned");
         compare(page.editModel.carrierId, shared.carrier);
@@ -115,13 +116,13 @@ OrderStatusTestCase {
                 const dialog = dialogOf(bar.dialogs.connectTruckDialog);
                 compare(dialog.title, "Select Truck");
                 dialog.itemId = shared.startedTruck;
-                tryCompare(findChild(dialog, "startPointField"), "itemId", shared.depot, 10000);
+                tryCompare(findChild(dialog, "startPointField"), "itemId", shared.depot, Settle.limitMs);
                 // Not sent to the driver app yet, so it may still be disconnected.
                 dialog.dispatched = false;
                 const ok = findChild(dialog.footer, "okButton");
-                tryVerify(() => ok.enabled, 10000);
+                tryVerify(() => ok.enabled, Settle.limitMs);
                 ok.clicked();
-                tryVerify(() => !dialog.visible, 10000, "closes once connected");
+                tryVerify(() => !dialog.visible, Settle.limitMs, "closes once connected");
             }, "Assigned");
         compare(page.editModel.truckId, shared.startedTruck);
         compare(page.editModel.startPointLocationId, shared.depot);
@@ -138,7 +139,7 @@ OrderStatusTestCase {
         const seal = findChild(page, "sealField");
         mouseClick(seal, seal.width / 2, seal.height / 2);
         keySequence("7");
-        tryVerify(() => window.page.modified, 10000, "the seal is an edit");
+        tryVerify(() => window.page.modified, Settle.limitMs, "the seal is an edit");
         window.page.save();
         tryVerify(() => !window.page.modified, 10000, window.page.messageNotifier.text);
         compare(OrderStatusFixture.record("orders", page.editModel.itemId).payUnit, connected.payUnit);
@@ -151,12 +152,12 @@ OrderStatusTestCase {
         findChild(bar, "connectTruckItem").triggered();
         const dialog = dialogOf(bar.dialogs.connectTruckDialog);
         dialog.itemId = shared.newTruck;
-        tryVerify(() => findChild(dialog, "startPointError").visible, 10000);
+        tryVerify(() => findChild(dialog, "startPointError").visible, Settle.limitMs);
         const ok = findChild(dialog.footer, "okButton");
         verify(!ok.enabled);
         findChild(dialog, "startPointField").itemId = shared.depot;
         findChild(dialog, "startPointDateField").date = new Date(2026, 11, 20, 8, 0);
-        tryVerify(() => ok.enabled, 10000);
+        tryVerify(() => ok.enabled, Settle.limitMs);
 
         // A refused connect keeps the dialog and what was entered.
         TestServer.armFault("orders/*/connect*", 409, 1, {
@@ -166,13 +167,13 @@ OrderStatusTestCase {
             });
         ok.clicked();
         const notifier = window.page.messageNotifier;
-        tryVerify(() => notifier.visible && notifier.text.indexOf("The truck is out of service.") >= 0, 10000);
+        tryVerify(() => notifier.visible && notifier.text.indexOf("The truck is out of service.") >= 0, Settle.limitMs);
         verify(dialog.opened);
         compare(String(dialog.itemId), shared.newTruck);
         compare(String(findChild(dialog, "startPointField").itemId), shared.depot);
         compare(page.editModel.statusDisplayText, "Unassigned");
         expectStatus(page, () => {
-                tryVerify(() => ok.enabled, 10000);
+                tryVerify(() => ok.enabled, Settle.limitMs);
                 ok.clicked();
             }, "Assigned");
         verify(!dialog.visible);
@@ -187,17 +188,17 @@ OrderStatusTestCase {
         const reason = dialogOf(page.dialogs.holdReasonPopup);
         reason.text = "Customer asked to wait";
         reason.accept();
-        tryVerify(() => page.editModel.hold, 10000);
+        tryVerify(() => page.editModel.hold, Settle.limitMs);
         compare(button(page, "holdButton").text, "Unhold");
         const label = findChild(page.actionBar, "holdReasonLabel");
         verify(label.visible);
         compare(label.text, "Customer asked to wait");
         compare(OrderStatusFixture.record("orders", page.editModel.itemId).holdReason, "Customer asked to wait");
         press(page, "holdButton");
-        tryVerify(() => !page.editModel.hold, 10000);
+        tryVerify(() => !page.editModel.hold, Settle.limitMs);
         verify(!label.visible);
         compare(page.editModel.statusDisplayText, "Assigned");
-        tryVerify(() => historyCount(page) >= before + 2, 10000);
+        tryVerify(() => historyCount(page) >= before + 2, Settle.limitMs);
     }
     function test_invoiceThenComplete() {
         const page = open(storedOrder({
@@ -214,7 +215,7 @@ OrderStatusTestCase {
                 verify(!isNaN(dialog.selectedDate.getTime()), "a proposed date");
                 dialog.accept();
             }, "Invoiced");
-        tryVerify(() => said.count > 0, 10000);
+        tryVerify(() => said.count > 0, Settle.limitMs);
         compare(said.signalArguments[0][0], "Order is invoiced");
         expectStatus(page, () => {
                 press(page, "completeButton");
@@ -233,7 +234,7 @@ OrderStatusTestCase {
                 const dialog = dialogOf(page.actionBar.dialogs.markTonuDialog);
                 findChild(dialog, "customerRateField").text = "150.00";
                 const ok = dialog.footer.contentChildren[0];
-                tryVerify(() => ok.enabled, 10000);
+                tryVerify(() => ok.enabled, Settle.limitMs);
                 dialog.accept();
             }, "TONU");
         verify(page.editModel.tonu);
@@ -245,12 +246,12 @@ OrderStatusTestCase {
         press(page, "availableButton");
         compare(page.editModel.statusDisplayText, "Unassigned");
         verify(page.d.fromQuoteToAvailableProccess);
-        tryVerify(() => window.page.modified, 10000, "saving is offered");
+        tryVerify(() => window.page.modified, Settle.limitMs, "saving is offered");
         verify(!findChild(page.actionBar, "actionRow").enabled, "the bar waits for the save");
         compare(button(page, "voidButton").tip, "Can't clear or void an order with Quote status");
         window.page.save();
-        tryVerify(() => !window.page.modified && !page.d.fromQuoteToAvailableProccess, 10000);
-        tryVerify(() => OrderStatusFixture.record("orders", page.editModel.itemId).status === "Unassigned", 10000);
+        tryVerify(() => !window.page.modified && !page.d.fromQuoteToAvailableProccess, Settle.limitMs);
+        tryVerify(() => OrderStatusFixture.record("orders", page.editModel.itemId).status === "Unassigned", Settle.limitMs);
         compare(button(page, "voidButton").tip, "Void Order");
     }
     function test_rollBackConfirmations(data) {

@@ -132,21 +132,21 @@ OrderStatusTestCase {
             activate(page, "General");
         } else if (step === "fields") {
             clickAsUser(findChild(window, "configButton"), "the gear");
-            tryVerify(() => window.page.configDialog.opened, 10000, "the fields dialog opens");
+            tryVerify(() => window.page.configDialog.opened, Settle.limitMs, "the fields dialog opens");
             keyClick(Qt.Key_Escape);
-            tryVerify(() => !window.page.configDialog.visible, 10000);
+            tryVerify(() => !window.page.configDialog.visible, Settle.limitMs);
         } else if (step === "tonu") {
             press(page, "tonuButton");
             const loader = page.actionBar.dialogs.markTonuDialog;
-            tryVerify(() => loader.item !== null && loader.item.opened, 10000);
+            tryVerify(() => loader.item !== null && loader.item.opened, Settle.limitMs);
             findChild(loader.item, "customerRateField").text = "150.00";
             const ok = loader.item.footer.contentChildren[0];
-            tryVerify(() => ok.enabled, 10000);
+            tryVerify(() => ok.enabled, Settle.limitMs);
             loader.item.accept();
-            tryCompare(page.editModel, "statusDisplayText", "TONU", 10000);
+            Settle.until(testCase, () => page.editModel.statusDisplayText === "TONU", "the order marked TONU");
         } else if (step === "rollBack") {
             press(page, "rollBackButton");
-            tryVerify(() => page.actionBar.dialogs.stopsRollBack !== null && page.actionBar.dialogs.stopsRollBack.opened, 10000);
+            tryVerify(() => page.actionBar.dialogs.stopsRollBack !== null && page.actionBar.dialogs.stopsRollBack.opened, Settle.limitMs);
             const dialog = page.actionBar.dialogs.stopsRollBack;
             const list = findChild(dialog, "rollBackList");
             // The rows as shown: a delegate is made once the list lays
@@ -159,34 +159,34 @@ OrderStatusTestCase {
                             row = item;
                     }
                     return row !== null;
-                }, 10000, "a stop to roll back");
+                }, Settle.limitMs, "a stop to roll back");
             mouseClick(findChild(row, "rollBackRowArea"));
             mouseClick(findChild(dialog, "rollBackOk"));
-            tryVerify(() => !dialog.visible, 10000);
-            tryVerify(() => !page.editModel.loading, 10000);
+            tryVerify(() => !dialog.visible, Settle.limitMs);
+            Settle.until(testCase, () => !page.editModel.loading, "the order rolled back");
         } else if (step === "refresh") {
             clickAsUser(findChild(window, "refreshButton"), "Refresh");
-            tryVerify(() => !page.editModel.loading, 10000);
+            Settle.until(testCase, () => !page.editModel.loading, "the order refreshed");
         } else if (step === "generateBol") {
             activate(page, "Files");
-            tryVerify(() => page.tabs.files.made === true, 10000);
+            tryVerify(() => page.tabs.files.made === true, Settle.limitMs);
             TestServer.clearRequestLog();
             const generate = findChild(page.tabs.files, "generateBolButton");
-            tryVerify(() => generate.visible && generate.buttonEnabled, 10000);
+            tryVerify(() => generate.visible && generate.buttonEnabled, Settle.limitMs);
             generate.buttonClicked();
-            tryVerify(() => TestServer.requestLog().some(entry => entry.method === "POST" && /bol-generate$/.test(entry.path)), 10000, "the bill of lading asked for");
-            tryVerify(() => page.editModel.generateBOLEnabled, 10000, "the bill of lading made");
+            tryVerify(() => TestServer.requestLog().some(entry => entry.method === "POST" && /bol-generate$/.test(entry.path)), Settle.limitMs, "the bill of lading asked for");
+            Settle.until(testCase, () => page.editModel.generateBOLEnabled, "the bill of lading made");
             activate(page, "General");
         } else if (step === "sendEmail") {
             clickAsUser(findChild(page, "sendButton"), "Send");
             const item = findChild(page, "sendEmailItem");
-            tryVerify(() => item.visible && item.height > 0 && item.menu !== null && item.menu.opened, 10000, "Email offered");
+            tryVerify(() => item.visible && item.height > 0 && item.menu !== null && item.menu.opened, Settle.limitMs, "Email offered");
             item.triggered();
             item.menu.close();
             const popup = page.actionBar.dialogs.sendEmailPopup;
-            tryVerify(() => popup.opened, 10000);
+            tryVerify(() => popup.opened, Settle.limitMs);
             keyClick(Qt.Key_Escape);
-            tryVerify(() => !popup.visible, 10000);
+            tryVerify(() => !popup.visible, Settle.limitMs);
         } else {
             fail("no step " + step);
         }

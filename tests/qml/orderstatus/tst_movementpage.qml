@@ -3,6 +3,7 @@ import QtTest
 import qml
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The movement form in its record frame over the local service: which rows
 // a movement shows by its carrier, power-only order and settings, and the
@@ -29,7 +30,7 @@ OrderStatusTestCase {
         tryVerify(() => frame.editModel !== null);
         frame.editModel.orderId = id;
         frame.load(movementId);
-        tryVerify(() => frame.item !== null && !frame.editModel.loading && !frame.editModel.distanceCalculating, 10000);
+        tryVerify(() => frame.item !== null && !frame.editModel.loading && !frame.editModel.distanceCalculating, Settle.limitMs);
         return frame;
     }
     function test_originDistanceHoldsTheSave() {
@@ -44,11 +45,11 @@ OrderStatusTestCase {
                 "latitude": 41.6,
                 "longitude": -87.3
             });
-        tryVerify(() => frame.editModel.distanceCalculating, 5000);
+        tryVerify(() => frame.editModel.distanceCalculating, Settle.limitMs);
         verify(page.processing, "no save while the distance runs");
         verify(!distance.enabled);
         verify(!origin.enabled);
-        tryVerify(() => !frame.editModel.distanceCalculating, 10000);
+        tryVerify(() => !frame.editModel.distanceCalculating, Settle.limitMs);
         verify(!page.processing);
     }
     function test_rows(data) {

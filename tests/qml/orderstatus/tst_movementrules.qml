@@ -36,7 +36,7 @@ OrderStatusTestCase {
         clickAsUser(cell, "the row's cell");
         Settle.until(testCase, () => table.currentRow === row, "the row is chosen");
         mouseClick(cell, cell.width / 2, cell.height / 2, Qt.RightButton);
-        tryVerify(() => table.contextMenu !== null && table.contextMenu.opened, 5000, "the menu opens");
+        tryVerify(() => table.contextMenu !== null && table.contextMenu.opened, Settle.limitMs, "the menu opens");
         const menu = table.contextMenu;
         let found = false;
         for (let i = 0; i < menu.count; ++i) {
@@ -45,7 +45,7 @@ OrderStatusTestCase {
                 found = true;
         }
         menu.close();
-        tryVerify(() => !menu.visible, 5000);
+        tryVerify(() => !menu.visible, Settle.limitMs);
         return found;
     }
     // An Assigned order with the movements `legs` (in their order); its id
@@ -76,10 +76,10 @@ OrderStatusTestCase {
     function showMovements(id, rows) {
         const page = open(id);
         window.requestActivate();
-        tryCompare(window, "active", true, 10000);
+        tryCompare(window, "active", true, Settle.limitMs);
         activate(page, "Movements");
         const tab = page.tabs.movements;
-        tryVerify(() => tab.made && tab.table.rowCount === rows && !page.editModel.loadingInfoTable, 10000);
+        tryVerify(() => tab.made && tab.table.rowCount === rows && !page.editModel.loadingInfoTable, Settle.limitMs);
         return page;
     }
 
@@ -201,7 +201,7 @@ OrderStatusTestCase {
         asked.wait(10000);
         compare(asked.signalArguments[0][0], data.counted);
         if (data.counted)
-            tryVerify(() => TestServer.requestCount(path, "GET") === before + 1, 10000, "the order's miles read again");
+            tryVerify(() => TestServer.requestCount(path, "GET") === before + 1, Settle.limitMs, "the order's miles read again");
     }
 
     // After a movement was saved, a delivered order's target cost is the
@@ -227,7 +227,7 @@ OrderStatusTestCase {
         page.editModel.needUpdateTargetCost = true;
         activate(page, "General");
         activate(page, "Movements");
-        tryCompare(page.editModel, "targetCost", 150.5, 10000);
+        tryCompare(page.editModel, "targetCost", 150.5, Settle.limitMs);
     }
 
     Component {

@@ -80,7 +80,7 @@ OrderStatusTestCase {
         const page = open(order.id);
         activate(page, "Movements");
         const tab = page.tabs.movements;
-        tryVerify(() => tab.routeMapActive, 10000);
+        tryVerify(() => tab.routeMapActive, Settle.limitMs);
         const pane = tab.mapPane;
         verify(!pane.map.draggable);
         verify(!findChild(pane, "resetRouteButton").enabled);
@@ -104,7 +104,7 @@ OrderStatusTestCase {
                 "map": map
             });
         list.load(order.movements.map(Number), false);
-        tryVerify(() => map.calls.length > 0 && map.calls[map.calls.length - 1].name === "calculate", 10000);
+        tryVerify(() => map.calls.length > 0 && map.calls[map.calls.length - 1].name === "calculate", Settle.limitMs);
         const calls = map.calls;
         compare(calls[0].name, "clear");
         compare(calls.filter(call => call.name === "calculate").length, 1, "computed once, after the list");
@@ -155,12 +155,12 @@ OrderStatusTestCase {
         const page = open(id);
         press(page, "tonuButton");
         const dialogs = page.actionBar.dialogs;
-        tryVerify(() => dialogs.markTonuDialog.item !== null && dialogs.markTonuDialog.item.opened, 10000);
+        tryVerify(() => dialogs.markTonuDialog.item !== null && dialogs.markTonuDialog.item.opened, Settle.limitMs);
         const dialog = dialogs.markTonuDialog.item;
         dialog.tonu.movementDestinationId = String(shared.drop);
         dialog.tonu.movementEndDate = new Date(2026, 5, 3, 18, 0);
         mouseClick(dialog.okButton);
-        tryCompare(page.editModel, "status", Order.TONU, 15000);
+        tryCompare(page.editModel, "status", Order.TONU, Settle.limitMs);
         const stored = OrderStatusFixture.list("orders/" + id + "/movements", ["id", "status", "distance", "origin", "destination"]);
         compare(stored.length, 1, JSON.stringify(stored));
         compare(stored[0].status, "Empty");
@@ -168,7 +168,7 @@ OrderStatusTestCase {
 
         activate(page, "Movements");
         const tab = page.tabs.movements;
-        tryVerify(() => tab.made && tab.table.rowCount === 1, 10000);
+        tryVerify(() => tab.made && tab.table.rowCount === 1, Settle.limitMs);
         const model = page.editModel.movementsModel;
         const columns = {};
         const active = model.activeColumns();
@@ -220,7 +220,7 @@ OrderStatusTestCase {
                         return false;
                 }
                 return true;
-            }, 10000, "the movement's places in the side panel");
+            }, Settle.limitMs, "the movement's places in the side panel");
         const places = [];
         for (let i = 0; i < points.count; ++i) {
             const item = points.itemAtIndex(i);
@@ -252,10 +252,10 @@ OrderStatusTestCase {
             }
             return -1;
         };
-        tryVerify(() => !timer.running && suggestions.opened && rowOf() >= 0, 10000, "suggestions of " + field.objectName);
+        tryVerify(() => !timer.running && suggestions.opened && rowOf() >= 0, Settle.limitMs, "suggestions of " + field.objectName);
         rows.positionViewAtIndex(rowOf(), ListView.Contain);
         mouseClick(rows.itemAtIndex(rowOf()));
-        tryCompare(field, "itemId", String(id), 5000);
+        tryCompare(field, "itemId", String(id), Settle.limitMs);
     }
     // Demo: NW-1001 (Assigned, Chicago Cross-Dock to St. Louis River Dock,
     // truck 101 starting in Chicago) marked TONU in its window with Last
@@ -275,7 +275,7 @@ OrderStatusTestCase {
         answerAlerts(page);
         press(page, "tonuButton");
         const dialogs = page.actionBar.dialogs;
-        tryVerify(() => dialogs.markTonuDialog.item !== null && dialogs.markTonuDialog.item.opened, 10000);
+        tryVerify(() => dialogs.markTonuDialog.item !== null && dialogs.markTonuDialog.item.opened, Settle.limitMs);
         const dialog = dialogs.markTonuDialog.item;
         pickSuggestion(findChild(dialog, "lastLocationField"), stLouis.id, "St. Louis River");
         const date = findChild(dialog, "movementEndDateField");
@@ -285,10 +285,10 @@ OrderStatusTestCase {
         for (const character of "1/3/2027 18:00")
             keyClick(character);
         keyClick(Qt.Key_Tab);
-        tryVerify(() => !isNaN(dialog.tonu.movementEndDate.getTime()), 5000, "the location date");
+        tryVerify(() => !isNaN(dialog.tonu.movementEndDate.getTime()), Settle.limitMs, "the location date");
         mouseClick(dialog.okButton);
-        tryCompare(page.editModel, "status", Order.TONU, 15000);
-        tryVerify(() => !page.editModel.loading, 15000);
+        tryCompare(page.editModel, "status", Order.TONU, Settle.limitMs);
+        tryVerify(() => !page.editModel.loading, Settle.limitMs);
         answerAlerts(page);
 
         const after = OrderStatusFixture.list("orders/" + id + "/movements", ["id", "status", "distance", "origin", "destination"]);
@@ -298,7 +298,7 @@ OrderStatusTestCase {
         compare(after[0].destination, "St. Louis, MO");
         verify(Math.abs(Number(after[0].distance) - road) < 0.001, after[0].distance + " against " + road);
         const shown = value => Number(value).toLocaleString(Qt.locale(), "f", 3);
-        tryCompare(findChild(page, "loadedMilesField"), "text", shown(0), 15000);
+        tryCompare(findChild(page, "loadedMilesField"), "text", shown(0), Settle.limitMs);
         compare(findChild(page, "emptyMilesField").text, shown(road));
         compare(findChild(page, "totalMilesField").text, shown(road));
         const row = OrderStatusFixture.list("orders", ["id", "orderTotalMiles", "loadedMiles", "emptyMiles"]).find(o => String(o.id) === id);
@@ -306,7 +306,7 @@ OrderStatusTestCase {
 
         activate(page, "IFTA");
         const ifta = page.editModel.iftaModel;
-        tryVerify(() => ifta.rowCount() > 0, 15000, "the IFTA rows");
+        tryVerify(() => ifta.rowCount() > 0, Settle.limitMs, "the IFTA rows");
         const milesColumn = ifta.columnCount() - 1;
         let sum = 0;
         for (let r = 0; r < ifta.rowCount(); ++r)
@@ -316,9 +316,9 @@ OrderStatusTestCase {
         window.width = 1300;
         activate(page, "Movements");
         const tab = page.tabs.movements;
-        tryVerify(() => tab.made && tab.table.rowCount === 1, 10000);
-        tryVerify(() => tab.routeMapActive, 10000);
-        tryVerify(() => tab.table.width > 800 && findChild(tab.mapPane, "movementsSidePanel").visible, 5000);
+        tryVerify(() => tab.made && tab.table.rowCount === 1, Settle.limitMs);
+        tryVerify(() => tab.routeMapActive, Settle.limitMs);
+        tryVerify(() => tab.table.width > 800 && findChild(tab.mapPane, "movementsSidePanel").visible, Settle.limitMs);
         const places = sidePanelPlaces(tab, after[0].id);
         compare(places.map(p => p.text), ["Chicago Cross-Dock", "St. Louis River Dock"]);
         compare(places[0].distance, shown(road));
@@ -351,14 +351,14 @@ OrderStatusTestCase {
         clickAsUser(cell, "the row's cell");
         Settle.until(testCase, () => tab.table.currentRow === 0, "the row chosen");
         const edit = findChild(tab, "editMovementButton");
-        tryVerify(() => edit.enabled, 5000);
+        tryVerify(() => edit.enabled, Settle.limitMs);
         clickAsUser(edit, "Edit");
         const loader = page.popups.movementPopup;
-        tryVerify(() => loader.item !== null && loader.item.opened && loader.item.page !== null, 10000);
+        tryVerify(() => loader.item !== null && loader.item.opened && loader.item.page !== null, Settle.limitMs);
         const frame = loader.item.page;
-        tryVerify(() => frame.item !== null && !frame.editModel.loading, 10000);
+        tryVerify(() => frame.item !== null && !frame.editModel.loading, Settle.limitMs);
         const field = findChild(frame.item, "coordinatorField");
-        tryCompare(field, "text", "Cora Coordinator", 10000);
+        tryCompare(field, "text", "Cora Coordinator", Settle.limitMs);
         const users = OrderStatusFixture.list("users", ["id", "name"]);
         const cora = users.find(u => u.name === "Cora Coordinator");
         compare(String(frame.editModel.coordinatorId), String(cora.id));
@@ -383,9 +383,9 @@ OrderStatusTestCase {
         window.width = 1300;
         activate(page, "Movements");
         const tab = page.tabs.movements;
-        tryVerify(() => tab.made && tab.table.rowCount === 3, 10000);
-        tryVerify(() => tab.routeMapActive, 10000);
-        tryVerify(() => tab.table.width > 800 && findChild(tab.mapPane, "movementsSidePanel").visible, 5000);
+        tryVerify(() => tab.made && tab.table.rowCount === 3, Settle.limitMs);
+        tryVerify(() => tab.routeMapActive, Settle.limitMs);
+        tryVerify(() => tab.table.width > 800 && findChild(tab.mapPane, "movementsSidePanel").visible, Settle.limitMs);
         const places = sidePanelPlaces(tab, empty.id);
         compare(places.map(p => p.text), ["St. Louis River Dock", "Green Bay Mill"]);
         const shown = value => Number(value).toLocaleString(Qt.locale(), "f", 3);
@@ -393,10 +393,12 @@ OrderStatusTestCase {
         // A picture for a person, when FERROW_SCREENSHOT names a file.
         const picture = OrderStatusFixture.screenshotPath();
         if (picture !== "") {
+            // Time for the map to draw its tiles: the web view's, not a
+            // request the page waits on.
             wait(1500);
             let saved = false;
             window.contentItem.grabToImage(result => saved = result.saveToFile(picture.replace(/\.png$/, "") + "-NW-1020-movements.png"));
-            tryVerify(() => saved, 10000);
+            tryVerify(() => saved, Settle.limitMs);
         }
     }
     function test_tab() {
@@ -405,10 +407,10 @@ OrderStatusTestCase {
         verify(!page.tabs.movements.made);
         activate(page, "Movements");
         const tab = page.tabs.movements;
-        tryVerify(() => tab.made && tab.table.rowCount === 2, 10000);
-        tryVerify(() => tab.routeMapActive, 10000, "the map comes with the movements");
+        tryVerify(() => tab.made && tab.table.rowCount === 2, Settle.limitMs);
+        tryVerify(() => tab.routeMapActive, Settle.limitMs, "the map comes with the movements");
         const pane = tab.mapPane;
-        tryVerify(() => pane.movements.rowCount() === 2, 10000);
+        tryVerify(() => pane.movements.rowCount() === 2, Settle.limitMs);
         const edit = findChild(tab, "editMovementButton");
         verify(edit.visible);
         verify(!edit.enabled, "nothing selected");
@@ -416,27 +418,27 @@ OrderStatusTestCase {
         // The side panel needs a wide table.
         const panel = findChild(pane, "movementsSidePanel");
         window.width = 1300;
-        tryVerify(() => tab.table.width > 800 && panel.visible, 5000);
+        tryVerify(() => tab.table.width > 800 && panel.visible, Settle.limitMs);
         // The question before the routes are stored is made on the first
         // Save (the button's click: a mouse press does not reach the pane's
         // buttons in this window) and shows over the middle of the map pane.
         compare(pane.saveDialog, null);
         const save = findChild(pane, "saveRouteButton");
-        tryVerify(() => save.enabled, 10000);
+        tryVerify(() => save.enabled, Settle.limitMs);
         save.clicked();
-        tryVerify(() => pane.saveDialog !== null && pane.saveDialog.opened, 5000);
+        tryVerify(() => pane.saveDialog !== null && pane.saveDialog.opened, Settle.limitMs);
         const question = pane.saveDialog;
         compare(question.title, "Save Route");
         compare(question.x, Math.round((pane.width - question.width) / 2));
         compare(question.y, Math.round((pane.height - question.height) / 2));
         question.reject();
-        tryVerify(() => !question.visible, 5000);
+        tryVerify(() => !question.visible, Settle.limitMs);
         window.width = 760;
-        tryVerify(() => tab.table.width <= 800 && !panel.visible, 5000);
+        tryVerify(() => tab.table.width <= 800 && !panel.visible, Settle.limitMs);
 
         // A second visit without changes rebuilds nothing: a rebuild
         // starts by resetting the list at once.
-        tryVerify(() => !page.editModel.needRefreshRoute && !page.editModel.loadingInfoTable && pane.movements.rowCount() === 2, 10000);
+        tryVerify(() => !page.editModel.needRefreshRoute && !page.editModel.loadingInfoTable && pane.movements.rowCount() === 2, Settle.limitMs);
         const rebuilds = createTemporaryObject(spyComponent, testCase, {
                 "target": pane.movements,
                 "signalName": "modelAboutToBeReset"
@@ -466,24 +468,24 @@ OrderStatusTestCase {
         const page = open(order.id);
         activate(page, "Movements");
         const tab = page.tabs.movements;
-        tryVerify(() => tab.made && tab.routeMapActive, 10000);
+        tryVerify(() => tab.made && tab.routeMapActive, Settle.limitMs);
         const pane = tab.mapPane;
-        tryVerify(() => pane.movements.rowCount() === 2, 10000);
+        tryVerify(() => pane.movements.rowCount() === 2, Settle.limitMs);
         window.width = 1300;
         const panel = findChild(pane, "movementsSidePanel");
-        tryVerify(() => panel.visible, 5000);
-        tryVerify(() => pane.map.model !== null && !pane.map.processing, 20000, "the map's routes");
+        tryVerify(() => panel.visible, Settle.limitMs);
+        tryVerify(() => pane.map.model !== null && !pane.map.processing, Settle.limitMs, "the map's routes");
         const path = "orders/" + order.id + "/movements/save-miles";
         TestServer.armDelay(path, 1500, 1);
         const save = findChild(pane, "saveRouteButton");
-        tryVerify(() => save.enabled, 10000);
+        tryVerify(() => save.enabled, Settle.limitMs);
         save.clicked();
-        tryVerify(() => pane.saveDialog !== null && pane.saveDialog.opened, 5000);
+        tryVerify(() => pane.saveDialog !== null && pane.saveDialog.opened, Settle.limitMs);
         pane.saveDialog.accept();
         // Closed as its title bar's close does.
         window.close();
         window = null;
-        tryVerify(() => TestServer.requestLog(path).length === 1 && TestServer.requestLog(path)[0].status === 200, 15000, "the save reached the service");
+        tryVerify(() => TestServer.requestLog(path).length === 1 && TestServer.requestLog(path)[0].status === 200, Settle.limitMs, "the save reached the service");
         const sent = TestServer.requestLog(path)[0].body.routes;
         verify(sent.length > 0, "the routes were sent");
         for (const route of sent) {
@@ -580,18 +582,18 @@ OrderStatusTestCase {
         const page = open(id);
         activate(page, "Movements");
         const tab = page.tabs.movements;
-        tryVerify(() => tab.made && tab.table.rowCount === 1, 10000);
+        tryVerify(() => tab.made && tab.table.rowCount === 1, Settle.limitMs);
         menuEntry(tab.table, 0, "Add Empty Move").triggered();
         const popup = page.popups.dispatchEmptyMovePopup.item;
-        tryVerify(() => popup && popup.opened && popup.page && popup.page.item && !popup.page.editModel.loading, 10000, "the empty move's form");
+        tryVerify(() => popup && popup.opened && popup.page && popup.page.item && !popup.page.editModel.loading, Settle.limitMs, "the empty move's form");
         const form = popup.page;
         const move = form.editModel;
         // It sets out from where the load ended.
-        tryCompare(move, "originId", dock, 10000);
+        tryCompare(move, "originId", dock, Settle.limitMs);
         move.destinationId = yard;
         move.addDestinationInfo("Empty Move Yard, Gary", true);
         move.endDate = new Date(2026, 2, 3, 20, 0);
-        tryVerify(() => !move.distanceCalculating, 10000);
+        tryVerify(() => !move.distanceCalculating, Settle.limitMs);
         verify(move.distance > 0, "the form's miles");
         const saved = createTemporaryObject(spyComponent, testCase, {
                 "target": move,
@@ -600,7 +602,7 @@ OrderStatusTestCase {
         form.save();
         saved.wait(10000);
         compare(saved.signalArguments[0][0], true, form.messageNotifier ? form.messageNotifier.text : "");
-        tryVerify(() => tab.table.rowCount === 2, 10000, "the empty move in the table");
+        tryVerify(() => tab.table.rowCount === 2, Settle.limitMs, "the empty move in the table");
         compare(movementText(tab.table, 1, "status"), "Empty");
         compare(movementText(tab.table, 1, "origin"), "Toledo, OH");
         compare(movementText(tab.table, 1, "destination"), "Gary, IN");
@@ -662,41 +664,41 @@ OrderStatusTestCase {
             const yardWindow = WindowFactory.editViewWindow("locations", yard, null);
             verify(yardWindow !== null);
             WindowFactory.showWindow(yardWindow);
-            tryVerify(() => yardWindow.page.item !== null && !yardWindow.page.editModel.loading, 10000, "the yard's page");
-            tryCompare(yardWindow.page.editModel.trailerPoolModel, "totalCount", count, 10000);
+            tryVerify(() => yardWindow.page.item !== null && !yardWindow.page.editModel.loading, Settle.limitMs, "the yard's page");
+            tryCompare(yardWindow.page.editModel.trailerPoolModel, "totalCount", count, Settle.limitMs);
             yardWindow.close();
         };
         const page = open(id);
         activate(page, "Movements");
         const tab = page.tabs.movements;
-        tryVerify(() => tab.made && tab.table.rowCount === 1, 10000);
+        tryVerify(() => tab.made && tab.table.rowCount === 1, Settle.limitMs);
         menuEntry(tab.table, 0, "Add Empty Move").triggered();
         const popup = page.popups.dispatchEmptyMovePopup.item;
-        tryVerify(() => popup && popup.opened && popup.page && popup.page.item && !popup.page.editModel.loading, 10000, "the empty move's form");
+        tryVerify(() => popup && popup.opened && popup.page && popup.page.item && !popup.page.editModel.loading, Settle.limitMs, "the empty move's form");
         const form = popup.page;
         const move = form.editModel;
         move.destinationId = yard;
         move.addDestinationInfo("Drop Back Yard, Joliet", true);
         move.endDate = new Date(2026, 2, 3, 20, 0);
-        tryVerify(() => !move.distanceCalculating, 10000);
+        tryVerify(() => !move.distanceCalculating, Settle.limitMs);
         const dropBox = findChild(form, "dropTrailerBox");
         verify(dropBox);
-        tryVerify(() => dropBox.enabled && dropBox.visible, 5000, "Drop Trailer is offered at a drop and hook yard");
+        tryVerify(() => dropBox.enabled && dropBox.visible, Settle.limitMs, "Drop Trailer is offered at a drop and hook yard");
         mouseClick(dropBox);
-        tryCompare(move, "dropAndHookTrailer", true, 5000);
+        tryCompare(move, "dropAndHookTrailer", true, Settle.limitMs);
         const saved = createTemporaryObject(spyComponent, testCase, {
                 "target": move,
                 "signalName": "saved"
             });
         const ok = findChild(form, "okButton");
         verify(ok);
-        tryVerify(() => ok.visible && ok.enabled, 5000, "Ok takes the empty move");
+        tryVerify(() => ok.visible && ok.enabled, Settle.limitMs, "Ok takes the empty move");
         mouseClick(ok);
         saved.wait(10000);
         compare(saved.signalArguments[0][0], true, form.messageNotifier ? form.messageNotifier.text : "");
-        tryVerify(() => tab.table.rowCount === 2, 10000, "the empty move in the table");
+        tryVerify(() => tab.table.rowCount === 2, Settle.limitMs, "the empty move in the table");
         compare(standing().length, 1, "the trailer stands in the yard's pool");
-        tryVerify(() => !popup.opened, 10000, "the empty move's form closes");
+        tryVerify(() => !popup.opened, Settle.limitMs, "the empty move's form closes");
         poolShows(1);
 
         // The order again, its empty move removed from the Movements tab.
@@ -704,15 +706,15 @@ OrderStatusTestCase {
         const again = open(id);
         activate(again, "Movements");
         const movements = again.tabs.movements;
-        tryVerify(() => movements.made && movements.table.rowCount === 2, 10000);
+        tryVerify(() => movements.made && movements.table.rowCount === 2, Settle.limitMs);
         menuEntry(movements.table, 1, "Remove Empty Move").triggered();
         const dialog = findChild(movements, "removeEmptyMoveDialog");
         verify(dialog);
-        tryVerify(() => dialog.opened, 5000, "the question");
+        tryVerify(() => dialog.opened, Settle.limitMs, "the question");
         mouseClick(dialog.standardButton(T.Dialog.Yes));
-        tryVerify(() => movements.table.rowCount === 1, 10000, "the empty move is gone from the table");
+        tryVerify(() => movements.table.rowCount === 1, Settle.limitMs, "the empty move is gone from the table");
         compare(movementText(movements.table, 0, "status"), "Loaded");
-        tryVerify(() => standing().length === 0, 10000, "no drop of the removed move stays in the yard's pool");
+        tryVerify(() => standing().length === 0, Settle.limitMs, "no drop of the removed move stays in the yard's pool");
         poolShows(0);
     }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The share dialog's two faces against the local service, and the clear
 // dialog's boxes.
@@ -18,7 +19,7 @@ OrderStatusTestCase {
     function openShare(page) {
         press(page, "shareButton");
         const loader = page.actionBar.dialogs.shareDialog;
-        tryVerify(() => loader.item !== null && loader.item.opened, 10000);
+        tryVerify(() => loader.item !== null && loader.item.opened, Settle.limitMs);
         return loader.item;
     }
     function restore() {
@@ -31,7 +32,7 @@ OrderStatusTestCase {
                 }));
         press(page, "clearButton");
         const loader = page.actionBar.dialogs.clearDialog;
-        tryVerify(() => loader.item !== null && loader.item.opened, 10000);
+        tryVerify(() => loader.item !== null && loader.item.opened, Settle.limitMs);
         const dialog = loader.item;
         const assets = findChild(dialog, "clearAssetsBox");
         const extraPay = findChild(dialog, "clearExtraPayBox");
@@ -58,12 +59,12 @@ OrderStatusTestCase {
         TestServer.armDelay("orders/*/clear*", 800);
         const ok = dialog.footer.contentChildren[0];
         dialog.accept();
-        tryVerify(() => !page.editModel.clearButtonEnabled, 5000);
+        tryVerify(() => !page.editModel.clearButtonEnabled, Settle.limitMs);
         dialog.open();
-        tryVerify(() => dialog.opened, 5000);
+        tryVerify(() => dialog.opened, Settle.limitMs);
         verify(dialog.clearAccessorials, "checked again at opening");
         verify(!ok.enabled, "OK waits for the clear");
-        tryVerify(() => ok.enabled, 10000);
+        tryVerify(() => ok.enabled, Settle.limitMs);
         dialog.close();
     }
     function test_shareFaces() {
@@ -78,7 +79,7 @@ OrderStatusTestCase {
         verify(startFace.visible);
         verify(!linkFace.visible);
         // The truck's ELD is read with the order's tracking details.
-        tryVerify(() => !findChild(dialog, "eldNotice").visible, 10000, "the truck has an ELD");
+        tryVerify(() => !findChild(dialog, "eldNotice").visible, Settle.limitMs, "the truck has an ELD");
         verify(!share.enabled, "both dates needed");
 
         // A start one minute after the end is refused before anything is sent.
@@ -86,17 +87,17 @@ OrderStatusTestCase {
         const end = findChild(dialog, "endTrackingField");
         start.date = new Date(2026, 11, 28, 10, 1);
         end.date = new Date(2026, 11, 28, 10, 0);
-        tryVerify(() => share.enabled, 5000);
+        tryVerify(() => share.enabled, Settle.limitMs);
         TestServer.clearRequestLog();
         share.clicked();
         const notifier = findChild(dialog, "shareNotifier");
-        tryVerify(() => notifier.visible && notifier.text === "Start Tracking must be earlier than End Tracking.", 5000);
+        tryVerify(() => notifier.visible && notifier.text === "Start Tracking must be earlier than End Tracking.", Settle.limitMs);
         compare(TestServer.requestCount("orders/*/start-tracking"), 0);
 
         // Equal dates are fine: the link face.
         start.date = new Date(2026, 11, 28, 10, 0);
         share.clicked();
-        tryVerify(() => linkFace.visible, 10000);
+        tryVerify(() => linkFace.visible, Settle.limitMs);
         verify(!startFace.visible);
         verify(!dialog.processing);
         compare(button(page, "shareButton").text, "Sharing");
@@ -117,7 +118,7 @@ OrderStatusTestCase {
         verify(sendEmail.visible);
         sendEmail.clicked();
         const composer = () => WindowFactory.windowsList.find(w => w && w.visible && w.page && w.page.title === "Send Email");
-        tryVerify(() => composer() !== undefined, 10000, "the e-mail window");
+        tryVerify(() => composer() !== undefined, Settle.limitMs, "the e-mail window");
         const emailPage = composer().page;
         compare(emailPage.subject, "Tracking of order " + OrderStatusFixture.record("orders", page.editModel.itemId).orderNumber);
         compare(emailPage.message, "Follow your load: " + link);
@@ -125,7 +126,7 @@ OrderStatusTestCase {
 
         // Stopping returns to the start face.
         findChild(dialog, "stopTrackingButton").clicked();
-        tryVerify(() => startFace.visible, 10000);
+        tryVerify(() => startFace.visible, Settle.limitMs);
         compare(page.editModel.trackingId, "");
         compare(button(page, "shareButton").text, "Share");
         dialog.close();
@@ -149,9 +150,9 @@ OrderStatusTestCase {
         findChild(dialog, "startTrackingField").date = new Date(2026, 11, 28, 10, 0);
         findChild(dialog, "endTrackingField").date = new Date(2026, 11, 28, 12, 0);
         const share = findChild(dialog, "shareButton");
-        tryVerify(() => share.enabled, 5000);
+        tryVerify(() => share.enabled, Settle.limitMs);
         mouseClick(share);
-        tryVerify(() => findChild(dialog, "linkFace").visible, 10000);
+        tryVerify(() => findChild(dialog, "linkFace").visible, Settle.limitMs);
         const label = findChild(dialog, "trackingLink");
         compare(label.richText, forged);
         // What the user reads is where the link goes.
@@ -163,7 +164,7 @@ OrderStatusTestCase {
         verify(at !== null, "a link on the label");
         compare(label.linkAt(at.x, at.y), "https://evil.example/phish");
         mouseClick(label, at.x, at.y);
-        tryVerify(() => TestUrls.opened().length === 1, 5000);
+        tryVerify(() => TestUrls.opened().length === 1, Settle.limitMs);
         compare(TestUrls.opened(), ["https://evil.example/phish"]);
         dialog.close();
     }

@@ -4,6 +4,7 @@ import ferrow.enums
 import ferrow.models
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The charge page of an order's accessorial in its pop-up: the total, the
 // rate methods, the driver rows and what they require.
@@ -26,10 +27,10 @@ OrderTabsTestCase {
                     }, fields || {})));
         activate(page, "Accessorials");
         const tab = page.tabs.charges;
-        tryVerify(() => tab.made, 10000);
+        tryVerify(() => tab.made, Settle.limitMs);
         press(tab.addButton);
         const popup = tab.popups.chargesPopup.item;
-        tryVerify(() => popup && popup.opened && popup.page && popup.page.item && !popup.page.editModel.loading, 10000);
+        tryVerify(() => popup && popup.opened && popup.page && popup.page.item && !popup.page.editModel.loading, Settle.limitMs);
         return popup.page.item;
     }
     function restore() {

@@ -19,21 +19,23 @@ OrderTabsTestCase {
     }
     function filePopup(tab) {
         const popup = tab.popups.filesPopup.item;
-        tryVerify(() => popup && popup.opened && popup.page && popup.page.item && !popup.page.editModel.loading, 10000);
+        tryVerify(() => popup && popup.opened && popup.page && popup.page.item && !popup.page.editModel.loading, Settle.limitMs);
         return popup;
     }
     function openFiles(id) {
         const page = open(id);
         activate(page, "Files");
         const tab = page.tabs.files;
-        tryVerify(() => tab.made, 10000);
+        // Ticks and selections go to the rows of the last load, as a user
+        // makes them once the tab has filled.
+        Settle.until(testCase, () => tab.made, "the Files tab");
         return tab;
     }
     function test_aStoredFileSendsNoContent() {
         const id = storedOrder();
         const file = addFile(id, "kept.pdf");
         const tab = openFiles(id);
-        tryCompare(tab.table, "count", 1, 10000);
+        tryCompare(tab.table, "count", 1, Settle.limitMs);
         tab.table.selection.select(0, Qt.NoModifier);
         tryVerify(() => tab.editButton.enabled);
         press(tab.editButton);
@@ -58,10 +60,10 @@ OrderTabsTestCase {
         const id = storedOrder();
         const tab = openFiles(id);
         verify(OrderTabsFixture.dragFiles(tab.dropArea, [OrderTabsFixture.sparseFile("huge.bin", 26214401), OrderTabsFixture.writeFile("small.txt", "s")]));
-        tryVerify(() => tab.errorsDialog && tab.errorsDialog.opened, 10000);
+        tryVerify(() => tab.errorsDialog && tab.errorsDialog.opened, Settle.limitMs);
         compare(tab.errorsDialog.title, "Finished with errors");
         verify(tab.errorsDialog.detailedText !== "");
-        tryCompare(tab.table, "count", 1, 10000);
+        tryCompare(tab.table, "count", 1, Settle.limitMs);
     }
     function test_approveToggles() {
         const id = storedOrder();
@@ -69,13 +71,13 @@ OrderTabsTestCase {
                 "approved": false
             });
         const tab = openFiles(id);
-        tryCompare(tab.table, "count", 1, 10000);
+        tryCompare(tab.table, "count", 1, Settle.limitMs);
         tab.table.selection.select(0, Qt.NoModifier);
         tryCompare(tab.approveButton, "text", "Approve");
         press(tab.approveButton);
-        tryVerify(() => tab.editModel.isFileApproved(0), 10000);
+        tryVerify(() => tab.editModel.isFileApproved(0), Settle.limitMs);
         tab.table.selection.select(0, Qt.NoModifier);
-        tryCompare(tab.approveButton, "text", "Unapprove", 10000);
+        tryCompare(tab.approveButton, "text", "Unapprove", Settle.limitMs);
     }
 
     // The name Download proposes and what it fetches.
@@ -83,7 +85,7 @@ OrderTabsTestCase {
         const id = storedOrder();
         const files = [addFile(id, "first.pdf"), addFile(id, "second.pdf"), addFile(id, "third.pdf")];
         const tab = openFiles(id);
-        tryCompare(tab.table, "count", 3, 10000);
+        tryCompare(tab.table, "count", 3, Settle.limitMs);
         tab.table.selection.select(0, Qt.NoModifier);
         tryVerify(() => tab.rowSelected);
         const model = tab.editModel.filesModel;
@@ -100,7 +102,7 @@ OrderTabsTestCase {
         tab.saveFileDialog.fileName = target;
         tab.saveFileDialog.accepted();
         verify(tab.downloadProgressDialog.opened);
-        tryVerify(() => !tab.downloadProgressDialog.opened, 20000);
+        tryVerify(() => !tab.downloadProgressDialog.opened, Settle.limitMs);
         if (data.merged) {
             compare(TestServer.requestCount("orders/" + id + "/files/merge", "POST"), 1);
         } else {
@@ -109,7 +111,7 @@ OrderTabsTestCase {
         }
         // The service merges real PDFs only; the single files come as they are.
         if (!data.merged) {
-            tryVerify(() => OrderTabsFixture.fileSize(target) > 0, 10000);
+            tryVerify(() => OrderTabsFixture.fileSize(target) > 0, Settle.limitMs);
             verify(String(FileHelper.read(target)).length > 0);
         }
     }
@@ -119,7 +121,7 @@ OrderTabsTestCase {
         addFile(id, "first.pdf");
         addFile(id, "ticked.pdf");
         const tab = openFiles(id);
-        tryCompare(tab.table, "count", 2, 10000);
+        tryCompare(tab.table, "count", 2, Settle.limitMs);
         verify(!tab.rowSelected);
         verify(!tab.downloadButton.enabled);
         const model = tab.editModel.filesModel;
@@ -127,16 +129,16 @@ OrderTabsTestCase {
         model.setChecked(row, true);
         tryCompare(tab.table, "checkedCount", 1);
         verify(!tab.rowSelected);
-        tryVerify(() => tab.downloadButton.enabled, 5000);
+        tryVerify(() => tab.downloadButton.enabled, Settle.limitMs);
         press(tab.downloadButton);
         compare(tab.saveFileDialog.fileName, "ticked.pdf");
         TestServer.clearRequestLog();
         const target = OrderTabsFixture.folder() + "/ticked-one.pdf";
         tab.saveFileDialog.fileName = target;
         tab.saveFileDialog.accepted();
-        tryVerify(() => !tab.downloadProgressDialog.opened, 20000);
+        tryVerify(() => !tab.downloadProgressDialog.opened, Settle.limitMs);
         compare(TestServer.requestCount("orders/" + id + "/files/" + model.rowId(row) + "/file", "GET"), 1);
-        tryVerify(() => OrderTabsFixture.fileSize(target) > 0, 10000);
+        tryVerify(() => OrderTabsFixture.fileSize(target) > 0, Settle.limitMs);
     }
     // The demo's bill of lading of NW-1010, a load of days ago, is dated
     // the day it was picked up, as it was signed then, not today.
@@ -145,7 +147,7 @@ OrderTabsTestCase {
         verify(order !== undefined, "NW-1010 is listed");
         const picked = String(order.pickupDate).substring(0, 10);
         const tab = openFiles(String(order.id));
-        tryVerify(() => tab.table.count > 0, 10000);
+        tryVerify(() => tab.table.count > 0, Settle.limitMs);
         const model = tab.editModel.filesModel;
         const name = "Bill of Lading " + order.orderNumber + ".pdf";
         let row = -1;
@@ -155,13 +157,13 @@ OrderTabsTestCase {
         }
         verify(row >= 0, name);
         model.setChecked(row, true);
-        tryVerify(() => tab.downloadButton.enabled, 5000);
+        tryVerify(() => tab.downloadButton.enabled, Settle.limitMs);
         press(tab.downloadButton);
         const target = OrderTabsFixture.folder() + "/demo-bol.pdf";
         tab.saveFileDialog.fileName = target;
         tab.saveFileDialog.accepted();
-        tryVerify(() => !tab.downloadProgressDialog.opened, 20000);
-        tryVerify(() => OrderTabsFixture.fileSize(target) > 0, 10000);
+        tryVerify(() => !tab.downloadProgressDialog.opened, Settle.limitMs);
+        tryVerify(() => OrderTabsFixture.fileSize(target) > 0, Settle.limitMs);
         const text = OrderTabsFixture.pdfText(target);
         const dated = picked.substring(5, 7) + "/" + picked.substring(8, 10) + "/" + picked.substring(0, 4);
         verify(text.indexOf("Date: " + dated) >= 0, dated + "\n" + text);
@@ -189,11 +191,11 @@ OrderTabsTestCase {
         const tab = openFiles(String(order.id));
         const model = tab.editModel.filesModel;
         if (data.generate) {
-            tryVerify(() => tab.editModel.generateBOLEnabled && tab.generateBolButton.buttonEnabled, 10000);
+            tryVerify(() => tab.editModel.generateBOLEnabled && tab.generateBolButton.buttonEnabled, Settle.limitMs);
             const before = TestServer.requestCount("orders/" + order.id + "/bol-generate", "POST");
             tab.generateBolButton.buttonClicked();
-            tryVerify(() => TestServer.requestCount("orders/" + order.id + "/bol-generate", "POST") === before + 1, 10000);
-            tryVerify(() => tab.editModel.generateBOLEnabled, 10000, "the bill of lading made");
+            tryVerify(() => TestServer.requestCount("orders/" + order.id + "/bol-generate", "POST") === before + 1, Settle.limitMs);
+            tryVerify(() => tab.editModel.generateBOLEnabled, Settle.limitMs, "the bill of lading made");
         }
         // The demo's bills of lading are named as a generated one.
         const name = "Bill of Lading " + order.orderNumber + ".pdf";
@@ -204,15 +206,17 @@ OrderTabsTestCase {
             }
             return -1;
         };
-        tryVerify(() => named() >= 0, 10000, name);
+        // Once the list's reload after the generation has answered: a tick
+        // made before it would go with the rows it replaces.
+        Settle.until(testCase, () => named() >= 0, name);
         model.setChecked(named(), true);
-        tryVerify(() => tab.downloadButton.enabled, 5000);
+        tryVerify(() => tab.downloadButton.enabled, Settle.limitMs);
         press(tab.downloadButton);
         const target = OrderTabsFixture.folder() + "/bill-to-" + data.order + ".pdf";
         tab.saveFileDialog.fileName = target;
         tab.saveFileDialog.accepted();
-        tryVerify(() => !tab.downloadProgressDialog.opened, 20000);
-        tryVerify(() => OrderTabsFixture.fileSize(target) > 0, 10000);
+        tryVerify(() => !tab.downloadProgressDialog.opened, Settle.limitMs);
+        tryVerify(() => OrderTabsFixture.fileSize(target) > 0, Settle.limitMs);
         const text = OrderTabsFixture.pdfText(target);
         verify(text.indexOf("Freight charges bill to") >= 0, text);
         for (const line of data.billTo)
@@ -237,12 +241,12 @@ OrderTabsTestCase {
             }
             return found.sort().join(", ");
         };
-        tryVerify(() => authors() === "Ava Accounting", 10000, "the demo's bill of lading: " + authors());
+        tryVerify(() => authors() === "Ava Accounting", Settle.limitMs, "the demo's bill of lading: " + authors());
         const files = tab.table.count;
-        tryVerify(() => tab.editModel.generateBOLEnabled && tab.generateBolButton.buttonEnabled, 10000);
+        tryVerify(() => tab.editModel.generateBOLEnabled && tab.generateBolButton.buttonEnabled, Settle.limitMs);
         tab.generateBolButton.buttonClicked();
-        tryCompare(tab.table, "count", files + 1, 10000);
-        tryVerify(() => authors() === "Adam Admin, Ava Accounting", 10000, "the bills of lading's Created By: " + authors());
+        tryCompare(tab.table, "count", files + 1, Settle.limitMs);
+        tryVerify(() => authors() === "Adam Admin, Ava Accounting", Settle.limitMs, "the bills of lading's Created By: " + authors());
     }
     function test_downloadNamesAndFetches_data() {
         return [{
@@ -284,7 +288,7 @@ OrderTabsTestCase {
         host.save();
         saved.wait(10000);
         compare(saved.signalArguments[0][0], false);
-        tryCompare(host.messageNotifier, "text", data.error, 10000);
+        tryCompare(host.messageNotifier, "text", data.error, Settle.limitMs);
     }
     function test_filePageDefaultsAndChecks_data() {
         return [{
@@ -309,7 +313,7 @@ OrderTabsTestCase {
                     "truckId": truck
                 }));
         verify(tab.generateBolButton.visible);
-        tryVerify(() => tab.editModel.generateBOLEnabled, 10000);
+        tryVerify(() => tab.editModel.generateBOLEnabled, Settle.limitMs);
         verify(tab.generateBolButton.buttonEnabled);
         tab.editModel.loadNumber = "EDITED";
         tab.editModel.modified();
@@ -330,14 +334,14 @@ OrderTabsTestCase {
             });
         const tab = openFiles(id);
         failOnWarning(/disabled or readOnly object has been changed/);
-        tryVerify(() => tab.editModel.generateBOLEnabled && tab.generateBolButton.buttonEnabled, 10000);
+        tryVerify(() => tab.editModel.generateBOLEnabled && tab.generateBolButton.buttonEnabled, Settle.limitMs);
         compare(tab.editModel.bol, "");
         tab.generateBolButton.buttonClicked();
-        tryCompare(tab.editModel, "bol", id, 10000);
-        tryVerify(() => tab.editModel.generateBOLEnabled, 10000);
+        tryCompare(tab.editModel, "bol", id, Settle.limitMs);
+        tryVerify(() => tab.editModel.generateBOLEnabled, Settle.limitMs);
         verify(!window.page.modified);
         activate(window.page.item, "General");
-        tryCompare(findChild(window.page.item, "bolField"), "text", id, 5000);
+        tryCompare(findChild(window.page.item, "bolField"), "text", id, Settle.limitMs);
         verify(!window.page.modified);
     }
     // The demo's NW-1001, only opened (its stops' phones and places arrive
@@ -346,10 +350,10 @@ OrderTabsTestCase {
         const order = OrderTabsFixture.list("orders", ["id", "orderNumber"]).find(o => o.orderNumber === "NW-1001");
         verify(order, "NW-1001 is listed");
         const tab = openFiles(String(order.id));
-        tryVerify(() => OrderTabsFixture.fillsInFlight() === 0, 10000);
+        tryVerify(() => OrderTabsFixture.fillsInFlight() === 0, Settle.limitMs);
         verify(!window.page.modified);
         verify(tab.generateBolButton.visible);
-        tryVerify(() => tab.editModel.generateBOLEnabled, 10000);
+        tryVerify(() => tab.editModel.generateBOLEnabled, Settle.limitMs);
         verify(tab.generateBolButton.buttonEnabled);
         compare(tab.generateBolButton.toolTipText, "");
     }
@@ -358,13 +362,13 @@ OrderTabsTestCase {
         const tab = openFiles(id);
         TestServer.clearRequestLog();
         verify(OrderTabsFixture.dragFiles(tab.dropArea, [OrderTabsFixture.writeFile("pod.txt", "delivered")]));
-        tryCompare(tab.table, "count", 1, 10000);
+        tryCompare(tab.table, "count", 1, Settle.limitMs);
         // The files take it: the page's rate confirmation target, which a
         // stored order refuses, says nothing of it.
         verify(window.page.messageNotifier.text !== "You do not have permission to perform the action", window.page.messageNotifier.text);
         const popup = filePopup(tab);
         verify(!popup.page.editModel.isNew);
-        tryCompare(tab.table, "count", 1, 10000);
+        tryCompare(tab.table, "count", 1, Settle.limitMs);
         compare(String(tab.editModel.filesModel.rowId(0)), String(popup.page.editModel.itemId));
         verify(tab.editModel.isFileApproved(0));
         verify(tab.table.fileDropped);
@@ -374,8 +378,8 @@ OrderTabsTestCase {
         const tab = openFiles(id);
         TestServer.clearRequestLog();
         verify(OrderTabsFixture.dragFiles(tab.dropArea, [OrderTabsFixture.writeFile("a.txt", "a"), OrderTabsFixture.writeFile("b.txt", "b")]));
-        tryCompare(tab.table, "count", 2, 10000);
-        tryVerify(() => tab.uploadProgressDialog && !tab.uploadProgressDialog.opened, 10000);
+        tryCompare(tab.table, "count", 2, Settle.limitMs);
+        tryVerify(() => tab.uploadProgressDialog && !tab.uploadProgressDialog.opened, Settle.limitMs);
         verify(!(tab.popups.filesPopup.item && tab.popups.filesPopup.item.opened));
         for (let row = 0; row < 2; ++row)
             verify(!tab.editModel.isFileApproved(row));
@@ -388,9 +392,9 @@ OrderTabsTestCase {
                 "fileType": "Invoice"
             });
         const tab = openFiles(id);
-        tryCompare(tab.table, "count", 1, 10000);
+        tryCompare(tab.table, "count", 1, Settle.limitMs);
         tab.table.selection.select(0, Qt.NoModifier);
-        tryVerify(() => tab.editModel.updateFileEnabled, 10000);
+        tryVerify(() => tab.editModel.updateFileEnabled, Settle.limitMs);
         // A right click below the rows, as the user makes it, opens the
         // table's menu with the tab's own entry shown, which opens its dialog.
         const area = findChild(tab.table, "belowRowsArea");
@@ -398,7 +402,7 @@ OrderTabsTestCase {
         mouseClick(area, area.width / 2, area.height / 2, Qt.RightButton);
         const menu = tab.table.tableContextMenu;
         verify(menu !== null);
-        tryVerify(() => menu.opened, 5000);
+        tryVerify(() => menu.opened, Settle.limitMs);
         let item = null;
         for (let i = 0; i < menu.count; ++i) {
             if (menu.itemAt(i).objectName === "updateDocumentItem")
@@ -410,7 +414,7 @@ OrderTabsTestCase {
         // The menu opens at the pointer, which the offscreen platform does
         // not have: the entry is picked as the other menu tests pick one.
         item.triggered();
-        tryVerify(() => tab.updateInvoiceDialog && tab.updateInvoiceDialog.opened, 10000);
+        tryVerify(() => tab.updateInvoiceDialog && tab.updateInvoiceDialog.opened, Settle.limitMs);
         tab.updateInvoiceDialog.close();
     }
 
@@ -424,7 +428,7 @@ OrderTabsTestCase {
         if (data.user)
             signInAs(data.user);
         const tab = openFiles(id);
-        tryCompare(tab.table, "count", 1, 10000);
+        tryCompare(tab.table, "count", 1, Settle.limitMs);
         verify(window.page.readOnly);
         tab.table.selection.select(0, Qt.NoModifier);
         tryVerify(() => tab.rowSelected);
@@ -454,15 +458,15 @@ OrderTabsTestCase {
         const page = open("129");
         // The order's driver, truck and trailer have alerts: OK first.
         const alerts = page.dialogs.messageDialog;
-        tryVerify(() => alerts.item && alerts.item.opened, 10000);
+        tryVerify(() => alerts.item && alerts.item.opened, Settle.limitMs);
         const ok = alerts.item.standardButton(T.Dialog.Ok);
         tryVerify(() => !isPolishScheduled(ok));
         mouseClick(ok);
         tryVerify(() => !alerts.item.opened);
         activate(page, "Files");
         const tab = page.tabs.files;
-        tryVerify(() => tab.made, 10000);
-        tryVerify(() => tab.table.count > 0, 10000);
+        tryVerify(() => tab.made, Settle.limitMs);
+        tryVerify(() => tab.table.count > 0, Settle.limitMs);
         const nameColumn = tab.table.columnIndex("name");
         let row = -1;
         for (let r = 0; r < tab.table.count && row < 0; ++r) {
@@ -482,7 +486,7 @@ OrderTabsTestCase {
             press(tab.viewButton);
         }
         const popup = tab.fileViewerPopup;
-        tryVerify(() => popup && popup.opened && !popup.viewer.loading, 10000);
+        tryVerify(() => popup && popup.opened && !popup.viewer.loading, Settle.limitMs);
         return popup;
     }
     // The name above the file is shown whole, whatever kind of file it is.
@@ -525,7 +529,7 @@ OrderTabsTestCase {
             });
         const pdfView = findChild(fileWindow.contentItem, "pdfView");
         verify(pdfView);
-        tryCompare(pdfView.view, "currentPageRenderingStatus", Image.Ready, 20000);
+        tryCompare(pdfView.view, "currentPageRenderingStatus", Image.Ready, Settle.limitMs);
         const closeTool = findChild(fileWindow.contentItem, "closeTool");
         verify(closeTool, "a close control");
         tryVerify(() => closeTool.visible && closeTool.width > 0);
@@ -542,10 +546,10 @@ OrderTabsTestCase {
         const cancel = findChild(owner.contentItem, "cancelButton");
         verify(cancel && cancel.visible);
         owner.requestActivate();
-        tryCompare(owner, "active", true, 10000);
+        tryCompare(owner, "active", true, Settle.limitMs);
         mouseClick(cancel);
         // Cancel destroys the order's window.
-        tryVerify(() => owner.visible === undefined || !owner.visible, 10000);
+        tryVerify(() => owner.visible === undefined || !owner.visible, Settle.limitMs);
         window = null;
         tryCompare(closing, "count", 1);
     }

@@ -3,6 +3,7 @@ import QtTest
 import ferrow.models
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The list windows show stored codes by their names: the orders list an
 // order's status, the drivers list a driver's phone number in
@@ -36,10 +37,10 @@ TestCase {
         verify(window !== null, name);
         WindowFactory.showWindow(window);
         const model = window.page.tableModel;
-        tryVerify(() => model.rowCount() > 0, 10000);
+        tryVerify(() => model.rowCount() > 0, Settle.limitMs);
         model.filter = filter;
         model.select();
-        tryVerify(() => model.rowCount() === 1, 10000);
+        tryVerify(() => model.rowCount() === 1, Settle.limitMs);
         return model;
     }
     function test_driversListShowsPhoneNumbersFormatted() {

@@ -19,7 +19,7 @@ OrderTabsTestCase {
         const page = open(id);
         activate(page, text);
         const tab = page.tabs[tabName];
-        tryVerify(() => tab.made, 10000);
+        tryVerify(() => tab.made, Settle.limitMs);
         return tab;
     }
     // An order's History tab, exported to Excel: the save dialog proposes
@@ -27,7 +27,7 @@ OrderTabsTestCase {
     function test_historyExportProposesANamedFile() {
         const tab = openTab(storedOrder(), "Order History", "history");
         const pager = tab.table.pager;
-        tryVerify(() => !pager.loading, 10000);
+        Settle.until(testCase, () => !pager.loading, "the order's history");
         mouseClick(findChild(pager, "exportButton"));
         if (pager.useHttpExport) {
             tryCompare(pager.exportDialog, "opened", true);
@@ -72,7 +72,7 @@ OrderTabsTestCase {
         verify(tab.buttonRow.visible);
         press(tab.addButton);
         const popup = tab.popups.bidsPopup.item;
-        tryVerify(() => popup && popup.opened && popup.page && popup.page.item, 10000);
+        tryVerify(() => popup && popup.opened && popup.page && popup.page.item, Settle.limitMs);
         const host = popup.page;
         const page = host.item;
         compare(host.editModel.price, 0);
@@ -81,7 +81,7 @@ OrderTabsTestCase {
         TestServer.clearRequestLog();
         host.save();
         wait(0);
-        tryVerify(() => host.messageNotifier.text !== "", 10000);
+        tryVerify(() => host.messageNotifier.text !== "", Settle.limitMs);
         console.log("bid refused:", host.messageNotifier.text);
         compare(TestServer.requestLog("bids").filter(entry => entry.method === "POST").length, 0);
         verify(popup.opened);
@@ -109,7 +109,7 @@ OrderTabsTestCase {
 
         // A location fills the address; its missing zip shows empty.
         page.editModel.pickupBillingId = billing;
-        tryCompare(findChild(shipper, "billingAddressField"), "text", "9 Hidden Rd", 10000);
+        tryCompare(findChild(shipper, "billingAddressField"), "text", "9 Hidden Rd", Settle.limitMs);
         compare(findChild(shipper, "billingCityField").text, "Gary");
         compare(findChild(shipper, "billingStateField").text, "IN");
         compare(findChild(shipper, "billingZipField").text, "");
@@ -130,7 +130,7 @@ OrderTabsTestCase {
                 "originalAmount": 100
             });
         const tab = openTab(id, "Express Codes", "expressCodes");
-        tryCompare(tab.table, "count", 1, 10000);
+        tryCompare(tab.table, "count", 1, Settle.limitMs);
         verify(window.page.readOnly);
         tab.table.selection.select(0, Qt.NoModifier);
         tryVerify(() => tab.rowSelected);
@@ -162,7 +162,7 @@ OrderTabsTestCase {
                 });
         }
         const codes = openTab(id, "Express Codes", "expressCodes");
-        tryCompare(codes.table, "count", 3, 10000);
+        tryCompare(codes.table, "count", 3, Settle.limitMs);
         compare(window.page.readOnly, data.readOnly);
         const codesBox = findChild(codes.table.pager, "sizeBox");
         const codesSize = String(codes.tableModel.limitCount);
@@ -180,14 +180,14 @@ OrderTabsTestCase {
 
         activate(window.page.item, "Extra Pay");
         const extraPay = window.page.item.tabs.extraPay;
-        tryVerify(() => extraPay.made && !extraPay.table.pager.loading, 10000);
+        tryVerify(() => extraPay.made && !extraPay.table.pager.loading, Settle.limitMs);
         tryCompare(findChild(extraPay.table.pager, "countLabel"), "text", " of 0");
         verify(extraPay.tableModel.limitCount !== 10);
         compare(findChild(extraPay.table.pager, "sizeBox").currentText, String(extraPay.tableModel.limitCount));
         verify(findChild(extraPay.table.pager, "nextPageButton").enabled);
 
         activate(window.page.item, "Express Codes");
-        tryVerify(() => !codes.table.pager.loading, 10000);
+        tryVerify(() => !codes.table.pager.loading, Settle.limitMs);
         compare(findChild(codes.table.pager, "sizeBox").currentText, "10");
         tryCompare(findChild(codes.table.pager, "countLabel"), "text", " of 1");
         compare(codes.table.count, 3);
@@ -242,12 +242,12 @@ OrderTabsTestCase {
         };
         activate(page, "Extra Pay");
         const tab = page.tabs.extraPay;
-        tryVerify(() => tab.made && !tab.table.pager.loading, 10000);
+        tryVerify(() => tab.made && !tab.table.pager.loading, Settle.limitMs);
         compare(tab.table.count, 0);
         const fill = (rate, description) => {
             press(tab.addButton);
             const popup = tab.popups.addExtraPayPopup.item;
-            tryVerify(() => popup && popup.opened && popup.page && popup.page.item && !popup.page.editModel.loading, 10000);
+            tryVerify(() => popup && popup.opened && popup.page && popup.page.item && !popup.page.editModel.loading, Settle.limitMs);
             const host = popup.page;
             const form = host.item;
             // The expense account and its company, as their pickers set them.
@@ -261,7 +261,7 @@ OrderTabsTestCase {
             for (const character of description)
                 keyClick(character);
             // (The company may keep its texts in capitals.)
-            tryVerify(() => String(host.editModel.description).toUpperCase() === description.toUpperCase(), 5000, "the description typed");
+            tryVerify(() => String(host.editModel.description).toUpperCase() === description.toUpperCase(), Settle.limitMs, "the description typed");
             return popup;
         };
         // Refused: the form says why and stays open; no row.
@@ -273,7 +273,7 @@ OrderTabsTestCase {
             });
         let popup = fill("12", "Refused pay");
         popup.page.save();
-        tryCompare(popup.page.messageNotifier, "text", "The charge was refused.", 10000);
+        tryCompare(popup.page.messageNotifier, "text", "The charge was refused.", Settle.limitMs);
         verify(popup.opened);
         popup.close();
         tryCompare(popup, "opened", false);
@@ -288,11 +288,11 @@ OrderTabsTestCase {
         popup.page.save();
         saved.wait(10000);
         compare(saved.signalArguments[0][0], true);
-        tryCompare(tab.table, "count", 1, 10000);
+        tryCompare(tab.table, "count", 1, Settle.limitMs);
         const model = tab.tableModel;
         const descriptionColumn = tab.table.columnIndex("description");
         compare(tab.table.columnTextById(descriptionColumn, model.rowId(0)).toUpperCase(), "EXTRA STOP IN JOLIET");
-        tryCompare(extraPayElement(), "counter", 1, 10000);
+        tryCompare(extraPayElement(), "counter", 1, Settle.limitMs);
         compare(model.driverId(0), Number(payee));
     }
     // Add with no driver is off, with one opens the form, with two asks.
@@ -316,7 +316,7 @@ OrderTabsTestCase {
             verify(!tab.addButton.enabled);
             return;
         }
-        tryVerify(() => tab.addButton.enabled, 10000);
+        tryVerify(() => tab.addButton.enabled, Settle.limitMs);
         press(tab.addButton);
         if (data.drivers > 1) {
             tryVerify(() => tab.driverPicker.opened);

@@ -4,6 +4,7 @@ import QtTest
 import ferrow.enums
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The stops and LTL tabs of a stored order and the stop page in its pop-up:
 // which buttons a stop allows, moving and deleting stops, the date and
@@ -19,7 +20,7 @@ OrderTabsTestCase {
                         }, fields)));
     }
     // Closes the order window's "Assets Alerts" with its Ok, as a user does,
-    // when the demo's assets bring it within a few seconds of the load. An
+    // when the demo's assets bring it once the order has settled. An
     // order whose assets are known to have alerts (`expected`) waits for it
     // however late it comes: a modal alert that opens after the test went on
     // takes the clicks meant for the tab.
@@ -27,19 +28,19 @@ OrderTabsTestCase {
         const alerts = window.page.item.dialogs.messageDialog;
         const shown = () => alerts.item !== null && alerts.item.opened;
         if (expected)
-            tryVerify(shown, 20000, "the Assets Alerts");
-        for (let waited = 0; waited < 3000 && !shown(); waited += 100)
-            wait(100);
+            tryVerify(shown, Settle.limitMs, "the Assets Alerts");
+        // The alerts show once the order's look-ups have answered.
+        Settle.idle(testCase, "the order's alerts");
         if (!shown())
             return;
         mouseClick(alerts.item.standardButton(T.Dialog.Ok));
-        tryVerify(() => !alerts.item.visible, 5000);
+        tryVerify(() => !alerts.item.visible, Settle.limitMs);
     }
     function openStops(id) {
         const page = open(id);
         activate(page, "Stops");
         const tab = page.tabs.stops;
-        tryVerify(() => tab.made && page.editModel.stopsLoaded && tab.table.count > 0, 10000);
+        tryVerify(() => tab.made && page.editModel.stopsLoaded && tab.table.count > 0, Settle.limitMs);
         return tab;
     }
     function selectRow(tab, row, modifiers) {
@@ -49,8 +50,8 @@ OrderTabsTestCase {
     // The pop-up's stop page once it shows the stop.
     function stopPage(tab) {
         const popup = tab.popups.stopsPopup.item;
-        tryVerify(() => popup && popup.opened && popup.page && popup.page.item, 10000);
-        tryVerify(() => !popup.page.editModel.loading, 10000);
+        tryVerify(() => popup && popup.opened && popup.page && popup.page.item, Settle.limitMs);
+        tryVerify(() => !popup.page.editModel.loading, Settle.limitMs);
         return popup.page;
     }
     // Demo: NW-1001, Assigned to truck 101, Chicago pickup then St. Louis
@@ -68,9 +69,9 @@ OrderTabsTestCase {
         const move = (row, button) => {
             const before = startPoints().length;
             selectRow(tab, row);
-            tryVerify(() => button.enabled, 10000);
+            tryVerify(() => button.enabled, Settle.limitMs);
             mouseClick(button);
-            tryVerify(() => startPoints().length > before, 15000, "the start point is asked for");
+            tryVerify(() => startPoints().length > before, Settle.limitMs, "the start point is asked for");
             const asked = startPoints().pop();
             compare(asked.status, 200, decodeURIComponent(asked.query));
             const found = /(?:^|&)date=([^&]*)/.exec(asked.query);
@@ -82,10 +83,10 @@ OrderTabsTestCase {
         // the modal question of it comes with the answer, and lies over
         // the tab until the user answers it (No keeps the order's).
         const question = window.page.item.dialogs.confirmChangeStartPointDialog;
-        tryVerify(() => question.item !== null && question.item.opened, 15000, "the question of the new start point");
+        tryVerify(() => question.item !== null && question.item.opened, Settle.limitMs, "the question of the new start point");
         mouseClick(question.item.standardButton(T.Dialog.No));
-        tryVerify(() => !question.item.visible, 5000);
-        tryCompare(tab.table, "count", 2, 10000);
+        tryVerify(() => !question.item.visible, Settle.limitMs);
+        tryCompare(tab.table, "count", 2, Settle.limitMs);
         wait(0);
         verify(!notifier.visible || notifier.text.indexOf("must read like") < 0, notifier.text);
         // Down again, as the demo has it.
@@ -200,9 +201,9 @@ OrderTabsTestCase {
         press(tab.addButton);
         tryVerify(() => tab.picker && tab.picker.opened);
         tab.picker.idAccepted(ltl, "");
-        tryCompare(tab.table, "count", 1, 10000);
+        tryCompare(tab.table, "count", 1, Settle.limitMs);
         tab.picker.close();
-        tryVerify(() => page.editModel.stopsModel.rowCount() === 4, 10000, "four stops");
+        tryVerify(() => page.editModel.stopsModel.rowCount() === 4, Settle.limitMs, "four stops");
 
         // Refresh, as the user does, then the General tab and IFTA.
         activate(page, "General");
@@ -218,9 +219,9 @@ OrderTabsTestCase {
         collect(window.contentItem);
         compare(refreshes.length, 1);
         const refresh = refreshes[0];
-        tryVerify(() => refresh.visible && refresh.enabled, 10000, "Refresh");
+        tryVerify(() => refresh.visible && refresh.enabled, Settle.limitMs, "Refresh");
         mouseClick(refresh);
-        tryVerify(() => !window.page.editModel.loading, 15000);
+        tryVerify(() => !window.page.editModel.loading, Settle.limitMs);
         const movements = OrderTabsFixture.list("orders/" + id + "/movements", ["id", "status", "distance"]);
         const loaded = movements.filter(m => m.status === "Loaded");
         compare(loaded.length, 1, JSON.stringify(movements));
@@ -228,10 +229,10 @@ OrderTabsTestCase {
         const empty = movements.filter(m => m.status === "Empty").reduce((sum, m) => sum + Number(m.distance), 0);
         verify(miles > before + 100, miles + " against " + before);
         const shown = value => Number(value).toLocaleString(Qt.locale(), "f", 3);
-        tryCompare(findChild(window.page, "loadedMilesField"), "text", shown(miles), 15000);
+        tryCompare(findChild(window.page, "loadedMilesField"), "text", shown(miles), Settle.limitMs);
         activate(page, "IFTA");
         const ifta = page.editModel.iftaModel;
-        tryVerify(() => ifta.rowCount() >= 3, 15000, "the IFTA rows");
+        tryVerify(() => ifta.rowCount() >= 3, Settle.limitMs, "the IFTA rows");
         const milesColumn = ifta.columnCount() - 1;
         let sum = 0;
         const states = [];
@@ -249,8 +250,8 @@ OrderTabsTestCase {
         press(tab.removeButton);
         tryVerify(() => tab.removeDialog.opened);
         tab.removeDialog.accept();
-        tryCompare(tab.table, "count", 0, 10000);
-        tryVerify(() => Math.abs(Number(OrderTabsFixture.record("orders", id).loadedMiles) - before) < 0.001, 10000);
+        tryCompare(tab.table, "count", 0, Settle.limitMs);
+        tryVerify(() => Math.abs(Number(OrderTabsFixture.record("orders", id).loadedMiles) - before) < 0.001, Settle.limitMs);
     }
     function test_buttonsFollowTheSelectedStop(data) {
         const id = storedOrder();
@@ -333,7 +334,7 @@ OrderTabsTestCase {
         tryVerify(() => tab.deleteDialog.opened);
         tab.deleteDialog.accept();
         const notifier = window.page.messageNotifier;
-        tryVerify(() => notifier.visible && notifier.text.indexOf("The stop is on a settlement") >= 0, 10000);
+        tryVerify(() => notifier.visible && notifier.text.indexOf("The stop is on a settlement") >= 0, Settle.limitMs);
         compare(String(notifier.background ? notifier.background.color : "#eb5858"), "#eb5858");
         compare(tab.table.count, 2);
 
@@ -341,7 +342,7 @@ OrderTabsTestCase {
         press(tab.deleteButton);
         tryVerify(() => tab.deleteDialog.opened);
         tab.deleteDialog.accept();
-        tryCompare(tab.table, "count", 1, 10000);
+        tryCompare(tab.table, "count", 1, Settle.limitMs);
     }
     // The LTL picker's conditions; joining and leaving reload both tables.
     function test_ltlPickerAddAndRemove() {
@@ -368,8 +369,8 @@ OrderTabsTestCase {
         compare(conditions, [["ltl", "=", "1"], ["status", "IN", "Unassigned,Assigned"], ["generalOrderId", "IS NULL", "1"], ["id", "<>", id], ["carrierId", "IS NULL", "1"]]);
         const stopsBefore = TestServer.requestCount("orders/" + id + "/stops*", "GET");
         tab.picker.idAccepted(ltl, "");
-        tryCompare(tab.table, "count", 1, 10000);
-        tryVerify(() => TestServer.requestCount("orders/" + id + "/stops*", "GET") > stopsBefore, 10000);
+        tryCompare(tab.table, "count", 1, Settle.limitMs);
+        tryVerify(() => TestServer.requestCount("orders/" + id + "/stops*", "GET") > stopsBefore, Settle.limitMs);
         tab.picker.close();
         tab.table.selection.select(0, Qt.NoModifier);
         tryVerify(() => tab.removeButton.enabled);
@@ -377,7 +378,7 @@ OrderTabsTestCase {
         tryVerify(() => tab.removeDialog.opened);
         compare(tab.removeDialog.title, "Do you want to remove the selected item(s)?");
         tab.removeDialog.accept();
-        tryCompare(tab.table, "count", 0, 10000);
+        tryCompare(tab.table, "count", 0, Settle.limitMs);
     }
     function test_severalSelectedRowsTurnTheButtonsOff() {
         const id = storedOrder();
@@ -491,8 +492,8 @@ OrderTabsTestCase {
         selectRow(tab, 0);
         tryVerify(() => tab.downButton.enabled);
         press(tab.downButton);
-        tryVerify(() => !tab.editModel.stopsLoaded || tab.table.currentRow === 1, 10000);
-        tryVerify(() => tab.editModel.stopsLoaded && tab.table.currentRow === 1, 10000);
+        tryVerify(() => !tab.editModel.stopsLoaded || tab.table.currentRow === 1, Settle.limitMs);
+        tryVerify(() => tab.editModel.stopsLoaded && tab.table.currentRow === 1, Settle.limitMs);
         compare(String(tab.table.selectedId), ids[0]);
         compare(String(tab.editModel.stopsModel.rowId(1)), ids[0]);
     }

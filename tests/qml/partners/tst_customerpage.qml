@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The customer window: a new customer's defaults and its company name, the
 // billing mirror, Mail Only and the Wex row, name suggestions, the MC
@@ -40,7 +41,7 @@ PartnersTestCase {
     // customer moves both figures the next time its page loads.
     function test_balancesAreTheOpenInvoices() {
         let page = open("customers", idOf("customers", "Prairie Grain Co-op"));
-        tryCompare(field(page, "balanceField"), "money", 1200, 10000);
+        tryCompare(field(page, "balanceField"), "money", 1200, Settle.limitMs);
         compare(field(page, "balanceField").text, "$1,200.00");
         window.destroy();
         window = null;
@@ -71,9 +72,9 @@ PartnersTestCase {
                 "ids": [Number(billed)],
                 "date": Qt.formatDate(new Date(), "yyyy-MM-dd")
             });
-        tryVerify(() => PartnersFixture.record("orders", billed).status === "Invoiced", 10000, "invoiced");
+        tryVerify(() => PartnersFixture.record("orders", billed).status === "Invoiced", Settle.limitMs, "invoiced");
         clickAsUser(findChild(window.page, "refreshButton"), "Refresh");
-        tryCompare(field(page, "balanceField"), "money", 1000, 10000);
+        tryCompare(field(page, "balanceField"), "money", 1000, Settle.limitMs);
         compare(field(page, "totalBalanceField").money, 1075);
         compare(field(page, "totalBalanceField").text, "$1,075.00");
     }
@@ -127,7 +128,7 @@ PartnersTestCase {
                 }
             });
         verify(!saveAndWait());
-        tryCompare(window.page.messageNotifier, "text", "The customer is locked.", 10000);
+        tryCompare(window.page.messageNotifier, "text", "The customer is locked.", Settle.limitMs);
         compare(page.editModel.comments, "Keep this");
     }
     function test_faultedUsersListIsReported() {
@@ -137,14 +138,14 @@ PartnersTestCase {
             });
         const id = customer();
         const page = open("customers", id);
-        tryCompare(window.page.messageNotifier, "text", "Unable to load customer users.", 10000);
+        tryCompare(window.page.messageNotifier, "text", "Unable to load customer users.", Settle.limitMs);
         compare(page.editModel.itemId, id);
         compare(page.editModel.address, "1 Main St");
         // Saving now would clear the customer's sales people.
         TestServer.clearRequestLog();
         verify(!saveAndWait());
         compare(TestServer.requestCount("customers/" + id, "PUT"), 0);
-        tryCompare(window.page.messageNotifier, "text", "The item was not loaded. Reload it before saving.", 10000);
+        tryCompare(window.page.messageNotifier, "text", "The item was not loaded. Reload it before saving.", Settle.limitMs);
     }
     function test_locationPickerFillsTheChosenAddress(data) {
         const location = PartnersFixture.addRecord("locations", {
@@ -166,11 +167,11 @@ PartnersTestCase {
         const rows = data.billing ? page.general.billing.address : page.general.address;
         press(rows.searchButton);
         const picker = page.locationPicker;
-        tryVerify(() => picker.opened && picker.table !== null && picker.table.tableView.count > 0, 10000);
+        tryVerify(() => picker.opened && picker.table !== null && picker.table.tableView.count > 0, Settle.limitMs);
         picker.pick(location);
         verify(!picker.visible);
         const model = page.editModel;
-        tryCompare(model, data.prefix === "" ? "address" : "billingAddress", "9 Dock Rd", 10000);
+        tryCompare(model, data.prefix === "" ? "address" : "billingAddress", "9 Dock Rd", Settle.limitMs);
         compare(model[data.prefix === "" ? "city" : "billingCity"], "Peoria");
         compare(model[data.billing ? "address" : "billingAddress"], data.billing ? "1 Main St" : "PO Box 1");
     }
@@ -222,7 +223,7 @@ PartnersTestCase {
         verify(!button.enabled, "two digits");
         type(page.general.mcField, "987650");
         press(button);
-        tryVerify(() => !model.isMcChecking && button.visible, 10000);
+        tryVerify(() => !model.isMcChecking && button.visible, Settle.limitMs);
         compare(model.companyName.toLowerCase(), "keep me");
         compare(model.name.toLowerCase(), "lakeshore freight brokers");
         compare(model.creditRating, "B");
@@ -237,7 +238,7 @@ PartnersTestCase {
             });
         window = WindowFactory.editViewWindow("customers", id, null);
         WindowFactory.showWindow(window);
-        tryCompare(window.page.messageNotifier, "text", "Not found!", 10000);
+        tryCompare(window.page.messageNotifier, "text", "Not found!", Settle.limitMs);
     }
     function test_newCustomerAndItsCompanyName() {
         const page = open("customers", "");
@@ -275,7 +276,7 @@ PartnersTestCase {
         updated.destroy();
         // A request the page makes afterwards comes back first or together.
         page.editModel.load(page.editModel.itemId);
-        tryVerify(() => !page.editModel.loading, 10000);
+        tryVerify(() => !page.editModel.loading, Settle.limitMs);
         compare(TestServer.requestCount("customers/search"), 0);
         compare(list.rowCount(), 0);
     }
@@ -283,12 +284,12 @@ PartnersTestCase {
         const page = open("customers", customer());
         press(page.general.address.searchButton);
         const picker = page.locationPicker;
-        tryVerify(() => picker.opened, 10000);
-        tryVerify(() => TestServer.requestCount("locations/list") > 0, 10000);
+        tryVerify(() => picker.opened, Settle.limitMs);
+        tryVerify(() => TestServer.requestCount("locations/list") > 0, Settle.limitMs);
         TestServer.clearRequestLog();
         picker.pick("987654321");
-        tryVerify(() => TestServer.requestCount("locations/list") > 0, 10000);
-        wait(50);
+        tryVerify(() => TestServer.requestCount("locations/list") > 0, Settle.limitMs);
+        Settle.idle(testCase, "the picked location");
         compare(page.editModel.address, "1 Main St");
         compare(page.editModel.city, "Chicago");
     }
@@ -317,7 +318,7 @@ PartnersTestCase {
         const combo = page.general.billingTypeField;
         combo.currentIndex = 1;
         combo.activated(1);
-        tryVerify(() => !wex.visible, 5000, "no Wex row for Direct");
+        tryVerify(() => !wex.visible, Settle.limitMs, "no Wex row for Direct");
     }
     function test_suggestionsAskOnceAfterThreeCharacters() {
         customer({
@@ -335,17 +336,17 @@ PartnersTestCase {
         type(field, "Qu");
         type(field, "Qui");
         asked.wait(5000);
-        tryVerify(() => TestServer.requestCount("customers/search") >= 1, 10000);
+        tryVerify(() => TestServer.requestCount("customers/search") >= 1, Settle.limitMs);
         compare(TestServer.requestCount("customers/search"), 1);
         asked.destroy();
         // The answer drops the list down; Down enters it and Return picks.
-        tryVerify(() => page.editModel.nameSuggestionModel.rowCount() > 0, 10000);
-        tryVerify(() => field.textField.activeFocus, 5000);
-        wait(50);
+        tryVerify(() => page.editModel.nameSuggestionModel.rowCount() > 0, Settle.limitMs);
+        tryVerify(() => field.textField.activeFocus, Settle.limitMs);
+        Settle.idle(testCase, "the name suggestions");
         keyClick(Qt.Key_Down);
         keyClick(Qt.Key_Return);
-        tryCompare(page.editModel, "name", "Quillfeather Freight", 10000);
-        tryVerify(() => !page.editModel.loading, 10000);
+        tryCompare(page.editModel, "name", "Quillfeather Freight", Settle.limitMs);
+        tryVerify(() => !page.editModel.loading, Settle.limitMs);
         compare(page.editModel.companyName, "Quillfeather Freight");
         compare(page.editModel.address, "7 Quill Rd");
         compare(page.editModel.mcNumber, "555123");
@@ -357,14 +358,14 @@ PartnersTestCase {
             });
         TestServer.clearRequestLog();
         let page = open("customers", stored);
-        tryVerify(() => TestServer.requestLog("zips").length > 0 || page.general.address.zipField.zip === "60606", 10000);
-        wait(100);
+        tryVerify(() => TestServer.requestLog("zips").length > 0 || page.general.address.zipField.zip === "60606", Settle.limitMs);
+        Settle.idle(testCase, "the zip's look-up");
         compare(page.editModel.city, "Evanston");
         verify(!window.page.modified, "a stored record opens unmodified");
         cleanup();
         page = open("customers", "");
         type(page.general.address.zipField.textField, "61602");
-        tryCompare(page.editModel, "city", "Peoria", 10000);
+        tryCompare(page.editModel, "city", "Peoria", Settle.limitMs);
         compare(page.editModel.state, "IL");
         compare(page.editModel.country, "USA");
     }

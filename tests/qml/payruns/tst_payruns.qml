@@ -4,6 +4,7 @@ import ferrow.enums
 import ferrow.models
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // An accountant's pay day through the windows, as the walk went: the
 // staff run of the day (All (for period), Approve All, Process All) pays
@@ -465,6 +466,7 @@ TestCase {
             // A picture of each run for a person, when FERROW_SCREENSHOT names a file.
             const picture = PayRunsFixture.screenshotPath();
             if (picture !== "") {
+                // Time for the last frame to be drawn: not a request.
                 wait(500);
                 grabImage(window.contentItem).save(picture.replace(/\.png$/, "") + "-" + name.replace(" ", "-") + ".png");
             }
@@ -570,6 +572,7 @@ TestCase {
             // A picture for a person, when FERROW_SCREENSHOT names a file.
             const picture = PayRunsFixture.screenshotPath();
             if (picture !== "") {
+                // Time for the last frame to be drawn: not a request.
                 wait(300);
                 grabImage(history.contentItem).save(picture);
             }

@@ -1330,7 +1330,7 @@ TestCase {
         showStatus(0);
         TableScroll.toRow(testCase, page.trucksTable.contentTable, 0, TableView.AlignTop);
         TableScroll.toColumn(testCase, page.trucksTable.contentTable, truckColumn(4), TableView.AlignLeft);
-        wait(1000);
+        wait(1000); // the scrolled cells drawn for the picture: time, not a request
         let saved = false;
         window.contentItem.grabToImage(result => saved = result.saveToFile(path.replace(/(\.[a-z]+)$/, "-schedule$1")));
         tryVerify(() => saved, 10000);
@@ -1361,7 +1361,7 @@ TestCase {
         showStatus(0);
         TableScroll.toRow(testCase, page.trucksTable.contentTable, 0, TableView.AlignTop);
         TableScroll.toColumn(testCase, page.trucksTable.contentTable, truckColumn(25), TableView.AlignLeft);
-        wait(1000);
+        wait(1000); // the scrolled cells drawn for the picture: time, not a request
         let saved = false;
         window.contentItem.grabToImage(result => saved = result.saveToFile(path));
         tryVerify(() => saved, 10000);

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.components
 import ferrow.testing
+import "../common/Settle.js" as Settle
 
 // A search field over a list the signed-in user may not open: the custom
 // user of Northwind on customers.
@@ -36,10 +37,10 @@ TestCase {
         // O'Brien Hauling and 100% Organic Farms.
         keyClick("O");
         const suggestions = findChild(field, "suggestionPopup");
-        tryVerify(() => suggestions.opened, 5000);
+        tryVerify(() => suggestions.opened, Settle.limitMs);
         keyClick(Qt.Key_Return);
-        tryVerify(() => TestServer.requestCount("customers/list/search") >= 2, 5000);
-        wait(100);
+        tryVerify(() => TestServer.requestCount("customers/list/search") >= 2, Settle.limitMs);
+        Settle.idle(testCase, "the search");
         verify(!tableShown(field));
         compare(field.itemId, "");
     }

@@ -4,6 +4,7 @@ import QtTest
 import ferrow.components
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The search field on the drivers of Northwind: typing, suggestions, the
 // end-of-edit searches, the table pop-up, the rights, the filter line and
@@ -34,7 +35,7 @@ TestCase {
         probe.forceActiveFocus();
         type("Maria Lopez");
         probe.textField.editingFinished();
-        tryVerify(() => probe.helper.isValidItemId, 5000);
+        tryVerify(() => probe.helper.isValidItemId, Settle.limitMs);
         d.mariaId = probe.itemId;
     }
     function makeField(properties) {
@@ -71,7 +72,7 @@ TestCase {
                 "bindingProperty": "driverId"
             });
         model.driverId = d.mariaId;
-        tryCompare(field, "text", "Maria Lopez", 5000);
+        tryCompare(field, "text", "Maria Lopez", Settle.limitMs);
         field.forceActiveFocus();
         field.textField.cursorPosition = field.text.length;
         TestServer.clearRequestLog();
@@ -91,7 +92,7 @@ TestCase {
         const table = TablesFactory.model("customers", null, "", field);
         table.filter = field.filter;
         table.select();
-        tryVerify(() => table.count > 0, 5000);
+        tryVerify(() => table.count > 0, Settle.limitMs);
         const log = TestServer.requestLog("customers/list");
         verify(log.length > 0);
         verify(String(log[log.length - 1].params.search).indexOf("O''Brien") !== -1, JSON.stringify(log[log.length - 1].params));
@@ -107,7 +108,7 @@ TestCase {
             compare(driverSearches(), 0);
         }
         const popup = popupOf(field, "suggestionPopup");
-        tryVerify(() => popup.opened, 5000);
+        tryVerify(() => popup.opened, Settle.limitMs);
         compare(driverSearches(), 1);
         const rows = suggestionRows(field);
         verify(rows.indexOf(d.mariaId + ": Maria Lopez") !== -1, JSON.stringify(rows));
@@ -122,7 +123,7 @@ TestCase {
         field.forceActiveFocus();
         type("MARIA");
         const popup = popupOf(field, "suggestionPopup");
-        tryVerify(() => popup.opened, 5000);
+        tryVerify(() => popup.opened, Settle.limitMs);
         keyClick(Qt.Key_Down);
         tryVerify(() => popup.contentItem.activeFocus);
         keyClick(Qt.Key_Escape);
@@ -135,19 +136,19 @@ TestCase {
         field.forceActiveFocus();
         type("MARIA");
         const popup = popupOf(field, "suggestionPopup");
-        tryVerify(() => popup.opened, 5000);
+        tryVerify(() => popup.opened, Settle.limitMs);
         const before = driverSearches();
         keyClick(Qt.Key_Down);
         const list = popup.contentItem;
         tryVerify(() => list.activeFocus);
         compare(list.currentIndex, 0);
         // Moving into the list starts no end-of-edit search.
-        wait(50);
+        Settle.idle(testCase, "the list entered");
         compare(driverSearches(), before);
         keyClick(Qt.Key_Return);
         tryCompare(popup, "visible", false);
         compare(field.itemId, d.mariaId);
-        tryCompare(field, "text", "Maria Lopez", 5000);
+        tryCompare(field, "text", "Maria Lopez", Settle.limitMs);
         tryVerify(() => field.textActiveFocus);
     }
     function test_leavingSearchesStrictly(data) {
@@ -165,13 +166,13 @@ TestCase {
         type(data.text);
         // Leaving the field, as Tab does.
         other.forceActiveFocus();
-        tryVerify(() => driverSearches() >= 1, 5000);
+        tryVerify(() => driverSearches() >= 1, Settle.limitMs);
         if (data.chosen) {
-            tryVerify(() => field.helper.isValidItemId, 5000);
+            tryVerify(() => field.helper.isValidItemId, Settle.limitMs);
             compare(field.text, "Maria Lopez");
             compare(field.marked, false);
         } else {
-            wait(100);
+            Settle.idle(testCase, "the text left");
             compare(field.itemId, "");
             compare(field.marked, true);
         }
@@ -213,16 +214,16 @@ TestCase {
         if (data.stored) {
             model.driverId = d.mariaId;
             model.loaded(false);
-            tryCompare(loaded, "count", 1, 5000);
+            tryCompare(loaded, "count", 1, Settle.limitMs);
             compare(related.count, 0);
             // Another choice reaches the page.
             field.itemId = twins[0];
-            tryCompare(loaded, "count", 2, 5000);
+            tryCompare(loaded, "count", 2, Settle.limitMs);
             compare(related.count, 1);
         } else {
             model.loaded(false);
             field.itemId = d.mariaId;
-            tryCompare(loaded, "count", 1, 5000);
+            tryCompare(loaded, "count", 1, Settle.limitMs);
             compare(related.count, data.handled);
         }
         model.destroy();
@@ -255,9 +256,9 @@ TestCase {
         type("TANN");
         keyClick(Qt.Key_Return);
         // Made when the search's answer asks for it.
-        tryVerify(() => findChild(field, "tablePopup") !== null, 5000);
+        tryVerify(() => findChild(field, "tablePopup") !== null, Settle.limitMs);
         const popup = popupOf(field, "tablePopup");
-        tryVerify(() => popup.opened, 5000);
+        tryVerify(() => popup.opened, Settle.limitMs);
         const page = findChild(popup.contentItem, "tableLoader").item;
         verify(page);
         // At least 700 wide, wider for the list's columns within the
@@ -274,7 +275,7 @@ TestCase {
         compare(page.searchText, "TANN");
         compare(page.searchName, "lastName");
         compare(page.tableModel.limitCount, 10);
-        tryVerify(() => page.tableModel.count >= 2, 5000);
+        tryVerify(() => page.tableModel.count >= 2, Settle.limitMs);
         const last = sizes.signalArguments[sizes.count - 1];
         compare(last[0], true);
         compare(last[1], popup.width);
@@ -283,7 +284,7 @@ TestCase {
         page.tableView.rowDoubleClicked(twins[1]);
         tryCompare(popup, "visible", false);
         compare(field.itemId, twins[1]);
-        tryCompare(field, "text", "Tanner", 5000);
+        tryCompare(field, "text", "Tanner", Settle.limitMs);
         tryVerify(() => field.textActiveFocus);
         const closed = sizes.signalArguments[sizes.count - 1];
         compare(closed[0], false);
@@ -301,16 +302,16 @@ TestCase {
         TestServer.armDelay("drivers/list/search", 200);
         type("Ray");
         // Asked for "Ray", which the service holds a while.
-        tryVerify(() => TestServer.armedFaults().length === 0, 5000);
+        tryVerify(() => TestServer.armedFaults().length === 0, Settle.limitMs);
         for (let i = 0; i < 3; ++i)
             keyClick(Qt.Key_Backspace);
         for (const character of "Maria Lopez") {
             keyClick(character);
-            wait(20);
+            wait(20); // a typist's pace
         }
-        tryVerify(() => driverSearches() >= 1, 5000);
+        tryVerify(() => driverSearches() >= 1, Settle.limitMs);
         const popup = popupOf(field, "suggestionPopup");
-        tryVerify(() => popup.opened && suggestionRows(field).indexOf(d.mariaId + ": Maria Lopez") !== -1, 5000);
+        tryVerify(() => popup.opened && suggestionRows(field).indexOf(d.mariaId + ": Maria Lopez") !== -1, Settle.limitMs);
         verify(suggestionRows(field).every(row => row.indexOf("Ray Tanner") === -1), JSON.stringify(suggestionRows(field)));
         for (const filled of watch.seen) {
             const typed = filled.text.toLowerCase();
@@ -324,10 +325,10 @@ TestCase {
         type("MARIA");
         // Chosen before the suggestions answer.
         field.itemId = d.mariaId;
-        tryCompare(field, "text", "Maria Lopez", 5000);
+        tryCompare(field, "text", "Maria Lopez", Settle.limitMs);
         field.helper.initSuggestions();
-        tryVerify(() => driverSearches() >= 1, 5000);
-        wait(100);
+        tryVerify(() => driverSearches() >= 1, Settle.limitMs);
+        Settle.idle(testCase, "the suggestions' search");
         compare(popupOf(field, "suggestionPopup").visible, false);
     }
     function test_theFilterLine(data) {

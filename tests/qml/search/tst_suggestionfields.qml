@@ -3,6 +3,7 @@ import QtQuick.Controls as T
 import QtTest
 import ferrow.components
 import ferrow.models
+import "../common/Settle.js" as Settle
 
 // The suggestion field over a list the program holds, and the dynamic
 // suggestion field over a model that a page refills.
@@ -192,6 +193,7 @@ TestCase {
         const asked = spy(field, "updateSuggestion");
         field.forceActiveFocus();
         type("DENV");
+        // Shorter than the field's typing pause: time, not a request.
         wait(150);
         compare(asked.count, 0);
         keyClick("E");
@@ -227,7 +229,7 @@ TestCase {
         mouseClick(popup(field).contentItem.itemAtIndex(0));
         tryCompare(popup(field), "visible", false);
         compare(field.itemId, "2");
-        wait(50);
+        Settle.idle(testCase, "the pick");
         compare(popup(field).visible, false);
     }
     function test_pickAndTheNextAnswer() {

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.components
 import ferrow.testing
+import "../common/Settle.js" as Settle
 
 // The ZIP field against the service's ZIP list.
 TestCase {
@@ -40,14 +41,14 @@ TestCase {
         type(data.typed.substring(0, data.typed.length - 1));
         compare(zipSearches(), 0);
         keyClick(data.typed.charAt(data.typed.length - 1));
-        tryCompare(values, "count", 1, 5000);
+        tryCompare(values, "count", 1, Settle.limitMs);
         compare(field.city, data.city);
         compare(field.state, data.state);
         compare(field.country, data.country);
         compare(field.countryName, data.countryName);
         compare(field.zip, data.zip);
         compare(target.zip, data.zip);
-        wait(100);
+        Settle.idle(testCase, "the zip's look-up");
         compare(values.count, 1);
         target.destroy();
     }
@@ -89,12 +90,12 @@ TestCase {
             });
         field.loaded = true;
         target.zip = "60611";
-        tryCompare(field, "text", "60611", 5000);
-        tryCompare(values, "count", 1, 5000);
+        tryCompare(field, "text", "60611", Settle.limitMs);
+        tryCompare(values, "count", 1, Settle.limitMs);
         compare(field.city, "Chicago");
         compare(target.city, "Stored City");
         compare(field.loaded, false);
-        wait(100);
+        Settle.idle(testCase, "the zip's look-up");
         compare(values.count, 1);
         target.destroy();
     }
@@ -104,11 +105,11 @@ TestCase {
         const missing = spy(field, "notFound");
         field.forceActiveFocus();
         type("60606");
-        tryCompare(values, "count", 1, 5000);
+        tryCompare(values, "count", 1, Settle.limitMs);
         compare(field.city, "Chicago");
         field.textField.selectAll();
         type("99999");
-        tryCompare(missing, "count", 1, 5000);
+        tryCompare(missing, "count", 1, Settle.limitMs);
         compare(field.zip, "");
         compare(field.itemId, "");
         compare(field.city, "Chicago");
@@ -119,7 +120,7 @@ TestCase {
         const field = makeField();
         field.text = data.text;
         compare(field.acceptableInput, false);
-        wait(50);
+        Settle.idle(testCase, "the field");
         compare(zipSearches(), 0);
         compare(field.zip, "");
     }

@@ -4,6 +4,7 @@ import ferrow.models
 import ferrow.testing
 import ferrow.utils
 import "../common/Pointer.js" as Pointer
+import "../common/Settle.js" as Settle
 
 // The settlement page in its window over the local service: the tabs and
 // figures of staff, carrier, driver and owner settlements, the staff
@@ -78,16 +79,16 @@ TestCase {
         window = WindowFactory.editViewWindow("settlements", "", null);
         verify(window !== null);
         WindowFactory.showWindow(window);
-        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, Settle.limitMs);
         const model = window.page.editModel;
         let answered = false;
         const seen = () => answered = true;
         model.loaded.connect(seen);
         window.page.load(id);
-        tryVerify(() => answered && !model.loading, 15000);
+        tryVerify(() => answered && !model.loading, Settle.limitMs);
         model.loaded.disconnect(seen);
         window.requestActivate();
-        tryCompare(window, "active", true, 10000);
+        tryCompare(window, "active", true, Settle.limitMs);
         return window.page.item;
     }
     function settlement(fields) {
@@ -121,12 +122,12 @@ TestCase {
                 }));
         activate(page, "Charges");
         const tab = page.tabs.charges;
-        tryVerify(() => tab.made, 10000);
+        tryVerify(() => tab.made, Settle.limitMs);
         // The window opened under the pointer, whose tab rail may lie
         // over the button until the pointer leaves it.
         Pointer.click(testCase, tab.addButton, "Add");
         const dialog = tab.pickDialog;
-        tryVerify(() => dialog.opened, 5000);
+        tryVerify(() => dialog.opened, Settle.limitMs);
         const content = window.contentItem;
         const centre = dialog.background.mapToItem(content, dialog.background.width / 2, dialog.background.height / 2);
         verify(Math.abs(centre.x - content.width / 2) <= 1 && Math.abs(centre.y - content.height / 2) <= 1, "the picker's middle at " + centre.x + ", " + centre.y + " in a window of " + content.width + " by " + content.height);
@@ -144,16 +145,16 @@ TestCase {
         verify(!general.driverField.visible);
         verify(general.movementsData.visible);
         verify(!findChild(general, "grossPayField").visible, "no orders gross pay for a carrier");
-        tryCompare(general.carrierField, "text", "Red River Carriers", 10000);
+        tryCompare(general.carrierField, "text", "Red River Carriers", Settle.limitMs);
         // The file name takes the carrier without a driver.
         verify(page.fileName().indexOf("_Red River Carriers_") > 0, page.fileName());
         // The charges tab loads on each click.
         const before = TestServer.requestCount("settlements/*/carrier-charges/list*", "GET");
         activate(page, "Charges");
-        tryVerify(() => TestServer.requestCount("settlements/*/carrier-charges/list*", "GET") === before + 1, 10000);
+        tryVerify(() => TestServer.requestCount("settlements/*/carrier-charges/list*", "GET") === before + 1, Settle.limitMs);
         activate(page, "General");
         activate(page, "Charges");
-        tryVerify(() => TestServer.requestCount("settlements/*/carrier-charges/list*", "GET") === before + 2, 10000);
+        tryVerify(() => TestServer.requestCount("settlements/*/carrier-charges/list*", "GET") === before + 2, Settle.limitMs);
         compare(filterColumns(page.tabs.charges.filterModel).filter(c => c.startsWith("ownerCharge")).length, 0, "no owner condition for a carrier");
     }
     // The demo's stored settlements show lines that add up to the figures
@@ -256,7 +257,7 @@ TestCase {
         open(id);
         const path = SettlementFixture.tempPath("statement-" + id + ".pdf");
         window.page.editModel.downloadSettlement(path);
-        tryVerify(() => SettlementFixture.fileSize(path) > 0, 15000, "the statement is saved");
+        tryVerify(() => SettlementFixture.fileSize(path) > 0, Settle.limitMs, "the statement is saved");
         const text = SettlementFixture.pdfText(path);
         const legs = text.substring(text.indexOf("Movements ("), text.indexOf("Charges ("));
         verify(legs.indexOf("Loaded") >= 0 && legs.indexOf("Empty") >= 0, legs);
@@ -294,7 +295,7 @@ TestCase {
             return Math.round(sum * 100) / 100;
         };
         const made = tab => {
-            tryVerify(() => tab.made && tab.tableModel !== null, 10000);
+            tryVerify(() => tab.made && tab.tableModel !== null, Settle.limitMs);
             return tab;
         };
         const cents = value => Math.round(value * 100) / 100;
@@ -302,15 +303,15 @@ TestCase {
         if (data.tabs.indexOf("Movements") !== -1) {
             activate(page, "Movements");
             const tab = made(page.tabs.movements);
-            tryVerify(() => tab.tableModel.rowCount() > 0 && sumOf(tab, "paycheck") === cents(model.paycheck), 10000, "the paycheck of its movements");
+            tryVerify(() => tab.tableModel.rowCount() > 0 && sumOf(tab, "paycheck") === cents(model.paycheck), Settle.limitMs, "the paycheck of its movements");
         }
         activate(page, "Charges");
         const charges = made(page.tabs.charges);
-        tryVerify(() => sumOf(charges, "rate", isType("Deduction", "1")) === cents(model.deductions) && sumOf(charges, "rate", isType("Earnings", "3")) === cents(model.earnings) && sumOf(charges, "rate", isType("Reimbursement", "2")) === cents(model.reimbursements), 10000, "its charges by type");
+        tryVerify(() => sumOf(charges, "rate", isType("Deduction", "1")) === cents(model.deductions) && sumOf(charges, "rate", isType("Earnings", "3")) === cents(model.earnings) && sumOf(charges, "rate", isType("Reimbursement", "2")) === cents(model.reimbursements), Settle.limitMs, "its charges by type");
         if (data.tabs.indexOf("Tolls Transactions") !== -1) {
             activate(page, "Tolls Transactions");
             const tolls = made(page.tabs.tolls);
-            tryVerify(() => tolls.tableModel.rowCount() > 0 && sumOf(tolls, "amount") === cents(model.tolls), 10000, "its tolls");
+            tryVerify(() => tolls.tableModel.rowCount() > 0 && sumOf(tolls, "amount") === cents(model.tolls), Settle.limitMs, "its tolls");
         }
         const total = model.paycheck + model.earnings + model.reimbursements - model.deductions - model.fuelCards - model.expressCodes - model.tolls;
         compare(cents(model.total), cents(total), "the total of its lines");
@@ -328,8 +329,8 @@ TestCase {
         const expected = ["Lopez Hauling Services", ""];
         for (let i = 0; i < 2; ++i) {
             const page = open(String(mine[i].id));
-            tryVerify(() => page.general.driverField.text === "Maria Lopez", 10000);
-            tryCompare(page.general.payToField, "text", expected[i], 10000);
+            tryVerify(() => page.general.driverField.text === "Maria Lopez", Settle.limitMs);
+            tryCompare(page.general.payToField, "text", expected[i], Settle.limitMs);
             cleanup();
         }
     }
@@ -349,16 +350,16 @@ TestCase {
         const page = open(id);
         activate(page, "Movements");
         const tab = page.tabs.movements;
-        tryVerify(() => tab.made && tab.table.count === 1, 10000);
+        tryVerify(() => tab.made && tab.table.count === 1, Settle.limitMs);
         tab.table.currentRow = 0;
         tab.table.d.updateSelectedId();
         compare(String(tab.selectedId), "77", "the table's row is the order");
-        tryVerify(() => tab.removeButton.enabled, 5000);
+        tryVerify(() => tab.removeButton.enabled, Settle.limitMs);
         tab.removeButton.clicked();
-        tryVerify(() => tab.removeDialog.opened, 5000);
+        tryVerify(() => tab.removeDialog.opened, Settle.limitMs);
         compare(tab.removeDialog.itemId, "4321");
         tab.removeDialog.accept();
-        tryVerify(() => TestServer.requestCount("settlements/" + id + "/movements/4321", "DELETE") === 1, 10000);
+        tryVerify(() => TestServer.requestCount("settlements/" + id + "/movements/4321", "DELETE") === 1, Settle.limitMs);
     }
     function test_driverSettlementFileNameAndEdits() {
         const id = settlement({
@@ -367,7 +368,7 @@ TestCase {
         const page = open(id);
         compare(shownTabs(page), ["General", "Movements", "Charges", "Fuel Card Transactions", "Express Codes", "Tolls Transactions", "Files"]);
         const general = page.general;
-        tryVerify(() => general.driverField.text !== "", 10000);
+        tryVerify(() => general.driverField.text !== "", Settle.limitMs);
         const date = general.dateField.text.replace(/\//g, "-");
         compare(page.fileName(), "Settlement_" + id + "_" + general.driverField.text + "_" + date + ".pdf");
         verify(page.viewButton.enabled);
@@ -380,7 +381,7 @@ TestCase {
         dateText.cursorPosition = dateText.text.length;
         keyClick(Qt.Key_Backspace);
         keyClick(Qt.Key_4);
-        tryVerify(() => !page.saved, 5000);
+        tryVerify(() => !page.saved, Settle.limitMs);
         verify(!page.viewButton.enabled);
         verify(!page.downloadButton.enabled);
         verify(!page.sendButton.enabled);
@@ -406,28 +407,27 @@ TestCase {
     // opens it: Add, then the search button of its field.
     function offeredBy(page, title, tab) {
         activate(page, title);
-        tryVerify(() => tab.made, 10000);
-        tryVerify(() => tab.addButton.enabled, 5000);
+        tryVerify(() => tab.made, Settle.limitMs);
+        tryVerify(() => tab.addButton.enabled, Settle.limitMs);
         Pointer.click(testCase, tab.addButton, "Add");
         const dialog = tab.pickDialog;
-        tryVerify(() => dialog.opened, 5000);
+        tryVerify(() => dialog.opened, Settle.limitMs);
         const button = findChild(dialog.searchField, "searchButton");
-        tryVerify(() => button.visible && !isPolishScheduled(dialog.contentItem), 5000);
+        tryVerify(() => button.visible && !isPolishScheduled(dialog.contentItem), Settle.limitMs);
         mouseClick(button);
         let popup = null;
-        tryVerify(() => (popup = findChild(dialog.searchField, "tablePopup")) !== null && popup.opened, 10000);
+        tryVerify(() => (popup = findChild(dialog.searchField, "tablePopup")) !== null && popup.opened, Settle.limitMs);
         const loader = findChild(popup.contentItem, "tableLoader");
-        tryVerify(() => loader.item !== null && !loader.item.tableModel.loading, 10000);
+        tryVerify(() => loader.item !== null && !loader.item.tableModel.loading, Settle.limitMs);
         const list = loader.item;
         // Its first answer may still be on its way: each picker here offers rows.
-        for (let waited = 0; waited < 5000 && list.tableView.rowCount === 0; waited += 100)
-            wait(100);
+        Settle.idle(testCase, "the picker's rows");
         const ids = [];
         for (let row = 0; row < list.tableView.rowCount; ++row)
             ids.push(String(list.tableModel.rowId(row)));
         popup.close();
         dialog.reject();
-        tryVerify(() => !dialog.visible, 5000);
+        tryVerify(() => !dialog.visible, Settle.limitMs);
         return ids;
     }
     function dayOf(date, days) {
@@ -591,12 +591,12 @@ TestCase {
         const page = open(settlement(fields));
         activate(page, "Movements");
         const tab = page.tabs.movements;
-        tryVerify(() => tab.made && tab.tableModel !== null, 10000);
+        tryVerify(() => tab.made && tab.tableModel !== null, Settle.limitMs);
         for (const status of ["Loaded", "Empty"]) {
             const before = tab.table.count;
-            tryVerify(() => tab.addButton.enabled, 5000);
+            tryVerify(() => tab.addButton.enabled, Settle.limitMs);
             Pointer.click(testCase, tab.addButton, "Add");
-            tryVerify(() => tab.pickDialog.opened, 5000);
+            tryVerify(() => tab.pickDialog.opened, Settle.limitMs);
             tab.pickDialog.idAccepted(legs[status], "");
             tab.pickDialog.reject();
             tryVerify(() => tab.table.count === before + 1, 10000, status + " leg added");
@@ -642,7 +642,7 @@ TestCase {
         const page = open(id);
         activate(page, "Tolls Transactions");
         const tab = page.tabs.tolls;
-        tryVerify(() => tab.made && tab.table.count > 0, 10000);
+        tryVerify(() => tab.made && tab.table.count > 0, Settle.limitMs);
         const count = tab.table.count;
         let row = -1;
         for (let r = 0; r < tab.tableModel.rowCount(); ++r) {
@@ -652,20 +652,20 @@ TestCase {
         verify(row >= 0, "toll " + toll + " on the tab");
         tab.table.currentRow = row;
         tab.table.d.updateSelectedId();
-        tryVerify(() => tab.removeButton.enabled, 5000);
+        tryVerify(() => tab.removeButton.enabled, Settle.limitMs);
         Pointer.click(testCase, tab.removeButton, "Remove");
-        tryVerify(() => tab.removeDialog.opened, 5000);
+        tryVerify(() => tab.removeDialog.opened, Settle.limitMs);
         tab.removeDialog.accept();
-        tryVerify(() => tab.table.count === count - 1, 10000, "toll removed");
+        tryVerify(() => tab.table.count === count - 1, Settle.limitMs, "toll removed");
         compare(String(TestServer.record(tenant, "tolls", Number(toll)).settlementId || ""), "");
 
         const offered = offeredBy(page, "Tolls Transactions", tab);
         verify(offered.indexOf(toll) !== -1, "toll " + toll + " offered again: " + JSON.stringify(offered));
         Pointer.click(testCase, tab.addButton, "Add");
-        tryVerify(() => tab.pickDialog.opened, 5000);
+        tryVerify(() => tab.pickDialog.opened, Settle.limitMs);
         tab.pickDialog.idAccepted(toll, "");
         tab.pickDialog.reject();
-        tryVerify(() => tab.table.count === count, 10000, "toll added back");
+        tryVerify(() => tab.table.count === count, Settle.limitMs, "toll added back");
         compare(String(TestServer.record(tenant, "tolls", Number(toll)).settlementId), id);
     }
     function test_filesTab() {
@@ -673,8 +673,8 @@ TestCase {
                     "UserID": Number(grace)
                 }));
         activate(page, "Files");
-        tryVerify(() => page.tabs.files.made, 10000);
-        tryVerify(() => TestServer.requestCount("settlements/*/files/list*", "GET") > 0, 10000);
+        tryVerify(() => page.tabs.files.made, Settle.limitMs);
+        tryVerify(() => TestServer.requestCount("settlements/*/files/list*", "GET") > 0, Settle.limitMs);
     }
     // The movements list has no right of its own: a user who sees the
     // settlements (the trial account, without the first bit of the rights)
@@ -689,16 +689,16 @@ TestCase {
             const page = open(id);
             activate(page, "Movements");
             const tab = page.tabs.movements;
-            tryVerify(() => tab.made, 10000);
+            tryVerify(() => tab.made, Settle.limitMs);
             tryVerify(() => tab.addButton.enabled);
             tab.addButton.clicked();
-            tryVerify(() => tab.pickDialog.opened, 5000);
+            tryVerify(() => tab.pickDialog.opened, Settle.limitMs);
             const button = findChild(tab.pickDialog.searchField, "searchButton");
             tryVerify(() => !isPolishScheduled(tab.pickDialog.contentItem));
             compare(button.icon.source, Qt.resolvedUrl("qrc:/images/search.png"));
             mouseClick(button);
             const list = findChild(tab.pickDialog.searchField, "tablePopup");
-            tryVerify(() => list.opened, 10000);
+            tryVerify(() => list.opened, Settle.limitMs);
         } finally {
             verify(SettlementFixture.signIn("admin@northwind.example.com"));
         }
@@ -736,14 +736,14 @@ TestCase {
         verifyOfferedByTheService(page);
         TestServer.clearRequestLog();
         window.page.save();
-        tryVerify(() => page.pairedDialog.opened, 5000);
+        tryVerify(() => page.pairedDialog.opened, Settle.limitMs);
         verify(findChild(page.pairedDialog.contentItem, "pairedText").text.indexOf("paired with Settlement " + driverSide + " for Driver") !== -1);
         compare(TestServer.requestCount("settlements/" + id, "PUT"), 0);
         page.pairedDialog.accept();
-        tryVerify(() => TestServer.requestCount("settlements/" + id, "PUT") === 1, 10000);
-        tryVerify(() => !window.page.editModel.saving, 10000);
+        tryVerify(() => TestServer.requestCount("settlements/" + id, "PUT") === 1, Settle.limitMs);
+        tryVerify(() => !window.page.editModel.saving, Settle.limitMs);
         window.page.save();
-        tryVerify(() => TestServer.requestCount("settlements/" + id, "PUT") === 2, 10000);
+        tryVerify(() => TestServer.requestCount("settlements/" + id, "PUT") === 2, Settle.limitMs);
         verify(!page.pairedDialog.opened, "asked once");
     }
     function test_staffSettlementPaycheck() {
@@ -763,12 +763,12 @@ TestCase {
         keyClick(Qt.Key_2);
         keyClick(Qt.Key_0);
         keyClick(Qt.Key_Tab);
-        tryCompare(window.page.editModel, "paycheck", 120, 5000);
+        tryCompare(window.page.editModel, "paycheck", 120, Settle.limitMs);
         compare(window.page.editModel.total, 105);
         tryVerify(() => general.totalField.text.indexOf("105.00") !== -1, 5000, general.totalField.text);
         // A staff member's settlement is named for the staff member, as a
         // driver's is for the driver.
-        tryVerify(() => general.userField.text !== "", 10000);
+        tryVerify(() => general.userField.text !== "", Settle.limitMs);
         const date = general.dateField.text.replace(/\//g, "-");
         compare(page.fileName(), "Settlement_" + window.page.editModel.itemId + "_" + general.userField.text + "_" + date + ".pdf");
         // Saved, the service keeps the paycheck and the total that follows it,
@@ -776,7 +776,7 @@ TestCase {
         const id = window.page.editModel.itemId;
         TestServer.clearRequestLog();
         window.page.save();
-        tryVerify(() => TestServer.requestCount("settlements/" + id, "PUT") === 1 && !window.page.editModel.saving && !window.page.editModel.loading, 10000);
+        tryVerify(() => TestServer.requestCount("settlements/" + id, "PUT") === 1 && !window.page.editModel.saving && !window.page.editModel.loading, Settle.limitMs);
         const stored = TestServer.record(SettlementFixture.tenant(), "settlements", Number(id));
         compare(stored.paycheck, 120);
         compare(stored.total, 105);

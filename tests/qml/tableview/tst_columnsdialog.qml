@@ -4,6 +4,7 @@ import QtTest
 import ferrow.components
 import ferrow.models
 import ferrow.testing
+import "../common/Settle.js" as Settle
 
 // The columns dialog of the grid over the "test-grid" list.
 TestCase {
@@ -40,7 +41,7 @@ TestCase {
         table = grid;
         control.model = grid;
         control.load();
-        tryVerify(() => control.rowCount === 50 && !control.pager.loading, 5000);
+        tryVerify(() => control.rowCount === 50 && !control.pager.loading, Settle.limitMs);
         return grid;
     }
     function shownCount() {
@@ -59,7 +60,7 @@ TestCase {
         tryCompare(dialog(), "opened", true);
         dialog().close();
         tryCompare(dialog(), "visible", false);
-        wait(50);
+        Settle.idle(testCase, "the dialog closed");
         compare(TestServer.requestLog("test-grid/list").length, 0);
         verify(grid.filter !== "");
         // Showing or hiding a column drops the filters and reloads.
@@ -121,7 +122,7 @@ TestCase {
         const list = dialog().columnsList;
         list.forceLayout();
         mouseWheel(list, list.width / 2, list.height / 2, 0, -120);
-        tryVerify(() => list.contentY > 0, 5000, "the list scrolls down");
+        tryVerify(() => list.contentY > 0, Settle.limitMs, "the list scrolls down");
         list.forceLayout();
         const kept = list.contentY;
         const first = list.indexAt(10, kept + 1);
@@ -208,7 +209,7 @@ TestCase {
         compare(shownUnder("Name"), name);
         TestServer.clearRequestLog();
         dialog().close();
-        tryVerify(() => TestServer.requestLog("test-grid/list").length === 1 && !control.pager.loading, 5000);
+        tryVerify(() => TestServer.requestLog("test-grid/list").length === 1 && !control.pager.loading, Settle.limitMs);
         compare(shownGrid().slice(0, 4), [["Amount", amount], ["ID", valueOf("ID")], ["Seq", valueOf("Seq")], ["Name", name]]);
     }
     function titles() {

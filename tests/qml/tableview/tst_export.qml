@@ -4,6 +4,7 @@ import ferrow.components
 import ferrow.models
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // Exports of the grid: the service's export job with its progress, the file
 // written and the finished dialog, its error and its cancellation, and the
@@ -55,7 +56,7 @@ TestCase {
         table = grid;
         control.model = grid;
         control.load();
-        tryVerify(() => control.rowCount === 50 && !control.pager.loading, 5000);
+        tryVerify(() => control.rowCount === 50 && !control.pager.loading, Settle.limitMs);
         return grid;
     }
     function test_aFailedExportFinishesWithErrors() {
@@ -69,7 +70,7 @@ TestCase {
         const pager = control.pager;
         const path = GridFixture.tempPath("failed.xlsx");
         pager.exportTo("file://" + path, path);
-        tryCompare(pager.exportErrorDialog, "visible", true, 10000);
+        tryCompare(pager.exportErrorDialog, "visible", true, Settle.limitMs);
         compare(pager.exportErrorDialog.title, "Finished with errors");
         compare(pager.exportErrorDialog.detailedText, "The export failed.");
         compare(pager.progressDialog.visible, false);
@@ -91,7 +92,7 @@ TestCase {
         const pager = control.pager;
         const path = GridFixture.tempPath("Grid List 2026-12-28");
         pager.exportTo("file://" + path, path);
-        tryCompare(pager.exportedFileDialog, "visible", true, 10000);
+        tryCompare(pager.exportedFileDialog, "visible", true, Settle.limitMs);
         compare(pager.exportedFileDialog.path, path + ".csv");
         verify(GridFixture.fileSize(path + ".csv") > 0);
         compare(GridFixture.fileSize(path), 0);
@@ -132,11 +133,11 @@ TestCase {
         }
         pager.exportTo("file://" + path, path);
         if (data.service) {
-            tryCompare(pager.exportedFileDialog, "visible", true, 10000);
+            tryCompare(pager.exportedFileDialog, "visible", true, Settle.limitMs);
             compare(pager.exportedFileDialog.path, path);
             pager.exportedFileDialog.close();
         }
-        tryVerify(() => GridFixture.fileSize(path) > 0, 10000);
+        tryVerify(() => GridFixture.fileSize(path) > 0, Settle.limitMs);
         compare(GridFixture.fileSize(path + "." + data.type), 0);
         compare(pager.exportErrorDialog.visible, false);
         // A workbook is a zip archive; a CSV file its lines of fields.
@@ -172,10 +173,10 @@ TestCase {
         const pager = control.pager;
         pager.exportTo("file://" + path, path);
         if (data.service) {
-            tryCompare(pager.exportedFileDialog, "visible", true, 10000);
+            tryCompare(pager.exportedFileDialog, "visible", true, Settle.limitMs);
             compare(pager.exportedFileDialog.path, path);
         }
-        tryVerify(() => GridFixture.fileSize(path) > 0, 10000);
+        tryVerify(() => GridFixture.fileSize(path) > 0, Settle.limitMs);
         compare(pager.exportErrorDialog.visible, false);
         const lines = String(FileHelper.read(path)).split("\n").filter(line => line.length > 0);
         verify(lines.length > 3, lines.length);
@@ -191,10 +192,10 @@ TestCase {
         // Cancelled before the service answered: the job is deleted once
         // it is known.
         pager.progressDialog.reject();
-        tryVerify(() => TestServer.requestCount("jobs/exports/*", "DELETE") === 1, 10000);
+        tryVerify(() => TestServer.requestCount("jobs/exports/*", "DELETE") === 1, Settle.limitMs);
         TestServer.holdJobs(false);
         compare(GridFixture.fileSize(path), 0);
-        wait(200);
+        Settle.idle(testCase, "the cancelled export");
         compare(pager.exportedFileDialog.visible, false);
         compare(pager.exportErrorDialog.visible, false);
     }
@@ -207,12 +208,12 @@ TestCase {
         control.model = grid;
         control.exportTitle = "Test Grid";
         control.load();
-        tryVerify(() => control.rowCount === 50 && !control.pager.loading, 5000);
+        tryVerify(() => control.rowCount === 50 && !control.pager.loading, Settle.limitMs);
         acceptExportDialog("pdf");
         const pager = control.pager;
         const path = GridFixture.tempPath("grid export.pdf");
         pager.exportTo("file://" + path, path);
-        tryCompare(pager.exportedFileDialog, "visible", true, 20000);
+        tryCompare(pager.exportedFileDialog, "visible", true, Settle.limitMs);
         const text = GridFixture.pdfText(path).replace(/\s+/g, " ");
         verify(text.indexOf("Test Grid") === 0, text.substring(0, 200));
         verify(text.indexOf("grid export") < 0, "the file's name is no title");
@@ -238,7 +239,7 @@ TestCase {
         loadGrid("export_list_page");
         const pager = control.pager;
         pager.goToPage(2);
-        tryVerify(() => pager.currentPage === 2 && !pager.loading, 5000);
+        tryVerify(() => pager.currentPage === 2 && !pager.loading, Settle.limitMs);
         const button = findChild(pager, "exportButton");
         mouseClick(button);
         const dialog = pager.exportDialog;
@@ -302,7 +303,7 @@ TestCase {
             });
         pager.exportTo("file://" + path, path);
         compare(pager.progressDialog.opened || pager.progressDialog.visible, true);
-        tryCompare(pager.exportedFileDialog, "visible", true, 10000);
+        tryCompare(pager.exportedFileDialog, "visible", true, Settle.limitMs);
         compare(pager.progressDialog.visible, false);
         compare(pager.exportedFileDialog.path, path);
         verify(GridFixture.fileSize(path) > 0);

@@ -3,6 +3,7 @@ import QtTest
 import ferrow.components
 import ferrow.models
 import ferrow.testing
+import "../common/Settle.js" as Settle
 
 // Column filter dialogs and how the grid joins the search filter and the
 // column filters into the list's filter.
@@ -44,7 +45,7 @@ TestCase {
         table = grid;
         control.model = grid;
         control.load();
-        tryVerify(() => control.rowCount === 50 && !control.pager.loading, 5000);
+        tryVerify(() => control.rowCount === 50 && !control.pager.loading, Settle.limitMs);
         return grid;
     }
     function test_anEmptyFilteredFirstPageIsReportedOnce() {
@@ -62,20 +63,19 @@ TestCase {
         }
         view.editor.text = "nobody at all";
         view.editor.formFilter();
-        errors.wait(5000);
-        wait(50);
+        errors.wait(Settle.limitMs);
+        Settle.idle(testCase, "the refused filter");
         compare(errors.count, 1);
         compare(errors.signalArguments[0][0], "We couldn't find any result for: Name Contains 'nobody at all'");
         // The same on page 2 reports nothing.
         view.editor.text = "";
         view.editor.formFilter();
-        tryVerify(() => control.rowCount === 50 && !control.pager.loading, 5000);
+        tryVerify(() => control.rowCount === 50 && !control.pager.loading, Settle.limitMs);
         control.pager.goToPage(2);
-        tryVerify(() => control.pager.currentPage === 2 && !control.pager.loading, 5000);
+        tryVerify(() => control.pager.currentPage === 2 && !control.pager.loading, Settle.limitMs);
         view.editor.text = "nobody again";
         view.editor.formFilter();
-        tryVerify(() => !control.pager.loading && control.rowCount === 0, 5000);
-        wait(100);
+        Settle.until(testCase, () => !control.pager.loading && control.rowCount === 0, "the empty list");
         compare(errors.count, 1);
     }
     function test_composingRows(data) {
@@ -187,7 +187,7 @@ TestCase {
             waitForRendering(flick);
             mouseClick(button);
             tryCompare(dialog.rows, "count", rows);
-            tryVerify(() => dialog.editorAt(rows - 1) !== null, 5000, "the editor of row " + rows);
+            tryVerify(() => dialog.editorAt(rows - 1) !== null, Settle.limitMs, "the editor of row " + rows);
             const editor = dialog.editorAt(rows - 1);
             // The view is at the foot of the rows: the new row's editor and
             // the buttons under it show whole.
@@ -195,7 +195,7 @@ TestCase {
                     const top = editor.mapToItem(flick.contentItem, 0, 0).y;
                     return top >= flick.contentY && top + editor.height <= flick.contentY + flick.height
                         && flick.contentY >= flick.contentHeight - flick.height - 1;
-                }, 5000, "row " + rows + " shown whole: " + flick.contentY + " of " + flick.contentHeight + " in " + flick.height);
+                }, Settle.limitMs, "row " + rows + " shown whole: " + flick.contentY + " of " + flick.contentHeight + " in " + flick.height);
         }
         verify(add() === null, "no Add past ten rows");
     }
@@ -232,14 +232,14 @@ TestCase {
             const sent = TestServer.requestLog("test-grid/list");
             return sent.length > 0 ? sent[sent.length - 1].params.search : "";
         };
-        tryVerify(() => lastSearch() === grid.filter && !control.pager.loading, 10000);
+        tryVerify(() => lastSearch() === grid.filter && !control.pager.loading, Settle.limitMs);
         compare(control.d.isAnyHeaderFilters, true);
         // Reopening shows the rows as left; closing without a change loads nothing.
         statusDialog.open();
         compare(statusDialog.editorAt(0).currentIndex, 4);
         TestServer.clearRequestLog();
         statusDialog.close();
-        wait(50);
+        Settle.idle(testCase, "the dialog closed");
         // Only an older load still answering may show here.
         compare(TestServer.requestLog("test-grid/list").filter(entry => entry.params.search === grid.filter).length, 0);
         // Hiding a column drops every column filter.
@@ -265,7 +265,7 @@ TestCase {
         }
         view.editor.text = "<i>Smith & Sons</i>";
         view.editor.formFilter();
-        tryVerify(() => reported !== "", 5000);
+        tryVerify(() => reported !== "", Settle.limitMs);
         control.error.disconnect(report);
         compare(reported, "We couldn't find any result for: Name Contains '<i>Smith & Sons</i>'");
         compare(view.filterLogText, "Name Contains '<i>Smith & Sons</i>'");

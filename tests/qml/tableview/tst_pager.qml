@@ -3,6 +3,7 @@ import QtTest
 import ferrow.components
 import ferrow.models
 import ferrow.testing
+import "../common/Settle.js" as Settle
 
 // The pager and the search bar of the grid over the "test-grid" list.
 TestCase {
@@ -28,7 +29,7 @@ TestCase {
         control.searchFilter = filter !== undefined ? filter : "";
         TestServer.clearRequestLog();
         control.load();
-        tryVerify(() => TestServer.requestLog("test-grid/list").length === 1 && !control.pager.loading, 5000);
+        tryVerify(() => TestServer.requestLog("test-grid/list").length === 1 && !control.pager.loading, Settle.limitMs);
         return grid;
     }
     function test_aLargerPageOnPageThreeMovesToTheLastPage() {
@@ -38,7 +39,7 @@ TestCase {
         tryCompare(control, "rowCount", 20);
         TestServer.clearRequestLog();
         pager.setPageLimit(100);
-        tryVerify(() => TestServer.requestLog("test-grid/list").length === 2, 5000);
+        tryVerify(() => TestServer.requestLog("test-grid/list").length === 2, Settle.limitMs);
         const log = TestServer.requestLog("test-grid/list");
         compare(log[0].params.page, "3");
         compare(log[0].params.limit, "100");
@@ -115,7 +116,7 @@ TestCase {
                 tryVerify(() => TestServer.requestLog("test-grid/list").length === 1 && !pager.loading, 5000, name);
                 compare(lastListQuery().page, String(page), name);
             } else {
-                wait(50);
+                Settle.idle(testCase, name);
                 compare(TestServer.requestLog("test-grid/list").length, 0, name + " past the end");
             }
         }
@@ -139,7 +140,7 @@ TestCase {
         mouseClick(list.itemAtIndex(2));
         tryCompare(box.popup, "visible", false);
         compare(box.currentText, "100");
-        tryVerify(() => TestServer.requestLog("test-grid/list").length === 1, 5000);
+        tryVerify(() => TestServer.requestLog("test-grid/list").length === 1, Settle.limitMs);
         compare(lastListQuery().limit, "100");
         compare(grid.limitCount, 100);
     }
@@ -175,7 +176,7 @@ TestCase {
             pager.goToNextPage();
             compare(pager.currentPage, 1);
             compare(findChild(pager, "pageField").validator.top, 1);
-            wait(50);
+            Settle.idle(testCase, "the last page");
             compare(TestServer.requestLog("test-grid/list").length, 0);
         }
     }

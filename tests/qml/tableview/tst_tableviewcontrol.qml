@@ -3,6 +3,7 @@ import QtTest
 import ferrow.components
 import ferrow.models
 import ferrow.testing
+import "../common/Settle.js" as Settle
 
 // The grid over the local service's "test-grid" list and over local
 // tables: binding and loading, sorting, resizing, keys, selection, check
@@ -34,7 +35,7 @@ TestCase {
         table = grid;
         control.model = grid;
         control.load();
-        tryVerify(() => control.rowCount === 50, 5000);
+        tryVerify(() => control.rowCount === 50, Settle.limitMs);
         control.contentTable.forceLayout();
         control.header.forceLayout();
         return grid;
@@ -154,10 +155,10 @@ TestCase {
         const grid = GridFixture.grid("load_once");
         table = grid;
         fresh.model = grid;
-        tryVerify(() => fresh.rowCount === 50, 5000);
+        tryVerify(() => fresh.rowCount === 50, Settle.limitMs);
         compare(listRequests().length, 1);
         fresh.model = GridFixture.grid("load_once");
-        wait(50);
+        Settle.idle(testCase, "the new model");
         compare(listRequests().length, 1);
     }
     function test_oneScreenViewPerVisiblePeriod() {
@@ -169,7 +170,7 @@ TestCase {
         table = grid;
         inner.model = grid;
         inner.load();
-        tryVerify(() => GridFixture.collectedScreenViews() === before + 1, 5000);
+        tryVerify(() => GridFixture.collectedScreenViews() === before + 1, Settle.limitMs);
         inner.load();
         tryVerify(() => inner.pager.loading === false);
         wait(100);
@@ -177,12 +178,12 @@ TestCase {
         inner.visible = false;
         inner.visible = true;
         inner.load();
-        tryVerify(() => GridFixture.collectedScreenViews() === before + 2, 5000);
+        tryVerify(() => GridFixture.collectedScreenViews() === before + 2, Settle.limitMs);
         const custom = createTemporaryObject(pageComponent, testCase);
         custom.control.customAnalyticsAction = true;
         custom.control.model = GridFixture.grid("analytics");
         custom.control.load();
-        tryVerify(() => custom.control.rowCount === 50, 5000);
+        tryVerify(() => custom.control.rowCount === 50, Settle.limitMs);
         wait(100);
         compare(GridFixture.collectedScreenViews(), before + 2);
     }
@@ -204,7 +205,7 @@ TestCase {
         table = grid;
         narrow.model = grid;
         narrow.load();
-        tryVerify(() => narrow.rowCount === 50, 5000);
+        tryVerify(() => narrow.rowCount === 50, Settle.limitMs);
         narrow.contentTable.forceLayout();
         const columns = narrow.headerModel.columnCount();
         const last = narrow.contentTable.itemAtCell(Qt.point(columns - 1, 0));
@@ -270,7 +271,7 @@ TestCase {
         TestServer.clearRequestLog();
         mouseClick(headerCell(4));
         compare(control.sortIndicatorColumn, 1);
-        wait(50);
+        Settle.idle(testCase, "the sort");
         compare(listRequests().length, 0);
         // The sorted column flips.
         mouseClick(headerCell(1));
@@ -303,7 +304,7 @@ TestCase {
             });
         narrow.model = GridFixture.grid("jump");
         narrow.load();
-        tryVerify(() => narrow.rowCount === 50, 5000);
+        tryVerify(() => narrow.rowCount === 50, Settle.limitMs);
         const body = narrow.contentTable;
         let bar = null;
         tryVerify(() => {
@@ -319,7 +320,7 @@ TestCase {
             const before = body.contentX;
             const handle = (bar.position + bar.size / 2) * bar.width;
             mouseDrag(bar, handle, bar.height / 2, (at - bar.position - bar.size / 2) * bar.width, 0);
-            tryVerify(() => body.contentX !== before, 1000, "jumped to " + at);
+            tryVerify(() => body.contentX !== before, Settle.limitMs, "jumped to " + at);
             waitForItemPolished(body);
             waitForItemPolished(narrow.header);
             let compared = 0;
