@@ -408,17 +408,20 @@ TEST_F(MileageReports, ATrucksReportAddsUpItsOrdersTab)
         return r.json["items"].at(0)["id"].get<std::int64_t>();
     };
     const std::int64_t dallas = place("ACME Distribution"), chicago = place("Chicago Cross-Dock");
+    // A March years past the demo's days, whatever the day the test runs.
+    const std::string year = std::to_string(int(std::chrono::year_month_day(
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())).year()) + 10);
     const Reply order = send("POST", "orders", { { "status", "Unassigned" } });
     ASSERT_EQ(order.status, 201) << order.body;
     const std::string id = std::to_string(order.json["id"].get<std::int64_t>());
     const std::int64_t truck = std::stoll(unit["103"]);
     const nlohmann::json moves[] = {
         { { "status", "Empty" }, { "truckId", truck }, { "locationId", dallas }, { "locationEndId", chicago },
-            { "distance", 960.5 }, { "dateFrom", "2031-03-03T08:00:00.000Z" }, { "dateTo", "2031-03-04T08:00:00.000Z" },
+            { "distance", 960.5 }, { "dateFrom", year + "-03-03T08:00:00.000Z" }, { "dateTo", year + "-03-04T08:00:00.000Z" },
             { "priority", 0 } },
         { { "status", "Loaded" }, { "truckId", truck }, { "locationId", chicago }, { "locationEndId", dallas },
             { "distance", 950.25 }, { "legs", { { { "milesPerState", { { "IL", 300 }, { "MO", 250 }, { "OK", 200 }, { "TX", 150 } } } } } },
-            { "dateFrom", "2031-03-04T09:00:00.000Z" }, { "dateTo", "2031-03-05T09:00:00.000Z" }, { "priority", 1 } },
+            { "dateFrom", year + "-03-04T09:00:00.000Z" }, { "dateTo", year + "-03-05T09:00:00.000Z" }, { "priority", 1 } },
     };
     // The legs as their dispatch and the map stored them.
     for (const auto &move : moves)
@@ -436,8 +439,8 @@ TEST_F(MileageReports, ATrucksReportAddsUpItsOrdersTab)
     EXPECT_NEAR(total, 960.5 + 950.25, 0.0005) << tab.body;
     EXPECT_TRUE(tabMiles.count("TX") && tabMiles.count("IL")) << tab.body;
 
-    httplib::Params query { { "byPickupDate", "true" }, { "dateFrom", "2031-03-01T00:00:00-06:00" },
-        { "dateTo", "2031-03-31T00:00:00-06:00" }, { "ids", unit["103"] } };
+    httplib::Params query { { "byPickupDate", "true" }, { "dateFrom", year + "-03-01T00:00:00-06:00" },
+        { "dateTo", year + "-03-31T00:00:00-06:00" }, { "ids", unit["103"] } };
     const nlohmann::json answer = run("ifta", query);
     ASSERT_TRUE(answer.is_object()) << answer.dump();
     const nlohmann::json *report = truckOf(answer, unit["103"]);

@@ -270,12 +270,16 @@ TEST_F(Reports, TollsNameTheirDriversGroups)
         if (row.value("lastName", "") == "Lopez")
             maria = row["id"].get<std::int64_t>();
     ASSERT_NE(maria, 0);
+    // A June years past the demo's tolls, whatever the day the test runs.
+    const int far = int(std::chrono::year_month_day(
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())).year()) + 10;
+    const std::string year = std::to_string(far);
     ASSERT_EQ(send("POST", "tolls",
                   { { "driverId", maria }, { "transponder", "EZ-GROUPS" }, { "amount", 3.5 },
-                      { "transactionDate", "2030-06-04T10:00:00Z" }, { "plaza", "Group Plaza" } })
+                      { "transactionDate", year + "-06-04T10:00:00Z" }, { "plaza", "Group Plaza" } })
                   .status,
         201);
-    const httplib::Params period { { "dateFrom", "2030-06-01" }, { "dateTo", "2030-06-30" } };
+    const httplib::Params period { { "dateFrom", year + "-06-01" }, { "dateTo", year + "-06-30" } };
     httplib::Params tolls = period;
     tolls.emplace("filterType", "Drivers");
     tolls.emplace("ids", std::to_string(maria));
@@ -286,7 +290,7 @@ TEST_F(Reports, TollsNameTheirDriversGroups)
     EXPECT_NE(groups.find("Regional"), std::string::npos) << report.dump();
     EXPECT_EQ(report["shortReport"][0].value("driverGroups", ""), groups);
     // The drivers report of her loads names the same groups.
-    httplib::Params people { { "dateFrom", "2020-01-01" }, { "dateTo", "2035-01-01" } };
+    httplib::Params people { { "dateFrom", "2020-01-01" }, { "dateTo", std::to_string(far + 1) + "-01-01" } };
     people.emplace("ids", std::to_string(maria));
     const nlohmann::json hers = run("reports/driver", people, admin);
     ASSERT_FALSE(hers["shortReport"].empty()) << hers.dump();
