@@ -354,10 +354,12 @@ TestCase {
         compare(Number(posted.total), expected);
         verify(Number(posted.distanceLoaded) > 0, "its legs are loaded: " + JSON.stringify(posted));
         compare(Math.round((Number(posted.distanceLoaded) + Number(posted.distanceEmpty)) * 1000), Math.round(totalMiles * 1000));
-        // Whom it pays is the driver pay data the accountant may not read:
-        // the list leaves it out, the service pays the vendor its carrier's
-        // settlements name.
-        compare(posted.payToName, undefined);
+        // Whom it pays is the vendor its carrier's settlements name; a
+        // carrier's payee is read with the carriers' view right, which the
+        // accountant holds, so the list names it as it names the older one.
+        const older = PayRunsFixture.list("settlements", ["id", "payToName"]).find(s => String(s.id) === String(negative[0].id));
+        verify(older && older.payToName, "the older settlement names its payee: " + JSON.stringify(older));
+        compare(posted.payToName, older.payToName);
         compare(Number(PayRunsFixture.record("settlements", String(posted.id)).vendorId || 0), Number(PayRunsFixture.record("settlements", String(negative[0].id)).vendorId || 0));
         const taken = PayRunsFixture.list("carriers/" + carrierId + "/charges", ["id", "description", "settlementId"]).filter(c => c.description === "Balance of settlement " + negative[0].id);
         compare(String(taken[0].settlementId), String(posted.id));
