@@ -735,9 +735,11 @@ void DispatchRoutes::prepareRollback(const RecordTarget &target, httplib::Respon
     std::reverse(stops.begin(), stops.end());
     nlohmann::json answer = nlohmann::json::array();
     for (const auto &stop : stops) {
-        if (!StopKindRules::dispatched(stop))
-            continue;
+        // Every stop no longer Available: one the order page saved "InProgress"
+        // is listed too, and the list lets it go back once it has an arrival.
         const std::string status = dispatchTextOf(stop, "status");
+        if (status == "Available")
+            continue;
         const auto location = record(tenantId, "locations", dispatchKeyOf(stop, "locationId"));
         nlohmann::json place = nlohmann::json::object();
         for (const char *key : { "name", "address", "city", "state", "zip", "country" })
