@@ -542,7 +542,9 @@ TEST_P(MileageReportsOnADay, EveryTrucksFuelFitsItsMilesInEachState)
     const std::string y = std::to_string(year);
     const std::vector<std::tuple<std::string, std::string, std::string>> periods
         = { { "ifta", y + firsts[quarter], y + lasts[quarter] }, { "mileage", client().day(-15), today } };
-    for (const auto &[report, from, to] : periods) {
+    for (const auto &period : periods) {
+        // Named, not bound: the check below captures them.
+        const std::string &report = std::get<0>(period), &from = std::get<1>(period), &to = std::get<2>(period);
         httplib::Params query { { "dateFrom", from + "T00:00:00-06:00" }, { "dateTo", to + "T00:00:00-06:00" } };
         std::set<std::string> ids;
         for (const char *truck : { "101", "102", "103", "104" })
