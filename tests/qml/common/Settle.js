@@ -3,24 +3,26 @@
 
 // Waits as a user waits before acting on a page: until the page's requests
 // to the service have answered (TestRequests counts them from the verb until
-// the answer was handled) and the control shows (visible up to the window,
-// enabled, laid out with a size). A busy machine only makes the wait
+// the answer was handled, and the usage analytics events apart) and the
+// control shows (visible up to the window, enabled, laid out with a size). A busy machine only makes the wait
 // longer: the limit is far above what a settled page needs and decides
 // nothing but a failure's message.
 //   test: the TestCase; item: the control; name: how failures name it.
 
 const limitMs = 60000;
 
-// Whether no request is in flight, seen so at two looks with the event
-// loop turned between and no request begun and answered between: an
-// answer's handler that queues the next request has queued it by then.
+// Whether nothing the program sent waits for its answer: no request to the
+// service in flight, seen so at two looks with the event loop turned
+// between and no request begun and answered between (an answer's handler
+// that queues the next request has queued it by then), and no usage
+// analytics event on its way (the events a page's answers report).
 function quiet(test) {
     const requests = Testing.TestRequests;
-    if (!requests.idle)
+    if (!requests.idle || requests.analyticsPosts() !== 0)
         return false;
     const times = requests.idleTimes();
     test.wait(0);
-    return requests.idle && requests.idleTimes() === times;
+    return requests.idle && requests.idleTimes() === times && requests.analyticsPosts() === 0;
 }
 
 // Whether `item` shows as a user sees it: on the screen, enabled and laid out.
