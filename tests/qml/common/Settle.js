@@ -6,9 +6,10 @@
 // Waits as a user waits before acting on a page: until the page's requests
 // to the service have answered (TestRequests counts them from the verb until
 // the answer was handled, and the usage analytics events apart) and the
-// control shows (visible up to the window, enabled, laid out with a size). A busy machine only makes the wait
-// longer: the limit is far above what a settled page needs and decides
-// nothing but a failure's message.
+// control shows (visible up to the window, enabled, laid out with a size),
+// and clicks as a user clicks. A busy machine only makes the wait longer:
+// the limit is far above what a settled page needs and decides nothing but
+// a failure's message.
 //   test: the TestCase; item: the control; name: how failures name it.
 
 const limitMs = 60000;
