@@ -1,5 +1,6 @@
 #include "TestRequests.h"
 
+#include "tools/analytics/GoogleAnalyticsTracker.h"
 #include "tools/http/HttpOrigin.h"
 
 TestRequests::TestRequests(QObject *parent)
@@ -22,6 +23,11 @@ TestRequests::~TestRequests()
 int TestRequests::inFlight() const
 {
     return HttpOrigin::allInFlight();
+}
+
+int TestRequests::analyticsPosts() const
+{
+    return GoogleAnalyticsTracker::postsUnderWay();
 }
 
 TestRequests *TestRequests::instance()

@@ -4,7 +4,9 @@
 
 // The client's requests to the service in flight, for the Qt Quick tests
 // (TestRequests in ferrow.testing): a test waits until a page's requests
-// have answered before it acts, as a user waits for the page to fill.
+// have answered before it acts, as a user waits for the page to fill. The
+// usage analytics events go through the analytics client's own network
+// access, outside that count: they are counted apart.
 class TestRequests : public QObject
 {
     Q_OBJECT
@@ -21,6 +23,9 @@ public:
     // How many times the count has fallen to nothing: a wait that saw idle
     // twice with the same number saw no request begin between.
     Q_INVOKABLE int idleTimes() const { return m_idleTimes; }
+    // Analytics events posted and not answered yet (none while no analytics
+    // host is set).
+    Q_INVOKABLE int analyticsPosts() const;
 
     // The one object of the program, registered once on every engine.
     static TestRequests *instance();

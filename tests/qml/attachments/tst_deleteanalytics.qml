@@ -3,7 +3,7 @@ import QtQuick.Controls as T
 import QtTest
 import ferrow.testing
 import ferrow.utils
-import "../common/Pointer.js" as Pointer
+import "../common/Settle.js" as Settle
 
 // A delete confirmed in an order's record window reaches usage analytics
 // under the order's tab, whatever item the confirmation is drawn on: a
@@ -68,7 +68,7 @@ TestCase {
         tryVerify(() => photo.width > 0);
         // Clicked once nothing lies over it (a window opening under the
         // pointer widens its tab rail over the page for a moment).
-        Pointer.click(testCase, photo, "the photo");
+        Settle.click(testCase, photo, "the photo");
         tryCompare(view.table, "currentIndex", 0);
         const before = AttachmentsFixture.analyticsActions().length;
         const button = findChild(view, "deleteButton");

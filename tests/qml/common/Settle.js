@@ -1,26 +1,31 @@
 .pragma library
+.import QtQuick 2.15 as Q
+.import QtQuick.Controls 2.15 as T
 .import ferrow.testing 1.0 as Testing
 
 // Waits as a user waits before acting on a page: until the page's requests
 // to the service have answered (TestRequests counts them from the verb until
-// the answer was handled) and the control shows (visible up to the window,
-// enabled, laid out with a size). A busy machine only makes the wait
-// longer: the limit is far above what a settled page needs and decides
-// nothing but a failure's message.
+// the answer was handled, and the usage analytics events apart) and the
+// control shows (visible up to the window, enabled, laid out with a size),
+// and clicks as a user clicks. A busy machine only makes the wait longer:
+// the limit is far above what a settled page needs and decides nothing but
+// a failure's message.
 //   test: the TestCase; item: the control; name: how failures name it.
 
 const limitMs = 60000;
 
-// Whether no request is in flight, seen so at two looks with the event
-// loop turned between and no request begun and answered between: an
-// answer's handler that queues the next request has queued it by then.
+// Whether nothing the program sent waits for its answer: no request to the
+// service in flight, seen so at two looks with the event loop turned
+// between and no request begun and answered between (an answer's handler
+// that queues the next request has queued it by then), and no usage
+// analytics event on its way (the events a page's answers report).
 function quiet(test) {
     const requests = Testing.TestRequests;
-    if (!requests.idle)
+    if (!requests.idle || requests.analyticsPosts() !== 0)
         return false;
     const times = requests.idleTimes();
     test.wait(0);
-    return requests.idle && requests.idleTimes() === times;
+    return requests.idle && requests.idleTimes() === times && requests.analyticsPosts() === 0;
 }
 
 // Whether `item` shows as a user sees it: on the screen, enabled and laid out.
@@ -49,9 +54,78 @@ function until(test, condition, name) {
     test.tryVerify(() => quiet(test) && condition(), limitMs, name || "the page settled");
 }
 
-// A click on `item` once it shows on a settled page.
+// Whether `item` takes or stops a press, or draws over what lies under it:
+// an item of none of these types (an Item, a layout, a loader, a drop area,
+// the pop-ups' overlay) lets the press through to what lies under it.
+function isSolid(item) {
+    return item instanceof Q.MouseArea || item instanceof T.Control || item instanceof Q.Flickable || item instanceof Q.Rectangle || item instanceof Q.Image || item instanceof Q.Text || item instanceof Q.TextInput || item instanceof Q.TextEdit;
+}
+
+// The window's root item, which holds its content and its pop-ups.
+function rootOf(item) {
+    let root = item;
+    while (root.parent)
+        root = root.parent;
+    return root;
+}
+
+// The topmost solid item drawn at the centre of `item`, which a press there
+// reaches first: the children in paint order (z, then their order).
+function itemOver(item) {
+    const root = rootOf(item);
+    const centre = item.mapToItem(root, item.width / 2, item.height / 2);
+    const topmost = parent => {
+        const children = Array.from(parent.children).map((child, index) => ({
+                    "child": child,
+                    "index": index
+                })).sort((a, b) => a.child.z - b.child.z || a.index - b.index);
+        for (let i = children.length - 1; i >= 0; --i) {
+            const child = children[i].child;
+            if (!child.visible || child.opacity === 0)
+                continue;
+            const at = child.mapFromItem(root, centre.x, centre.y);
+            if (at.x < 0 || at.y < 0 || at.x >= child.width || at.y >= child.height)
+                continue;
+            const found = topmost(child);
+            if (found !== null)
+                return found;
+            if (isSolid(child))
+                return child;
+        }
+        return null;
+    };
+    return topmost(root);
+}
+
+// Whether the press at the centre of `item` reaches it (or its own parts).
+function reaches(item) {
+    for (let up = itemOver(item); up; up = up.parent) {
+        if (up === item)
+            return true;
+    }
+    return false;
+}
+
+// A click on `item` as a user makes it, once it shows on a settled page:
+// the pointer comes to it from the middle of the window, as a user's comes
+// from the form and not along a record window's tab rail, waits there until
+// nothing lies over the item, then rests on the item, and the click comes
+// once the press would reach it. A record window of the offscreen platform
+// opens under the pointer at its top left corner: the tab rail of a narrow
+// window widens over the page while the pointer is over its tabs and
+// narrows again, drawn step by step, once the pointer has left them or a
+// tab was chosen; a modal dialog that a late answer opens lies over the
+// whole window. A press without the move lands on what lies over the item;
+// a pointer that waited on the item while the widened rail lay over it
+// would hold the rail open.
 function click(test, item, name) {
     settled(test, item, name);
+    const root = rootOf(item);
+    const label = name || String(item);
+    test.mouseMove(root, root.width / 2, root.height / 2);
+    test.tryVerify(() => reaches(item), limitMs, label + " lies under " + itemOver(item));
+    test.mouseMove(item);
+    test.tryVerify(() => reaches(item), limitMs, label + " lies under " + itemOver(item) + " once the pointer is on it");
     test.mouseClick(item);
 }
 

@@ -3,7 +3,7 @@ import QtQuick.Controls as T
 import QtTest
 import ferrow.testing
 import ferrow.utils
-import "../common/Pointer.js" as Pointer
+import "../common/Settle.js" as Settle
 
 // The pages that prepare an e-mail: the order page's Send -> Email.
 TestCase {
@@ -112,7 +112,7 @@ TestCase {
     // a recipient.
     function test_aCustomerPickedInTheContactDialogIsAdded() {
         const page = openDemoOrder("NW-1001");
-        Pointer.click(testCase, findChild(page, "sendButton"), "Send");
+        Settle.click(testCase, findChild(page, "sendButton"), "Send");
         const item = findChild(page, "sendEmailItem");
         tryVerify(() => item.visible && item.menu !== null && item.menu.opened, 10000, "Email offered");
         item.triggered();

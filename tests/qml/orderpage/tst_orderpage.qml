@@ -6,7 +6,6 @@ import ferrow.models
 import ferrow.testing
 import ferrow.utils
 import "../common/AssetsAlert.js" as AssetsAlert
-import "../common/Pointer.js" as Pointer
 import "../common/Picker.js" as Picker
 import "../common/Settle.js" as Settle
 
@@ -288,7 +287,7 @@ TestCase {
         AssetsAlert.answer(testCase, OrderPageFixture, page, id);
         waitForRendering(window.contentItem);
         verifyGeneralLaidOut(page, number + " opened");
-        Pointer.click(testCase, findChild(window, "refreshButton"), "Refresh");
+        Settle.click(testCase, findChild(window, "refreshButton"), "Refresh");
         tryVerify(() => window.page.item !== null && window.page.item.general !== undefined && !window.page.editModel.loading, Settle.limitMs);
         page = window.page.item;
         waitForRendering(window.contentItem);
@@ -327,7 +326,7 @@ TestCase {
                 "dispatched": false
             });
         compare(OrderPageFixture.record("orders", id).status, "Assigned");
-        Pointer.click(testCase, findChild(window, "refreshButton"), "Refresh");
+        Settle.click(testCase, findChild(window, "refreshButton"), "Refresh");
         tryVerify(() => !window.page.editModel.loading && window.page.editModel.status === 1, Settle.limitMs, "Assigned after Refresh");
         page = window.page.item;
         tryVerify(() => page.general.macropointBox.visible, Settle.limitMs, "the Macropoint box");

@@ -2,7 +2,6 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import ferrow.utils
-import "../common/Pointer.js" as Pointer
 import "../common/Settle.js" as Settle
 
 // The common part of the order status tests: stored orders of the tests'
@@ -40,9 +39,9 @@ TestCase {
             "tip": item.toolTipText
         };
     }
-    // Clicks `item` as a user does (../common/Pointer.js).
+    // Clicks `item` as a user does (../common/Settle.js).
     function clickAsUser(item, name) {
-        Pointer.click(testCase, item, name);
+        Settle.click(testCase, item, name);
     }
     function cleanup() {
         restore();

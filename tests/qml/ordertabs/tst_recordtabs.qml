@@ -192,6 +192,25 @@ OrderTabsTestCase {
         tryCompare(findChild(codes.table.pager, "countLabel"), "text", " of 1");
         compare(codes.table.count, 3);
     }
+    // The page size box clicked as a user clicks it while the tab rail of
+    // the narrow window lies widened over it (the pointer was over the
+    // tabs, as it is where a window opens): the list opens, once the rail
+    // has narrowed, and not the tab under the press.
+    function test_pageSizeListOpensFromUnderTheWidenedRail() {
+        const codes = openTab(storedOrder(), "Express Codes", "expressCodes");
+        tryCompare(codes.table, "count", 0, Settle.limitMs);
+        const rail = window.page.tabPanel;
+        const shown = rail.currentIndex;
+        mouseMove(window.contentItem, window.width / 2, window.height / 2);
+        mouseMove(rail, 20, 20);
+        tryCompare(rail, "width", rail.expandedWidth, Settle.limitMs);
+        const box = findChild(codes.table.pager, "sizeBox");
+        verify(box.mapToItem(rail, box.width / 2, box.height / 2).x < rail.width, "the rail lies over the box");
+        Settle.click(testCase, box, "the page size");
+        tryCompare(box.popup, "opened", true, Settle.limitMs);
+        compare(rail.currentIndex, shown);
+        box.popup.close();
+    }
     function test_eachTabsBarShowsItsOwnList_data() {
         return [{
                 "tag": "open order",

@@ -2,7 +2,6 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import ferrow.utils
-import "../common/Pointer.js" as Pointer
 import "../common/Settle.js" as Settle
 
 // The common part of the partner page tests: a record opened in its record
@@ -25,11 +24,11 @@ TestCase {
         }
         fail("no tab " + text);
     }
-    // Clicks `item` as a user does (../common/Pointer.js): the tab rail,
+    // Clicks `item` as a user does (../common/Settle.js): the tab rail,
     // widened while the pointer is over its tabs, lies over the left of the
     // button row, and a press there reaches the rail.
     function clickAsUser(item, name) {
-        Pointer.click(testCase, item, name);
+        Settle.click(testCase, item, name);
     }
     function cleanup() {
         restore();

@@ -3,7 +3,6 @@ import QtTest
 import ferrow.models
 import ferrow.testing
 import ferrow.utils
-import "../common/Pointer.js" as Pointer
 import "../common/Settle.js" as Settle
 
 // The settlement page in its window over the local service: the tabs and
@@ -125,7 +124,7 @@ TestCase {
         tryVerify(() => tab.made, Settle.limitMs);
         // The window opened under the pointer, whose tab rail may lie
         // over the button until the pointer leaves it.
-        Pointer.click(testCase, tab.addButton, "Add");
+        Settle.click(testCase, tab.addButton, "Add");
         const dialog = tab.pickDialog;
         tryVerify(() => dialog.opened, Settle.limitMs);
         const content = window.contentItem;
@@ -409,7 +408,7 @@ TestCase {
         activate(page, title);
         tryVerify(() => tab.made, Settle.limitMs);
         tryVerify(() => tab.addButton.enabled, Settle.limitMs);
-        Pointer.click(testCase, tab.addButton, "Add");
+        Settle.click(testCase, tab.addButton, "Add");
         const dialog = tab.pickDialog;
         tryVerify(() => dialog.opened, Settle.limitMs);
         const button = findChild(dialog.searchField, "searchButton");
@@ -595,7 +594,7 @@ TestCase {
         for (const status of ["Loaded", "Empty"]) {
             const before = tab.table.count;
             tryVerify(() => tab.addButton.enabled, Settle.limitMs);
-            Pointer.click(testCase, tab.addButton, "Add");
+            Settle.click(testCase, tab.addButton, "Add");
             tryVerify(() => tab.pickDialog.opened, Settle.limitMs);
             tab.pickDialog.idAccepted(legs[status], "");
             tab.pickDialog.reject();
@@ -653,7 +652,7 @@ TestCase {
         tab.table.currentRow = row;
         tab.table.d.updateSelectedId();
         tryVerify(() => tab.removeButton.enabled, Settle.limitMs);
-        Pointer.click(testCase, tab.removeButton, "Remove");
+        Settle.click(testCase, tab.removeButton, "Remove");
         tryVerify(() => tab.removeDialog.opened, Settle.limitMs);
         tab.removeDialog.accept();
         tryVerify(() => tab.table.count === count - 1, Settle.limitMs, "toll removed");
@@ -661,7 +660,7 @@ TestCase {
 
         const offered = offeredBy(page, "Tolls Transactions", tab);
         verify(offered.indexOf(toll) !== -1, "toll " + toll + " offered again: " + JSON.stringify(offered));
-        Pointer.click(testCase, tab.addButton, "Add");
+        Settle.click(testCase, tab.addButton, "Add");
         tryVerify(() => tab.pickDialog.opened, Settle.limitMs);
         tab.pickDialog.idAccepted(toll, "");
         tab.pickDialog.reject();

@@ -6,7 +6,6 @@
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/SqlTableColumn.h"
 #include "models/tables/TableModel.h"
-#include "tools/analytics/GoogleAnalyticsTracker.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/rights/RightsChecker.h"
 
@@ -153,7 +152,6 @@ public:
                                 .arg(stateKey))
             .toString();
     }
-    Q_INVOKABLE int collectedScreenViews() const { return GoogleAnalyticsTracker::collectedActions().size(); }
 
 public Q_SLOTS:
     void openUrl(const QUrl &url) { m_opened.append(url.toString()); }
@@ -176,6 +174,12 @@ public Q_SLOTS:
     void applicationAvailable()
     {
         session = SessionFixture::signedIn();
+        // The tables' screen views go to the service's analytics receiver,
+        // where the tests count them, under the ids a sign-in hands over.
+        qputenv("FERROW_ANALYTICS_HOST", session->server().hostUrl().toUtf8());
+        ConfigurationManager *config = ConfigurationManager::getInstance();
+        config->setTemporaryValue(ConfigurationManager::GoogleAnalytics4MeasurementId, QStringLiteral("G-TABLES"), 0);
+        config->setTemporaryValue(ConfigurationManager::GoogleAnalytics4ApiSecret, QStringLiteral("tables-secret"), 0);
         QuickTestSetup::useProgramLook(0.1);
         fixture = std::make_unique<GridFixture>();
     }

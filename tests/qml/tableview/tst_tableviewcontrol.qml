@@ -161,31 +161,37 @@ TestCase {
         Settle.idle(testCase, "the new model");
         compare(listRequests().length, 1);
     }
+    // The screen views the analytics receiver got, once every event posted
+    // has answered.
+    function postedScreenViews() {
+        Settle.idle(testCase, "the analytics events");
+        return TestServer.sinkEntries("collect").filter(entry => entry.body.events.some(event => event.name === "page_view")).length;
+    }
     function test_oneScreenViewPerVisiblePeriod() {
         const page = createTemporaryObject(pageComponent, testCase);
         verify(page);
         const inner = page.control;
-        const before = GridFixture.collectedScreenViews();
+        const before = postedScreenViews();
         const grid = GridFixture.grid("analytics");
         table = grid;
         inner.model = grid;
         inner.load();
-        tryVerify(() => GridFixture.collectedScreenViews() === before + 1, Settle.limitMs);
+        tryVerify(() => inner.rowCount === 50, Settle.limitMs);
+        compare(postedScreenViews(), before + 1);
         inner.load();
-        tryVerify(() => inner.pager.loading === false);
-        wait(100);
-        compare(GridFixture.collectedScreenViews(), before + 1);
+        tryVerify(() => inner.pager.loading === false, Settle.limitMs);
+        compare(postedScreenViews(), before + 1);
         inner.visible = false;
         inner.visible = true;
         inner.load();
-        tryVerify(() => GridFixture.collectedScreenViews() === before + 2, Settle.limitMs);
+        Settle.until(testCase, () => inner.pager.loading === false, "the reload");
+        compare(postedScreenViews(), before + 2);
         const custom = createTemporaryObject(pageComponent, testCase);
         custom.control.customAnalyticsAction = true;
         custom.control.model = GridFixture.grid("analytics");
         custom.control.load();
         tryVerify(() => custom.control.rowCount === 50, Settle.limitMs);
-        wait(100);
-        compare(GridFixture.collectedScreenViews(), before + 2);
+        compare(postedScreenViews(), before + 2);
     }
     function test_resizingStopsAt31AndTheLastColumnReachesTheEdge() {
         loadGrid("resizing");
