@@ -30,7 +30,8 @@ using WriteBackWorld = TableWorld<struct WriteBackTables>;
 // The import save takes a row as the record it names by the import's keys
 // (a unit number, a name and address): it saves it back, or skips it as the
 // same record.
-enum class WriteBackDoor { Put, Patch, BulkAnswer, Import };
+// (POST makes a new record: the copies below.)
+enum class WriteBackDoor { Put, Patch, Post, BulkAnswer, Import };
 
 const char *writeBackDoorName(WriteBackDoor door)
 {
@@ -39,6 +40,8 @@ const char *writeBackDoorName(WriteBackDoor door)
         return "PUT";
     case WriteBackDoor::Patch:
         return "PATCH";
+    case WriteBackDoor::Post:
+        return "POST";
     case WriteBackDoor::BulkAnswer:
         return "bulk answering the records";
     case WriteBackDoor::Import:
@@ -106,6 +109,19 @@ nlohmann::json writeBackOther(const nlohmann::json &value, FieldType type)
     return "changed";
 }
 
+// The import's answer, a row it refuses as a refusal naming its errors.
+Reply writeBackImported(Reply reply)
+{
+    if (reply.status < 300 && reply.json.value("errorCount", 0) > 0) {
+        std::string messages;
+        for (const nlohmann::json &message : reply.json.value("errorMessages", nlohmann::json::array()))
+            messages += (messages.empty() ? "" : " ") + message.get<std::string>();
+        reply.status = 422;
+        reply.json = { { "message", messages } };
+    }
+    return reply;
+}
+
 // What a door does not yet do as this test asks, each with its reason: the
 // cases are skipped by name so that the rest of the kind is still checked.
 struct WriteBackLeft
@@ -150,15 +166,11 @@ protected:
         case WriteBackDoor::BulkAnswer:
             return world.send(writeBackAdmin, "POST", collection + "/bulk?answer=records",
                 nlohmann::json::array({ item }).dump());
-        case WriteBackDoor::Import: {
-            // A row the import refuses is named among its errors.
-            Reply reply = world.send(writeBackAdmin, "POST", collection + "/bulk", nlohmann::json::array({ item }).dump());
-            if (reply.status < 300 && reply.json.value("errorCount", 0) > 0) {
-                reply.status = 422;
-                reply.json = { { "message", reply.json.value("errorMessages", nlohmann::json()).dump() } };
-            }
-            return reply;
-        }
+        case WriteBackDoor::Import:
+            return writeBackImported(
+                world.send(writeBackAdmin, "POST", collection + "/bulk", nlohmann::json::array({ item }).dump()));
+        case WriteBackDoor::Post:
+            break;
         }
         return {};
     }
@@ -511,21 +523,6 @@ TEST(ValuesStoredOrRefused, AServiceValueSentChangedIsRefusedNamingIt)
 // truck's last odometer, is sent as the service computes it for a new row.)
 using WriteBackCopyWorld = TableWorld<struct WriteBackCopyTables>;
 
-enum class WriteBackCopyDoor { Post, BulkAnswer, Import };
-
-const char *writeBackCopyDoorName(WriteBackCopyDoor door)
-{
-    switch (door) {
-    case WriteBackCopyDoor::Post:
-        return "POST";
-    case WriteBackCopyDoor::BulkAnswer:
-        return "bulk answering the records";
-    case WriteBackCopyDoor::Import:
-        return "the import save";
-    }
-    return "";
-}
-
 // What a new record may not repeat: what the service refuses a second
 // time (a transponder's number) or takes as the same record (the import's
 // keys), beside a kind's natural key.
@@ -654,29 +651,17 @@ protected:
     }
 
     // The id of the record the door made, 0 for none (the answer says why).
-    std::int64_t make(WriteBackCopyDoor door, const std::string &collection, const nlohmann::json &body, Reply &reply)
+    std::int64_t make(WriteBackDoor door, const std::string &collection, const nlohmann::json &body, Reply &reply)
     {
         const std::int64_t before = newest(collection);
-        switch (door) {
-        case WriteBackCopyDoor::Post:
+        if (door == WriteBackDoor::Post)
             reply = world.send(writeBackAdmin, "POST", collection, body.dump());
-            break;
-        case WriteBackCopyDoor::BulkAnswer:
+        else if (door == WriteBackDoor::BulkAnswer)
             reply = world.send(writeBackAdmin, "POST", collection + "/bulk?answer=records",
                 nlohmann::json::array({ body }).dump());
-            break;
-        case WriteBackCopyDoor::Import:
-            // A row the import refuses is named among its errors.
-            reply = world.send(writeBackAdmin, "POST", collection + "/bulk", nlohmann::json::array({ body }).dump());
-            if (reply.status < 300 && reply.json.value("errorCount", 0) > 0) {
-                reply.status = 422;
-                std::string messages;
-                for (const nlohmann::json &message : reply.json.value("errorMessages", nlohmann::json::array()))
-                    messages += (messages.empty() ? "" : " ") + message.get<std::string>();
-                reply.json = { { "message", messages } };
-            }
-            break;
-        }
+        else
+            reply = writeBackImported(
+                world.send(writeBackAdmin, "POST", collection + "/bulk", nlohmann::json::array({ body }).dump()));
         const std::int64_t after = newest(collection);
         return reply.status < 300 && after > before ? after : 0;
     }
@@ -694,15 +679,15 @@ TEST_P(WriteBackCopy, ARecordCopiedAsReadIsTakenAndAChangedComputedNameIsRefused
     const DoorRecord source = newestRecordOf(world, kind, false);
     if (!source.id)
         GTEST_SKIP() << kind.name() << ": no record to copy";
-    std::vector<WriteBackCopyDoor> doors;
+    std::vector<WriteBackDoor> doors;
     if (declared.create)
-        doors.push_back(WriteBackCopyDoor::Post);
+        doors.push_back(WriteBackDoor::Post);
     // (A bulk door that takes no list, not even an empty one, makes none.)
     if (declared.bulk && gate::takesBulk(*described, kind.owner)
         && world.send(writeBackAdmin, "POST", source.collection + "/bulk?answer=records", "[]").status < 300) {
-        doors.push_back(WriteBackCopyDoor::BulkAnswer);
+        doors.push_back(WriteBackDoor::BulkAnswer);
         if (kind.owner.empty() && ImportLayouts::isImportKind(kind.kind))
-            doors.push_back(WriteBackCopyDoor::Import);
+            doors.push_back(WriteBackDoor::Import);
     }
     if (doors.empty())
         GTEST_SKIP() << kind.name() << " has no door that makes records";
@@ -715,13 +700,13 @@ TEST_P(WriteBackCopy, ARecordCopiedAsReadIsTakenAndAChangedComputedNameIsRefused
             names.push_back(computed.name);
     if (names.empty())
         GTEST_SKIP() << kind.name() << ": its read answers no computed name";
-    for (const WriteBackCopyDoor door : doors) {
-        const std::string through = std::string(" through ") + writeBackCopyDoorName(door);
+    for (const WriteBackDoor door : doors) {
+        const std::string through = std::string(" through ") + writeBackDoorName(door);
         // The import keeps the cells of the kind's fields and names: what
         // the kind computes under a name of its own is no cell of a file,
         // and a name the import reads itself is the file's.
         const auto carried = [&](const std::string &name) {
-            if (door != WriteBackCopyDoor::Import)
+            if (door != WriteBackDoor::Import)
                 return true;
             const auto itself = ImportBulk::readsItself(*described);
             return described->alias(name) && std::find(itself.begin(), itself.end(), name) == itself.end();
@@ -777,7 +762,7 @@ TEST_P(WriteBackCopy, ARecordCopiedAsReadIsTakenAndAChangedComputedNameIsRefused
                 continue;
             }
             // (A value its field's domain refuses, 400, names it too.)
-            EXPECT_TRUE(reply.status == 403 || reply.status == 400 || (door == WriteBackCopyDoor::Import && reply.status == 422))
+            EXPECT_TRUE(reply.status == 403 || reply.status == 400 || (door == WriteBackDoor::Import && reply.status == 422))
                 << what << ": " << reply.body.substr(0, 200);
             const AliasSpec *alias = described->alias(name);
             EXPECT_TRUE(reply.message().find("\"" + name + "\"") != std::string::npos

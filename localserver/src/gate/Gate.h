@@ -60,7 +60,8 @@ bool takesBulk(const RecordKind &kind, std::string_view ownerKind);
 // - a field the kind does not declare writable that the body sets to
 //   another value than `stored` (for a new record, `stored` null: than its
 //   default or nothing) answers 403 "The field "x" of <kind> is written by
-//   the service alone.", an administrator's write too;
+//   the service alone.", an administrator's write too; a new record's
+//   name of computedAliases() is left to the check of the record made;
 // - a field the caller may not read (FieldSpec::readRight, or what the
 //   kind computes under its name), 403 "You have no right to change the
 //   field ..." whatever its value, save a new record's field left to nothing;
