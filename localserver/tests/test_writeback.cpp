@@ -11,6 +11,7 @@
 #include "DoorKinds.h"
 
 #include "gate/Gate.h"
+#include "imports/ImportBulk.h"
 #include "imports/ImportLayouts.h"
 #include "records/KindRegistry.h"
 #include "records/RecordDispatch.h"
@@ -29,7 +30,8 @@ using WriteBackWorld = TableWorld<struct WriteBackTables>;
 // The import save takes a row as the record it names by the import's keys
 // (a unit number, a name and address): it saves it back, or skips it as the
 // same record.
-enum class WriteBackDoor { Put, Patch, BulkAnswer, Import };
+// (POST makes a new record: the copies below.)
+enum class WriteBackDoor { Put, Patch, Post, BulkAnswer, Import };
 
 const char *writeBackDoorName(WriteBackDoor door)
 {
@@ -38,6 +40,8 @@ const char *writeBackDoorName(WriteBackDoor door)
         return "PUT";
     case WriteBackDoor::Patch:
         return "PATCH";
+    case WriteBackDoor::Post:
+        return "POST";
     case WriteBackDoor::BulkAnswer:
         return "bulk answering the records";
     case WriteBackDoor::Import:
@@ -105,6 +109,19 @@ nlohmann::json writeBackOther(const nlohmann::json &value, FieldType type)
     return "changed";
 }
 
+// The import's answer, a row it refuses as a refusal naming its errors.
+Reply writeBackImported(Reply reply)
+{
+    if (reply.status < 300 && reply.json.value("errorCount", 0) > 0) {
+        std::string messages;
+        for (const nlohmann::json &message : reply.json.value("errorMessages", nlohmann::json::array()))
+            messages += (messages.empty() ? "" : " ") + message.get<std::string>();
+        reply.status = 422;
+        reply.json = { { "message", messages } };
+    }
+    return reply;
+}
+
 // What a door does not yet do as this test asks, each with its reason: the
 // cases are skipped by name so that the rest of the kind is still checked.
 struct WriteBackLeft
@@ -149,15 +166,11 @@ protected:
         case WriteBackDoor::BulkAnswer:
             return world.send(writeBackAdmin, "POST", collection + "/bulk?answer=records",
                 nlohmann::json::array({ item }).dump());
-        case WriteBackDoor::Import: {
-            // A row the import refuses is named among its errors.
-            Reply reply = world.send(writeBackAdmin, "POST", collection + "/bulk", nlohmann::json::array({ item }).dump());
-            if (reply.status < 300 && reply.json.value("errorCount", 0) > 0) {
-                reply.status = 422;
-                reply.json = { { "message", reply.json.value("errorMessages", nlohmann::json()).dump() } };
-            }
-            return reply;
-        }
+        case WriteBackDoor::Import:
+            return writeBackImported(
+                world.send(writeBackAdmin, "POST", collection + "/bulk", nlohmann::json::array({ item }).dump()));
+        case WriteBackDoor::Post:
+            break;
         }
         return {};
     }
@@ -498,6 +511,290 @@ TEST(ValuesStoredOrRefused, AServiceValueSentChangedIsRefusedNamingIt)
     EXPECT_EQ(created.status, 403) << created.message();
     EXPECT_NE(created.message().find("\"total\""), std::string::npos) << created.message();
     EXPECT_EQ(world.firstOf("work-orders", { { "invoiceNumber", "WO-WRITEBACK" } }), 0);
+}
+
+// A record read, copied into a new one, is a record that saves: for every
+// kind with a door that makes records (POST, the bulk write answering the
+// records and, for a kind the lists import, the import save), its newest
+// record as the administrator reads it, without its id and with fresh
+// values of its keys, makes a new record that reads the same names the kind
+// computes; one computed name changed is refused naming it, storing nothing.
+// (A name the service computes from the row itself, a driver's truck, a
+// truck's last odometer, is sent as the service computes it for a new row.)
+using WriteBackCopyWorld = TableWorld<struct WriteBackCopyTables>;
+
+// What a new record may not repeat: what the service refuses a second
+// time (a transponder's number) or takes as the same record (the import's
+// keys), beside a kind's natural key.
+struct WriteBackCopyKey
+{
+    const char *kind; // as DoorKind::name() says it
+    const char *field;
+};
+
+const WriteBackCopyKey writeBackCopyKeys[] = {
+    { "drivers", "licenseNumber" },
+    { "trucks", "unitNumber" },
+    { "trailers", "unitNumber" },
+    { "carriers", "mcNumber" },
+    { "customers", "name" },
+    { "vendors", "name" },
+    { "locations", "name" },
+    { "company-document-types", "name" },
+    { "driver-document-types", "name" },
+    { "fuel-card-transactions", "invoice" },
+    { "tolls", "plaza" },
+    { "express-codes", "code" },
+    { "transponders", "transponderNumber" },
+};
+
+// The kinds whose newest record makes no new one as read, each with its
+// reason.
+struct WriteBackCopyLeft
+{
+    const char *kind; // as DoorKind::name() says it
+    const char *reason;
+};
+
+const WriteBackCopyLeft writeBackCopyLeft[] = {
+    { "orders/charges", "the newest order holding charges is Completed, whose charges do not change" },
+    { "settlements", "a settlement is made by its pay run's own body" },
+    { "scheduled-jobs", "the newest job's settlements are in it" },
+    { "transition-orders", "the newest transfer's parts have left its warehouse" },
+    { "edi-providers", "its API key is no part of its read" },
+    { "factoring-providers", "an invoicing company has one factoring provider" },
+    { "quickbooks-providers", "an invoicing company has one QuickBooks provider" },
+};
+
+// A computed name of a kind the copy does not send changed, with its reason.
+const WriteBackCopyLeft writeBackCopyLeftNames[] = {
+    { "trailers/charges#trailerId", "the owner's key: the path names the trailer (\"The body names another trailer.\")" },
+    { "trailers/recurring-charges#trailerId", "the owner's key, as a trailer's charges'" },
+    { "users/charges#invoicingCompanyId",
+        "an input the charge's rules write to its company, refused with that field's sentence (\"companyId\")" },
+};
+
+const char *writeBackCopyLeftFor(const DoorKind &kind, const std::string &name)
+{
+    for (const WriteBackCopyLeft &left : writeBackCopyLeftNames)
+        if (kind.name() + "#" + name == left.kind)
+            return left.reason;
+    return nullptr;
+}
+
+const char *writeBackCopyLeftFor(const DoorKind &kind)
+{
+    // A file or photo is made by its upload (multipart), not by a record.
+    if (kind.kind == "files" || kind.kind == "photos")
+        return "made by an upload";
+    for (const WriteBackCopyLeft &left : writeBackCopyLeft)
+        if (kind.name() == left.kind)
+            return left.reason;
+    return nullptr;
+}
+
+// Whether the read answers the name as the kind computes it, over the
+// record's own fields or one only the service writes.
+bool writeBackCopyComputed(const RecordKind &kind, const std::string &name)
+{
+    if (!kind.computedField(name) || kind.field(name))
+        return false;
+    const AliasSpec *alias = kind.alias(name);
+    const FieldSpec *field = alias ? kind.field(alias->field) : nullptr;
+    return !alias || (field && !field->writable);
+}
+
+// A field a new record leaves to the service: one it stores and writes alone.
+bool writeBackCopyServices(const RecordKind &kind, const std::string &name)
+{
+    if (writeBackCopyComputed(kind, name))
+        return false;
+    const AliasSpec *alias = kind.alias(name);
+    const FieldSpec *field = kind.field(alias ? alias->field : name);
+    return field && !field->writable && !field->sentBack;
+}
+
+class WriteBackCopy : public ::testing::TestWithParam<DoorKind>
+{
+protected:
+    WriteBackCopyWorld &world = WriteBackCopyWorld::get();
+    int copies = 0;
+
+    // The newest record of the collection (a new record is the newest).
+    std::int64_t newest(const std::string &collection) { return world.firstOf(collection, nullptr, "id||DESC"); }
+
+    // The record as read, as a new one: no id, no stamps or secrets, and
+    // fresh values of what a new record may not repeat.
+    nlohmann::json copyOf(const RecordKind &kind, const nlohmann::json &read)
+    {
+        nlohmann::json copy = read;
+        copy.erase("id");
+        for (auto it = copy.begin(); it != copy.end();) {
+            const FieldSpec *field = kind.field(it.key());
+            if (writeBackStamp(it.key()) || (field && field->isCredential()) || writeBackCopyServices(kind, it.key()))
+                it = copy.erase(it);
+            else
+                ++it;
+        }
+        const std::string mark = "-C" + std::to_string(++copies);
+        std::vector<std::string> keys = kind.naturalKey;
+        for (const WriteBackCopyKey &key : writeBackCopyKeys)
+            if (GetParam().name() == key.kind)
+                keys.push_back(key.field);
+        for (const std::string &name : keys)
+            if (copy.value(name, nlohmann::json()).is_string())
+                copy[name] = copy[name].get<std::string>() + mark;
+        // (A new order starts Unassigned.)
+        if (GetParam().name() == "orders")
+            copy["status"] = "Unassigned";
+        return copy;
+    }
+
+    // The id of the record the door made, 0 for none (the answer says why).
+    std::int64_t make(WriteBackDoor door, const std::string &collection, const nlohmann::json &body, Reply &reply)
+    {
+        const std::int64_t before = newest(collection);
+        if (door == WriteBackDoor::Post)
+            reply = world.send(writeBackAdmin, "POST", collection, body.dump());
+        else if (door == WriteBackDoor::BulkAnswer)
+            reply = world.send(writeBackAdmin, "POST", collection + "/bulk?answer=records",
+                nlohmann::json::array({ body }).dump());
+        else
+            reply = writeBackImported(
+                world.send(writeBackAdmin, "POST", collection + "/bulk", nlohmann::json::array({ body }).dump()));
+        const std::int64_t after = newest(collection);
+        return reply.status < 300 && after > before ? after : 0;
+    }
+};
+
+TEST_P(WriteBackCopy, ARecordCopiedAsReadIsTakenAndAChangedComputedNameIsRefused)
+{
+    const DoorKind &kind = GetParam();
+    const KindDoors declared = kindDoors(world.table(), kind);
+    const RecordKind *described = declared.described;
+    if (!described || described->singleton || !gate::declaresWritable(*described))
+        GTEST_SKIP() << kind.name() << " makes no records for a client";
+    if (const char *reason = writeBackCopyLeftFor(kind))
+        GTEST_SKIP() << kind.name() << ": " << reason;
+    const DoorRecord source = newestRecordOf(world, kind, false);
+    if (!source.id)
+        GTEST_SKIP() << kind.name() << ": no record to copy";
+    std::vector<WriteBackDoor> doors;
+    if (declared.create)
+        doors.push_back(WriteBackDoor::Post);
+    // (A bulk door that takes no list, not even an empty one, makes none.)
+    if (declared.bulk && gate::takesBulk(*described, kind.owner)
+        && world.send(writeBackAdmin, "POST", source.collection + "/bulk?answer=records", "[]").status < 300) {
+        doors.push_back(WriteBackDoor::BulkAnswer);
+        if (kind.owner.empty() && ImportLayouts::isImportKind(kind.kind))
+            doors.push_back(WriteBackDoor::Import);
+    }
+    if (doors.empty())
+        GTEST_SKIP() << kind.name() << " has no door that makes records";
+    const Reply read = world.send(writeBackAdmin, "GET", source.collection + "/" + std::to_string(source.id));
+    ASSERT_EQ(read.status, 200) << kind.name();
+    ASSERT_TRUE(read.json.is_object()) << kind.name();
+    std::vector<std::string> names;
+    for (const ComputedSpec &computed : described->computed)
+        if (writeBackCopyComputed(*described, computed.name) && read.json.contains(computed.name))
+            names.push_back(computed.name);
+    if (names.empty())
+        GTEST_SKIP() << kind.name() << ": its read answers no computed name";
+    for (const WriteBackDoor door : doors) {
+        const std::string through = std::string(" through ") + writeBackDoorName(door);
+        // The import keeps the cells of the kind's fields and names: what
+        // the kind computes under a name of its own is no cell of a file,
+        // and a name the import reads itself is the file's.
+        const auto carried = [&](const std::string &name) {
+            if (door != WriteBackDoor::Import)
+                return true;
+            const auto itself = ImportBulk::readsItself(*described);
+            return described->alias(name) && std::find(itself.begin(), itself.end(), name) == itself.end();
+        };
+        // What the service computes for a new row like it through this
+        // door: a copy without the names the kind computes, as read back. A
+        // name the new row answers otherwise than the record copied (its
+        // author, its own counts, a figure over the rows beside it) is left
+        // out of the copy.
+        nlohmann::json bare = copyOf(*described, read.json);
+        for (const std::string &name : names)
+            bare.erase(name);
+        Reply reply;
+        const std::int64_t made = make(door, source.collection, bare, reply);
+        ASSERT_NE(made, 0) << kind.name() << " without its computed names" << through << ": " << reply.status << " "
+                           << reply.body.substr(0, 300);
+        const nlohmann::json computedFor = world.read(source.collection + "/" + std::to_string(made));
+        nlohmann::json asRead = read.json;
+        for (const std::string &name : names)
+            if (!carried(name) || !writeBackSame(computedFor.value(name, nlohmann::json()), asRead[name]))
+                asRead.erase(name);
+        const nlohmann::json copy = copyOf(*described, asRead);
+        const std::int64_t id = make(door, source.collection, copy, reply);
+        EXPECT_NE(id, 0) << kind.name() << " as read" << through << ": " << reply.status << " " << reply.message();
+        if (id) {
+            const nlohmann::json back = world.read(source.collection + "/" + std::to_string(id));
+            for (const std::string &name : names) {
+                if (!copy.contains(name))
+                    continue;
+                EXPECT_TRUE(writeBackSame(back.value(name, nlohmann::json()), copy[name]))
+                    << kind.name() << " \"" << name << "\"" << through << " reads "
+                    << back.value(name, nlohmann::json()).dump() << ", sent " << copy[name].dump();
+            }
+        }
+        // Each computed name changed: refused naming it (or the field it
+        // names) and nothing made, or (a name the kind takes as its input)
+        // read back as sent. (A new record's name sent as nothing, false or
+        // 0 included, is a name left to the service.)
+        for (const std::string &name : names) {
+            const nlohmann::json other = writeBackOther(read.json[name], described->computedField(name)->type);
+            if (!carried(name) || writeBackCopyLeftFor(kind, name) || other == false || other == 0)
+                continue;
+            nlohmann::json changed = copyOf(*described, asRead);
+            changed[name] = other;
+            const std::string what = kind.name() + " \"" + name + "\" as " + other.dump() + through;
+            const std::int64_t before = newest(source.collection);
+            const std::int64_t taken = make(door, source.collection, changed, reply);
+            if (taken) {
+                const nlohmann::json back = world.read(source.collection + "/" + std::to_string(taken));
+                EXPECT_TRUE(writeBackSame(back.value(name, nlohmann::json()), other))
+                    << what << " is answered " << reply.status << " and reads "
+                    << back.value(name, nlohmann::json()).dump();
+                continue;
+            }
+            // (A value its field's domain refuses, 400, names it too.)
+            EXPECT_TRUE(reply.status == 403 || reply.status == 400 || (door == WriteBackDoor::Import && reply.status == 422))
+                << what << ": " << reply.body.substr(0, 200);
+            const AliasSpec *alias = described->alias(name);
+            EXPECT_TRUE(reply.message().find("\"" + name + "\"") != std::string::npos
+                || (alias && reply.message().find("\"" + alias->field + "\"") != std::string::npos))
+                << what << ": " << reply.message();
+            EXPECT_EQ(newest(source.collection), before) << what << " is refused and made a record";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, WriteBackCopy, ::testing::ValuesIn(doorKinds()), doorKindTestName);
+
+// A stock order's page saves its head alone (its lines have routes of
+// their own), so the generated save above, which sends no date, passes it
+// by: as read it saves unchanged, and a name it computes over its vendor or
+// its lines, sent changed, is refused naming it and changes nothing.
+TEST(WriteBackCopy, AStockOrderAsReadSavesAndAChangedComputedNameIsRefused)
+{
+    WriteBackCopyWorld &world = WriteBackCopyWorld::get();
+    const std::string id = world.keyed("{stock-orders:invoiceNumber=MTP-4410}");
+    const std::string record = "stock-orders/" + id;
+    const nlohmann::json read = world.read(record);
+    const Reply saved = world.send(writeBackAdmin, "PUT", record, read.dump());
+    EXPECT_EQ(saved.status, 200) << saved.message();
+    for (const char *name : { "vendorName", "partNumbers", "total" }) {
+        nlohmann::json changed = world.read(record);
+        changed[name] = writeBackOther(changed[name], FieldType::Text);
+        const Reply refused = world.send(writeBackAdmin, "PUT", record, changed.dump());
+        EXPECT_EQ(refused.status, 403) << name << ": " << refused.message();
+        EXPECT_NE(refused.message().find(std::string("\"") + name + "\""), std::string::npos) << refused.message();
+        EXPECT_EQ(world.read(record).value(name, nlohmann::json()), read.value(name, nlohmann::json())) << name;
+    }
 }
 
 } // namespace

@@ -286,6 +286,17 @@ bool gateAnswered(const RecordKind &kind, const std::string &name, const nlohman
     return gateSame(as, given, stored.value(name, nlohmann::json()), codec);
 }
 
+// Whether the kind computes the read of a name it writes to a field only
+// the service writes (an alias whose read is computed: a truck's
+// "companyName" is its company's name, else the text an import gave).
+bool gateComputedAlias(const RecordKind &kind, const std::string &name)
+{
+    if (!kind.alias(name) || !kind.computedField(name))
+        return false;
+    const FieldSpec *field = gateFieldOf(kind, name);
+    return field && !field->writable && !field->sentBack;
+}
+
 // Whether the caller misses the field, or what the kind computes under the
 // name written (a name derived from a masked id).
 // A field guarded by its own read right, not by the kind's view right (a
@@ -432,7 +443,11 @@ void requireFieldWrites(const Caller &caller, const RecordKind &kind, const nloh
         if (unchanged)
             continue;
         if (!field->writable) {
-            if (setByRoad)
+            // A new record's computed name is no change when it is what the
+            // service computes for the record made: RecordStore::create
+            // leaves it out of the insert and checks it against the record
+            // after it (requireComputedWrites).
+            if (setByRoad || (creating && gateComputedAlias(kind, name)))
                 continue;
             throw HttpError::forbidden(
                 gateServiceAlone(kind, "The field \"" + name + "\" of " + kind.path, false));
@@ -542,7 +557,8 @@ void requireComputedWrites(const RecordKind &kind, const nlohmann::json &body, c
         return;
     for (const auto &[name, value] : body.items()) {
         const ComputedSpec *computed = kind.computedField(name);
-        if (!computed || kind.alias(name) || kind.field(name))
+        // (A stored record's alias is answeredNames()' and requireFieldWrites()'.)
+        if (!computed || kind.field(name) || (kind.alias(name) && (before.is_object() || !gateComputedAlias(kind, name))))
             continue;
         const FieldSpec as { .name = computed->name, .type = computed->type };
         // As the record was read before the write or reads after it (a name
@@ -553,6 +569,27 @@ void requireComputedWrites(const RecordKind &kind, const nlohmann::json &body, c
         if (!answered)
             throw HttpError::forbidden(gateServiceAlone(kind, "The field \"" + name + "\" of " + kind.path, false));
     }
+}
+
+bool isComputedAlias(const RecordKind &kind, const std::string &name)
+{
+    return gateComputedAlias(kind, name);
+}
+
+std::vector<std::string> computedAliases(
+    const RecordKind &kind, const nlohmann::json &body, const std::vector<std::string_view> &sets)
+{
+    std::vector<std::string> names;
+    if (!body.is_object())
+        return names;
+    for (const auto &item : body.items()) {
+        const FieldSpec *field = gateFieldOf(kind, item.key());
+        const bool setByRoad = std::any_of(sets.begin(), sets.end(),
+            [&](std::string_view set) { return gateFieldOf(kind, std::string(set)) == field; });
+        if (gateComputedAlias(kind, item.key()) && !setByRoad)
+            names.push_back(item.key());
+    }
+    return names;
 }
 
 bool namesComputed(const RecordKind &kind, const nlohmann::json &body)

@@ -60,7 +60,8 @@ bool takesBulk(const RecordKind &kind, std::string_view ownerKind);
 // - a field the kind does not declare writable that the body sets to
 //   another value than `stored` (for a new record, `stored` null: than its
 //   default or nothing) answers 403 "The field "x" of <kind> is written by
-//   the service alone.", an administrator's write too;
+//   the service alone.", an administrator's write too; a new record's
+//   name of computedAliases() is left to the check of the record made;
 // - a field the caller may not read (FieldSpec::readRight, or what the
 //   kind computes under its name), 403 "You have no right to change the
 //   field ..." whatever its value, save a new record's field left to nothing;
@@ -89,7 +90,8 @@ std::vector<std::string> answeredNames(const RecordKind &kind, const nlohmann::j
 // 403 "The field "x" of <kind> is written by the service alone." for a name
 // the kind computes (a driver's truck, a work order's total) sent with a
 // value that the record answered neither before the write (`before`, null
-// for a new record: nothing) nor after it (`after`).
+// for a new record: nothing) nor after it (`after`). For a new record the
+// names of computedAliases() too.
 void requireComputedWrites(const RecordKind &kind, const nlohmann::json &body, const nlohmann::json &before,
     const nlohmann::json &after, const ValueCodec *codec);
 // The names of the body that are records the kind's page reads beside its
@@ -99,6 +101,16 @@ void requireComputedWrites(const RecordKind &kind, const nlohmann::json &body, c
 // alone." for one that names other records.
 std::vector<std::string> sentBackEmbeds(const RecordKind &kind, const nlohmann::json &body,
     const nlohmann::json &stored);
+// The names of the body whose read the kind computes over a field only the
+// service writes (a driver's "payToOwnerName", a truck's "companyName"): a
+// new record's are no write, left out of the insert and checked against the
+// record made (requireComputedWrites), as a stored record's against it.
+// A name whose field the road sets itself (`sets`, WriteOptions::sets: an
+// import's driver name as its file gives it) is the road's write.
+std::vector<std::string> computedAliases(
+    const RecordKind &kind, const nlohmann::json &body, const std::vector<std::string_view> &sets = {});
+// Whether the name is one of computedAliases().
+bool isComputedAlias(const RecordKind &kind, const std::string &name);
 // Whether the body names a field the kind computes.
 bool namesComputed(const RecordKind &kind, const nlohmann::json &body);
 // Whether the kind declares any field writable (RecordKind::writable).

@@ -627,6 +627,14 @@ nlohmann::json ImportBulk::stored(
         }
         const AliasSpec *alias = kind.alias(key);
         const FieldSpec *field = kind.field(alias ? alias->field : key);
+        // A name the service computes over its own field (a record as read)
+        // goes to the store under its own name, which checks it against the
+        // record as the read answers it; the import's own reading of a name
+        // stays the field's.
+        const std::vector<std::string_view> itself = readsItself(kind);
+        const bool computed = gate::isComputedAlias(kind, key)
+            && std::find(itself.begin(), itself.end(), std::string_view(key)) == itself.end();
+        const std::string target = computed ? key : field ? field->name : key;
         if (!field || field->internal || key == "id") {
             // A provider's own figure is kept in its record of the purchase:
             // it too must read as its column says.
@@ -644,7 +652,7 @@ nlohmann::json ImportBulk::stored(
         if (cell.problem) {
             // The row then meets the plain write's check of the field, which
             // refuses the value with the field's own sentence.
-            out[field->name] = given;
+            out[target] = given;
             continue;
         }
         nlohmann::json coerced = cell.value;
@@ -654,7 +662,7 @@ nlohmann::json ImportBulk::stored(
         // An empty cell leaves a field with a default to its default.
         if (coerced.is_null() && (field->required || !field->defaultValue.is_null()))
             continue;
-        out[field->name] = coerced;
+        out[target] = coerced;
     }
     if (kind.path == "fuel-card-transactions" && !options.provider.empty())
         out["provider"] = options.provider;

@@ -464,13 +464,30 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &b
     return create(scope, body, context, WriteOptions { author, {} });
 }
 
-std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &given,
+std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &sent,
     const ListContext &context, const WriteOptions &options)
 {
     auto guard = m_db.lock();
     const ChangeAuthor *author = options.author;
     nlohmann::json nothing;
-    checkFields(scope, 0, given, context, options, nothing);
+    checkFields(scope, 0, sent, context, options, nothing);
+    // A name whose read the service computes over its own field (a copy of a
+    // record as read) writes nothing: it is checked against the record made.
+    // What the page reads beside the record, naming what the body's keys
+    // give, is no write either.
+    std::vector<std::string> unwritten;
+    if (author) {
+        unwritten = gate::computedAliases(*scope.kind, sent, options.sets);
+        for (std::string &name : gate::sentBackEmbeds(*scope.kind, sent, nullptr))
+            unwritten.push_back(std::move(name));
+    }
+    nlohmann::json unaliased;
+    if (!unwritten.empty()) {
+        unaliased = sent;
+        for (const std::string &name : unwritten)
+            unaliased.erase(name);
+    }
+    const nlohmann::json &given = unwritten.empty() ? sent : unaliased;
     // A user's values are of the types their fields read before a rule reads them.
     if (author)
         fielddomain::checkTypes(*scope.kind, given, &context.codec);
@@ -495,7 +512,7 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &g
         // A user's new record that meets a stored one changes it: the edit right's.
         if (author)
             gate::requireWrite(Caller::current(), *scope.kind, scope.ownerKind, gate::Action::Edit);
-        update(scope, *existing, given, context, options);
+        update(scope, *existing, sent, context, options);
         return *existing;
     }
     // A record the company holds once is made by the service on first use;
@@ -540,9 +557,9 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &g
         write->id = id;
         rules->stored(*write);
     }
-    if (author && gate::namesComputed(*scope.kind, given))
+    if (author && (!unwritten.empty() || gate::namesComputed(*scope.kind, sent)))
         gate::requireComputedWrites(
-            *scope.kind, given, nullptr, read(scope, id, context).value_or(nlohmann::json()), &context.codec);
+            *scope.kind, sent, nullptr, read(scope, id, context).value_or(nlohmann::json()), &context.codec);
     return id;
 }
 

@@ -2,6 +2,7 @@
 
 #include "api/Api.h"
 #include "auth/AccountStore.h"
+#include "gate/Gate.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "orders/OrderJson.h"
@@ -188,6 +189,11 @@ void StockOrderRoutes::registerOn(Api &api)
                     line["stockOrderId"] = id;
                     m_store.create(scope(session, "stock-order-parts"), line, context, &writer);
                 }
+                // What the new order computes (its vendor's name, its total
+                // over its lines) goes as it reads with its lines, or as nothing.
+                const ListScope orders = scope(session, "stock-orders");
+                gate::requireComputedWrites(*orders.kind, body.json(), nullptr,
+                    m_store.read(orders, id, context).value_or(nlohmann::json()), &context.codec);
             });
             nlohmann::json record = *m_store.read(scope(session, "stock-orders"), id, context);
             record["parts"] = lines(session, id);
@@ -196,17 +202,21 @@ void StockOrderRoutes::registerOn(Api &api)
     api.put("stock-orders/(\\d+)", recordBody,
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-            order(session, id, stockOrderEditRight);
+            const nlohmann::json stored = order(session, id, stockOrderEditRight);
             const BodyReading body = bodyOf(req);
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
                 // The form keeps the warehouse: it is no field of the page's.
-                m_store.update(scope(session, "stock-orders"), id,
+                const ListScope orders = scope(session, "stock-orders");
+                m_store.update(orders, id,
                     { { "date", body.value("date", nlohmann::json()) },
                         { "invoiceNumber", body.value("invoiceNumber", nlohmann::json()) },
                         { "vendorId", body.value("vendorId", nlohmann::json()) } },
                     context, &writer);
+                // What the order computes goes back as it was read, or as it reads now.
+                gate::requireComputedWrites(*orders.kind, body.json(), stored,
+                    m_store.read(orders, id, context).value_or(nlohmann::json()), &context.codec);
             });
             sendJson(res, 200, *m_store.read(scope(session, "stock-orders"), id, context));
         });
