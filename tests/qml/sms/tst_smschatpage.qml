@@ -3,6 +3,7 @@ import QtTest
 import ferrow.components
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The "Messages" window as a dispatcher works it: the drivers (Maria Lopez
 // at +17735550142 with two unread texts; a driver without a phone is not one) and
@@ -125,6 +126,9 @@ TestCase {
         }
         compare(model.rowCount(), 45);
         compare(model.data(model.index(44, 0), 260), "Quinn text 1");
+        // The last arrival at the top may still be asking: count once every
+        // ask has been answered.
+        Settle.idle(testCase, "the older pages");
         const older = oldestAsked();
         verify(older >= 2, "one ask per page");
         // Scrolling that stops short of the top asks for no older page;
