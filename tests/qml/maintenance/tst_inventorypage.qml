@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The inventory item page, opened from the Inventory tabs of Maria Lopez's
 // driver page and truck 101's truck page: what it asks for, what its fields
@@ -117,8 +118,10 @@ MaintenanceTestCase {
         compare(post.body.name, name);
         compare(post.body.quantity, 3);
         compare(String(post.body[data.key]), ownerId);
-        // The demo item opens with its fields through Edit.
-        tryVerify(() => owner.tab.table.count > 0, 10000);
+        // The demo item opens with its fields through Edit, picked once the
+        // list has reloaded after the save (a reload after the pick takes
+        // the selection with it, and Edit stays disabled).
+        Settle.until(testCase, () => owner.tab.table.count > 0, "the inventory after the save");
         let row = -1;
         const listed = [];
         const rows = owner.tab.table.model;
