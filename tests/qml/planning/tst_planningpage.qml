@@ -3,6 +3,7 @@ import QtTest
 import ferrow.models
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 import "../common/TableScroll.js" as TableScroll
 
 // The planning window over the local service, opened as the main menu
@@ -1299,10 +1300,10 @@ TestCase {
     // A day column opens the truck's order of that day.
     function test_9_dayColumnOpensTheDaysOrder() {
         const model = page.controller.trucksModel;
+        // The trucks list the former test reloaded, once it has answered.
+        Settle.until(testCase, () => rowOf(model, shared.barTruck) >= 0 && truckColumn(4) >= 0, "the bar truck's row");
         const row = rowOf(model, shared.barTruck);
-        verify(row >= 0);
         const column = truckColumn(4);
-        verify(column >= 0);
         page.trucksTable.cellDoubleClicked(row, column);
         tryVerify(windowTitled("Order - " + shared.barOrder), 10000, "Monday's order opens");
     }
