@@ -9,6 +9,7 @@
 #include "tokens/TokenPair.h"
 #include "trailers/FleetRights.h"
 #include "util/Crypto.h"
+#include "util/Encoding.h"
 
 #include <httplib.h>
 
@@ -45,33 +46,6 @@ document.querySelector('.login-btn').addEventListener('click', function () {
 </script>
 </body></html>
 )";
-
-std::string eldPortalEscapeHtml(const std::string &text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
 
 // A unit number as one segment of a portal address: every byte but the
 // unreserved ones percent-encoded, so that it names nothing but the truck.
@@ -234,7 +208,7 @@ void EldPortalRoutes::portalPage(const httplib::Request &req, httplib::Response 
     const auto cell = [](const nlohmann::json &truck, const char *key) {
         const auto it = truck.find(key);
         return "<td>"
-            + (it != truck.end() && it->is_string() ? eldPortalEscapeHtml(it->get<std::string>())
+            + (it != truck.end() && it->is_string() ? encoding::html(it->get<std::string>())
                                                     : std::string())
             + "</td>";
     };
@@ -246,11 +220,11 @@ void EldPortalRoutes::portalPage(const httplib::Request &req, httplib::Response 
         if (!unit.empty() && number != unit)
             continue;
         rows += "<tr><td><a href=\"" + std::string(portalPath) + "/client/trucks/"
-            + eldPortalEscapeHtml(number) + "\">" + eldPortalEscapeHtml(number) + "</a></td>"
+            + encoding::html(number) + "\">" + encoding::html(number) + "</a></td>"
             + cell(truck, "driverName") + cell(truck, "locationFullAddress") + cell(truck, "locationDate")
             + "</tr>";
     }
-    const std::string title = unit.empty() ? "Trucks" : "Truck " + eldPortalEscapeHtml(unit);
+    const std::string title = unit.empty() ? "Trucks" : "Truck " + encoding::html(unit);
     const std::string body = rows.empty()
         ? std::string("<p id=\"empty\">")
             + (unit.empty() ? "No trucks report to this account." : "No report from this truck yet.") + "</p>"

@@ -52,35 +52,11 @@ BodyReading providerAccountBodyObject(const httplib::Request &req)
     return value;
 }
 
-std::string providerAccountEscapeHtml(const std::string &text)
-{
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 void sendPage(httplib::Response &res, int status, const std::string &title, const std::string &body)
 {
     res.status = status;
     res.set_content("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>"
-            + providerAccountEscapeHtml(title) + "</title></head><body>" + body + "</body></html>",
+            + encoding::html(title) + "</title></head><body>" + body + "</body></html>",
         "text/html");
 }
 
@@ -271,8 +247,8 @@ void ProviderAccountRoutes::registerOn(httplib::Server &server)
             return sendPage(res, 400, "Sign-in", "<h1>This sign-in link is no longer valid.</h1>");
         const std::string title = providerTitle(word);
         sendPage(res, 200, title + " - Sign in",
-            "<h1 id=\"title\">" + providerAccountEscapeHtml(title) + "</h1><p>Ferrow One asks to reach your "
-                + providerAccountEscapeHtml(title) + " account.</p><p><a id=\"allow\" href=\"/" + word
+            "<h1 id=\"title\">" + encoding::html(title) + "</h1><p>Ferrow One asks to reach your "
+                + encoding::html(title) + " account.</p><p><a id=\"allow\" href=\"/" + word
                 + "/callback?state=" + state
                 + "\">Allow</a> <a id=\"deny\" href=\"/integrations?connected=0\">Deny</a></p>");
     });

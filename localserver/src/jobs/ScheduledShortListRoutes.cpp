@@ -8,6 +8,7 @@
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
 #include "tokens/TokenPair.h"
+#include "util/Encoding.h"
 
 #include <httplib.h>
 
@@ -56,30 +57,6 @@ std::string scheduledShortListTextOf(const nlohmann::json &record, const char *m
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::string escaped(const std::string &text)
-{
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 std::string ScheduledShortListRoutes::message(const nlohmann::json &job)
@@ -97,12 +74,12 @@ std::string ScheduledShortListRoutes::message(const nlohmann::json &job)
         html += ":";
         for (const auto &id : ids) {
             const std::string text = id.is_string() ? id.get<std::string>() : id.dump();
-            html += " <a href=\"/" + items + "/" + escaped(text) + "\">#" + escaped(text) + "</a>";
+            html += " <a href=\"/" + items + "/" + encoding::html(text) + "\">#" + encoding::html(text) + "</a>";
         }
     }
     const std::string result = scheduledShortListTextOf(job, "resultMessage");
     if (!result.empty())
-        html += "<br>" + escaped(result);
+        html += "<br>" + encoding::html(result);
     return html;
 }
 
