@@ -4,6 +4,7 @@ import QtTest
 import ferrow.testing
 import ferrow.utils
 import qml
+import "../common/Settle.js" as Settle
 
 // Every demo record of every kind with a page opens in that page unchanged
 // (Apply off, closing asks nothing) once the page has everything it fills
@@ -149,7 +150,9 @@ TestCase {
             if (!page || !page.editModel)
                 return "no page";
             const loaded = () => page.item !== null && !page.editModel.loading && page.d.itemId === String(record.id);
-            if (!tryVerifyQuietly(loaded, 15000)) {
+            // A refusal ends the wait as soon as the service has answered it.
+            const refused = () => !page.editModel.loading && page.editModel.errorText() !== "";
+            if (!tryVerifyQuietly(() => loaded() || refused(), Settle.limitMs) || !loaded()) {
                 const error = page.editModel.errorText();
                 // The service's gate refuses a record its user may not read
                 // with the sentences of its rules.
@@ -162,9 +165,9 @@ TestCase {
             // What the page enables only once its own look-ups answer: it is
             // judged as the user then sees it.
             const ready = settled[window];
-            if (ready && !page.readOnly && !tryVerifyQuietly(() => ready(page.item), 15000))
+            if (ready && !page.readOnly && !tryVerifyQuietly(() => ready(page.item), Settle.limitMs))
                 return "does not settle";
-            if (!tryVerifyQuietly(() => WalkFixture.fillsInFlight() === 0, 15000))
+            if (!tryVerifyQuietly(() => WalkFixture.fillsInFlight() === 0, Settle.limitMs))
                 return "its look-ups do not answer";
             const change = changed(page);
             if (change !== "")
@@ -179,7 +182,7 @@ TestCase {
                 page.d.resetHighlightMandatory(page.item);
                 return page.highlightMandatoryFields(page.item);
             };
-            if (tryVerifyQuietly(passes, 10000))
+            if (tryVerifyQuietly(passes, Settle.limitMs))
                 return "";
             return "refused by the page: " + marked(page.item).join(", ");
         } finally {
