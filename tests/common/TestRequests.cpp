@@ -2,6 +2,7 @@
 
 #include "tools/analytics/GoogleAnalyticsTracker.h"
 #include "tools/http/HttpOrigin.h"
+#include "tools/http/HttpRequest.h"
 
 TestRequests::TestRequests(QObject *parent)
     : QObject(parent)
@@ -28,6 +29,11 @@ int TestRequests::inFlight() const
 int TestRequests::analyticsPosts() const
 {
     return GoogleAnalyticsTracker::postsUnderWay();
+}
+
+QStringList TestRequests::sendsInFlight() const
+{
+    return HttpRequest::sendsInFlight();
 }
 
 TestRequests *TestRequests::instance()

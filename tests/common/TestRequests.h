@@ -26,6 +26,9 @@ public:
     // Analytics events posted and not answered yet (none while no analytics
     // host is set).
     Q_INVOKABLE int analyticsPosts() const;
+    // What is in flight now, each send by its verb, path and age: what a
+    // wait that gives up names.
+    Q_INVOKABLE QStringList sendsInFlight() const;
 
     // The one object of the program, registered once on every engine.
     static TestRequests *instance();

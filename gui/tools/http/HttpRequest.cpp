@@ -22,9 +22,12 @@
 #include <QNetworkReply>
 #include <QOperatingSystemVersion>
 #include <QPointer>
+#include <QSet>
 #include <QSysInfo>
 #include <QTimer>
 #include <QtConcurrent>
+
+#include <algorithm>
 
 using httprequest::manager;
 using httprequest::serviceBasePath;
@@ -93,12 +96,40 @@ void HttpRequest::beginSend()
 
 // One send at a time: a send that follows one not yet answered takes its
 // place in the count.
+namespace {
+QSet<const HttpRequest *> &httpRequestsCounted()
+{
+    static QSet<const HttpRequest *> counted;
+    return counted;
+}
+
+QString httpRequestVerb(const QNetworkReply *reply)
+{
+    switch (reply->operation()) {
+    case QNetworkAccessManager::HeadOperation:
+        return QStringLiteral("HEAD");
+    case QNetworkAccessManager::GetOperation:
+        return QStringLiteral("GET");
+    case QNetworkAccessManager::PutOperation:
+        return QStringLiteral("PUT");
+    case QNetworkAccessManager::PostOperation:
+        return QStringLiteral("POST");
+    case QNetworkAccessManager::DeleteOperation:
+        return QStringLiteral("DELETE");
+    default:
+        return QString::fromLatin1(reply->request().attribute(QNetworkRequest::CustomVerbAttribute).toByteArray());
+    }
+}
+} // namespace
+
 void HttpRequest::countOrigin(quintptr origin)
 {
     uncountOrigin();
     sendOrigin = origin;
     HttpOrigin::addInFlight(origin, 1);
     originCounted = true;
+    countedSince = std::chrono::steady_clock::now();
+    httpRequestsCounted().insert(this);
 }
 
 void HttpRequest::uncountOrigin()
@@ -106,7 +137,32 @@ void HttpRequest::uncountOrigin()
     if (!originCounted)
         return;
     originCounted = false;
+    httpRequestsCounted().remove(this);
     HttpOrigin::addInFlight(sendOrigin, -1);
+}
+
+QStringList HttpRequest::sendsInFlight()
+{
+    QList<const HttpRequest *> counted(httpRequestsCounted().cbegin(), httpRequestsCounted().cend());
+    std::sort(counted.begin(), counted.end(),
+        [](const HttpRequest *a, const HttpRequest *b) { return a->countedSince < b->countedSince; });
+    const auto now = std::chrono::steady_clock::now();
+    QStringList sends;
+    for (const HttpRequest *request : counted) {
+        const QString what = request->reply
+            ? httpRequestVerb(request->reply) + QLatin1Char(' ') + request->reply->url().path()
+            : request->path;
+        QString state;
+        if (request->waitingForRefresh)
+            state = QStringLiteral(", waiting for a new token");
+        else if (!request->reply)
+            state = QStringLiteral(", not sent (a retry or a job's next step)");
+        else if (request->reply->isFinished())
+            state = QStringLiteral(", answered, not yet handled");
+        const auto age = std::chrono::duration_cast<std::chrono::seconds>(now - request->countedSince).count();
+        sends.append(QStringLiteral("%1, %2 s%3").arg(what).arg(age).arg(state));
+    }
+    return sends;
 }
 
 void HttpRequest::head(const QString &path)

@@ -83,6 +83,10 @@ public:
     void setUrlQueryItems(const QList<std::pair<QString, QString>> &items);
     // A query value with every byte but letters, digits and "-._~" as %XX.
     static QString percentEncoded(const QString &value);
+    // The sends counted in flight now, each as its verb, path and age
+    // ("GET orders/12/history, 41 s"), the oldest first: what a wait on
+    // them names when it gives up.
+    static QStringList sendsInFlight();
     QUrl initUrl(const QString &path) const;
     static bool isServiceUrl(const QUrl &url);
     // Where a redirect from `from` leads; invalid for a step down from https.
@@ -166,6 +170,7 @@ protected:
     // while its answer is delivered; whether that send is counted in flight.
     quintptr sendOrigin = 0;
     bool originCounted = false;
+    std::chrono::steady_clock::time_point countedSince;
     void countOrigin(quintptr origin);
     void uncountOrigin();
     std::chrono::milliseconds tooManyRequestsDelay { tooManyRequestsFirstDelayMs };

@@ -28,6 +28,30 @@ function quiet(test) {
     return requests.idle && requests.idleTimes() === times && requests.analyticsPosts() === 0;
 }
 
+// Until `condition()` holds, up to the limit; a wait that gives up names
+// what was still in flight then (a page that never settles says which
+// answer it waited for).
+function holds(test, condition, message) {
+    const end = Date.now() + limitMs;
+    while (!condition()) {
+        if (Date.now() > end) {
+            test.verify(condition(), message + pending());
+            return;
+        }
+        test.wait(50);
+    }
+}
+
+// What was still in flight, for a failure's message.
+function pending() {
+    const sends = Testing.TestRequests.sendsInFlight();
+    const posts = Testing.TestRequests.analyticsPosts();
+    const parts = sends.slice();
+    if (posts !== 0)
+        parts.push(posts + " analytics event(s)");
+    return parts.length === 0 ? " (nothing in flight)" : " (in flight: " + parts.join("; ") + ")";
+}
+
 // Whether `item` shows as a user sees it: on the screen, enabled and laid out.
 function shows(item) {
     return item !== null && item !== undefined && item.visible === true && item.enabled === true && item.width > 0 && item.height > 0;
@@ -35,7 +59,7 @@ function shows(item) {
 
 // Until every request in flight has answered.
 function idle(test, name) {
-    test.tryVerify(() => quiet(test), limitMs, (name || "the page") + ": its requests answered");
+    holds(test, () => quiet(test), (name || "the page") + ": its requests answered");
 }
 
 // Until `item` shows (whatever is in flight elsewhere).
@@ -45,13 +69,13 @@ function shown(test, item, name) {
 
 // Until the requests have answered and `item` shows, both at once.
 function settled(test, item, name) {
-    test.tryVerify(() => shows(item) && quiet(test), limitMs, (name || String(item)) + " shown on a settled page");
+    holds(test, () => shows(item) && quiet(test), (name || String(item)) + " shown on a settled page");
 }
 
 // Until `condition()` holds on a settled page: a value read once the
 // answers it waits on have been handled.
 function until(test, condition, name) {
-    test.tryVerify(() => quiet(test) && condition(), limitMs, name || "the page settled");
+    holds(test, () => quiet(test) && condition(), name || "the page settled");
 }
 
 // Whether `item` takes or stops a press, or draws over what lies under it:

@@ -160,7 +160,7 @@ TestCase {
                     "Only an administrator may change the company's settings."];
                 if (rightsMayRefuse && refusals.some(refusal => error.startsWith(refusal)))
                     return "";
-                return "does not open: " + error;
+                return "does not open: " + (error !== "" ? error : "no answer" + Settle.pending());
             }
             // What the page enables only once its own look-ups answer: it is
             // judged as the user then sees it.
