@@ -94,6 +94,22 @@ TEST(BodyReadingAccess, AnUndeclaredMemberIsAFaultOfEveryAccessor)
     }
 }
 
+// Of the shapes of one path told apart by a member, a reading tells which
+// read the body: the one that declares the member.
+TEST(BodyReadingAccess, AReadingTellsWhichOfAPathsShapesReadIt)
+{
+    const BodyShape carriers = BodyShape::of({ required("carrierId", id("carriers")) }).when("carrierId");
+    const BodyReading carrier = BodyReading::read("POST settlements", carriers, { { "carrierId", 4 } });
+    EXPECT_TRUE(carrier.declares("carrierId"));
+    EXPECT_FALSE(carrier.declares("driverId"));
+    EXPECT_THROW((void)carrier.contains("driverId"), BodyReadingUndeclared);
+    // A list's own members are none; a free reading declares every member.
+    const BodyReading rows = BodyReading::read(
+        "POST orders/bulk", BodyShape::listOf({ required("id", id("orders")) }, 10), nlohmann::json::array());
+    EXPECT_FALSE(rows.declares("id"));
+    EXPECT_TRUE(BodyReading::free(nlohmann::json::object()).declares("driverId"));
+}
+
 TEST(BodyReadingAccess, ShapesThatTakeNoMembersOrAnyMembers)
 {
     // A body of no members: any member read is a fault.

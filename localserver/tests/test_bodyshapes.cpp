@@ -1,7 +1,8 @@
 // The bodies the routes declare (shapes/BodyShape.h), swept from the route
-// table: every declared member of every route that takes a body, with the
-// catalogue of values no page sends, as a user who holds the route's right;
-// each is refused with a sentence naming the member before the handler runs.
+// table: every declared member of every route that takes a body, and every
+// member within its objects and lists, with the catalogue of values no page
+// sends, as a user who holds the route's right; each is refused with a
+// sentence naming the member ("origin.location.lat") before the handler runs.
 #include "DemoWorld.h"
 #include "DomainCatalogue.h"
 
@@ -202,6 +203,8 @@ nlohmann::json goodOf(
         item.type = T::Object;
         return nlohmann::json::array({ goodOf(kinds, item, idOf, every) });
     }
+    case T::List:
+        return nlohmann::json::array({ goodOf(kinds, d.item.front(), idOf, every) });
     case T::Any:
         // Any value its shape takes: a list where null is no value of it.
         return d.nullable ? nlohmann::json() : nlohmann::json::array();
@@ -209,21 +212,62 @@ nlohmann::json goodOf(
     return nullptr;
 }
 
+// A value outside a member's domain, and where within the member its
+// refusal names it: "" the member itself, ".location.lat", "[0].lat".
+struct BodyCase
+{
+    const char *group;
+    nlohmann::json value;
+    std::string within;
+};
+
+std::vector<BodyCase> badOf(const KindRegistry &kinds, const BodyDomain &d);
+
+// The bad values of each member inside an object (or a list of them,
+// `list`), each in an object of its required members, and each required
+// member left out.
+void badWithin(const KindRegistry &kinds, const BodyDomain &d, bool list, std::vector<BodyCase> &cases)
+{
+    BodyDomain object = d;
+    object.type = BodyDomain::Type::Object;
+    const nlohmann::json base = goodOf(kinds, object);
+    const std::string at = list ? "[0]." : ".";
+    const auto wrap = [list](nlohmann::json v) { return list ? nlohmann::json::array({ std::move(v) }) : v; };
+    for (const BodyMember &m : d.members) {
+        if (m.required) {
+            nlohmann::json missing = base;
+            missing.erase(m.name);
+            cases.push_back({ "a required member left out inside", wrap(std::move(missing)), at + m.name });
+        }
+        for (BodyCase &inner : badOf(kinds, m.domain)) {
+            nlohmann::json value = base;
+            value[m.name] = std::move(inner.value);
+            cases.push_back({ inner.group, wrap(std::move(value)), at + m.name + inner.within });
+        }
+    }
+}
+
 // The catalogue of bad values by the member's domain: the kinds' own
-// catalogue for a field's member, else its domain's edges and wrong types.
-std::vector<DomainCase> badOf(const KindRegistry &kinds, const BodyDomain &d)
+// catalogue for a field's member, else its domain's edges and wrong types,
+// and those of every member within it.
+std::vector<BodyCase> badOf(const KindRegistry &kinds, const BodyDomain &d)
 {
     using T = BodyDomain::Type;
-    std::vector<DomainCase> cases;
-    const auto add = [&](const char *group, nlohmann::json value) { cases.push_back({ group, std::move(value) }); };
+    std::vector<BodyCase> cases;
+    const auto add = [&](const char *group, nlohmann::json value, std::string within = {}) {
+        cases.push_back({ group, std::move(value), std::move(within) });
+    };
     const auto notOne = [&] {
         add("a list or an object where one value goes", nlohmann::json::array({ 1 }));
         add("a list or an object where one value goes", { { "a", 1 } });
     };
     switch (d.type) {
     case T::Field:
-        if (const FieldSpec *field = fieldOf(kinds, d.field))
-            return domainCatalogue(*field);
+        if (const FieldSpec *field = fieldOf(kinds, d.field)) {
+            for (DomainCase &bad : domainCatalogue(*field))
+                add(bad.group, std::move(bad.value));
+            return cases;
+        }
         ADD_FAILURE() << "a body names the field " << d.field << ", which no kind holds";
         return cases;
     case T::Whole:
@@ -291,12 +335,24 @@ std::vector<DomainCase> badOf(const KindRegistry &kinds, const BodyDomain &d)
     case T::Object:
         add("one value where an object goes", "garbage");
         add("one value where an object goes", nlohmann::json::array({ 1 }));
-        add("an undeclared member inside", { { "sweepUndeclared", 1 } });
+        add("an undeclared member inside", { { "sweepUndeclared", 1 } }, ".sweepUndeclared");
+        badWithin(kinds, d, false, cases);
         break;
     case T::ObjectList:
         add("one value where a list goes", "garbage");
         add("one value where a list goes", 5);
-        add("an undeclared member inside", nlohmann::json::array({ { { "sweepUndeclared", 1 } } }));
+        add("an undeclared member inside", nlohmann::json::array({ { { "sweepUndeclared", 1 } } }),
+            "[0].sweepUndeclared");
+        badWithin(kinds, d, true, cases);
+        break;
+    case T::List:
+        add("one value where a list goes", "garbage");
+        add("one value where a list goes", 5);
+        if (d.most)
+            add("a list past its bound",
+                nlohmann::json(std::vector<nlohmann::json>(d.most + 1, goodOf(kinds, d.item.front()))));
+        for (BodyCase &inner : badOf(kinds, d.item.front()))
+            add(inner.group, nlohmann::json::array({ std::move(inner.value) }), "[0]" + inner.within);
         break;
     case T::Any:
         if (d.most && d.most < 1500000)
@@ -308,8 +364,8 @@ std::vector<DomainCase> badOf(const KindRegistry &kinds, const BodyDomain &d)
     // Read whole: what holds a valid date and is none after it, a date no
     // calendar holds; a flag where a text or an address goes.
     if (d.type == T::Date || d.type == T::DateTime)
-        for (const DomainCase &whole : wholeDomainCatalogue(d.type == T::DateTime))
-            cases.push_back(whole);
+        for (DomainCase &whole : wholeDomainCatalogue(d.type == T::DateTime))
+            add(whole.group, std::move(whole.value));
     if (d.type == T::Date)
         add("a date-time where a date goes", "2027-01-04T10:00:00Z");
     if (d.type == T::Text) {
@@ -378,18 +434,19 @@ TEST(BodyShapes, EveryDeclaredMemberRefusesTheCatalogueBeforeItsHandler)
                 EXPECT_TRUE(names(reply.message(), body, member.name))
                     << at << " without " << member.name << ": " << reply.message();
             }
-            for (const DomainCase &bad : badOf(kinds, member.domain)) {
+            for (const BodyCase &bad : badOf(kinds, member.domain)) {
                 nlohmann::json sending = baseOf(kinds, body);
                 slotOf(sending, body)[member.name] = bad.value;
                 const std::string shown = bad.value.dump().substr(0, 60);
+                const std::string named = member.name + bad.within;
                 const Reply reply = world.send(route.as, route.method, route.path, sending.dump());
                 ++sent;
                 EXPECT_TRUE(reply.status == 400 || reply.status == 413)
-                    << at << " " << member.name << " = " << shown << " (" << bad.group << "): " << reply.status
-                    << " " << reply.body.substr(0, 300);
-                EXPECT_TRUE(names(reply.message(), body, member.name))
-                    << at << " " << member.name << " = " << shown << " (" << bad.group
-                    << ") is refused without naming it: " << reply.message();
+                    << at << " " << named << ": " << member.name << " = " << shown << " (" << bad.group
+                    << "): " << reply.status << " " << reply.body.substr(0, 300);
+                EXPECT_TRUE(names(reply.message(), body, named))
+                    << at << " " << member.name << " = " << shown << " (" << bad.group << ") is refused without naming "
+                    << named << ": " << reply.message();
             }
         }
     }
@@ -463,6 +520,15 @@ void readingsOf(const KindRegistry &kinds, const BodyDomain &d, const BodyIdOf &
     case T::ObjectList:
         if (good.is_array() && !good.empty())
             inner(good[0], [](nlohmann::json v) { return nlohmann::json::array({ std::move(v) }); });
+        break;
+    case T::List:
+        if (good.is_array() && !good.empty()) {
+            std::vector<BodyReading> items;
+            readingsOf(kinds, d.item.front(), idOf, good[0], items);
+            for (BodyReading &c : items)
+                out.push_back({ c.group, nlohmann::json::array({ std::move(c.sent) }),
+                    nlohmann::json::array({ std::move(c.plain) }) });
+        }
         break;
     default:
         break;

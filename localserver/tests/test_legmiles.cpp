@@ -177,6 +177,9 @@ TEST(LegMiles, ARouteHoldsOnlyTheKeysOfAMapRouteEachInItsDomain)
         { "legs", { { { "distance", -3 } } } },
         { "calculatedBy", "hack" },
         { "startWaypointId", "x" },
+        { "startWaypointId", 1e308 },
+        { "tollDistance", "12.5" },
+        { "tollCost", "3" },
         { "unknownKey", 1 },
     };
     for (const Road &road : roads)

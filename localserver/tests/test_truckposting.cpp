@@ -100,6 +100,30 @@ TEST_F(TruckPosting, RefusalsAndBadRequests)
     EXPECT_EQ(get("trucks/" + std::to_string(t101)).json.value("postingData", nlohmann::json()).size(), 0u);
 }
 
+// A destination area's states are texts: any other value is refused naming
+// it, and the truck keeps no posting.
+TEST_F(TruckPosting, AnAreasStatesAreTextsOrNothingIsPosted)
+{
+    const std::int64_t t101 = truck("101");
+    const nlohmann::json bads[] = { nlohmann::json::array({ 5 }), nlohmann::json::array({ "TX", nullptr }),
+        nlohmann::json::array({ { { "state", "TX" } } }), "TX", nlohmann::json(std::vector<std::string>(101, "TX")) };
+    for (const nlohmann::json &states : bads) {
+        nlohmann::json sent = body(t101);
+        sent["destination"] = { { "type", "Area" }, { "areaInfo", { { "states", states } } } };
+        const Reply reply = client().post("load-boards/truck/post", sent, TestClient::bearer(admin));
+        EXPECT_TRUE(reply.status == 400 || reply.status == 413) << states.dump().substr(0, 40) << ": " << reply.body;
+        EXPECT_NE(reply.message().find("destination.areaInfo.states"), std::string::npos)
+            << states.dump().substr(0, 40) << ": " << reply.message();
+    }
+    EXPECT_EQ(get("trucks/" + std::to_string(t101)).json.value("postingData", nlohmann::json()).size(), 0u);
+    nlohmann::json sent = body(t101);
+    sent["destination"] = { { "type", "Area" }, { "areaInfo", { { "states", { "TX", "OK" } } } } };
+    const Reply posted = client().post("load-boards/truck/post", sent, TestClient::bearer(admin));
+    ASSERT_EQ(posted.status, 200) << posted.body;
+    EXPECT_EQ(get("trucks/" + std::to_string(t101)).json["postingData"][0]["destination"]["areaInfo"]["states"],
+        nlohmann::json({ "TX", "OK" }));
+}
+
 TEST_F(TruckPosting, PostGetUpdateRefreshDelete)
 {
     const std::int64_t t101 = truck("101");

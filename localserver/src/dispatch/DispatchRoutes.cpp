@@ -509,8 +509,19 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
     // company and routes of the three phases, each member in its field's
     // domain.
     const BodyReading body = BodyReading::of(req);
-    const nlohmann::json &sent = body["stops"].json();
-    const nlohmann::json routes = body.value("routes", nlohmann::json::array());
+    // Each stop as read: the members of its shape the dispatch takes.
+    std::vector<nlohmann::json> sent;
+    for (const BodyReading &stop : body["stops"].items()) {
+        nlohmann::json entry = stop.picked({ "id", "dateFrom", "dateTo", "grossPay", "dropTrailer",
+            "newTrailerId", "sendLocationUpdate", "lateReason", "additionalDetails", "locationStartId",
+            "startPointDate", "locationEndId", "emptyMoveToDate" });
+        nlohmann::json drops = nlohmann::json::array();
+        for (const BodyReading &drop : stop["ltlStopSplitDropData"].items())
+            drops.push_back(drop.picked({ "ltlOrderId", "dropPayUnit" }));
+        entry["ltlStopSplitDropData"] = std::move(drops);
+        sent.push_back(std::move(entry));
+    }
+    const std::vector<BodyReading> routes = body["routes"].items();
     if (sent.empty())
         throw HttpError::badRequest("\"stops\" must list the stops to dispatch.");
 
@@ -608,7 +619,7 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
             sequence.push_back(dispatchKeyOf(movement, "id"));
         std::int64_t created[3] = { 0, 0, 0 };
         for (const auto &route : routes) {
-            const std::int64_t phase = route["routeId"].get<std::int64_t>();
+            const std::int64_t phase = route.value("routeId", std::int64_t(0));
             if (slots.legs && phase == 1) {
                 // An order whose load runs in several legs keeps them: each
                 // has its own truck, route and miles.
@@ -620,13 +631,8 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                     }
                 continue;
             }
-            nlohmann::json movement = { { "status", phases[phase] }, { "locked", true },
-                { "tollDistance", dispatchNumberOf(route, "tollDistance") },
-                { "tollCost", dispatchNumberOf(route, "tollCost") },
-                { "waypoints", route.value("coordinates", nlohmann::json::array()) },
-                { "pointsDistance", route.value("pointsDistance", nlohmann::json::array()) },
-                { "legs", route.value("legs", nlohmann::json::array()) },
-                { "calculatedBy", route.value("calculatedBy", nlohmann::json()) } };
+            nlohmann::json movement = MeasuredMiles::routeFields(route);
+            movement.update({ { "status", phases[phase] }, { "locked", true } });
             // The order's assets drive it; a movement keeps its own where the
             // order names none.
             for (const char *asset : { "truckId", "trailerId", "driverId", "coDriverId", "carrierId" })

@@ -41,8 +41,14 @@ BodyDomain dispatchShapesRouteList(BodyDomain routeId, std::size_t most)
             optional("startWaypointId", leg("startWaypointId")), optional("legs", legs),
             optional("calculatedBy", oneOf({ "trimble" }).orNull()) },
         most);
-    // The miles from stop to stop are a list of numbers, each a leg's miles.
+    // The tolls are numbers, as the leg's own rules take them (its field
+    // takes their texts too, which every door of the leg refuses), and the
+    // miles from stop to stop a list of numbers, each a leg's miles.
     route.rule = [](const nlohmann::json &item, const std::string &where) {
+        for (const char *name : { "tollDistance", "tollCost" })
+            if (const auto toll = item.find(name); toll != item.end() && !toll->is_null() && !toll->is_number())
+                throw HttpError::badRequest(
+                    "The member \"" + where + "." + name + "\" must be a number of at least 0.");
         const auto it = item.find("pointsDistance");
         if (it == item.end() || it->is_null())
             return;

@@ -56,20 +56,21 @@ struct Area
     std::optional<std::int64_t> from, to; // epoch ms; a time without offset on the company's clock
 };
 
-// One end of a search's body, its declared shape checked (a place on the
+// One end of a search's body, read by its declared shape (a place on the
 // globe, a radius of 0 to 9999 miles, its days as date-times).
-Area areaOf(const nlohmann::json &block, const char *name, const std::string &zone)
+Area areaOf(const BodyReading &block, const char *name, const std::string &zone)
 {
     Area area;
-    area.lat = block["location"]["lat"].get<double>();
-    area.lon = block["location"]["lon"].get<double>();
-    area.radius = int(block["radius"].get<std::int64_t>());
+    const BodyReading location = block["location"];
+    area.lat = location.value("lat", 0.0);
+    area.lon = location.value("lon", 0.0);
+    area.radius = int(block.value("radius", std::int64_t(0)));
     for (const char *key : { "fromDate", "toDate" }) {
-        const auto it = block.find(key);
-        if (it == block.end() || it->is_null())
+        const std::optional<std::string> when = block.optionalString(key);
+        if (!when)
             continue;
         // A time without an offset is on the company's clock.
-        const auto ms = TimeZone::parseDateTime(it->get<std::string>(), zone);
+        const auto ms = TimeZone::parseDateTime(*when, zone);
         if (!ms)
             throw HttpError::badRequest(std::string("\"") + key + "\" of the " + name + " is no date-time.");
         (std::string(key) == "fromDate" ? area.from : area.to) = *ms;
@@ -281,23 +282,23 @@ nlohmann::json LoadBoardRoutes::search(const std::string &tenantId, const BodyRe
 {
     // The body is its declared shape: a company of the caller's, the ids of
     // its load board accounts, the origin and perhaps the destination.
-    const std::int64_t companyId = recordid::ofValue(body["companyId"].json());
-    const nlohmann::json &ids = body["providerIds"].json();
+    const std::int64_t companyId = body.value("companyId", std::int64_t(0));
+    const std::vector<BodyReading> ids = body["providerIds"].items();
     if (ids.empty())
         throw HttpError::badRequest("Choose at least one load board account.");
     std::vector<nlohmann::json> chosen;
-    for (const auto &value : ids) {
-        const auto found = account(tenantId, RecordRoutes::idOfValue(value));
+    for (const BodyReading &value : ids) {
+        const auto found = account(tenantId, value.get<std::int64_t>());
         if (!found || idOf(*found, "companyId") != companyId)
             throw HttpError::badRequest("Unknown load board account " + value.dump() + ".");
         chosen.push_back(*found);
     }
     const auto company = m_companies.of(tenantId);
     const std::string &zone = company.codec.zone();
-    const Area origin = areaOf(body["origin"].json(), "origin", zone);
+    const Area origin = areaOf(body["origin"], "origin", zone);
     std::optional<Area> destination;
-    if (body.contains("destination") && !body["destination"].is_null())
-        destination = areaOf(body["destination"].json(), "destination", zone);
+    if (const BodyReading end = body["destination"]; !end.is_null())
+        destination = areaOf(end, "destination", zone);
     const auto equipment = body.find("equipmentType");
     const std::string wanted
         = equipment != body.end() && equipment->is_string() ? equipment->get<std::string>() : "";

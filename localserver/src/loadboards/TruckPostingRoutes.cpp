@@ -63,6 +63,17 @@ std::int64_t truckPostingNumberOf(const nlohmann::json &values, const char *key,
     return it->is_number_float() ? std::int64_t(std::llround(it->get<double>())) : it->get<std::int64_t>();
 }
 
+std::int64_t truckPostingNumberOf(const BodyReading &values, const char *key, std::int64_t fallback)
+{
+    return truckPostingNumberOf(values.picked({ key }), key, fallback);
+}
+
+// A text member of a posting's values ("" when absent or no text).
+std::string truckPostingTextOf(const BodyReading &values, const char *key)
+{
+    return textOf(values.picked({ key }), key);
+}
+
 // The board's code of a trailer type of the fleet.
 std::string boardCode(const std::string &trailerType)
 {
@@ -123,7 +134,7 @@ void TruckPostingRoutes::registerOn(Api &api)
              optional("origin", place),
              optional("destination",
                  object({ required("type", oneOf({ "Place", "Area", "Open" })), optional("placeInfo", place),
-                            optional("areaInfo", object({ optional("states", any(4096)) })) })
+                            optional("areaInfo", object({ optional("states", list(text(64), 100)) })) })
                      .orNull()) })
         posted.push_back(member);
     std::vector<BodyMember> updating = values;
@@ -208,7 +219,7 @@ bool TruckPostingRoutes::knowsZip(const std::string &tenantId, const std::string
 }
 
 nlohmann::json TruckPostingRoutes::refusals(
-    const std::string &tenantId, const nlohmann::json &values, bool withLane)
+    const std::string &tenantId, const BodyReading &values, bool withLane)
 {
     nlohmann::json errors = nlohmann::json::array();
     const auto refuse = [&errors](const std::string &message) {
@@ -219,34 +230,33 @@ nlohmann::json TruckPostingRoutes::refusals(
         refuse("The length must be from 1 to " + std::to_string(maximumLength) + " feet.");
     if (truckPostingNumberOf(values, "weight", 0) < 1)
         refuse("The weight must be at least 1 pound.");
-    if (truckPostingCharacters(textOf(values, "comments")) > std::size_t(maximumComments))
+    if (truckPostingCharacters(truckPostingTextOf(values, "comments")) > std::size_t(maximumComments))
         refuse("The comments must not be longer than " + std::to_string(maximumComments) + " characters.");
-    const nlohmann::json exposure = values.value("exposure", nlohmann::json::object());
-    if (exposure.is_object()) {
-        const std::string until = textOf(exposure, "latestAvailability");
+    if (const BodyReading exposure = values["exposure"]; exposure.is_object()) {
+        const std::string until = truckPostingTextOf(exposure, "latestAvailability");
         const std::string today = m_companies.of(tenantId).today;
         if (!until.empty() && until.substr(0, 10) < today.substr(0, 10))
             refuse("The availability ends in the past.");
     }
     if (!withLane)
         return errors;
-    const nlohmann::json origin = values.value("origin", nlohmann::json::object());
-    const std::string zip = origin.is_object() ? textOf(origin, "zip") : std::string();
+    const BodyReading origin = values["origin"];
+    const std::string zip = origin.is_object() ? truckPostingTextOf(origin, "zip") : std::string();
     if (!knowsZip(tenantId, zip))
         refuse("The origin ZIP code \"" + zip + "\" is unknown.");
-    const auto destination = values.find("destination");
-    if (destination == values.end() || destination->is_null())
+    const BodyReading destination = values["destination"];
+    if (!destination.is_object())
         return errors;
     // (Its type is one of Place, Area and Open: the body's declared shape.)
-    const std::string type = textOf(*destination, "type");
+    const std::string type = truckPostingTextOf(destination, "type");
     if (type == "Place") {
-        const nlohmann::json place = destination->value("placeInfo", nlohmann::json::object());
-        if (!place.is_object() || textOf(place, "city").empty() || textOf(place, "zip").empty())
+        const BodyReading place = destination["placeInfo"];
+        if (!place.is_object() || truckPostingTextOf(place, "city").empty()
+            || truckPostingTextOf(place, "zip").empty())
             refuse("A destination place needs its city and ZIP code.");
     } else if (type == "Area") {
-        const nlohmann::json area = destination->value("areaInfo", nlohmann::json::object());
-        const nlohmann::json states
-            = area.is_object() ? area.value("states", nlohmann::json::array()) : nlohmann::json();
+        const BodyReading area = destination["areaInfo"];
+        const BodyReading states = area.is_object() ? area["states"] : area;
         if (!states.is_array() || states.empty())
             refuse("A destination area needs at least one state.");
     }
@@ -267,7 +277,7 @@ nlohmann::json TruckPostingRoutes::post(const std::string &tenantId, const BodyR
             throw HttpError::badRequest("Unknown truck.");
         if (!hasDatAccount(tenantId, companyId))
             throw HttpError::badRequest("The company has no active DAT account.");
-        const nlohmann::json errors = refusals(tenantId, body.json(), true);
+        const nlohmann::json errors = refusals(tenantId, body, true);
         if (!errors.empty()) {
             reply = replyWith(errors);
             return;
@@ -295,11 +305,11 @@ nlohmann::json TruckPostingRoutes::post(const std::string &tenantId, const BodyR
 }
 
 std::optional<TruckPostingRoutes::Found> TruckPostingRoutes::find(
-    const std::string &tenantId, const nlohmann::json &ids)
+    const std::string &tenantId, const BodyReading &ids)
 {
-    if (!ids.is_object() || truckPostingLower(textOf(ids, "provider")) != provider)
+    if (!ids.is_object() || truckPostingLower(truckPostingTextOf(ids, "provider")) != provider)
         return std::nullopt;
-    const std::string postingId = textOf(ids, "postingId");
+    const std::string postingId = truckPostingTextOf(ids, "postingId");
     if (postingId.empty())
         return std::nullopt;
     ListRequest request;
@@ -325,7 +335,7 @@ nlohmann::json TruckPostingRoutes::onPosting(
         const bool update = operation == "update";
         // The update names its posting in its own member, the others by its ids.
         const BodyReading named = body[update ? "updatingTruck" : "ids"];
-        auto found = find(tenantId, named.is_object() ? named.json() : nlohmann::json::object());
+        auto found = find(tenantId, named);
         if (!found) {
             reply = notFound();
             return;
@@ -351,7 +361,8 @@ nlohmann::json TruckPostingRoutes::onPosting(
                     changed[key] = data[key].json();
             if (!data.contains("exposure"))
                 changed.erase("exposure");
-            const nlohmann::json errors = refusals(tenantId, changed, false);
+            // (The stored posting with the body's values: the service's own.)
+            const nlohmann::json errors = refusals(tenantId, BodyReading::free(changed), false);
             if (!errors.empty()) {
                 reply = replyWith(errors);
                 return;

@@ -31,7 +31,7 @@ class Api;
 //        "exposure" {"earliestAvailability", "latestAvailability"}, "origin"
 //        {"city", "state", "zip"}, "destination" {"type" "Place" with
 //        "placeInfo" {"city", "state", "zip"}, "Area" with "areaInfo"
-//        {"states"}, or "Open"}}
+//        {"states" (at most 100 texts)}, or "Open"}}
 //        {"errors": [], "ids": [{"postingId": "DAT-<unit>-<n>"}]}; a new
 //        posting replaces the truck's earlier DAT posting. The board's
 //        refusals answer 200 {"errors": [{"provider": "dat", "message"}]}:
@@ -78,11 +78,12 @@ private:
     nlohmann::json post(const std::string &tenantId, const BodyReading &body);
     nlohmann::json onPosting(
         const std::string &tenantId, const std::string &operation, const BodyReading &body);
-    std::optional<Found> find(const std::string &tenantId, const nlohmann::json &ids);
+    // The posting the body's ids name ({"postingId", "provider"}).
+    std::optional<Found> find(const std::string &tenantId, const BodyReading &ids);
     bool hasDatAccount(const std::string &tenantId, std::int64_t companyId);
     bool knowsZip(const std::string &tenantId, const std::string &zip);
     // The board's refusals of the posting's values; empty when it takes them.
-    nlohmann::json refusals(const std::string &tenantId, const nlohmann::json &values, bool withLane);
+    nlohmann::json refusals(const std::string &tenantId, const BodyReading &values, bool withLane);
     void writePostings(const std::string &tenantId, std::int64_t truckId, const nlohmann::json &postings);
     std::string now() const;
 

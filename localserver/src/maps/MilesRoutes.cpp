@@ -27,12 +27,6 @@ BodyReading routesOf(const httplib::Request &req)
     return BodyReading::of(req)["routes"];
 }
 
-double milesNumberOf(const nlohmann::json &route, const char *name)
-{
-    const auto it = route.find(name);
-    return it == route.end() || it->is_null() ? 0 : it->get<double>();
-}
-
 } // namespace
 
 std::vector<nlohmann::json> MilesRoutes::stopsOf(const RecordTarget &target, std::int64_t orderId,
@@ -76,21 +70,16 @@ void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &
     const auto stops = stopsOf(target, target.scope.ownerId, company.list());
     m_store.transaction([&] {
         for (const auto &route : routes) {
-            const std::int64_t id = route["routeId"].get<std::int64_t>();
+            const std::int64_t id = route.value("routeId", std::int64_t(0));
             const auto leg = m_store.read(target.scope, id, company.list());
             if (!leg)
                 throw HttpError::badRequest("Unknown movement " + std::to_string(id));
             // The leg's miles are the router's measure of its own places,
             // unless its user may set his own.
             const double miles = MeasuredMiles::ofRoute(
-                Caller::current(), m_store, target.scope.tenantId, route.json(), *leg, stops, company.list());
-            nlohmann::json fields = { { "miles", miles }, { "distance", miles },
-                { "tollDistance", milesNumberOf(route.picked({ "tollDistance" }), "tollDistance") },
-                { "tollCost", milesNumberOf(route.picked({ "tollCost" }), "tollCost") },
-                { "waypoints", route.value("coordinates", nlohmann::json::array()) },
-                { "pointsDistance", route.value("pointsDistance", nlohmann::json::array()) },
-                { "legs", route.value("legs", nlohmann::json::array()) },
-                { "calculatedBy", route.value("calculatedBy", nlohmann::json()) } };
+                Caller::current(), m_store, target.scope.tenantId, route, *leg, stops, company.list());
+            nlohmann::json fields = MeasuredMiles::routeFields(route);
+            fields.update({ { "miles", miles }, { "distance", miles } });
             const auto start = route.find("startWaypointId");
             if (start != route.end() && !start->is_null())
                 fields["startWaypointId"] = *start;
@@ -118,6 +107,8 @@ void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &
 void MilesRoutes::savePreplanning(
     const RecordTarget &target, std::int64_t orderId, const httplib::Request &req, httplib::Response &res)
 {
+    const std::vector<BodyReading> read = routesOf(req).items();
+    // (The planned routes are stored whole, each with its measured distance.)
     nlohmann::json routes = routesOf(req).json();
     const auto company = m_companies.of(target.scope.tenantId);
     const auto stops = stopsOf(target, orderId, company.list());
@@ -129,11 +120,11 @@ void MilesRoutes::savePreplanning(
     // after the load ends at no place the order knows).
     // Route 1 is the load (as the order's miles read it), 0 the empty run
     // before it, any other an empty run after it.
-    for (auto &route : routes) {
-        const std::int64_t id = route["routeId"].get<std::int64_t>();
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const std::int64_t id = read[i].value("routeId", std::int64_t(0));
         const int phase = id <= 1 ? int(id) : 2;
-        route["distance"] = MeasuredMiles::ofRoute(Caller::current(), m_store, target.scope.tenantId, route,
-            MovementPlaces::ofPhase(phase, stops, from, 0), stops, company.list());
+        routes[i]["distance"] = MeasuredMiles::ofRoute(Caller::current(), m_store, target.scope.tenantId,
+            read[i], MovementPlaces::ofPhase(phase, stops, from, 0), stops, company.list());
     }
     m_store.transaction([&] {
         // The planned route is this road's; its dispatch clears it.

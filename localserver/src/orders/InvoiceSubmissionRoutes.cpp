@@ -215,12 +215,13 @@ void InvoiceSubmissionRoutes::submit(
     // scheduled job's and the provider's parameters from their lists.
     const BodyReading in = invoiceSubmissionBodyOf(req);
     Submission submission;
-    submission.companyId = recordid::ofValue(in["companyId"].json());
-    for (const auto &id : in["orderIds"].json())
-        submission.orderIds.push_back(recordid::ofValue(id));
+    submission.companyId = in.value("companyId", std::int64_t(0));
+    for (const BodyReading &id : in["orderIds"].items())
+        submission.orderIds.push_back(id.get<std::int64_t>());
     if (submission.orderIds.empty())
         throw HttpError::badRequest("\"orderIds\" names the orders to submit.");
     submission.billingType = textOf(in.picked({ "billingType" }), "billingType");
+    submission.useDefaultDebtor = in.value("useDefaultDebtor", false);
     if (in.contains("paymentDate") && textOf(in.picked({ "paymentDate" }), "paymentDate") < company.today)
         throw HttpError::badRequest("\"paymentDate\" must be a date from today on.");
     if (const auto provider = providerOf(tenantId, submission.companyId)) {
@@ -319,7 +320,7 @@ std::string InvoiceSubmissionRoutes::refusal(
             return number + ": The order has no approved file.";
     }
     if (submission.provider == "TAFS" && submission.billingType == "Factoring"
-        && submission.params.value("useDefaultDebtor", nlohmann::json()) != true) {
+        && !submission.useDefaultDebtor) {
         const std::int64_t customer = idOf(order, "customerId");
         const auto billTo
             = customer ? m_store.read(scope("customers", tenantId), customer, company.list()) : std::nullopt;
@@ -503,6 +504,8 @@ void InvoiceSubmissionRoutes::runDueJobs(const std::string &tenantId)
                                       .value_or(std::vector<std::int64_t>());
             submission.billingType = textOf(params, "billingType");
             submission.params = params.value("params", nlohmann::json::object());
+            submission.useDefaultDebtor = submission.params.is_object()
+                && submission.params.value("useDefaultDebtor", nlohmann::json()) == true;
             if (const auto provider = providerOf(tenantId, submission.companyId)) {
                 submission.provider = textOf(*provider, "provider");
                 submission.approvedFilesOnly = flagOf(*provider, "sendOnlyApprovedOrdersFiles");

@@ -83,6 +83,7 @@ public:
         std::vector<std::int64_t> orderIds;
         std::string billingType;
         nlohmann::json params = nlohmann::json::object(); // what travels beside the orders
+        bool useDefaultDebtor = false;                    // the provider's default debtor bills every order
         std::string provider;                             // the company's provider key, empty for none
         bool approvedFilesOnly = false;
         std::int64_t jobId = 0; // the scheduled job that sends it; 0 for one sent at once

@@ -27,27 +27,30 @@ double givenOf(const nlohmann::json &sent, const std::string &name)
 } // namespace
 
 double MeasuredMiles::ofPoints(RecordStore &store, const std::string &tenantId,
-    const nlohmann::json &coordinates, const ListContext &context)
+    const BodyReading &coordinates, const ListContext &context)
 {
     std::vector<geo::LatLon> points;
-    if (coordinates.is_array())
-        for (const auto &c : coordinates)
-            if (c.is_object() && c.value("lat", nlohmann::json()).is_number()
-                && c.value("lng", nlohmann::json()).is_number())
-                points.push_back({ c["lat"].get<double>(), c["lng"].get<double>() });
+    for (const BodyReading &c : coordinates.items()) {
+        if (!c.is_object())
+            continue;
+        const nlohmann::json lat = c.value("lat", nlohmann::json());
+        const nlohmann::json lng = c.value("lng", nlohmann::json());
+        if (lat.is_number() && lng.is_number())
+            points.push_back({ lat.get<double>(), lng.get<double>() });
+    }
     if (points.size() < 2)
         return 0;
     return RoadMiles(OrderMiles::mapSettings(store, tenantId, context)).total(points);
 }
 
 double MeasuredMiles::ofRoute(const Caller &caller, RecordStore &store, const std::string &tenantId,
-    const nlohmann::json &route, const nlohmann::json &leg, const std::vector<nlohmann::json> &stops,
+    const BodyReading &route, const nlohmann::json &leg, const std::vector<nlohmann::json> &stops,
     const ListContext &context)
 {
     const nlohmann::json sent = route.is_object() ? route.value("distance", nlohmann::json()) : nlohmann::json();
     if (caller.everything() || caller.holds(MovementKindRules::editDistanceRight))
         return distance(caller, sent,
-            sent.is_null() ? ofPoints(store, tenantId, route.value("coordinates", nlohmann::json()), context) : 0);
+            sent.is_null() && route.is_object() ? ofPoints(store, tenantId, route["coordinates"], context) : 0);
     // A leg that ends at no place the service knows (a planned empty run
     // after the load) has no miles it could measure: none are stored.
     const std::vector<std::int64_t> places = MovementPlaces::locations(leg, stops);
@@ -56,6 +59,19 @@ double MeasuredMiles::ofRoute(const Caller &caller, RecordStore &store, const st
         return 0;
     }
     return distance(caller, sent, OrderMiles::roadMiles(store, tenantId, places, context));
+}
+
+nlohmann::json MeasuredMiles::routeFields(const BodyReading &route)
+{
+    const auto sentOrNone = [&route](const char *name) {
+        const nlohmann::json sent = route.value(name, nlohmann::json());
+        return sent.is_null() ? nlohmann::json(0) : sent;
+    };
+    return { { "tollDistance", sentOrNone("tollDistance") }, { "tollCost", sentOrNone("tollCost") },
+        { "waypoints", route.value("coordinates", nlohmann::json::array()) },
+        { "pointsDistance", route.value("pointsDistance", nlohmann::json::array()) },
+        { "legs", route.value("legs", nlohmann::json::array()) },
+        { "calculatedBy", route.value("calculatedBy", nlohmann::json()) } };
 }
 
 bool MeasuredMiles::same(double a, double b)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shapes/BodyReading.h"
+
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -23,8 +25,9 @@ class MeasuredMiles
 {
 public:
     // The road miles through a route's points as the client sends them
-    // ([{"lat", "lng"}, ...]), by the company's map; 0 for fewer than two.
-    static double ofPoints(RecordStore &store, const std::string &tenantId, const nlohmann::json &coordinates,
+    // ([{"lat", "lng"}, ...], read by the body's shape), by the company's
+    // map; 0 for fewer than two.
+    static double ofPoints(RecordStore &store, const std::string &tenantId, const BodyReading &coordinates,
         const ListContext &context);
     // The miles a road that saves a route of the map (save-miles, a
     // dispatch, the planned miles) stores for the leg `leg` runs: for a
@@ -35,8 +38,9 @@ public:
     // points being the map's drawing only, and a "distance" he sends that
     // differs from it refused as distance() does. A leg with fewer than two
     // places the service knows stores 0.
+    // (`route` is read by its body's shape.)
     static double ofRoute(const Caller &caller, RecordStore &store, const std::string &tenantId,
-        const nlohmann::json &route, const nlohmann::json &leg, const std::vector<nlohmann::json> &stops,
+        const BodyReading &route, const nlohmann::json &leg, const std::vector<nlohmann::json> &stops,
         const ListContext &context);
     // The distance to store for `sent` (null or absent: none sent) against
     // the router's `measure`. 400 for a value that is no number of at least
@@ -44,6 +48,11 @@ public:
     // right whose distance differs from the measure (0 counts as none).
     static double distance(const Caller &caller, const nlohmann::json &sent, double measure,
         const std::string &name = "distance");
+    // What a road that saves a route of the map stores on its leg beside its
+    // miles: its tolls as sent (0 when none; the leg's own rules refuse what
+    // is no number of at least 0, as on every door), its points, the miles
+    // between its stops, its legs and who measured it.
+    static nlohmann::json routeFields(const BodyReading &route);
     // Whether two distances are one measure (the map reports each leg rounded).
     static bool same(double a, double b);
 };

@@ -176,14 +176,13 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
         if (grossPay > 0)
             changes["payUnit"] = grossPay;
     }
-    const auto tracking = body.find("macropointOrder");
-    if (tracking != body.end() && tracking->is_object()) {
+    if (const BodyReading tracking = body["macropointOrder"]; tracking.is_object()) {
         nlohmann::json emailTo = nlohmann::json::array();
-        for (const auto &customer : tracking->value("emailToIds", nlohmann::json::array()))
-            emailTo.push_back({ { "id", customer } });
-        changes["macropoint"] = { { "startTracking", tracking->value("startTracking", nlohmann::json()) },
-            { "trackingDuration", tracking->value("trackingDuration", 0) },
-            { "trackingInterval", tracking->value("trackingInterval", 0) }, { "orderCreated", true },
+        for (const BodyReading &customer : tracking["emailToIds"].items())
+            emailTo.push_back({ { "id", customer.json() } });
+        changes["macropoint"] = { { "startTracking", tracking.value("startTracking", nlohmann::json()) },
+            { "trackingDuration", tracking.value("trackingDuration", 0) },
+            { "trackingInterval", tracking.value("trackingInterval", 0) }, { "orderCreated", true },
             { "emailTo", emailTo } };
     }
     m_store.transaction([&] {

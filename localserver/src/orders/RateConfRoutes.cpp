@@ -80,7 +80,7 @@ void RateConfRoutes::registerOn(Api &api)
     api.post("orders/match-stops-locations", rateConfStopsShape(),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const BodyReading body = BodyReading::of(req);
-            sendJson(res, 200, matches(session.tenantId, body["stops"].json()));
+            sendJson(res, 200, matches(session.tenantId, body["stops"].items()));
         });
 }
 
@@ -180,15 +180,15 @@ nlohmann::json RateConfRoutes::parsed(const std::string &tenantId, const nlohman
     return answer;
 }
 
-nlohmann::json RateConfRoutes::matches(const std::string &tenantId, const nlohmann::json &stops)
+nlohmann::json RateConfRoutes::matches(const std::string &tenantId, const std::vector<BodyReading> &stops)
 {
     const ListScope scope { m_store.kinds().find("locations"), tenantId, {}, 0 };
     const auto company = m_companies.of(tenantId);
     nlohmann::json answer = nlohmann::json::array();
     for (const auto &s : stops) {
         nlohmann::json candidates = nlohmann::json::array();
-        const std::string zip = rateConfPlaceTextOf(s, "zip"),
-                          city = rateConfLower(rateConfPlaceTextOf(s, "city"));
+        const std::string zip = rateConfPlaceTextOf(s.picked({ "zip" }), "zip"),
+                          city = rateConfLower(rateConfPlaceTextOf(s.picked({ "city" }), "city"));
         if (!zip.empty() && !city.empty()) {
             ListRequest request;
             request.fields = { "id", "name", "address", "city", "state", "zip", "country" };
@@ -202,7 +202,7 @@ nlohmann::json RateConfRoutes::matches(const std::string &tenantId, const nlohma
                     break;
             }
         }
-        answer.push_back({ { "itemId", s["itemId"] }, { "locations", candidates } });
+        answer.push_back({ { "itemId", s.value("itemId", std::int64_t(0)) }, { "locations", candidates } });
     }
     return answer;
 }

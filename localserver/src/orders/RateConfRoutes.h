@@ -2,10 +2,12 @@
 
 #include "records/CompanyContext.h"
 #include "records/RecordStore.h"
+#include "shapes/BodyReading.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -53,7 +55,8 @@ public:
 
 private:
     nlohmann::json parsed(const std::string &tenantId, const nlohmann::json &block);
-    nlohmann::json matches(const std::string &tenantId, const nlohmann::json &stops);
+    // The stored locations each stop of the body may be ({"itemId", "city", "zip"}).
+    nlohmann::json matches(const std::string &tenantId, const std::vector<BodyReading> &stops);
     std::string usedLoadNumber(const std::string &tenantId);
 
     RecordStore &m_store;

@@ -128,17 +128,15 @@ void HighlightSetRoutes::registerOn(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::string set = req.matches[1];
             requireSet(session.tenantId, RecordRoutes::parseId(set));
-            // An empty body clears the preset's rules, as [] does.
-            const bool empty = std::all_of(
-                req.body.begin(), req.body.end(), [](unsigned char c) { return std::isspace(c); });
-            const auto rows = empty ? std::optional<nlohmann::json>(nlohmann::json::array())
-                                    : JsonBody::parseValue(req.body);
-            if (!rows)
-                throw HttpError::badRequest("A bulk request is a JSON array of records.");
-            RecordRoutes::requireBulkSize(*rows);
-            checkRules(*rows);
+            // The rules as their shape read them, checked by the rules every
+            // door of the highlights meets; an empty body clears the preset's
+            // rules, as [] does.
+            const BodyReading reading = BodyReading::of(req);
+            const nlohmann::json &rows = reading.json();
+            RecordRoutes::requireBulkSize(rows);
+            checkRules(rows);
             nlohmann::json kept = nlohmann::json::array();
-            for (const auto &row : *rows) {
+            for (const auto &row : rows) {
                 nlohmann::json rule = row;
                 rule.erase("override");
                 kept.push_back(std::move(rule));

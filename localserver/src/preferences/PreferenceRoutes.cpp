@@ -110,9 +110,8 @@ void PreferenceRoutes::registerOn(Api &api)
     api.post("preferences/bulk", preferenceSettingsBody(),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             // (The settings' list as its shape read it, stored whole.)
-            const BodyReading reading = BodyReading::of(req);
-            const nlohmann::json &rows = reading.json();
-            RecordRoutes::requireBulkSize(rows);
+            const BodyReading rows = BodyReading::of(req);
+            RecordRoutes::requireBulkSize(rows.json());
             saveBulk(session, rows);
             sendJson(res, 200, { { "success", true } });
         });
@@ -150,7 +149,7 @@ bool PreferenceRoutes::isServiceStaff(const Session &session) const
         && std::find(it->begin(), it->end(), nlohmann::json(user->email)) != it->end();
 }
 
-void PreferenceRoutes::saveBulk(const Session &session, const nlohmann::json &rows)
+void PreferenceRoutes::saveBulk(const Session &session, const BodyReading &rows)
 {
     requireAdministrator(session);
     if (!rows.is_array())
@@ -160,9 +159,9 @@ void PreferenceRoutes::saveBulk(const Session &session, const nlohmann::json &ro
     Database &db = m_store.database();
 
     std::vector<Change> changes;
-    for (const auto &row : rows) {
-        const nlohmann::json key = row.is_object() ? row.value("key", nlohmann::json()) : nlohmann::json();
-        if (!key.is_object() || !key.contains("name") || !key["name"].is_string() || !row.contains("value"))
+    for (const BodyReading &row : rows.items()) {
+        const BodyReading key = row.is_object() ? row["key"] : row;
+        if (!key.is_object() || !key["name"].is_string() || !row.contains("value"))
             throw HttpError::badRequest(
                 "Every setting needs a \"key\" {\"name\", \"companyId\"} and a \"value\".");
         Change change;
@@ -172,7 +171,7 @@ void PreferenceRoutes::saveBulk(const Session &session, const nlohmann::json &ro
             throw HttpError::badRequest("\"" + change.name + "\" is not a preference setting.");
         if (operatorOnly && !staff)
             throw HttpError::forbidden("Only the service's staff may change \"" + change.name + "\".");
-        change.companyId = companyIdOf(key);
+        change.companyId = companyIdOf(key.picked({ "companyId" }));
         if (change.companyId != 0) {
             auto guard = db.lock();
             auto statement
@@ -181,7 +180,7 @@ void PreferenceRoutes::saveBulk(const Session &session, const nlohmann::json &ro
             if (!statement.step())
                 throw HttpError::badRequest("No company " + std::to_string(change.companyId) + ".");
         }
-        change.value = storedText(row["value"]);
+        change.value = storedText(row["value"].json());
         changes.push_back(std::move(change));
     }
 

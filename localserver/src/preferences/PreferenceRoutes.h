@@ -8,6 +8,7 @@ namespace localserver {
 
 class AccountStore;
 class Api;
+class BodyReading;
 class EventBus;
 class RecordStore;
 struct Session;
@@ -43,7 +44,7 @@ public:
 private:
     void requireAdministrator(const Session &session) const;
     bool isServiceStaff(const Session &session) const;
-    void saveBulk(const Session &session, const nlohmann::json &rows);
+    void saveBulk(const Session &session, const BodyReading &rows);
     void setNextOrderId(const Session &session, const nlohmann::json &body);
 
     RecordStore &m_store;

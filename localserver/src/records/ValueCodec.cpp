@@ -37,22 +37,15 @@ template<class T> bool parseNumber(const std::string &text, T &out)
 
 } // namespace
 
-SqlValue ValueCodec::toStored(const std::string &name, FieldType type, const nlohmann::json &value) const
+std::optional<SqlValue> ValueCodec::scalarOf(FieldType type, const nlohmann::json &value)
 {
-    if (value.is_null())
-        return nullptr;
-    if (value.is_string() && value.get_ref<const std::string &>().empty() && type != FieldType::Text
-        && type != FieldType::Json)
-        return nullptr;
+    if (value.is_null() || (value.is_string() && value.get_ref<const std::string &>().empty()))
+        return SqlValue(nullptr);
     switch (type) {
-    case FieldType::Text:
-        if (value.is_object() || value.is_array())
-            wrongType(name, "a text");
-        return valueCodecPlainText(value);
     case FieldType::Integer: {
         if (value.is_number_integer()) {
             if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(INT64_MAX))
-                wrongType(name, "an integer in range");
+                return std::nullopt;
             return value.get<std::int64_t>();
         }
         if (value.is_number_float()) {
@@ -63,7 +56,7 @@ SqlValue ValueCodec::toStored(const std::string &name, FieldType type, const nlo
         std::int64_t parsed = 0;
         if (value.is_string() && parseNumber(value.get<std::string>(), parsed))
             return parsed;
-        wrongType(name, "an integer");
+        return std::nullopt;
     }
     case FieldType::Number: {
         if (value.is_number())
@@ -71,7 +64,7 @@ SqlValue ValueCodec::toStored(const std::string &name, FieldType type, const nlo
         double parsed = 0;
         if (value.is_string() && parseNumber(value.get<std::string>(), parsed) && std::isfinite(parsed))
             return parsed;
-        wrongType(name, "a number");
+        return std::nullopt;
     }
     case FieldType::Bool:
         if (value.is_boolean())
@@ -85,7 +78,44 @@ SqlValue ValueCodec::toStored(const std::string &name, FieldType type, const nlo
             if (s == "false" || s == "0")
                 return std::int64_t(0);
         }
-        wrongType(name, "true or false");
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+const char *ValueCodec::scalarExpected(FieldType type)
+{
+    switch (type) {
+    case FieldType::Integer:
+        return "an integer";
+    case FieldType::Number:
+        return "a number";
+    default:
+        return "true or false";
+    }
+}
+
+SqlValue ValueCodec::toStored(const std::string &name, FieldType type, const nlohmann::json &value) const
+{
+    if (value.is_null())
+        return nullptr;
+    if (value.is_string() && value.get_ref<const std::string &>().empty() && type != FieldType::Text
+        && type != FieldType::Json)
+        return nullptr;
+    switch (type) {
+    case FieldType::Text:
+        if (value.is_object() || value.is_array())
+            wrongType(name, "a text");
+        return valueCodecPlainText(value);
+    case FieldType::Integer:
+    case FieldType::Number:
+    case FieldType::Bool:
+        if (std::optional<SqlValue> stored = scalarOf(type, value))
+            return *stored;
+        if (type == FieldType::Integer && value.is_number_unsigned())
+            wrongType(name, "an integer in range");
+        wrongType(name, scalarExpected(type));
     case FieldType::Date: {
         if (value.is_string()) {
             const std::string &s = value.get_ref<const std::string &>();

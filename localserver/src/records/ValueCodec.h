@@ -29,6 +29,13 @@ public:
     { }
 
     SqlValue toStored(const std::string &name, FieldType type, const nlohmann::json &value) const;
+    // What toStored keeps of a value of a whole number, a number or a flag
+    // (Integer, Number, Bool): null for null or "", nothing for a value the
+    // type takes not (a fraction or a number past 9e15 for an integer, a
+    // flag other than true, false, 1, 0 or their texts).
+    static std::optional<SqlValue> scalarOf(FieldType type, const nlohmann::json &value);
+    // What toStored asks of such a value where it takes it not ("an integer").
+    static const char *scalarExpected(FieldType type);
     // The same for filter values: secrets and JSON fields cannot be compared.
     SqlValue toComparable(const std::string &name, FieldType type, const nlohmann::json &value) const;
 

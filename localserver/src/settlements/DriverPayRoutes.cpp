@@ -119,7 +119,7 @@ bool DriverPayRoutes::handle(
     if (rest.empty() && method == "POST") {
         // The driver pay runs post drivers' settlements; the others are not ours.
         const BodyReading body = BodyReading::of(req);
-        if (!body.is_object() || !body.contains("driverId"))
+        if (!body.is_object() || !namesMember(body, "driverId"))
             return false;
         requireRight(session, driverPaySettlementsRight);
         post(target, req, res);
@@ -298,7 +298,7 @@ void DriverPayRoutes::totals(const RecordTarget &target, const httplib::Request 
     if (!datetime::parseDate(cutoff))
         throw HttpError::badRequest("\"cutoffDate\" must be a date.");
     std::map<std::int64_t, double> manual;
-    for (const auto &paycheck : body.value("manualPaychecks", nlohmann::json::array()))
+    for (const BodyReading &paycheck : body["manualPaychecks"].items())
         if (paycheck.is_object())
             manual[number(paycheck, "id")] = real(paycheck, "value", 0);
     double total = 0;

@@ -74,6 +74,12 @@ inline bool flag(const BodyReading &body, const char *key, bool fallback)
 {
     return flag(body.picked({ key }), key, fallback);
 }
+// Whether the body holds the member and the shape that read it declares it:
+// which of the pay runs' posts to one path it is (the one of its payee).
+inline bool namesMember(const BodyReading &body, const char *key)
+{
+    return body.declares(key) && body.contains(key);
+}
 
 // A skip mark as its number: NoSkip (or none) 0, Paid 1, Hidden 2.
 inline int skipMark(const std::string &key)

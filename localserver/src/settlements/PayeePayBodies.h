@@ -23,11 +23,12 @@ inline BodyReading bodyOf(const httplib::Request &req)
     return body;
 }
 
-// The body when it is a JSON object, else {} (for choosing a route only).
-inline nlohmann::json peekBody(const httplib::Request &req)
+// The body as its shape read it when it is a JSON object, else {} (for
+// choosing a route only).
+inline BodyReading peekBody(const httplib::Request &req)
 {
     const BodyReading body = BodyReading::of(req);
-    return body.is_object() ? body.json() : nlohmann::json::object();
+    return body.is_object() ? body : BodyReading::free(nlohmann::json::object());
 }
 
 // Record ids of a list of numbers, texts or {"id"} objects; a missing list is

@@ -105,11 +105,11 @@ bool PayeePayRoutes::handle(
     const std::string &method = req.method;
     const std::string &tenant = target.scope.tenantId;
     if (rest.empty() && method == "POST") {
-        const nlohmann::json peek = peekBody(req);
-        if (peek.contains("driverId") || (!peek.contains("carrierId") && !peek.contains("userId")))
+        const BodyReading peek = peekBody(req);
+        if (namesMember(peek, "driverId") || (!namesMember(peek, "carrierId") && !namesMember(peek, "userId")))
             return false;
         requireRight(session);
-        if (peek.contains("carrierId"))
+        if (namesMember(peek, "carrierId"))
             postCarrier(target, req, bodyOf(req), res);
         else
             postStaff(target, req, bodyOf(req), res);
@@ -127,7 +127,7 @@ bool PayeePayRoutes::handle(
         }
         if (method != "POST")
             return false;
-        const nlohmann::json peek = peekBody(req);
+        const BodyReading peek = peekBody(req);
         if (what == "approve" || what == "unapprove") {
             const std::int64_t type = number(peek, "settlementType");
             if (type != carrierSettlement && type != staffSettlement)
@@ -283,7 +283,7 @@ void PayeePayRoutes::staffTotals(const RecordTarget &target, const BodyReading &
     if (!datetime::parseDate(cutoff))
         throw HttpError::badRequest("\"cutoffDate\" must be a date.");
     std::map<std::int64_t, double> manual;
-    for (const auto &paycheck : body.value("manualPaychecks", nlohmann::json::array()))
+    for (const BodyReading &paycheck : body["manualPaychecks"].items())
         if (paycheck.is_object())
             manual[number(paycheck, "id")] = real(paycheck, "value", 0);
     const std::vector<std::int64_t> staff = idsOf(body.value("ids", nlohmann::json::array()), "ids");

@@ -136,6 +136,13 @@ const BodyMember *BodyReading::declared(const std::string &member) const
         + ".");
 }
 
+bool BodyReading::declares(const std::string &member) const
+{
+    return !m_members
+        || (!m_list && std::any_of(m_members->begin(), m_members->end(),
+                [&](const BodyMember &m) { return m.name == member; }));
+}
+
 const nlohmann::json *BodyReading::member(const std::string &member) const
 {
     const auto found = find(member);

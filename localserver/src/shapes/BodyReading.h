@@ -62,6 +62,10 @@ public:
     // service itself built).
     static BodyReading free(nlohmann::json value);
 
+    // Whether the shape that read the value declares the member (a free
+    // reading: any member): of the shapes of one path, told apart by a
+    // member (BodyShape::by), whether this one read it.
+    bool declares(const std::string &member) const;
     // Whether the member is present (a null one too).
     bool contains(const std::string &member) const;
     // Whether the member is present and not null.

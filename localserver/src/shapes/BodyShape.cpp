@@ -8,6 +8,7 @@
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
+#include "records/ValueCodec.h"
 #include "util/DateTimeText.h"
 
 #include <algorithm>
@@ -309,6 +310,8 @@ private:
             return members(v, d.members, where, d.rule);
         case T::ObjectList:
             return list(v, d.members, d.most, where, d.rule);
+        case T::List:
+            return values(v, d, where);
         case T::Any:
             if (d.most && v.dump().size() > d.most)
                 throw HttpError(
@@ -343,6 +346,19 @@ private:
         std::string where;
     };
     std::vector<Lookup> m_lookups;
+
+    void values(nlohmann::json &v, const BodyDomain &d, const std::string &where)
+    {
+        if (!v.is_array())
+            bodyShapeRefuse(where, "must be a list");
+        if (d.most && v.size() > d.most)
+            throw HttpError(
+                413, "The member \"" + where + "\" takes at most " + std::to_string(d.most) + " items.");
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            value(v[i], d.item.front(), where + "[" + std::to_string(i) + "]");
+            bodyShapeRead(v[i], d.item.front());
+        }
+    }
 
     void idList(nlohmann::json &v, const BodyDomain &d, const std::string &where)
     {
@@ -404,6 +420,13 @@ private:
                     value = std::string(key->key);
             fielddomain::checkTypes(alone, nlohmann::json { { name, value } });
             fielddomain::check(kind->path, *spec, value, owner);
+            // A whole number, a number or a flag as the store keeps the
+            // field's type (a route may hand it on whole, not to the store).
+            if ((spec->type == FieldType::Integer || spec->type == FieldType::Number
+                    || spec->type == FieldType::Bool)
+                && !ValueCodec::scalarOf(spec->type, value))
+                throw HttpError::badRequest("The field \"" + name + "\" must be "
+                    + ValueCodec::scalarExpected(spec->type) + ".");
         } catch (const HttpError &e) {
             throw HttpError(e.status(), "The member \"" + where + "\" is refused: " + e.what());
         }
@@ -610,6 +633,14 @@ BodyDomain objects(std::vector<BodyMember> members, std::size_t most)
     BodyDomain d;
     d.type = BodyDomain::Type::ObjectList;
     d.members = std::move(members);
+    d.most = most;
+    return d;
+}
+BodyDomain list(BodyDomain item, std::size_t most)
+{
+    BodyDomain d;
+    d.type = BodyDomain::Type::List;
+    d.item.push_back(std::move(item));
     d.most = most;
     return d;
 }

@@ -36,6 +36,7 @@ struct BodyDomain
         Flag,     // true or false
         Object,   // an object of `members` only
         ObjectList, // a list of at most `most` objects of `members` only
+        List,       // a list of at most `most` values, each of the domain `item` ("TX", "OK")
         Any,        // any JSON value of at most `most` bytes as text, that the route stores whole
     };
     Type type = Type::Any;
@@ -50,6 +51,8 @@ struct BodyDomain
     std::size_t most = 0;
     std::vector<nlohmann::json> choices;
     std::vector<BodyMember> members;
+    // Of a List: its items' domain (one).
+    std::vector<BodyDomain> item;
     bool nullable = false;
     // What a null of a nullable member reads as (orNull(value)): the
     // handler finds this value where the client sent null.
@@ -207,6 +210,7 @@ BodyDomain address(); // one e-mail address (name@example.com), as a mail is sen
 BodyDomain flag();
 BodyDomain object(std::vector<BodyMember> members);
 BodyDomain objects(std::vector<BodyMember> members, std::size_t most);
+BodyDomain list(BodyDomain item, std::size_t most); // list(text(64), 100): at most 100 texts
 BodyDomain any(std::size_t bytes);
 BodyMember required(std::string name, BodyDomain domain);
 // The number a value holds: a number, or (textual) a text that spells one.

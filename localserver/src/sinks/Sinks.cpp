@@ -4,6 +4,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "shapes/BodyReading.h"
 #include "tokens/TokenPair.h"
 #include "util/Crypto.h"
 
@@ -84,7 +85,7 @@ void Sinks::registerOn(httplib::Server &server, Api &api)
     logged.reason = "the actions the program logged, checked as the kind's fields";
     api.post("main/analytics", logged,
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            const auto body = JsonBody::parse(req);
+            const BodyReading body = BodyReading::of(req);
             if (m_checkActions)
                 m_checkActions(body.json());
             if (!body.json().contains("actions") || !body.json()["actions"].is_array())

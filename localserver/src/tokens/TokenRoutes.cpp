@@ -4,6 +4,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "shapes/BodyReading.h"
 #include "tokens/TokenService.h"
 
 #include <httplib.h>
@@ -29,9 +30,7 @@ void TokenRoutes::registerOn(Api &api)
     // The refresh token of the session that ends with the sign-out.
     api.post("auth/logout", BodyShape::of({ body::optional("refreshToken", body::text(16u << 10).orNull()) }),
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            std::optional<std::string> token;
-            if (!req.body.empty())
-                token = JsonBody::parse(req).optionalString("refreshToken");
+            const std::optional<std::string> token = BodyReading::of(req).optionalString("refreshToken");
             if (token) {
                 if (const auto owner = m_tokens.sessionOfRefreshToken(*token);
                     owner && owner->userId == session.userId)
