@@ -184,49 +184,69 @@ protected:
         return {};
     }
 
-    // The doors that change the kind's newest record: PUT, PATCH, the bulk
-    // write answering the records and, for a kind the lists import, the
-    // import save (none for a kind no client writes).
-    std::vector<WriteBackDoor> doorsOf(const DoorKind &kind, const KindDoors &declared, const DoorRecord &newest)
+    // The kind's newest record and the doors that change it: PUT, PATCH,
+    // the bulk write answering the records (with `plainBulk` its plain
+    // answer too, which for a kind the lists import is its import save) and,
+    // for a kind the lists import, the import save. `skip` says why there is
+    // none to save back.
+    struct Saved
     {
-        const RecordKind *described = declared.described;
+        const RecordKind *described = nullptr;
+        DoorRecord newest;
+        std::string record; // its path
         std::vector<WriteBackDoor> doors;
-        if (!gate::declaresWritable(*described))
-            return doors;
-        if (declared.change)
+        std::string skip;
+    };
+
+    Saved savedOf(const DoorKind &kind, bool plainBulk = false)
+    {
+        const KindDoors declared = kindDoors(world.table(), kind);
+        Saved saved;
+        const RecordKind *described = saved.described = declared.described;
+        if (!described)
+            return saved.skip = kind.name() + " has no doors", saved;
+        saved.newest = newestRecordOf(world, kind, described->singleton);
+        const DoorRecord &newest = saved.newest;
+        if (!newest.id)
+            return saved.skip = kind.name() + ": no record to save", saved;
+        std::vector<WriteBackDoor> &doors = saved.doors;
+        if (declared.change && gate::declaresWritable(*described))
             doors.push_back(WriteBackDoor::Put);
-        if (declared.patch)
+        if (declared.patch && gate::declaresWritable(*described))
             doors.push_back(WriteBackDoor::Patch);
         // A bulk door that takes no list at all, not even an empty one, saves
         // the kind's records one at a time: no door to save one through.
-        if (declared.bulk && !described->singleton && gate::takesBulk(*described, kind.owner)
+        if (declared.bulk && gate::declaresWritable(*described) && !described->singleton
+            && gate::takesBulk(*described, kind.owner)
             && world.send(writeBackAdmin, "POST", newest.collection + "/bulk?answer=records", "[]").status < 300) {
+            const bool imported = kind.owner.empty() && ImportLayouts::isImportKind(kind.kind);
+            if (plainBulk && !imported)
+                doors.push_back(WriteBackDoor::Bulk);
             doors.push_back(WriteBackDoor::BulkAnswer);
-            if (kind.owner.empty() && ImportLayouts::isImportKind(kind.kind))
+            if (imported)
                 doors.push_back(WriteBackDoor::Import);
         }
-        return doors;
+        if (doors.empty())
+            return saved.skip = kind.name() + " has no door that changes its records", saved;
+        saved.record
+            = described->singleton ? newest.collection : newest.collection + "/" + std::to_string(newest.id);
+        // A record its state or a lock keeps from every change: nothing to save back.
+        if (world.send(writeBackAdmin, "PUT", saved.record, "{}").status != 200)
+            saved.skip = kind.name() + ": " + saved.record + " takes no change";
+        return saved;
     }
 };
 
 TEST_P(WriteBack, ARecordAsReadSavesUnchangedAndAChangedComputedNameIsRefused)
 {
     const DoorKind &kind = GetParam();
-    const KindDoors declared = kindDoors(world.table(), kind);
-    const RecordKind *described = declared.described;
-    if (!described)
-        GTEST_SKIP() << kind.name() << " has no doors";
-    const DoorRecord newest = newestRecordOf(world, kind, described->singleton);
-    if (!newest.id)
-        GTEST_SKIP() << kind.name() << ": no record to save";
-    const std::vector<WriteBackDoor> doors = doorsOf(kind, declared, newest);
-    if (doors.empty())
-        GTEST_SKIP() << kind.name() << " has no door that changes its records";
-    const std::string record
-        = described->singleton ? newest.collection : newest.collection + "/" + std::to_string(newest.id);
-    // A record its state or a lock keeps from every change: nothing to save back.
-    if (world.send(writeBackAdmin, "PUT", record, "{}").status != 200)
-        GTEST_SKIP() << kind.name() << ": " << record << " takes no change";
+    const Saved saved = savedOf(kind);
+    if (!saved.skip.empty())
+        GTEST_SKIP() << saved.skip;
+    const RecordKind *described = saved.described;
+    const DoorRecord &newest = saved.newest;
+    const std::string &record = saved.record;
+    const std::vector<WriteBackDoor> &doors = saved.doors;
     const Reply read = world.send(writeBackAdmin, "GET", record);
     ASSERT_EQ(read.status, 200) << record;
     ASSERT_TRUE(read.json.is_object()) << record;
@@ -315,30 +335,19 @@ nlohmann::json writeBackEmbedOther(const nlohmann::json &asRead)
 TEST_P(WriteBack, WhatAReadNamesBesideARecordIsNoChangeAsReadAndRefusedNamingAnother)
 {
     const DoorKind &kind = GetParam();
-    const KindDoors declared = kindDoors(world.table(), kind);
-    const RecordKind *described = declared.described;
-    if (!described)
-        GTEST_SKIP() << kind.name() << " has no doors";
+    const RecordKind *described = kindDoors(world.table(), kind).described;
     std::vector<ReadEmbedSpec> embeds;
-    for (const ReadEmbedSpec &embed : described->readEmbeds)
+    for (const ReadEmbedSpec &embed : described ? described->readEmbeds : std::vector<ReadEmbedSpec> {})
         if (embed.owner.empty() || embed.owner == kind.owner)
             embeds.push_back(embed);
     if (embeds.empty())
         GTEST_SKIP() << kind.name() << ": its read names nothing beside its records";
-    const DoorRecord newest = newestRecordOf(world, kind, described->singleton);
-    if (!newest.id)
-        GTEST_SKIP() << kind.name() << ": no record to save";
-    std::vector<WriteBackDoor> doors = doorsOf(kind, declared, newest);
-    // (The plain bulk write of a kind the lists import is its import save.)
-    const auto answered = std::find(doors.begin(), doors.end(), WriteBackDoor::BulkAnswer);
-    if (answered != doors.end() && std::find(doors.begin(), doors.end(), WriteBackDoor::Import) == doors.end())
-        doors.insert(answered, WriteBackDoor::Bulk);
-    if (doors.empty())
-        GTEST_SKIP() << kind.name() << " has no door that changes its records";
-    const std::string record
-        = described->singleton ? newest.collection : newest.collection + "/" + std::to_string(newest.id);
-    if (world.send(writeBackAdmin, "PUT", record, "{}").status != 200)
-        GTEST_SKIP() << kind.name() << ": " << record << " takes no change";
+    const Saved saved = savedOf(kind, true);
+    if (!saved.skip.empty())
+        GTEST_SKIP() << saved.skip;
+    const DoorRecord &newest = saved.newest;
+    const std::string &record = saved.record;
+    const std::vector<WriteBackDoor> &doors = saved.doors;
     const std::int64_t owner = writeBackOwnerOf(kind, newest);
     const nlohmann::json before = writeBackUnstamped(*described, world.stored(newest.collection, newest.id));
     for (const ReadEmbedSpec &embed : embeds) {
