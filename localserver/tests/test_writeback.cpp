@@ -6,7 +6,11 @@
 // alone writes) sent with another value is refused naming it, storing
 // nothing. And a field a user may not read is a field he may not write:
 // for every demo user and every field of every kind masked from him, a
-// write of it is refused naming it, whatever the value.
+// write of it is refused naming it, whatever the value. What a page reads
+// beside a record (the kind's read embeds, under the record's owner) goes
+// back through the same doors (and the bulk write with its plain answer):
+// naming what the record holds it is no change, naming another record it is
+// refused naming it.
 #include "DemoWorld.h"
 #include "DoorKinds.h"
 
@@ -18,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace localserver::test {
@@ -31,7 +36,7 @@ using WriteBackWorld = TableWorld<struct WriteBackTables>;
 // (a unit number, a name and address): it saves it back, or skips it as the
 // same record.
 // (POST makes a new record: the copies below.)
-enum class WriteBackDoor { Put, Patch, Post, BulkAnswer, Import };
+enum class WriteBackDoor { Put, Patch, Post, Bulk, BulkAnswer, Import };
 
 const char *writeBackDoorName(WriteBackDoor door)
 {
@@ -42,6 +47,8 @@ const char *writeBackDoorName(WriteBackDoor door)
         return "PATCH";
     case WriteBackDoor::Post:
         return "POST";
+    case WriteBackDoor::Bulk:
+        return "bulk";
     case WriteBackDoor::BulkAnswer:
         return "bulk answering the records";
     case WriteBackDoor::Import:
@@ -163,6 +170,8 @@ protected:
             return world.send(writeBackAdmin, "PUT", record, body.dump());
         case WriteBackDoor::Patch:
             return world.send(writeBackAdmin, "PATCH", record, body.dump());
+        case WriteBackDoor::Bulk:
+            return world.send(writeBackAdmin, "POST", collection + "/bulk", nlohmann::json::array({ item }).dump());
         case WriteBackDoor::BulkAnswer:
             return world.send(writeBackAdmin, "POST", collection + "/bulk?answer=records",
                 nlohmann::json::array({ item }).dump());
@@ -174,40 +183,70 @@ protected:
         }
         return {};
     }
+
+    // The kind's newest record and the doors that change it: PUT, PATCH,
+    // the bulk write answering the records (with `plainBulk` its plain
+    // answer too, which for a kind the lists import is its import save) and,
+    // for a kind the lists import, the import save. `skip` says why there is
+    // none to save back.
+    struct Saved
+    {
+        const RecordKind *described = nullptr;
+        DoorRecord newest;
+        std::string record; // its path
+        std::vector<WriteBackDoor> doors;
+        std::string skip;
+    };
+
+    Saved savedOf(const DoorKind &kind, bool plainBulk = false)
+    {
+        const KindDoors declared = kindDoors(world.table(), kind);
+        Saved saved;
+        const RecordKind *described = saved.described = declared.described;
+        if (!described)
+            return saved.skip = kind.name() + " has no doors", saved;
+        saved.newest = newestRecordOf(world, kind, described->singleton);
+        const DoorRecord &newest = saved.newest;
+        if (!newest.id)
+            return saved.skip = kind.name() + ": no record to save", saved;
+        std::vector<WriteBackDoor> &doors = saved.doors;
+        if (declared.change && gate::declaresWritable(*described))
+            doors.push_back(WriteBackDoor::Put);
+        if (declared.patch && gate::declaresWritable(*described))
+            doors.push_back(WriteBackDoor::Patch);
+        // A bulk door that takes no list at all, not even an empty one, saves
+        // the kind's records one at a time: no door to save one through.
+        if (declared.bulk && gate::declaresWritable(*described) && !described->singleton
+            && gate::takesBulk(*described, kind.owner)
+            && world.send(writeBackAdmin, "POST", newest.collection + "/bulk?answer=records", "[]").status < 300) {
+            const bool imported = kind.owner.empty() && ImportLayouts::isImportKind(kind.kind);
+            if (plainBulk && !imported)
+                doors.push_back(WriteBackDoor::Bulk);
+            doors.push_back(WriteBackDoor::BulkAnswer);
+            if (imported)
+                doors.push_back(WriteBackDoor::Import);
+        }
+        if (doors.empty())
+            return saved.skip = kind.name() + " has no door that changes its records", saved;
+        saved.record
+            = described->singleton ? newest.collection : newest.collection + "/" + std::to_string(newest.id);
+        // A record its state or a lock keeps from every change: nothing to save back.
+        if (world.send(writeBackAdmin, "PUT", saved.record, "{}").status != 200)
+            saved.skip = kind.name() + ": " + saved.record + " takes no change";
+        return saved;
+    }
 };
 
 TEST_P(WriteBack, ARecordAsReadSavesUnchangedAndAChangedComputedNameIsRefused)
 {
     const DoorKind &kind = GetParam();
-    const KindDoors declared = kindDoors(world.table(), kind);
-    const RecordKind *described = declared.described;
-    if (!described)
-        GTEST_SKIP() << kind.name() << " has no doors";
-    std::vector<WriteBackDoor> doors;
-    if (declared.change)
-        doors.push_back(WriteBackDoor::Put);
-    if (declared.patch)
-        doors.push_back(WriteBackDoor::Patch);
-    if (declared.bulk && !described->singleton && gate::takesBulk(*described, kind.owner))
-        doors.push_back(WriteBackDoor::BulkAnswer);
-    if (doors.empty() || !gate::declaresWritable(*described))
-        GTEST_SKIP() << kind.name() << " has no door that changes its records";
-    const DoorRecord newest = newestRecordOf(world, kind, described->singleton);
-    if (!newest.id)
-        GTEST_SKIP() << kind.name() << ": no record to save";
-    const std::string record
-        = described->singleton ? newest.collection : newest.collection + "/" + std::to_string(newest.id);
-    // A bulk door that takes no list at all, not even an empty one, saves
-    // the kind's records one at a time: no door to save one through.
-    if (!doors.empty() && doors.back() == WriteBackDoor::BulkAnswer
-        && world.send(writeBackAdmin, "POST", newest.collection + "/bulk?answer=records", "[]").status >= 300)
-        doors.pop_back();
-    if (!doors.empty() && doors.back() == WriteBackDoor::BulkAnswer && kind.owner.empty()
-        && ImportLayouts::isImportKind(kind.kind))
-        doors.push_back(WriteBackDoor::Import);
-    // A record its state or a lock keeps from every change: nothing to save back.
-    if (world.send(writeBackAdmin, "PUT", record, "{}").status != 200)
-        GTEST_SKIP() << kind.name() << ": " << record << " takes no change";
+    const Saved saved = savedOf(kind);
+    if (!saved.skip.empty())
+        GTEST_SKIP() << saved.skip;
+    const RecordKind *described = saved.described;
+    const DoorRecord &newest = saved.newest;
+    const std::string &record = saved.record;
+    const std::vector<WriteBackDoor> &doors = saved.doors;
     const Reply read = world.send(writeBackAdmin, "GET", record);
     ASSERT_EQ(read.status, 200) << record;
     ASSERT_TRUE(read.json.is_object()) << record;
@@ -255,7 +294,145 @@ TEST_P(WriteBack, ARecordAsReadSavesUnchangedAndAChangedComputedNameIsRefused)
     }
 }
 
+// The record an owned kind's record is kept under: the id in "<owner>/<id>/<kind>".
+std::int64_t writeBackOwnerOf(const DoorKind &kind, const DoorRecord &record)
+{
+    if (kind.owner.empty())
+        return 0;
+    const std::string rest = record.collection.substr(kind.owner.size() + 1);
+    return std::stoll(rest.substr(0, rest.find('/')));
+}
+
+// What a read names beside the record under an embed: as it answers it,
+// else the records its key holds, as {"id"} objects (null for none).
+nlohmann::json writeBackEmbedAsRead(const ReadEmbedSpec &embed, const nlohmann::json &read, std::int64_t owner)
+{
+    if (read.contains(embed.name))
+        return read[embed.name];
+    const nlohmann::json held
+        = embed.key == KindRegistry::ownerIdField ? nlohmann::json(owner) : read.value(embed.key, nlohmann::json());
+    if (held.is_null())
+        return held;
+    if (!held.is_array())
+        return { { "id", held } };
+    nlohmann::json named = nlohmann::json::array();
+    for (const nlohmann::json &id : held)
+        named.push_back({ { "id", id } });
+    return named;
+}
+
+// The same naming another record: one of no company (beside those named).
+nlohmann::json writeBackEmbedOther(const nlohmann::json &asRead)
+{
+    const nlohmann::json other = { { "id", 999999 } };
+    if (!asRead.is_array())
+        return other;
+    nlohmann::json named = asRead;
+    named.push_back(other);
+    return named;
+}
+
+TEST_P(WriteBack, WhatAReadNamesBesideARecordIsNoChangeAsReadAndRefusedNamingAnother)
+{
+    const DoorKind &kind = GetParam();
+    const RecordKind *described = kindDoors(world.table(), kind).described;
+    std::vector<ReadEmbedSpec> embeds;
+    for (const ReadEmbedSpec &embed : described ? described->readEmbeds : std::vector<ReadEmbedSpec> {})
+        if (embed.owner.empty() || embed.owner == kind.owner)
+            embeds.push_back(embed);
+    if (embeds.empty())
+        GTEST_SKIP() << kind.name() << ": its read names nothing beside its records";
+    const Saved saved = savedOf(kind, true);
+    if (!saved.skip.empty())
+        GTEST_SKIP() << saved.skip;
+    const DoorRecord &newest = saved.newest;
+    const std::string &record = saved.record;
+    const std::vector<WriteBackDoor> &doors = saved.doors;
+    const std::int64_t owner = writeBackOwnerOf(kind, newest);
+    const nlohmann::json before = writeBackUnstamped(*described, world.stored(newest.collection, newest.id));
+    for (const ReadEmbedSpec &embed : embeds) {
+        for (const WriteBackDoor door : doors) {
+            // The record as a page holds it (read again after the last
+            // save), naming beside it what it holds, then another record.
+            nlohmann::json body = world.send(writeBackAdmin, "GET", record).json;
+            ASSERT_TRUE(body.is_object()) << record;
+            const nlohmann::json asRead = writeBackEmbedAsRead(embed, body, owner);
+            body[embed.name] = asRead;
+            const std::string what = kind.name() + " \"" + embed.name + "\" through " + writeBackDoorName(door);
+            const Reply saved = send(door, newest.collection, record, newest.id, described->singleton, body);
+            EXPECT_LT(saved.status, 300) << what << " as " << asRead.dump() << ": " << saved.status << " "
+                                         << saved.message();
+            nlohmann::json after = writeBackUnstamped(*described, world.stored(newest.collection, newest.id));
+            EXPECT_TRUE(after == before) << what << " as read changed:" << writeBackDiff(before, after);
+            body[embed.name] = writeBackEmbedOther(asRead);
+            const Reply refused = send(door, newest.collection, record, newest.id, described->singleton, body);
+            // (A page's own route takes its groups as the page chose them,
+            // and refuses one of no company naming the member or its field.)
+            EXPECT_TRUE(refused.status == 403 || refused.status == 400
+                || (door == WriteBackDoor::Import && refused.status == 422))
+                << what << " as " << body[embed.name].dump() << ": " << refused.status << " " << refused.message();
+            EXPECT_TRUE(refused.message().find("\"" + embed.name + "\"") != std::string::npos
+                || refused.message().find("\"" + embed.key + "\"") != std::string::npos)
+                << what << " as " << body[embed.name].dump() << ": " << refused.message();
+            after = writeBackUnstamped(*described, world.stored(newest.collection, newest.id));
+            EXPECT_TRUE(after == before) << what << " naming another is refused and changed:"
+                                         << writeBackDiff(before, after);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Registry, WriteBack, ::testing::ValuesIn(doorKinds()), doorKindTestName);
+
+// A driver's charge as its page reads it (the recurring charges list's page
+// reads a recurring charge by its own id, beside its driver's path) names
+// its driver, account and order beside it: saved back through its driver's
+// path it is no change, and naming another record it is refused naming it,
+// storing nothing.
+TEST(WriteBackEmbeds, ADriversChargeAsItsPageReadsItSavesAndAnotherRecordItNamesIsRefused)
+{
+    WriteBackWorld &world = WriteBackWorld::get();
+    const std::string driver = world.keyed("{drivers:lastName=Whitfield}");
+    struct EmbedCase
+    {
+        const char *kind; // under its driver
+        std::string read;
+        std::string id;
+        std::vector<const char *> names;
+    };
+    const std::string charge = world.keyed("{driver-charges:description=TONU}");
+    const std::string recurring = world.keyed("{driver-recurring-charges:description=Phone plan}");
+    const EmbedCase cases[] = {
+        { "charges", "drivers/" + driver + "/charges/" + charge, charge, { "driver", "account", "order" } },
+        { "recurring-charges", "driver-recurring-charges/" + recurring, recurring, { "driver", "account" } },
+    };
+    for (const EmbedCase &c : cases) {
+        const RecordKind *described = kindDoors(world.table(), DoorKind { "drivers", c.kind }).described;
+        ASSERT_NE(described, nullptr) << c.kind;
+        const std::string collection = "drivers/" + driver + "/" + c.kind;
+        const std::string saved = collection + "/" + c.id;
+        const nlohmann::json read = world.read(c.read);
+        const nlohmann::json before = writeBackUnstamped(*described, world.stored(collection, std::stoll(c.id)));
+        for (const char *name : c.names)
+            ASSERT_TRUE(read.value(name, nlohmann::json()).is_object()) << c.read << " names no " << name;
+        for (const char *method : { "PUT", "PATCH" }) {
+            const Reply same = world.send(writeBackAdmin, method, saved, read.dump());
+            EXPECT_EQ(same.status, 200) << c.read << " through " << method << ": " << same.message();
+            const nlohmann::json after = world.stored(collection, std::stoll(c.id));
+            EXPECT_TRUE(writeBackUnstamped(*described, after) == before)
+                << c.read << " through " << method << " changed:" << writeBackDiff(before, after);
+            for (const char *name : c.names) {
+                nlohmann::json other = read;
+                other[name]["id"] = 999999;
+                const Reply refused = world.send(writeBackAdmin, method, saved, other.dump());
+                const std::string what = c.read + " \"" + name + "\" naming another through " + method;
+                EXPECT_EQ(refused.status, 403) << what << ": " << refused.message();
+                EXPECT_NE(refused.message().find(std::string("\"") + name + "\""), std::string::npos)
+                    << what << ": " << refused.message();
+                EXPECT_EQ(world.stored(collection, std::stoll(c.id)), after) << what;
+            }
+        }
+    }
+}
 
 class MaskedWrites : public ::testing::TestWithParam<DoorKind>
 {

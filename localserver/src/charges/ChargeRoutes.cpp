@@ -75,29 +75,6 @@ httplib::Request withoutRelations(const httplib::Request &req)
     return plain;
 }
 
-// The records a driver's charge reads beside it (its driver, expense account
-// and order, by their ids): sent back as read, or naming what the same body
-// names by key, they are no change and leave the body; naming another
-// record they are refused.
-void chargeTakeReadRecords(
-    nlohmann::json &body, const std::optional<nlohmann::json> &stored, std::int64_t driver)
-{
-    for (const auto &[name, key] : { std::pair<const char *, const char *> { "driver", nullptr },
-             { "account", "accountId" }, { "order", "orderId" } }) {
-        const auto read = body.find(name);
-        if (read == body.end())
-            continue;
-        const std::int64_t named = read->is_null() ? 0 : RecordRoutes::idOfValue(*read);
-        const bool same = read->is_null() || (!key && named == driver)
-            || (key && stored && named == chargeMember(*stored, key))
-            || (key && body.contains(key) && named == chargeIdOf(body[key]));
-        if (!same)
-            throw HttpError::forbidden(std::string("The field \"") + name
-                + "\" of charges is written by the service alone: it is the record the charge names.");
-        body.erase(read);
-    }
-}
-
 } // namespace
 
 bool ChargeRoutes::holds(const Session &session, int right) const
@@ -226,14 +203,15 @@ bool ChargeRoutes::driverCharges(const Session &session, const RecordTarget &tar
     nlohmann::json body = chargeBodyOf(req).json();
     chargeenum::normalise(body, "type", Field::Type);
     chargeenum::normalise(body, "subtype", Field::Subtype);
-    // The driver it names is the kind's rule (DriverChargeKindRules).
+    // The driver it names is the kind's rule (DriverChargeKindRules), and
+    // the driver, account and order its read names beside it are the kind's
+    // read embeds, which the store takes back as read on every door.
     std::optional<nlohmann::json> stored;
     if (id) {
         stored = m_store.read(target.scope, id, context);
         if (!stored)
             throw HttpError::notFound("No charge " + std::to_string(id) + " of this driver.");
     }
-    chargeTakeReadRecords(body, stored, target.scope.ownerId);
     checkDriverChargeWrite(session, stored ? &*stored : nullptr, body);
     store(target, id, std::move(body), res);
     return true;

@@ -44,10 +44,10 @@ const std::set<std::string> &driverLinkedTabs()
     return tabs;
 }
 
-// The keys of a body that are no stored field of the driver (his name goes
-// on to the store, which takes it back as read).
-constexpr const char *documentKeys[]
-    = { "id", "driverGroups", "fuelCards", "transponders", "truck", "coordinator", "extraData" };
+// The keys of a body that are no stored field of the driver (his name, his
+// truck and his coordinator go on to the store, which takes them back as
+// read and refuses them naming other records).
+constexpr const char *documentKeys[] = { "id", "driverGroups", "fuelCards", "transponders", "extraData" };
 
 // The client's own condition on its driver goes; the route puts its own.
 nlohmann::json withoutDriverCondition(const nlohmann::json &search)

@@ -528,20 +528,25 @@ std::optional<std::vector<std::int64_t>> gateEmbedIds(const nlohmann::json &valu
 
 } // namespace
 
-std::vector<std::string> sentBackEmbeds(
-    const RecordKind &kind, const nlohmann::json &body, const nlohmann::json &stored)
+std::vector<std::string> sentBackEmbeds(const RecordKind &kind, const nlohmann::json &body,
+    const nlohmann::json &stored, std::string_view ownerKind, std::int64_t ownerId)
 {
     std::vector<std::string> names;
     if (!body.is_object())
         return names;
     for (const ReadEmbedSpec &embed : kind.readEmbeds) {
+        if (!embed.owner.empty() && embed.owner != ownerKind)
+            continue;
         const auto sent = body.find(embed.name);
         if (sent == body.end())
             continue;
         const auto named = gateEmbedIds(*sent);
-        const auto held
-            = gateEmbedIds(stored.is_object() ? stored.value(embed.key, nlohmann::json()) : nlohmann::json());
-        const auto given = body.contains(embed.key) ? gateEmbedIds(body[embed.key]) : std::nullopt;
+        // The record it is kept under is the path's, new or stored, whatever a body says.
+        const bool owner = embed.key == KindRegistry::ownerIdField;
+        const auto held = owner
+            ? std::optional(ownerId > 0 ? std::vector<std::int64_t> { ownerId } : std::vector<std::int64_t> {})
+            : gateEmbedIds(stored.is_object() ? stored.value(embed.key, nlohmann::json()) : nlohmann::json());
+        const auto given = !owner && body.contains(embed.key) ? gateEmbedIds(body[embed.key]) : std::nullopt;
         if (!named || (named != held && named != given))
             throw HttpError::forbidden(
                 gateServiceAlone(kind, "The field \"" + embed.name + "\" of " + kind.path, false));

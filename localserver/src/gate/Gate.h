@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -96,11 +97,12 @@ void requireComputedWrites(const RecordKind &kind, const nlohmann::json &body, c
     const nlohmann::json &after, const ValueCodec *codec);
 // The names of the body that are records the kind's page reads beside its
 // fields (RecordKind::readEmbeds) naming what their key holds, as stored in
-// `stored` (null for a new record) or as the body gives it: no change, left
+// `stored` (null for a new record) or as the body gives it, or the record
+// it is kept under (`ownerKind`, `ownerId`: the path's): no change, left
 // out of the write. 403 "The field "x" of <kind> is written by the service
 // alone." for one that names other records.
 std::vector<std::string> sentBackEmbeds(const RecordKind &kind, const nlohmann::json &body,
-    const nlohmann::json &stored);
+    const nlohmann::json &stored, std::string_view ownerKind, std::int64_t ownerId);
 // The names of the body whose read the kind computes over a field only the
 // service writes (a driver's "payToOwnerName", a truck's "companyName"): a
 // new record's are no write, left out of the insert and checked against the

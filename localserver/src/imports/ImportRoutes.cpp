@@ -273,7 +273,10 @@ void ImportRoutes::saveImport(const RecordTarget &target, const httplib::Request
     // their own (a driver's pay and SSN, a customer's credit limit). Each
     // row is checked against the record it names by the import's keys, as
     // a plain write is against the record it changes: a field the service
-    // writes alone, sent back as that record holds it, is no change.
+    // writes alone, sent back as that record holds it, is no change, and so
+    // is what the record's page reads beside it (a row that names other
+    // records there is refused, whether it updates the record or is skipped
+    // as the same).
     const std::vector<nlohmann::json> named = m_bulk.named(target.scope, records, options);
     const auto company = m_companies.of(target.scope.tenantId);
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -284,6 +287,7 @@ void ImportRoutes::saveImport(const RecordTarget &target, const httplib::Request
                 for (const std::string_view name : ImportBulk::readsItself(*target.scope.kind))
                     record.erase(std::string(name));
             gate::requireFieldWrites(Caller::current(), *target.scope.kind, record, named[i], &company.codec);
+            gate::sentBackEmbeds(*target.scope.kind, record, named[i], target.scope.ownerKind, target.scope.ownerId);
         } catch (const HttpError &e) {
             throw HttpError(e.status(), "Record " + std::to_string(i + 1) + ": " + e.what());
         }

@@ -226,11 +226,15 @@ struct AliasSpec
 // customer's "customerGroups" by "groupIds", a driver's "coordinator" by
 // "dispatcherId". Sent back naming what the field holds (or what the same
 // write gives it) it is no change on every door; naming other records it
-// is refused: the page's own route writes it.
+// is refused: the page's own route writes it. An owned kind's page may read
+// the record it is kept under (a driver's charge its driver): its key is
+// KindRegistry::ownerIdField. One read under a single owner kind alone (a
+// driver's charge, not a truck's) names it in `owner`.
 struct ReadEmbedSpec
 {
     std::string name;
     std::string key;
+    std::string owner {}; // empty: under every owner (and a kind owned by none)
 };
 
 // A query item of lists that keeps the records whose `field` equals its

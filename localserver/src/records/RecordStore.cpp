@@ -478,7 +478,7 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &s
     std::vector<std::string> unwritten;
     if (author) {
         unwritten = gate::computedAliases(*scope.kind, sent, options.sets);
-        for (std::string &name : gate::sentBackEmbeds(*scope.kind, sent, nullptr))
+        for (std::string &name : gate::sentBackEmbeds(*scope.kind, sent, nullptr, scope.ownerKind, scope.ownerId))
             unwritten.push_back(std::move(name));
     }
     nlohmann::json unaliased;
@@ -602,7 +602,7 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
         for (std::string &name : gate::answeredNames(*scope.kind, sent, stored, &context.codec))
             unchanged.push_back(std::move(name));
         // What the page reads beside the record, as it was read.
-        for (std::string &name : gate::sentBackEmbeds(*scope.kind, sent, stored))
+        for (std::string &name : gate::sentBackEmbeds(*scope.kind, sent, stored, scope.ownerKind, scope.ownerId))
             unchanged.push_back(std::move(name));
         for (const std::string &member : unchanged) {
             if (!unheld)

@@ -188,7 +188,8 @@ void TruckRoutes::save(const Session &session, const RecordTarget &target, std::
         for (const auto &group : body.value("truckGroups", nlohmann::json::array()))
             if (const std::int64_t groupId = RecordRoutes::idOfValue(group)) {
                 if (!m_store.exists(scopeOf(target.scope, "truck-groups"), groupId))
-                    throw HttpError::badRequest("No truck-groups record " + std::to_string(groupId) + ".");
+                    throw HttpError::badRequest("The field \"truckGroups\" names no truck-groups record "
+                        + std::to_string(groupId) + ".");
                 ids.push_back(groupId);
             }
         fields["groupIds"] = ids;

@@ -1,5 +1,7 @@
 #include "records/kinds/Kinds.h"
 
+#include "records/KindRegistry.h"
+
 #include <algorithm>
 
 namespace localserver {
@@ -171,6 +173,16 @@ void addDriverTabFields(std::vector<RecordKind> &kinds)
         }
     if (RecordKind *charges = driverKindsFind(kinds, "charges", true))
         driverKindsAddMissing(*charges, field("settlementID", FieldType::Integer, "Settlement"));
+    // What a driver's charge page reads beside the charge: its driver (with
+    // his owner), its expense account (with its company) and, for a
+    // one-time charge, its order (with its status).
+    for (const char *path : { "charges", "recurring-charges" })
+        if (RecordKind *kind = driverKindsFind(kinds, path, true)) {
+            kind->readEmbeds.push_back({ "driver", KindRegistry::ownerIdField, "drivers" });
+            kind->readEmbeds.push_back({ "account", "accountId", "drivers" });
+            if (kind->path == "charges")
+                kind->readEmbeds.push_back({ "order", "orderId", "drivers" });
+        }
     // The tables name a charge's equipment, invoicing company and expense
     // account as its page reads them: the truck and trailer it counts, the
     // expense account and that account's company. A charge booked from a
