@@ -28,9 +28,12 @@ function quiet(test) {
     return requests.idle && requests.idleTimes() === times && requests.analyticsPosts() === 0;
 }
 
-// Until `condition()` holds, up to the limit; a wait that gives up names
-// what was still in flight then (a page that never settles says which
-// answer it waited for).
+// Until `condition()` holds, up to the limit: the wait ends the first time
+// it holds. (A condition that turns the event loop, as quiet() does, may
+// fail a second look at once: tryVerify looks again after its loop and
+// failed a page that had settled.) A wait that gives up names what was
+// still in flight then: a page that never settles says which answer it
+// waited for.
 function holds(test, condition, message) {
     const end = Date.now() + limitMs;
     while (!condition()) {
@@ -64,7 +67,7 @@ function idle(test, name) {
 
 // Until `item` shows (whatever is in flight elsewhere).
 function shown(test, item, name) {
-    test.tryVerify(() => shows(item), limitMs, (name || String(item)) + " shown");
+    holds(test, () => shows(item), (name || String(item)) + " shown");
 }
 
 // Until the requests have answered and `item` shows, both at once.
