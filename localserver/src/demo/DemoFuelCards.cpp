@@ -64,8 +64,9 @@ void transactions(DemoWriter &t)
     // (nothing of it is held from the drivers' pay): truck 101's from Dallas
     // to Green Bay for NW-1011, in Missouri, and truck 104's from Kansas City
     // home to Dallas after NW-2124, in Texas. (Each purchase of a truck lies
-    // on a leg it drove that day, in a state the leg crossed; the live legs'
-    // fuel tops them up, see DemoLiveFuel.)
+    // on a leg it drove that day, in a state the leg crossed, and takes no
+    // more than the leg's miles there burn; the legs' own fuel buys the
+    // rest, see DemoLiveFuel.)
     if (const std::int64_t dana = t.find("drivers", "lastName", "Whitfield"),
         truck104 = t.find("trucks", "unitNumber", "104");
         dana && truck104)

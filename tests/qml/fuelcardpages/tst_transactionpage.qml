@@ -94,14 +94,14 @@ FuelCardTestCase {
         // Which amount is which: General's Amount is the retail price of the
         // purchase, which EFS reports as its Retail Amount; EFS's own Amount
         // is what it bills after its price. Both tabs come to one total.
-        compare(page.amountField.text, "$475.08");
-        compare(page.discountField.text, "$14.40");
-        compare(page.totalField.text, "$460.68");
+        compare(page.amountField.text, "$95.02");
+        compare(page.discountField.text, "$2.88");
+        compare(page.totalField.text, "$92.14");
         const efs = name => findChild(page.originalPage, name).text;
-        compare(efs("retailAmount"), "$475.08");
-        compare(efs("amount"), "$460.68");
-        compare(efs("discount"), "$14.40");
-        compare(efs("total"), "$460.68");
+        compare(efs("retailAmount"), "$95.02");
+        compare(efs("amount"), "$92.14");
+        compare(efs("discount"), "$2.88");
+        compare(efs("total"), "$92.14");
     }
     function test_newRecord() {
         const page = open("fuel_card_transactions", "");
