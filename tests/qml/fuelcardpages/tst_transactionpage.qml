@@ -17,15 +17,15 @@ FuelCardTestCase {
         const page = transaction("NW-FC-1001");
         verify(!element(page, "Original Transaction").enabled);
         verify(!page.dateField.isReadOnly);
-        compare(page.amountField.money, 389.9);
-        compare(page.discountField.max, 389.9 + 1.5);
-        compare(page.totalField.money, 1.5 + 389.9 - 5);
+        compare(page.amountField.money, 77.98);
+        compare(page.discountField.max, 77.98 + 1.5);
+        compare(page.totalField.money, 1.5 + 77.98 - 1);
         page.editModel.quantity = 50;
         compare(page.amountField.money, 194.95);
         compare(page.discountField.max, 194.95 + 1.5);
-        compare(page.totalField.money, 1.5 + 194.95 - 5);
+        compare(page.totalField.money, 1.5 + 194.95 - 1);
         page.editModel.fees = 0;
-        compare(page.totalField.money, 194.95 - 5);
+        compare(page.totalField.money, 194.95 - 1);
     }
     // A provider's transaction: the provider's date and item code stay.
     // Maria's Fuel Card Transactions tab offers Edit, which opens the
