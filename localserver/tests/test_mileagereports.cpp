@@ -456,8 +456,9 @@ TEST_F(MileageReports, ATrucksReportAddsUpItsOrdersTab)
 
 // Each past load's diesel is bought in the states its legs cross, as much as
 // the miles there take, so every demo truck's miles per gallon in each state
-// is a truck's (5.5 to 7.5) on the IFTA and mileage reports: over the past loads
-// before the live work (whose own purchases, truck 104's on NW-2124's run
+// is its own (6.1 to 6.8, give or take the tenth of a gallon a state's
+// purchase is rounded to: 5.9 to 7) on the IFTA and mileage reports: over
+// the past loads before the live work (whose own purchases, truck 104's on NW-2124's run
 // home the first, begin thirty days back) and over each whole quarter of
 // them, as the IFTA page offers quarters.
 TEST_F(MileageReports, EveryDemoTrucksMilesPerGallonInEachStateIsATrucks)
@@ -477,7 +478,7 @@ TEST_F(MileageReports, EveryDemoTrucksMilesPerGallonInEachStateIsATrucks)
             --year;
         }
     }
-    const auto plausible = [](double mpg) { return mpg >= 5.5 && mpg <= 7.5; };
+    const auto plausible = [](double mpg) { return mpg >= 5.9 && mpg <= 7; };
     int periodsDriven = 0;
     for (const auto &[from, to] : periods) {
         httplib::Params query { { "dateFrom", from + "T00:00:00-06:00" }, { "dateTo", to + "T00:00:00-06:00" } };
@@ -523,9 +524,10 @@ protected:
     }
 };
 
-// Every truck's fuel in each state fits the miles it drove there (5.5 to
-// 7.5 miles a gallon, a truck's) wherever it drove or bought any, on the
-// periods a user opens: the IFTA report of the last whole quarter and of the
+// Every truck's fuel in each state fits the miles it drove there (its own
+// miles per gallon, 6.1 to 6.8, give or take the tenth of a gallon a state's
+// purchase of a day is rounded to: 5.9 to 7) wherever it drove or bought
+// any, on the periods a user opens: the IFTA report of the last whole quarter and of the
 // current one, the mileage report of the last fifteen and thirty days, and
 // the mileage and IFTA reports of each single day of the last thirty (so any
 // period of whole days between: a purchase lies on a day its truck drove in
@@ -536,7 +538,7 @@ protected:
 TEST_P(MileageReportsOnADay, EveryTrucksFuelFitsItsMilesInEachState)
 {
     const auto plausible = [](double miles, double gallons) {
-        return gallons > 0 && miles / gallons >= 5.5 && miles / gallons <= 7.5;
+        return gallons > 0 && miles / gallons >= 5.9 && miles / gallons <= 7;
     };
     const std::string today = client().day(0);
     int year = std::stoi(today.substr(0, 4)), quarter = (std::stoi(today.substr(5, 2)) - 1) / 3;
