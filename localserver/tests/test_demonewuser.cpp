@@ -597,8 +597,8 @@ TEST_F(DemoNewUser, TheFleetAndItsRecordsTellOneStory)
     EXPECT_DOUBLE_EQ(numberOf(credit, "amount"), 412.37);
     EXPECT_DOUBLE_EQ(numberOf(credit, "total"), 414.87);
     const nlohmann::json quikq = transaction("QQ-40771");
-    EXPECT_DOUBLE_EQ(numberOf(quikq, "amount"), 412.76);
-    EXPECT_DOUBLE_EQ(numberOf(quikq, "total"), 407.81);
+    EXPECT_DOUBLE_EQ(numberOf(quikq, "amount"), 159.99);
+    EXPECT_DOUBLE_EQ(numberOf(quikq, "total"), 158.84);
 
     const auto e164 = [](const std::string &phone) {
         return phone.empty()

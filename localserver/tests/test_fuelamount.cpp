@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Settlements, FuelAmount, ::testing::ValuesIn(fuelCases)
     [](const ::testing::TestParamInfo<FuelCase> &info) { return std::string(info.param.name); });
 
 // Demo: Dana Whitfield has no fuel discount of her own and her next run
-// holds her Omaha diesel NW-FC-1004 (434.28, a fee of 1.50, 6.00 off):
+// holds her Omaha diesel NW-FC-1004 (72.38, a fee of 1.50, 1.00 off):
 // "Fuel Without Discount" of Freight Lines shows it without its discount,
 // for every fuel row of every driver of the run who leaves it to the company.
 class FuelAmountDemo : public FuelAmount
@@ -194,13 +194,13 @@ TEST_F(FuelAmountDemo, TheCompanysSwitchShowsOnADemoRun)
     setting("SettlementsFuelWithoutDiscount", false, lines);
     const nlohmann::json with = omaha(fuelRows());
     ASSERT_TRUE(with.is_object()) << "NW-FC-1004 is in Dana's run";
-    EXPECT_DOUBLE_EQ(number(with, "discount"), 6);
-    EXPECT_DOUBLE_EQ(number(with, "total"), 429.78);
+    EXPECT_DOUBLE_EQ(number(with, "discount"), 1);
+    EXPECT_DOUBLE_EQ(number(with, "total"), 72.88);
     setting("SettlementsFuelWithoutDiscount", true, lines);
     const nlohmann::json without = omaha(fuelRows());
     ASSERT_TRUE(without.is_object());
     EXPECT_DOUBLE_EQ(number(without, "discount"), 0);
-    EXPECT_DOUBLE_EQ(number(without, "total"), 435.78);
+    EXPECT_DOUBLE_EQ(number(without, "total"), 73.88);
 }
 
 } // namespace

@@ -64,7 +64,7 @@ TEST_F(FuelCards, TransactionKeysAndProviderDates)
     EXPECT_EQ(send("PUT", hand, { { "driverGroups", { { { "id", 99999 } } } } }).status, 400);
     const Reply changed = send("PUT", hand, { { "fees", 2.5 }, { "type", "Fuel" } });
     ASSERT_EQ(changed.status, 200) << changed.body;
-    EXPECT_DOUBLE_EQ(changed.json["total"].get<double>(), 2.5 + 389.9 - 5);
+    EXPECT_DOUBLE_EQ(changed.json["total"].get<double>(), 2.5 + 77.98 - 1);
 
     const std::string efs = transaction("EFS-55120");
     const nlohmann::json date = get(efs).json["transactionDate"];

@@ -456,8 +456,9 @@ TEST_F(MileageReports, ATrucksReportAddsUpItsOrdersTab)
 
 // Each past load's diesel is bought in the states its legs cross, as much as
 // the miles there take, so every demo truck's miles per gallon in each state
-// is a truck's (5 to 8) on the IFTA and mileage reports: over the past loads
-// before the live work (whose own purchases, truck 104's on NW-2124's run
+// is its own (6.1 to 6.8, give or take the tenth of a gallon a state's
+// purchase is rounded to: 5.9 to 7) on the IFTA and mileage reports: over
+// the past loads before the live work (whose own purchases, truck 104's on NW-2124's run
 // home the first, begin thirty days back) and over each whole quarter of
 // them, as the IFTA page offers quarters.
 TEST_F(MileageReports, EveryDemoTrucksMilesPerGallonInEachStateIsATrucks)
@@ -477,7 +478,7 @@ TEST_F(MileageReports, EveryDemoTrucksMilesPerGallonInEachStateIsATrucks)
             --year;
         }
     }
-    const auto plausible = [](double mpg) { return mpg >= 5 && mpg <= 8; };
+    const auto plausible = [](double mpg) { return mpg >= 5.9 && mpg <= 7; };
     int periodsDriven = 0;
     for (const auto &[from, to] : periods) {
         httplib::Params query { { "dateFrom", from + "T00:00:00-06:00" }, { "dateTo", to + "T00:00:00-06:00" } };
@@ -523,25 +524,39 @@ protected:
     }
 };
 
-// Every truck's fuel in each state fits the miles it drove there (3 to 12
-// miles a gallon, a truck's and then some) wherever it drove or bought any:
-// on the IFTA report of the last whole quarter and on the mileage report's
-// first period (the last fifteen days), the live legs, the purchases the
-// drivers and providers made on them and Comdata's credit included, for
-// every truck that has data in the period, whatever day the demo was seeded.
+// Every truck's fuel in each state fits the miles it drove there (its own
+// miles per gallon, 6.1 to 6.8, give or take the tenth of a gallon a state's
+// purchase of a day is rounded to: 5.9 to 7) wherever it drove or bought
+// any, on the periods a user opens: the IFTA report of the last whole quarter and of the
+// current one, the mileage report of the last fifteen and thirty days, and
+// the mileage and IFTA reports of each single day of the last thirty (so any
+// period of whole days between: a purchase lies on a day its truck drove in
+// its state), the live legs, the purchases the drivers and providers made on
+// them and Comdata's credit included, for every truck that has data in the
+// period, whatever day the demo was seeded; the trucks report of the last
+// fifteen and thirty days gives each truck with miles its miles per gallon.
 TEST_P(MileageReportsOnADay, EveryTrucksFuelFitsItsMilesInEachState)
 {
+    const auto plausible = [](double miles, double gallons) {
+        return gallons > 0 && miles / gallons >= 5.9 && miles / gallons <= 7;
+    };
     const std::string today = client().day(0);
-    int year = std::stoi(today.substr(0, 4)), quarter = (std::stoi(today.substr(5, 2)) - 1) / 3 - 1;
-    if (quarter < 0) {
+    int year = std::stoi(today.substr(0, 4)), quarter = (std::stoi(today.substr(5, 2)) - 1) / 3;
+    static const char *const firsts[] = { "-01-01", "-04-01", "-07-01", "-10-01" };
+    static const char *const lasts[] = { "-03-31", "-06-30", "-09-30", "-12-31" };
+    const std::string current = std::to_string(year) + firsts[quarter];
+    if (--quarter < 0) {
         quarter = 3;
         --year;
     }
-    static const char *const firsts[] = { "-01-01", "-04-01", "-07-01", "-10-01" };
-    static const char *const lasts[] = { "-03-31", "-06-30", "-09-30", "-12-31" };
     const std::string y = std::to_string(year);
-    const std::vector<std::tuple<std::string, std::string, std::string>> periods
-        = { { "ifta", y + firsts[quarter], y + lasts[quarter] }, { "mileage", client().day(-15), today } };
+    // The report, its period and the fewest states it shows driven.
+    std::vector<std::tuple<std::string, std::string, std::string, int>> periods
+        = { { "ifta", y + firsts[quarter], y + lasts[quarter], 11 }, { "ifta", current, today, 0 },
+              { "mileage", client().day(-15), today, 11 }, { "mileage", client().day(-30), today, 11 } };
+    for (int back = 30; back >= 0; --back)
+        for (const char *report : { "mileage", "ifta" })
+            periods.emplace_back(report, client().day(-back), client().day(-back), 0);
     for (const auto &period : periods) {
         // Named, not bound: the check below captures them.
         const std::string &report = std::get<0>(period), &from = std::get<1>(period), &to = std::get<2>(period);
@@ -562,9 +577,9 @@ TEST_P(MileageReportsOnADay, EveryTrucksFuelFitsItsMilesInEachState)
             if (miles <= 0 && gallons == 0)
                 return;
             ++driven;
-            EXPECT_TRUE(gallons > 0 && miles / gallons >= 3 && miles / gallons <= 12)
-                << report << " " << from << " to " << to << ": truck " << truck << " in " << state << " drove "
-                << miles << " miles on " << gallons << " gallons";
+            EXPECT_TRUE(plausible(miles, gallons)) << report << " " << from << " to " << to << ": truck " << truck
+                                                   << " in " << state << " drove " << miles << " miles on " << gallons
+                                                   << " gallons";
         };
         if (report == "ifta")
             for (const auto &truck : answer["fullReport"])
@@ -574,7 +589,20 @@ TEST_P(MileageReportsOnADay, EveryTrucksFuelFitsItsMilesInEachState)
         else
             for (const auto &row : answer["data"])
                 fits(row["truckUnitNumber"], row["state"], row["totalMiles"], row["gallons"]);
-        EXPECT_GT(driven, 10) << report << " " << from;
+        EXPECT_GE(driven, std::get<3>(period)) << report << " " << from;
+    }
+    for (const int back : { 15, 30 }) {
+        httplib::Params query { { "dateFrom", client().day(-back) }, { "dateTo", today }, { "byTruck", "true" } };
+        for (const char *truck : { "101", "102", "103", "104" })
+            query.emplace("ids", unit[truck]);
+        const nlohmann::json trucks = run("truck", query);
+        int shown = 0;
+        for (const auto &row : trucks["shortReport"])
+            if (row["distance"].get<double>() > 0) {
+                ++shown;
+                EXPECT_TRUE(plausible(row["distance"].get<double>(), row["fuelGallons"].get<double>())) << row.dump();
+            }
+        EXPECT_EQ(shown, 4) << back << " days: " << trucks.dump();
     }
 }
 

@@ -167,13 +167,13 @@ const Case statementCases[] = {
     { "SettlementsShowDriverName",      "Owner",   Where::Paper,           "<driver>",  false, true },
     { "SettlementsShowDriverName",      "Company", Where::Paper,           "<driver>",  true,  true },
     { "SettlementsShowFuelDiscount",    "Company", Where::FuelHeader,      "Discount",  false, true },
-    // Maria Lopez's NW-FC-1001: 389.90 with a fee of 1.50, less her own
-    // discount of 5.00 (her "$ per gallon"), which the company's switch
+    // Maria Lopez's NW-FC-1001: 77.98 with a fee of 1.50, less her own
+    // discount of 1.00 (her "$ per gallon"), which the company's switch
     // leaves to her.
-    { "SettlementsNotIncludeFuelFees",  "Company", Where::Paper,           "386.40",    true,  false, true },
-    { "SettlementsNotIncludeFuelFees",  "Company", Where::Paper,           "384.90",    false, true,  true },
-    { "SettlementsFuelWithoutDiscount", "Company", Where::Paper,           "386.40",    true,  true,  true },
-    { "SettlementsFuelWithoutDiscount", "Company", Where::Paper,           "391.40",    false, false, true },
+    { "SettlementsNotIncludeFuelFees",  "Company", Where::Paper,           "78.48",    true,  false, true },
+    { "SettlementsNotIncludeFuelFees",  "Company", Where::Paper,           "76.98",    false, true,  true },
+    { "SettlementsFuelWithoutDiscount", "Company", Where::Paper,           "78.48",    true,  true,  true },
+    { "SettlementsFuelWithoutDiscount", "Company", Where::Paper,           "79.48",    false, false, true },
 };
 // clang-format on
 

@@ -59,8 +59,8 @@ void demoDriverPayNorthwind(DemoWriter &w)
     w.add("fuel-card-transactions",
         { { "driverId", aisha }, { "cardNumber", "7083" }, { "transactionDate", w.at(-4, "09:15:00Z") },
             { "invoice", "FC-88120" }, { "unit", "103" }, { "city", "Huntsville" }, { "state", "TX" },
-            { "item", "ULSD" }, { "yourUnitPrice", 3.612 }, { "retailUnitPrice", 3.899 }, { "quantity", 110 },
-            { "amount", 397.32 }, { "fees", 2.5 }, { "discount", 31.57 }, { "total", 368.25 },
+            { "item", "ULSD" }, { "yourUnitPrice", 3.612 }, { "retailUnitPrice", 3.899 }, { "quantity", 40 },
+            { "amount", 144.48 }, { "fees", 2.5 }, { "discount", 11.48 }, { "total", 135.5 },
             { "companyName", "Northwind Freight Lines" } });
     // Maria: a code she drew 80 of, one still unused and a toll. Freight
     // Lines books its codes on its money codes account.

@@ -40,31 +40,33 @@ void transactions(DemoWriter &t)
     while (maria && hers.size() < 2)
         hers.push_back(t.add("fuel-card-transactions", { { "driverId", maria } }));
     if (hers.size() >= 2) {
-        // 100 gallons at 3.899, a 5.00 discount: 3.849 a gallon to the carrier.
+        // 20 gallons at 3.899, a 1.00 discount: 3.849 a gallon to the carrier.
         t.update("fuel-card-transactions", hers[0],
             { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "7083050012340101" },
                 { "transactionDate", t.at(-6, "14:30:00Z") }, { "invoice", "NW-FC-1001" }, { "unit", "101" },
                 { "locationName", "Pilot Travel Center" }, { "city", "Joliet" }, { "state", "IL" },
                 { "item", "ULSD" }, { "retailUnitPrice", 3.899 }, { "yourUnitPrice", 3.849 },
-                { "quantity", 100 }, { "amount", 389.9 }, { "fees", 1.5 }, { "discount", 5 },
-                { "total", 386.4 }, { "truckId", truck101 }, { "driverGroups", groups } });
+                { "quantity", 20 }, { "amount", 77.98 }, { "fees", 1.5 }, { "discount", 1 },
+                { "total", 78.48 }, { "truckId", truck101 }, { "driverGroups", groups } });
         // Reported by EFS: the provider's discount is its own. Bought on
-        // NW-1011's run from Green Bay to Chicago, not settled since.
+        // NW-1011's run from Green Bay to Chicago, before the state line,
+        // not settled since.
         t.update("fuel-card-transactions", hers[1],
             { { "type", "Fuel" }, { "provider", "EfsSOAP" }, { "fuelCardTransactionId", 55120 },
                 { "transactionDate", t.at(-24, "12:45:00Z") }, { "cardNumber", "7083050012340101" },
                 { "invoice", "EFS-55120" }, { "unit", "101" }, { "locationName", "Love's Travel Stop" },
-                { "city", "Gurnee" }, { "state", "IL" }, { "item", "DSL" }, { "retailUnitPrice", 3.959 },
-                { "yourUnitPrice", 3.839 }, { "quantity", 120 }, { "amount", 475.08 }, { "fees", 0 },
-                { "discount", 14.4 }, { "originalDiscount", 14.4 }, { "total", 460.68 },
+                { "city", "Kenosha" }, { "state", "WI" }, { "item", "DSL" }, { "retailUnitPrice", 3.959 },
+                { "yourUnitPrice", 3.839 }, { "quantity", 24 }, { "amount", 95.02 }, { "fees", 0 },
+                { "discount", 2.88 }, { "originalDiscount", 2.88 }, { "total", 92.14 },
                 { "truckId", truck101 }, { "driverGroups", groups } });
     }
     // The diesel of two long empty runs, paid from the company's account
     // (nothing of it is held from the drivers' pay): truck 101's from Dallas
     // to Green Bay for NW-1011, in Missouri, and truck 104's from Kansas City
     // home to Dallas after NW-2124, in Texas. (Each purchase of a truck lies
-    // on a leg it drove that day, in a state the leg crossed; the live legs'
-    // fuel tops them up, see DemoLiveFuel.)
+    // on a leg it drove that day, in a state the leg crossed, and takes no
+    // more than the leg's miles there burn; the legs' own fuel buys the
+    // rest, see DemoLiveFuel.)
     if (const std::int64_t dana = t.find("drivers", "lastName", "Whitfield"),
         truck104 = t.find("trucks", "unitNumber", "104");
         dana && truck104)
@@ -73,12 +75,12 @@ void transactions(DemoWriter &t)
                 { "transactionDate", t.at(-30, "13:00:00Z") }, { "invoice", "NW-FC-1003" }, { "unit", "104" },
                 { "locationName", "Love's Travel Stop" }, { "city", "Denton" }, { "state", "TX" },
                 { "item", "ULSD" }, { "retailUnitPrice", 3.559 }, { "yourUnitPrice", 3.519 },
-                { "quantity", 150 }, { "amount", 533.85 }, { "fees", 0 }, { "discount", 6 },
-                { "total", 527.85 }, { "truckId", truck104 }, { "driverId", dana },
+                { "quantity", 10 }, { "amount", 35.59 }, { "fees", 0 }, { "discount", 0.4 },
+                { "total", 35.19 }, { "truckId", truck104 }, { "driverId", dana },
                 { "settlementSkipped", "Paid" } });
     // Dana's diesel on her way south with NW-2128, on her card and deducted
     // in her next pay run: she has no fuel discount of her own, so the
-    // company's "Fuel Without Discount" decides whether its 6.00 off is hers.
+    // company's "Fuel Without Discount" decides whether its 1.00 off is hers.
     if (const std::int64_t dana = t.find("drivers", "lastName", "Whitfield"),
         truck104 = t.find("trucks", "unitNumber", "104");
         dana && truck104)
@@ -87,16 +89,16 @@ void transactions(DemoWriter &t)
                 { "transactionDate", t.at(-18, "13:10:00Z") }, { "invoice", "NW-FC-1004" }, { "unit", "104" },
                 { "locationName", "Pilot Travel Center" }, { "city", "Effingham" }, { "state", "IL" },
                 { "item", "ULSD" }, { "retailUnitPrice", 3.619 }, { "yourUnitPrice", 3.569 },
-                { "quantity", 120 }, { "amount", 434.28 }, { "fees", 1.5 }, { "discount", 6 },
-                { "total", 429.78 }, { "truckId", truck104 }, { "driverId", dana } });
+                { "quantity", 20 }, { "amount", 72.38 }, { "fees", 1.5 }, { "discount", 1 },
+                { "total", 72.88 }, { "truckId", truck104 }, { "driverId", dana } });
     if (maria && truck101)
         t.add("fuel-card-transactions",
             { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "7083050012340101" },
                 { "transactionDate", t.at(-25, "02:50:00Z") }, { "invoice", "NW-FC-1000" }, { "unit", "101" },
                 { "locationName", "Love's Travel Stop" }, { "city", "Springfield" }, { "state", "MO" },
                 { "item", "ULSD" }, { "retailUnitPrice", 3.729 }, { "yourUnitPrice", 3.689 },
-                { "quantity", 170 }, { "amount", 633.93 }, { "fees", 0 }, { "discount", 6.8 },
-                { "total", 627.13 }, { "truckId", truck101 }, { "driverId", maria },
+                { "quantity", 40 }, { "amount", 149.16 }, { "fees", 0 }, { "discount", 1.6 },
+                { "total", 147.56 }, { "truckId", truck101 }, { "driverId", maria },
                 { "settlementSkipped", "Paid" }, { "driverGroups", groups } });
     t.add("fuel-card-transactions",
         { { "type", "Reefer" }, { "provider", "None" }, { "cardNumber", "7083050012340102" },

@@ -8,17 +8,17 @@
 #include "records/RecordStore.h"
 #include "reports/FuelGallons.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <tuple>
 #include <vector>
 
 namespace localserver {
 namespace {
 
-// A live leg that ended before today, with its miles in each state.
+// A leg of trucks that ended before today, with its miles in each state.
 struct LiveFuelLeg
 {
     std::int64_t truck = 0;
@@ -32,16 +32,14 @@ struct LiveFuelLeg
 std::vector<LiveFuelLeg> liveFuelLegs(DemoWriter &w)
 {
     Database &db = w.store().database();
-    auto found = db.prepare("SELECT m.id, m.\"ownerId\", o.\"orderNumber\", t.id FROM rec_movements m "
-                            "JOIN rec_orders o ON o.id = m.\"ownerId\" AND o.tenant_id = m.tenant_id "
+    auto found = db.prepare("SELECT m.id, m.\"ownerId\", t.id FROM rec_movements m "
                             "JOIN rec_trucks t ON t.id = m.\"truckId\" AND t.tenant_id = m.tenant_id "
                             "WHERE m.tenant_id = ?1 AND m.\"ownerKind\" = 'orders' AND m.\"dateTo\" IS NOT NULL "
                             "AND substr(m.\"dateTo\", 1, 10) < ?2 ORDER BY m.\"dateTo\", m.id");
     found.bindAll(w.tenant(), w.day(0));
     std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>> ids;
     while (found.step())
-        if (!DemoMileage::pastLoad(found.text(2)))
-            ids.emplace_back(found.integer(0), found.integer(1), found.integer(3));
+        ids.emplace_back(found.integer(0), found.integer(1), found.integer(2));
     std::vector<LiveFuelLeg> legs;
     for (const auto &[movement, order, truck] : ids) {
         const auto leg = w.store().read(w.scope("movements", "orders", order), movement, w.context());
@@ -61,44 +59,84 @@ std::vector<LiveFuelLeg> liveFuelLegs(DemoWriter &w)
     return legs;
 }
 
-// The gallons the named purchases bought, by unit, state and day.
-using LiveFuelBought = std::map<std::tuple<std::string, std::string, std::string>, double>;
+// By unit, state and day.
+using LiveFuelKey = std::tuple<std::string, std::string, std::string>;
+
+// The gallons the named purchases bought (a credit's count off), and the
+// past loads' own purchases ("NW-IF-"), by unit, state and day.
+struct LiveFuelBought
+{
+    std::map<LiveFuelKey, double> named;
+    std::map<LiveFuelKey, std::vector<std::pair<std::int64_t, double>>> pastLoads;
+};
 
 LiveFuelBought liveFuelBought(DemoWriter &w)
 {
     auto rows = w.store().database().prepare("SELECT f.unit, upper(f.state), substr(f.\"transactionDate\", 1, 10), "
         + reports::fuelGallonsSql("f")
-        + " FROM rec_fuel_card_transactions f WHERE f.tenant_id = ?1 AND f.type = 'Fuel' "
-          "AND COALESCE(f.unit, '') <> '' AND COALESCE(f.state, '') <> '' "
-          "AND COALESCE(f.invoice, '') NOT LIKE 'NW-IF-%'");
+        + ", f.id, COALESCE(f.invoice, '') LIKE 'NW-IF-%' FROM rec_fuel_card_transactions f "
+          "WHERE f.tenant_id = ?1 AND f.type = 'Fuel' "
+          "AND COALESCE(f.unit, '') <> '' AND COALESCE(f.state, '') <> '' ORDER BY f.id");
     rows.bindAll(w.tenant());
     LiveFuelBought bought;
-    while (rows.step())
-        bought[{ rows.text(0), rows.text(1), rows.text(2) }] += rows.real(3);
+    while (rows.step()) {
+        const LiveFuelKey key { rows.text(0), rows.text(1), rows.text(2) };
+        if (rows.integer(5) != 0)
+            bought.pastLoads[key].emplace_back(rows.integer(4), rows.real(3));
+        else
+            bought.named[key] += rows.real(3);
+    }
     return bought;
+}
+
+double liveFuelTenths(double gallons)
+{
+    return std::round(gallons * 10) / 10;
 }
 
 void writeLiveFuel(DemoWriter &w)
 {
-    LiveFuelBought bought = liveFuelBought(w);
+    const std::vector<LiveFuelLeg> legs = liveFuelLegs(w);
+    std::map<LiveFuelKey, double> needed;
+    for (const LiveFuelLeg &leg : legs)
+        for (const auto &[state, miles] : leg.states)
+            needed[{ leg.unit, state, leg.endDay }] += miles / leg.mpg;
+    const LiveFuelBought bought = liveFuelBought(w);
+    std::set<LiveFuelKey> done;
     std::map<std::pair<std::string, std::string>, int> fills; // by unit and day
     int serial = 0;
-    for (const LiveFuelLeg &leg : liveFuelLegs(w))
+    for (const LiveFuelLeg &leg : legs)
         for (const auto &[state, miles] : leg.states) {
-            double gallons = std::round(miles / leg.mpg * 10) / 10;
-            double &named = bought[{ leg.unit, state, leg.endDay }];
-            const double taken = std::max(0.0, std::min(named, gallons));
-            named -= taken;
-            gallons = std::round((gallons - taken) * 10) / 10;
-            if (gallons <= 0)
+            const LiveFuelKey key { leg.unit, state, leg.endDay };
+            if (!done.insert(key).second)
                 continue;
-            char invoice[32];
-            std::snprintf(invoice, sizeof invoice, "NW-LF-%05d", ++serial);
+            const auto named = bought.named.find(key);
+            const double rest = liveFuelTenths(needed[key]) - (named == bought.named.end() ? 0 : named->second);
             DemoMileage::Diesel by;
             by.unit = leg.unit;
             by.truck = leg.truck;
             by.driver = leg.driver;
             by.paid = true;
+            if (const auto past = bought.pastLoads.find(key); past != bought.pastLoads.end()) {
+                // The past load bought what its own miles took; what a
+                // named purchase bought there comes off its first purchase.
+                double others = 0;
+                for (std::size_t i = 1; i < past->second.size(); ++i)
+                    others += past->second[i].second;
+                const double gallons = liveFuelTenths(rest - others);
+                if (gallons <= 0 || std::abs(gallons - past->second.front().second) < 0.05)
+                    continue;
+                const nlohmann::json figures = DemoMileage::dieselBought(by, state, gallons, {}, {});
+                w.update("fuel-card-transactions", past->second.front().first,
+                    { { "quantity", figures["quantity"] }, { "amount", figures["amount"] },
+                        { "total", figures["total"] } });
+                continue;
+            }
+            const double gallons = liveFuelTenths(rest);
+            if (gallons <= 0)
+                continue;
+            char invoice[32];
+            std::snprintf(invoice, sizeof invoice, "NW-LF-%05d", ++serial);
             w.add("fuel-card-transactions",
                 DemoMileage::dieselBought(
                     by, state, gallons, leg.endDay + demoFuelTime(fills[{ leg.unit, leg.endDay }]++), invoice));

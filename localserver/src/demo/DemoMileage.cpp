@@ -165,9 +165,11 @@ std::string mileageFuelStopOf(const std::string &state)
 }
 
 // A leg's diesel, bought by the truck's driver in each state the leg
-// crosses, as much as the miles there take at the truck's miles per gallon,
-// entered on the day the leg ends (so that a period holds a leg's fuel with
-// its miles); paid with the week's settlement, as the leg is (the latest
+// crosses, as much as the miles there take at the truck's miles per gallon
+// (less what a named purchase of the truck bought there that day, which
+// DemoLiveFuel takes off once those are written), entered on the day the leg
+// ends (so that a period holds a leg's fuel with its miles); paid with the
+// week's settlement, as the leg is (the latest
 // load's with the next pay run: `paid` false). NW Dedicated's truck 104
 // fuels on the company's account: nothing of its diesel is held from its
 // driver's pay (paid, as what was paid outside a settlement is).

@@ -16,7 +16,8 @@ class RecordStore;
 // tolls reports: completed loads NW-2001 onward of trucks 101-104, every two
 // weeks a loaded leg out of Chicago or Dallas and its empty leg back, with
 // the miles of each state; diesel bought in each state a leg crosses, as
-// much as its miles there take (truck 104's on the company's account), and
+// much as its miles there take (truck 104's on the company's account; what a
+// named purchase bought there that day comes off it, see DemoLiveFuel), and
 // tolls at the IL, IN, OH, OK and TX plazas on the trucks' transponders.
 // NW Dedicated imports its IFTA miles from Samsara; truck 104 belongs to it.
 // Each load is a whole order of its lane's customer: its pickup and delivery

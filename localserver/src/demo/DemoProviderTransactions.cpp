@@ -31,8 +31,9 @@ void reported(DemoWriter &t, const char *provider, const json &object, json tran
 void comdata(DemoWriter &t)
 {
     // Cancelled: Comdata credits the tractor fuel, the oil and a product of
-    // the day before.
-    const std::string date = t.at(-3, "09:15:00Z");
+    // the day before, on the day truck 101 delivered NW-1010 (the tank TCS
+    // billed that morning, TC-71002, is what the truck burnt).
+    const std::string date = t.at(-5, "09:15:00Z");
     reported(t, "Comdata",
         { { "id", 48213 }, { "accountCode", "NW001" }, { "customerId", "77120" }, { "transactionDate", date },
             { "transactionNumberIndicator", 1 }, { "transactionNumber", "48213" }, { "unitNumber", "101" },
@@ -46,7 +47,7 @@ void comdata(DemoWriter &t)
             { "hubometerReading", "418220" }, { "cardNumber", "5567012345" }, { "employeeNumber", "E1044" },
             { "nonFundedItem", "" }, { "productAmount1", -5 }, { "productAmount2", 0 },
             { "productAmount3", 0 }, { "trailerNumber", "53-201" }, { "cancelFlag", true },
-            { "dateOfOriginalTransaction", t.day(-4) }, { "otherFuelGallons", 0 }, { "otherFuelPPG", 0 },
+            { "dateOfOriginalTransaction", t.day(-6) }, { "otherFuelGallons", 0 }, { "otherFuelPPG", 0 },
             { "otherFuelCost", 0 }, { "recordIdentifier", "C1" }, { "costOfTractorFuel", -412.37 },
             { "numTractorGallons", -101.5 } },
         // The credit's gallons, fuel cost and fee as Comdata gave them, in
@@ -66,16 +67,16 @@ void fleetOne(DemoWriter &t)
     reported(t, "FleetOne",
         { { "id", 30518 }, { "cardNumber", "70881234" }, { "date", date }, { "unitNumber", "102" },
             { "truckStopNumber", "04417" }, { "truckStopName", "TA Joliet" }, { "truckStopCity", "Joliet" },
-            { "truckStopState", "IL" }, { "dieselGallons", 150.5 }, { "dieselAmount", 602.0 },
+            { "truckStopState", "IL" }, { "dieselGallons", 12.0 }, { "dieselAmount", 48.0 },
             { "reeferGallons", 12.25 }, { "reeferAmount", 45.33 }, { "productCode1", "7" },
             { "productAmount1", 38.5 }, { "productCode2", "5" }, { "productAmount2", 12 },
-            { "productCode3", "" }, { "productAmount3", 0 }, { "discount", 15.05 },
+            { "productCode3", "" }, { "productAmount3", 0 }, { "discount", 1.2 },
             { "fuelRelatedFees", 1.25 }, { "cashAdvance", 0 }, { "cashAdvanceFees", 0 }, { "netPPU", 3.9 },
-            { "totalAmount", 684.03 } },
+            { "totalAmount", 143.88 } },
         { { "cardNumber", "70881234" }, { "transactionDate", date }, { "invoice", "FO-30518" },
             { "unit", "102" }, { "locationName", "TA Joliet" }, { "city", "Joliet" }, { "state", "IL" },
-            { "item", "ULSD" }, { "retailUnitPrice", 4.0 }, { "yourUnitPrice", 3.9 }, { "quantity", 150.5 },
-            { "amount", 602.0 }, { "fees", 1.25 }, { "discount", 15.05 } });
+            { "item", "ULSD" }, { "retailUnitPrice", 4.0 }, { "yourUnitPrice", 3.9 }, { "quantity", 12.0 },
+            { "amount", 48.0 }, { "fees", 1.25 }, { "discount", 1.2 } });
 }
 
 void relay(DemoWriter &t)
@@ -106,15 +107,15 @@ void motive(DemoWriter &t)
             { "merchantState", "IL" }, { "invoiceNumber", "FJ-556120" }, { "category1", "Fuel" },
             { "category2", "DEF" }, { "category3", "" }, { "description1", "Diesel #2 ultra low sulfur" },
             { "description2", "Diesel exhaust fluid, bulk" }, { "description3", "" },
-            { "amountPaid", 518.72 }, { "rebates", 12.4 }, { "netAmount", 506.32 }, { "cost1", 496.0 },
-            { "cost2", 22.72 }, { "cost3", 0 }, { "rebate1", 12.4 }, { "rebate2", 0 }, { "rebate3", 0 },
-            { "netAmount1", 483.6 }, { "netAmount2", 22.72 }, { "netAmount3", 0 }, { "quantity1", 124.0 },
+            { "amountPaid", 126.72 }, { "rebates", 2.6 }, { "netAmount", 124.12 }, { "cost1", 104.0 },
+            { "cost2", 22.72 }, { "cost3", 0 }, { "rebate1", 2.6 }, { "rebate2", 0 }, { "rebate3", 0 },
+            { "netAmount1", 101.4 }, { "netAmount2", 22.72 }, { "netAmount3", 0 }, { "quantity1", 26.0 },
             { "quantity2", 5.68 }, { "quantity3", 0 }, { "pricePerUnit1", 4.0 }, { "pricePerUnit2", 4.0 },
             { "pricePerUnit3", 0 }, { "yourPrice1", 3.9 }, { "yourPrice2", 4.0 }, { "yourPrice3", 0 } },
         { { "cardNumber", "MTV00902214" }, { "transactionDate", date }, { "invoice", "MT-1207" },
             { "unit", "103" }, { "locationName", "Flying J Travel Center" }, { "city", "Kankakee" },
             { "state", "IL" }, { "item", "ULSD" }, { "retailUnitPrice", 4.0 }, { "yourUnitPrice", 3.9 },
-            { "quantity", 124.0 }, { "amount", 496.0 }, { "fees", 0 }, { "discount", 12.4 } });
+            { "quantity", 26.0 }, { "amount", 104.0 }, { "fees", 0 }, { "discount", 2.6 } });
 }
 
 void efs(DemoWriter &t)
@@ -125,9 +126,9 @@ void efs(DemoWriter &t)
             { { "transaction",
                 { { "id", 55120 }, { "cardNumber", "7083050012340101" }, { "transactionDate", t.day(-24) },
                     { "invoice", "EFS-55120" }, { "unit", "101" }, { "locationName", "Love's Travel Stop" },
-                    { "city", "Gurnee" }, { "state", "IL" }, { "fees", 0 }, { "item", "DSL" },
-                    { "unitPrice", 3.839 }, { "retailUnitPrice", 3.959 }, { "quantity", 120 },
-                    { "amount", 460.68 }, { "discount", 14.4 }, { "retailAmount", 475.08 },
+                    { "city", "Kenosha" }, { "state", "WI" }, { "fees", 0 }, { "item", "DSL" },
+                    { "unitPrice", 3.839 }, { "retailUnitPrice", 3.959 }, { "quantity", 24 },
+                    { "amount", 92.14 }, { "discount", 2.88 }, { "retailAmount", 95.02 },
                     { "useType", 1 } } } });
         t.update("fuel-card-transactions", soap, { { "fuelCardTransactionId", original } });
     }
@@ -152,15 +153,15 @@ void compass(DemoWriter &t)
     reported(t, "Compass",
         { { "id", 22190 }, { "transactionDate", date }, { "cardNumber", "60115523" },
             { "invoice", "CP-22190" }, { "unit", "104" }, { "city", "Peotone" }, { "state", "IL" },
-            { "fee", 1.5 }, { "amount", 388.5 }, { "discount", 7.77 }, { "reeferAmount", 0 },
+            { "fee", 1.5 }, { "amount", 88.8 }, { "discount", 1.78 }, { "reeferAmount", 0 },
             { "reeferDiscount", 0 }, { "additive", 18.9 }, { "cash", 0 }, { "carrierCashAdvanceFee", 0 },
-            { "oil", 0 }, { "other", 0 }, { "ppg", 3.7 }, { "quantity", 105.0 }, { "defQuantity", 4.5 },
-            { "defppg", 4.2 }, { "reeferQuantity", 0 }, { "reeferPpg", 0 }, { "totalToPay", 401.13 },
+            { "oil", 0 }, { "other", 0 }, { "ppg", 3.7 }, { "quantity", 24.0 }, { "defQuantity", 4.5 },
+            { "defppg", 4.2 }, { "reeferQuantity", 0 }, { "reeferPpg", 0 }, { "totalToPay", 107.42 },
             { "costPlusDiscount", 0.12 } },
         { { "cardNumber", "60115523" }, { "transactionDate", date }, { "invoice", "CP-22190" },
             { "unit", "104" }, { "city", "Peotone" }, { "state", "IL" }, { "item", "ULSD" },
-            { "retailUnitPrice", 3.7 }, { "yourUnitPrice", 3.626 }, { "quantity", 105.0 },
-            { "amount", 388.5 }, { "fees", 1.5 }, { "discount", 7.77 } });
+            { "retailUnitPrice", 3.7 }, { "yourUnitPrice", 3.626 }, { "quantity", 24.0 },
+            { "amount", 88.8 }, { "fees", 1.5 }, { "discount", 1.78 } });
 }
 
 void loves(DemoWriter &t)
@@ -171,15 +172,15 @@ void loves(DemoWriter &t)
         { { "id", 90311 }, { "transactionDate", date }, { "cardNumber", "LV5512" }, { "unit", "102" },
             { "cardholderName", "Northwind Freight Lines" }, { "driverCode", 1042 },
             { "product1Description", "Wiper blades" }, { "truckStop", "Love's #311" },
-            { "city", "Sulphur Springs" }, { "state", "TX" }, { "discount", 8.2 }, { "totalAmountDue", 471.24 },
-            { "dieselGrossCost", 451.2 }, { "reeferCost", 0 }, { "defCost", 14.24 }, { "oilCost", 0 },
+            { "city", "Sulphur Springs" }, { "state", "TX" }, { "discount", 1.75 }, { "totalAmountDue", 122.49 },
+            { "dieselGrossCost", 96.0 }, { "reeferCost", 0 }, { "defCost", 14.24 }, { "oilCost", 0 },
             { "fee", 1.0 }, { "cashAdvanceAmount", 0 }, { "cashAdvanceCharges", 0 },
-            { "product1Amount", 13.0 }, { "dieselGallons", 112.8 }, { "reeferGallons", 0 },
+            { "product1Amount", 13.0 }, { "dieselGallons", 24.0 }, { "reeferGallons", 0 },
             { "defGallons", 3.4 }, { "quartsOfOil", 0 } },
         { { "cardNumber", "LV5512" }, { "transactionDate", date }, { "invoice", "LV-90311" },
             { "unit", "102" }, { "locationName", "Love's #311" }, { "city", "Sulphur Springs" },
-            { "state", "TX" }, { "item", "ULSD" }, { "retailUnitPrice", 4.0 }, { "yourUnitPrice", 3.927 }, { "quantity", 112.8 },
-            { "amount", 451.2 }, { "fees", 1.0 }, { "discount", 8.2 } });
+            { "state", "TX" }, { "item", "ULSD" }, { "retailUnitPrice", 4.0 }, { "yourUnitPrice", 3.927 }, { "quantity", 24.0 },
+            { "amount", 96.0 }, { "fees", 1.0 }, { "discount", 1.75 } });
     // Love's sent the purchase without its own id: no original to show.
     const std::string later = t.at(-24, "14:05:00Z");
     reported(t, "LOVEs",
@@ -193,8 +194,9 @@ void loves(DemoWriter &t)
 
 void tcs(DemoWriter &t)
 {
-    // Every value TCS reports, each its own.
-    const std::string date = t.at(-2, "09:30:00Z");
+    // Every value TCS reports, each its own. Truck 101 with NW-1010, the
+    // morning of its delivery.
+    const std::string date = t.at(-5, "09:30:00Z");
     reported(t, "TcsIMAP",
         { { "id", 71002 }, { "transactionDate", date }, { "cardNumber", "TCS0019921" },
             { "unitNumber", "101" }, { "driverName", "Maria Lopez" }, { "trailerNumber", "53-118" },
@@ -221,13 +223,13 @@ void pilotFlyingJ(DemoWriter &t)
         { { "id", 66093 }, { "transactionDate", date }, { "cardNumber", "PFJ7712" },
             { "cardDescription", "Northwind Truck 104" }, { "storeCity", "Gary" }, { "storeState", "IN" },
             { "product", "Diesel" }, { "driver", "Daniel Brooks" }, { "trailer", "53-207" },
-            { "vehicle", "104" }, { "fuel", 389.4 }, { "merchandise", 12.5 }, { "detailTotal", 401.9 },
-            { "invoiceAmount", 397.9 }, { "quantity", 99.85 }, { "transactionNumber", 66093 },
-            { "storeNumber", 1147 }, { "odometer", "412877" }, { "discount", 4.0 } },
+            { "vehicle", "104" }, { "fuel", 42.9 }, { "merchandise", 12.5 }, { "detailTotal", 55.4 },
+            { "invoiceAmount", 54.96 }, { "quantity", 11.0 }, { "transactionNumber", 66093 },
+            { "storeNumber", 1147 }, { "odometer", "412877" }, { "discount", 0.44 } },
         { { "cardNumber", "PFJ7712" }, { "transactionDate", date }, { "invoice", "PJ-66093" },
             { "unit", "104" }, { "locationName", "Pilot Flying J 1147" }, { "city", "Gary" },
             { "state", "IN" }, { "item", "ULSD" }, { "retailUnitPrice", 3.9 }, { "yourUnitPrice", 3.86 },
-            { "quantity", 99.85 }, { "amount", 389.42 }, { "fees", 0 }, { "discount", 4.0 } });
+            { "quantity", 11.0 }, { "amount", 42.9 }, { "fees", 0 }, { "discount", 0.44 } });
 }
 
 void quikq(DemoWriter &t)
@@ -241,13 +243,13 @@ void quikq(DemoWriter &t)
             { "unitNumber", "102" }, { "driverName", "   Aisha Khan" }, { "trailerNumber", "53-330" },
             { "transactionNumber", "40771" }, { "sequenceNumber", 845 }, { "posTicketNumber", "778120" },
             { "truckStop", "Road Ranger" }, { "city", "Rockford" }, { "state", "il" },
-            { "productDescription", "ULSD" }, { "amount", 412.755 }, { "discount", 6.2 }, { "tax", 21.3 },
-            { "fee", 1.25 }, { "quantity", 103.2 }, { "ppg", 3.9997 }, { "adjustedPpg", 3.9396 },
-            { "total", 407.81 } },
+            { "productDescription", "ULSD" }, { "amount", 159.988 }, { "discount", 2.4 }, { "tax", 8.26 },
+            { "fee", 1.25 }, { "quantity", 40.0 }, { "ppg", 3.9997 }, { "adjustedPpg", 3.9396 },
+            { "total", 158.84 } },
         { { "cardNumber", "QQ40001234" }, { "transactionDate", date }, { "invoice", "QQ-40771" },
             { "unit", "102" }, { "locationName", "Road Ranger" }, { "city", "Rockford" }, { "state", "IL" },
             { "item", "ULSD" }, { "retailUnitPrice", 3.9997 }, { "yourUnitPrice", 3.9396 },
-            { "quantity", 103.2 }, { "amount", 412.76 }, { "fees", 1.25 }, { "discount", 6.2 } });
+            { "quantity", 40.0 }, { "amount", 159.99 }, { "fees", 1.25 }, { "discount", 2.4 } });
 }
 
 } // namespace

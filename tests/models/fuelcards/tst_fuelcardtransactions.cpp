@@ -312,12 +312,12 @@ private Q_SLOTS:
         QCOMPARE(record->locationName(), QStringLiteral("Pilot Travel Center"));
         QCOMPARE(record->city(), QStringLiteral("Joliet"));
         QCOMPARE(record->state(), QStringLiteral("IL"));
-        QCOMPARE(record->quantity(), 100.0);
+        QCOMPARE(record->quantity(), 20.0);
         QCOMPARE(record->retailUnitPrice(), 3.899);
         QCOMPARE(record->yourUnitPrice(), 3.849);
-        QCOMPARE(record->amount(), 389.9);
+        QCOMPARE(record->amount(), 77.98);
         QCOMPARE(record->fees(), 1.5);
-        QCOMPARE(record->discount(), 5.0);
+        QCOMPARE(record->discount(), 1.0);
         QCOMPARE(record->driverId(), driver("Lopez"));
         QCOMPARE(record->truckId(), idByName("trucks", "101", "unitNumber"));
         QCOMPARE(record->fuelCardTransactionId(), QString());

@@ -89,10 +89,10 @@ FuelCardTestCase {
                     "productCode1": "Parts",
                     "productCode2": "5",
                     "productCode3": " ",
-                    "quantity": "150.50",
-                    "amount": "$602.00",
+                    "quantity": "12.00",
+                    "amount": "$48.00",
                     "netPPU": "$3.90",
-                    "totalAmount": "$684.03"
+                    "totalAmount": "$143.88"
                 }
             }, {
                 "tag": "Relay",
@@ -110,14 +110,14 @@ FuelCardTestCase {
                 "page": "MotiveFuelCardPage",
                 "fields": {
                     "category1": "Fuel",
-                    "cost1": "$496.00",
+                    "cost1": "$104.00",
                     "pricePerUnit1": "$4.000",
                     "yourPrice1": "$3.900",
                     "quantity2": "5.680",
                     "description2": "Diesel exhaust fluid, bulk",
                     "category3": "",
                     "cost3": "$0.00",
-                    "netAmount": "$506.32"
+                    "netAmount": "$124.12"
                 }
             }, {
                 "tag": "EFS",
@@ -127,8 +127,8 @@ FuelCardTestCase {
                     "item": "DSL - Diesel",
                     "useType": "Fuel",
                     "unitPrice": "$3.839",
-                    "quantity": "120.00",
-                    "total": "$460.68"
+                    "quantity": "24.00",
+                    "total": "$92.14"
                 }
             }, {
                 "tag": "EFS IMAP",
@@ -144,20 +144,20 @@ FuelCardTestCase {
                 "invoice": "CP-22190",
                 "page": "CompassFuelCardPage",
                 "fields": {
-                    "quantity": "105.00",
+                    "quantity": "24.00",
                     "ppg": "3.700",
-                    "discount": "$7.77",
-                    "totalToPay": "$401.13"
+                    "discount": "$1.78",
+                    "totalToPay": "$107.42"
                 }
             }, {
                 "tag": "Love's",
                 "invoice": "LV-90311",
                 "page": "LovesFuelCardPage",
                 "fields": {
-                    "amount": "$451.20",
-                    "quantity": "112.800",
+                    "amount": "$96.00",
+                    "quantity": "24.000",
                     "driverCode": "1042",
-                    "totalAmountDue": "$471.24"
+                    "totalAmountDue": "$122.49"
                 }
             }, {
                 "tag": "Love's without an id",
@@ -184,8 +184,8 @@ FuelCardTestCase {
                 "page": "PilotFlyJFuelCardPage",
                 "fields": {
                     "odometer": "412877",
-                    "quantity": "99.85",
-                    "amount": "$389.40"
+                    "quantity": "11.00",
+                    "amount": "$42.90"
                 }
             }, {
                 "tag": "QuikQ",
@@ -196,7 +196,7 @@ FuelCardTestCase {
                     "driverName": "   Aisha Khan",
                     "sequenceNumber": "845",
                     "ppg": "$4.000",
-                    "quantity": "103.200"
+                    "quantity": "40.000"
                 }
             }];
     }

@@ -17,15 +17,15 @@ FuelCardTestCase {
         const page = transaction("NW-FC-1001");
         verify(!element(page, "Original Transaction").enabled);
         verify(!page.dateField.isReadOnly);
-        compare(page.amountField.money, 389.9);
-        compare(page.discountField.max, 389.9 + 1.5);
-        compare(page.totalField.money, 1.5 + 389.9 - 5);
+        compare(page.amountField.money, 77.98);
+        compare(page.discountField.max, 77.98 + 1.5);
+        compare(page.totalField.money, 1.5 + 77.98 - 1);
         page.editModel.quantity = 50;
         compare(page.amountField.money, 194.95);
         compare(page.discountField.max, 194.95 + 1.5);
-        compare(page.totalField.money, 1.5 + 194.95 - 5);
+        compare(page.totalField.money, 1.5 + 194.95 - 1);
         page.editModel.fees = 0;
-        compare(page.totalField.money, 194.95 - 5);
+        compare(page.totalField.money, 194.95 - 1);
     }
     // A provider's transaction: the provider's date and item code stay.
     // Maria's Fuel Card Transactions tab offers Edit, which opens the
@@ -94,14 +94,14 @@ FuelCardTestCase {
         // Which amount is which: General's Amount is the retail price of the
         // purchase, which EFS reports as its Retail Amount; EFS's own Amount
         // is what it bills after its price. Both tabs come to one total.
-        compare(page.amountField.text, "$475.08");
-        compare(page.discountField.text, "$14.40");
-        compare(page.totalField.text, "$460.68");
+        compare(page.amountField.text, "$95.02");
+        compare(page.discountField.text, "$2.88");
+        compare(page.totalField.text, "$92.14");
         const efs = name => findChild(page.originalPage, name).text;
-        compare(efs("retailAmount"), "$475.08");
-        compare(efs("amount"), "$460.68");
-        compare(efs("discount"), "$14.40");
-        compare(efs("total"), "$460.68");
+        compare(efs("retailAmount"), "$95.02");
+        compare(efs("amount"), "$92.14");
+        compare(efs("discount"), "$2.88");
+        compare(efs("total"), "$92.14");
     }
     function test_newRecord() {
         const page = open("fuel_card_transactions", "");

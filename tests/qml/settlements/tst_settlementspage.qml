@@ -222,7 +222,7 @@ TestCase {
         tryVerify(() => SettlementsFixture.fileSize(path) > 4, 20000, "the preview is written");
         const text = SettlementsFixture.pdfText(path);
         verify(text.indexOf("Settlement preview - Maria Lopez") >= 0, text);
-        for (const expected of ["NW-FC-1001", "EFS-55120", "NW-IF-00968", "NW-IF-00975", "1,960.18", "Movements (", "Tolls (", "Totals"])
+        for (const expected of ["NW-FC-1001", "EFS-55120", "NW-IF-00968", "NW-IF-00975", "1,283.72", "Movements (", "Tolls (", "Totals"])
             verify(text.indexOf(expected) >= 0, expected + "\n" + text);
         verify(!/\d\.\d{4,}/.test(text), "money is money, not a long fraction:\n" + text);
     }
