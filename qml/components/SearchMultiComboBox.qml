@@ -318,6 +318,7 @@ ComboBox {
     Timer {
         id: searchTimer
         interval: Timing.ms(500)
+        objectName: "searchTimer"
 
         onTriggered: root.runSearch()
     }

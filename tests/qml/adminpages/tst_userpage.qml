@@ -3,6 +3,7 @@ import QtTest
 import ferrow.enums
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // A staff user in the "users" record window, signed in as the demo
 // administrator: the rights of each account type and the rights dialog,
@@ -297,7 +298,7 @@ TestCase {
             });
         verify(id !== "");
         const tab = open(id);
-        wait(0);
+        Settle.idle(testCase, "the stored zip's look-ups");
         compare(tab.cityField.text.toUpperCase(), "SPRINGFIELD");
         compare(tab.stateField.text, "MO");
         tab.zipField.forceActiveFocus();

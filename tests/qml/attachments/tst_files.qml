@@ -3,6 +3,7 @@ import QtQuick.Controls as T
 import QtTest
 import ferrow.components
 import ferrow.testing
+import "../common/Settle.js" as Settle
 import ferrow.utils
 
 // The files tab on trucks of the tests' own: adding through the file
@@ -228,7 +229,8 @@ TestCase {
         verify(!host.view.canceling);
         // The file under way is still written; no other is asked for.
         tryVerify(() => AttachmentsFixture.entries(folder).length === 2, 10000);
-        wait(700);
+        // Once that file's answer was handled, a next one would be asked for.
+        Settle.idle(testCase, "the file under way");
         compare(TestServer.requestCount("trucks/" + id + "/files/*/file", "GET"), 2);
         compare(AttachmentsFixture.entries(folder).length, 2);
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.components
 import ferrow.testing
+import "../common/Settle.js" as Settle
 
 // The pictures tab: thumbnails after the rows, a replaced photo, what a
 // drop takes, the proposed download name, deleting the last photo, the
@@ -222,7 +223,8 @@ TestCase {
                 "id": Number(photoId)
             });
         tryVerify(() => TestServer.requestCount("orders/" + id + "/photos/" + photoId + "/photoThumb", "GET") === 1, 10000);
-        wait(200);
+        // The event's look-ups all asked and answered.
+        Settle.idle(testCase, "the changed photo");
         compare(TestServer.requestCount("orders/" + id + "/photos/*/photoThumb", "GET"), 1);
     }
     function thumbnail(index) {

@@ -78,6 +78,8 @@ TestCase {
         mousePress(control, 5, 5);
         verify(!tip.visible, "the press put it away");
         mouseRelease(control, 5, 5);
+        // Past the tool tip's delay, after which it would show again: time
+        // that passes on purpose, not something to wait for.
         wait(Timing.ms(1000));
         mouseMove(control, 6, 6);
         verify(!tip.visible, "away while the pointer stays");

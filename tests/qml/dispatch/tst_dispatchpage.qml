@@ -330,6 +330,8 @@ TestCase {
             return;
         window.width = 1350;
         window.height = 800;
+        // Time for the map to draw its tiles at the new size: the web
+        // view's, not a request the page waits on.
         wait(3000);
         let saved = false;
         window.contentItem.grabToImage(result => saved = result.saveToFile(path.replace(/\.png$/, "") + "-NW-1001.png"));
@@ -404,6 +406,8 @@ TestCase {
         page.dispatchCurr.orderList.itemAtIndex(1).expanded = true;
         window.width = 1300;
         window.height = 800;
+        // Time for the map to draw its tiles at the new size: the web
+        // view's, not a request the page waits on.
         wait(3000);
         let saved = false;
         window.contentItem.grabToImage(result => saved = result.saveToFile(path));
@@ -641,6 +645,8 @@ TestCase {
         if (DispatchPageFixture.screenshotPath() !== "") {
             window.width = 1350;
             window.height = 800;
+            // Time for the map to draw its tiles at the new size: the web
+            // view's, not a request the page waits on.
             wait(3000);
         }
         shoot(window, "NW-1015-dispatch");

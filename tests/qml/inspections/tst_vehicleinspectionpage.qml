@@ -3,6 +3,7 @@ import QtTest
 import ferrow.enums
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The vehicle inspection page in its record window: truck 101's demo
 // Inbound inspection beside its Outbound one, truck 102's free Outbound
@@ -323,7 +324,7 @@ TestCase {
         compare(page.general.cType.currentIndex, -1);
         // The stored truck's look-up suggests no driver: the record opens unmodified.
         tryCompare(page.general.eTruck, "text", "103", 10000);
-        wait(0);
+        Settle.idle(testCase, "the truck's look-up");
         compare(page.editModel.driverId, "");
         verify(page.saved, "opened unmodified");
         compare(Number(page.editModel.type), -1);

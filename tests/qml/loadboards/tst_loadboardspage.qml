@@ -5,6 +5,7 @@ import ferrow.enums
 import ferrow.testing
 import qml
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The load boards window against the local service, opened as the main
 // menu opens it: the search form's enabling, the rows of the demo boards'
@@ -285,7 +286,7 @@ TestCase {
         page.controller.processing = true;
         page.destinationZip.updateSuggestion("Dallas");
         page.controller.processing = false;
-        wait(0);
+        Settle.idle(testCase, "the suggestions held back");
         compare(TestServer.requestCount("locations/search"), asked);
         // Without a load board checked there is nothing to search.
         page.controller.providersModel.uncheckAll();

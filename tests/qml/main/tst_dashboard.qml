@@ -281,6 +281,8 @@ TestCase {
         tryVerify(() => atAnswer !== null, 5000);
         cell.widgetModel.loadingChanged.disconnect(grab);
         verify(cell.smallChart.series.count > 0);
+        // Time for what would still move after the answer (an animation, a
+        // late layout) to move: it passes on purpose.
         wait(200);
         const settled = grabImage(cell.smallChart);
         compare(atAnswer.width, settled.width);

@@ -4,6 +4,7 @@ import QtTest
 import ferrow.components
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The record search of the menu bar against the local service, with the
 // delays at a tenth: when it asks the service, what it refuses, the hits
@@ -78,7 +79,7 @@ TestCase {
     function test_leavingTheBoxReportsOneEvent() {
         // The tests before moved into the hits too: their events, posted
         // as they ended, would land after the sink was cleared.
-        tryVerify(() => Tracker.postsUnderWay() === 0, 10000);
+        Settle.idle(testCase, "the events of the tests before");
         TestServer.clearSinks();
         const searchEvents = () => TestServer.sinkEntries("collect").filter(entry => entry.body.events.some(event => event.name === "search"));
         type("x");

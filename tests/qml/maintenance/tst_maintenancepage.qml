@@ -4,6 +4,7 @@ import ferrow.enums
 import ferrow.testing
 import ferrow.utils
 import "../common/TableScroll.js" as TableScroll
+import "../common/Settle.js" as Settle
 
 // The maintenance page in its record window: truck or trailer, the
 // odometer's rules, Add and the tabs, the locks of truck 101's demo
@@ -377,7 +378,7 @@ MaintenanceTestCase {
         cleanup();
         page = open("maintenances", demoMaintenance("M-101-1"));
         tryCompare(page.general.eTruck, "text", "101", 10000);
-        wait(0);
+        Settle.idle(testCase, "the truck's look-up");
         compare(page.editModel.driverId, "");
         verify(!window.page.modified, "opened unmodified");
     }

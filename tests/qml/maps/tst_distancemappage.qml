@@ -32,6 +32,8 @@ TestCase {
         signIn("admin@northwind.example.com");
         openPage();
         addPlace("Chicago", 41.8781, -87.6298);
+        // Time in which the web map would have computed a route: it passes
+        // on purpose (the map tells of a route, not of computing none).
         wait(200);
         compare(finished.count, 0, "one place computes nothing");
         compare(page.locationsList.count, 1);

@@ -168,8 +168,10 @@ TestCase {
         keyClick("1");
         compare(box.model.searchText, "AB1");
         tryVerify(() => searchesFor("AB1") === 1, 3000);
+        // The typing pause over (the box's timer has run out) and what it
+        // asked answered.
+        tryCompare(findChild(box, "searchTimer"), "running", false, 5000);
         fetched(box.model);
-        wait(Timing.ms(1000));
         compare(searchesFor("AB1"), 1);
         // Other characters are refused.
         keyClick(Qt.Key_Minus);

@@ -179,7 +179,7 @@ TestCase {
         const dialogs = page.dialogs;
         tryVerify(() => dialogs.saveWithoutRateDialog.item !== null && dialogs.saveWithoutRateDialog.item.opened);
         dialogs.saveWithoutRateDialog.item.reject();
-        wait(0);
+        Settle.idle(testCase, "the save turned down");
         compare(requests("^orders$", "POST").length, 0);
         verify(window.page.editModel.isNew);
 

@@ -256,6 +256,8 @@ OrderStatusTestCase {
         const truck = findChild(bar, "connectTruckItem");
         tryVerify(() => truck.visible && truck.width > 0, Settle.limitMs, "the menu opens");
         verify(!host.item.visible, "the press put the tool tip away");
+        // Past the tool tip's delay, after which it would show again: time
+        // that passes on purpose, not something to wait for.
         wait(Timing.ms(1000));
         verify(!host.item.visible, "the tool tip stays away while the pointer is on the button");
         mouseMove(truck);

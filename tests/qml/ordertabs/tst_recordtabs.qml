@@ -331,7 +331,7 @@ OrderTabsTestCase {
         if (!tab.addButton.visible)
             return;
         if (data.drivers === 0) {
-            wait(0);
+            Settle.idle(testCase, "the order's drivers");
             verify(!tab.addButton.enabled);
             return;
         }

@@ -87,7 +87,7 @@ OrderTabsTestCase {
         mouseClick(question.item.standardButton(T.Dialog.No));
         tryVerify(() => !question.item.visible, Settle.limitMs);
         tryCompare(tab.table, "count", 2, Settle.limitMs);
-        wait(0);
+        Settle.idle(testCase, "the stops' reload");
         verify(!notifier.visible || notifier.text.indexOf("must read like") < 0, notifier.text);
         // Down again, as the demo has it.
         move(0, tab.downButton);
@@ -130,7 +130,7 @@ OrderTabsTestCase {
         tryVerify(() => dialog.opened);
         verify(!dialog.lateReasonVisible);
         dialog.accept();
-        wait(0);
+        Settle.idle(testCase, "the appointment unchanged");
         compare(TestServer.requestLog(path).length, 0);
 
         // A From after the old To wants a reason; a To before the From is refused.

@@ -3,6 +3,7 @@ import QtTest
 import ferrow.testing
 import qml
 import ferrow.utils
+import "../common/Settle.js" as Settle
 
 // The service window against the demo shop: the price of an approver and of
 // a shop user, the description's limit, the id after Apply and one window
@@ -50,7 +51,7 @@ TestCase {
             tryCompare(findChild(page, "idField"), "text", window.page.editModel.itemId);
             verify(window.page.editModel.itemId !== "");
         } else {
-            wait(0);
+            Settle.idle(testCase, "Apply turned down");
             compare(TestServer.requestCount("services", "POST"), before);
             verify(window.page.editModel.isNew);
         }
