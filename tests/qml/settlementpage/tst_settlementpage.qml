@@ -419,8 +419,10 @@ TestCase {
         const loader = findChild(popup.contentItem, "tableLoader");
         tryVerify(() => loader.item !== null && !loader.item.tableModel.loading, Settle.limitMs);
         const list = loader.item;
-        // Its first answer may still be on its way: each picker here offers rows.
-        Settle.idle(testCase, "the picker's rows");
+        // Its first answer may still be on its way: each picker here offers
+        // rows. The view counts the rows it has laid out, which it does on
+        // its next frame after the answer (later on a busy machine).
+        Settle.until(testCase, () => list.tableView.rowCount === list.tableModel.rowCount(), "the picker's rows laid out");
         const ids = [];
         for (let row = 0; row < list.tableView.rowCount; ++row)
             ids.push(String(list.tableModel.rowId(row)));
