@@ -14,31 +14,37 @@
 
 const limitMs = 60000;
 
-// Whether nothing the program sent waits for its answer: no request to the
-// service in flight, seen so at two looks with the event loop turned
-// between and no request begun and answered between (an answer's handler
-// that queues the next request has queued it by then), and no usage
-// analytics event on its way (the events a page's answers report).
-function quiet(test) {
+// A look at what the program sent: -1 while a request to the service or a
+// usage analytics event (the events a page's answers report) waits for its
+// answer, else how many times the requests in flight have fallen to none.
+// The page is quiet when two looks a poll apart both see nothing waiting
+// and the same count: no request began and answered between, and what an
+// answer's handling starts a few turns of the event loop later (a queued
+// call, a zero timer: a list's select asked while it was loading) has
+// begun by the second look. A single turn between the looks runs one pass
+// of the events due on a busy machine, where such a step comes after it.
+function look() {
     const requests = Testing.TestRequests;
-    if (!requests.idle || requests.analyticsPosts() !== 0)
-        return false;
-    const times = requests.idleTimes();
-    test.wait(0);
-    return requests.idle && requests.idleTimes() === times && requests.analyticsPosts() === 0;
+    return requests.idle && requests.analyticsPosts() === 0 ? requests.idleTimes() : -1;
 }
 
-// Until `condition()` holds, up to the limit: the wait ends the first time
-// it holds. (A condition that turns the event loop, as quiet() does, may
-// fail a second look at once: tryVerify looks again after its loop and
-// failed a page that had settled.) A wait that gives up names what was
-// still in flight then: a page that never settles says which answer it
-// waited for.
-function holds(test, condition, message) {
+// Until `condition()` holds, up to the limit, on a quiet page when
+// `quietToo` is set (see look()): the wait ends the first time it holds.
+// (tryVerify looks again after its loop: a page that began its next request
+// in between failed a wait it had passed.) A wait that gives up names what
+// was still in flight then, and what `missing()` (when given) names then: a
+// page that never settles says which answer it waited for, a control that
+// never shows what hides it.
+function holds(test, condition, message, quietToo, missing) {
     const end = Date.now() + limitMs;
-    while (!condition()) {
+    let before = -1;
+    for (;;) {
+        const now = quietToo ? look() : 0;
+        if ((!quietToo || (now >= 0 && now === before)) && condition())
+            return;
+        before = now;
         if (Date.now() > end) {
-            test.verify(condition(), message + pending());
+            test.verify(false, message + (missing ? ": " + missing() : "") + pending());
             return;
         }
         test.wait(50);
@@ -60,25 +66,49 @@ function shows(item) {
     return item !== null && item !== undefined && item.visible === true && item.enabled === true && item.width > 0 && item.height > 0;
 }
 
+// The item of `item` or above it whose own `property` (visible, enabled)
+// is false and whose parent's is not: where a hidden or disabled control
+// gets its state from.
+function causeOf(item, property) {
+    let cause = item;
+    while (cause.parent && cause.parent[property] === false)
+        cause = cause.parent;
+    return cause === item ? "" : " by " + cause + (cause.objectName ? " (" + cause.objectName + ")" : "");
+}
+
+// Why `item` does not show, as a failure names it: "" when it does.
+function unshown(item) {
+    if (item === null || item === undefined)
+        return "there is none";
+    const faults = [];
+    if (item.visible !== true)
+        faults.push("hidden" + causeOf(item, "visible"));
+    if (item.enabled !== true)
+        faults.push("disabled" + causeOf(item, "enabled"));
+    if (!(item.width > 0 && item.height > 0))
+        faults.push("laid out at " + item.width + " by " + item.height);
+    return faults.join(", ");
+}
+
 // Until every request in flight has answered.
 function idle(test, name) {
-    holds(test, () => quiet(test), (name || "the page") + ": its requests answered");
+    holds(test, () => true, (name || "the page") + ": its requests answered", true);
 }
 
 // Until `item` shows (whatever is in flight elsewhere).
 function shown(test, item, name) {
-    holds(test, () => shows(item), (name || String(item)) + " shown");
+    holds(test, () => shows(item), (name || String(item)) + " shown", false, () => unshown(item));
 }
 
 // Until the requests have answered and `item` shows, both at once.
 function settled(test, item, name) {
-    holds(test, () => shows(item) && quiet(test), (name || String(item)) + " shown on a settled page");
+    holds(test, () => shows(item), (name || String(item)) + " shown on a settled page", true, () => unshown(item));
 }
 
 // Until `condition()` holds on a settled page: a value read once the
 // answers it waits on have been handled.
 function until(test, condition, name) {
-    holds(test, () => quiet(test) && condition(), name || "the page settled");
+    holds(test, condition, name || "the page settled", true);
 }
 
 // Whether `item` takes or stops a press, or draws over what lies under it:
@@ -150,9 +180,9 @@ function click(test, item, name) {
     const root = rootOf(item);
     const label = name || String(item);
     test.mouseMove(root, root.width / 2, root.height / 2);
-    test.tryVerify(() => reaches(item), limitMs, label + " lies under " + itemOver(item));
+    holds(test, () => reaches(item), label + " reached by a press", false, () => "it lies under " + itemOver(item));
     test.mouseMove(item);
-    test.tryVerify(() => reaches(item), limitMs, label + " lies under " + itemOver(item) + " once the pointer is on it");
+    holds(test, () => reaches(item), label + " reached by a press once the pointer is on it", false, () => "it lies under " + itemOver(item));
     test.mouseClick(item);
 }
 
