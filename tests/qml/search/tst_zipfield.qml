@@ -7,6 +7,12 @@ import "../common/Settle.js" as Settle
 // The ZIP field against the service's ZIP list.
 TestCase {
     id: testCase
+    // A test's look-ups answer before its field goes (after cleanup): one
+    // still on its way would reach the service after the next test cleared
+    // the log, and count as that test's.
+    function cleanup() {
+        Settle.idle(testCase, "the field's look-ups");
+    }
     function init() {
         TestServer.clearRequestLog();
     }
