@@ -262,7 +262,9 @@ TEST_P(StoredReads, EveryReadOfARecordAnswersWhateverItsFieldsHold)
         for (const std::string &path : reads) {
             const Reply reply = world.send(storedReadsAdmin, "GET", path);
             ++opened;
-            EXPECT_LT(reply.status, 500) << "GET " << path << " of a record holding" << held.substr(0, 1500)
+            // No answer (the client gave up waiting) is no answer without a fault.
+            EXPECT_TRUE(reply.status > 0 && reply.status < 500)
+                << reply.status << " to GET " << path << " of a record holding" << held.substr(0, 1500)
                                          << ": " << reply.body.substr(0, 300);
         }
         // (In parts: the store's check of ids refuses some the demo holds.)
