@@ -111,9 +111,9 @@ std::vector<DomainCase> storedReadsCatalogue(const FieldSpec &field, const nlohm
     return cases;
 }
 
-// Fields a part writes at most: a kind's writes (one each of its fields, of
-// every value tried alone when the store refuses a round's) and reads take
-// about as long per round as it has fields.
+// A round's writes (each field alone when the store refuses the round's
+// values together) take as long as the kind has fields: a kind runs in a
+// part for each this many of them.
 constexpr std::size_t storedReadsFieldsPerPart = 50;
 
 // Every kind in as many parts as its fields make, never more than the rounds
