@@ -5,16 +5,21 @@
 // it; null in every field; a field of JSON also its own value with every value inside it of
 // another type), a round of one value per field at a time, and every read route of the
 // record (its own path, what is read under it, its list) answers without a
-// fault. The record is given back what it held after each round.
+// fault. The record is given back what it held after each round. A kind of
+// many fields has its rounds in parts that run apart (every part-th round).
 #include "DemoWorld.h"
 #include "DomainCatalogue.h"
 #include "DoorKinds.h"
 
+#include "app/ServerOptions.h"
+#include "records/KindRegistry.h"
 #include "records/RecordDispatch.h"
+#include "records/kinds/Kinds.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <map>
 #include <regex>
 
 namespace localserver::test {
@@ -81,23 +86,142 @@ std::vector<DomainCase> storedReadsJson(const FieldSpec &field, const nlohmann::
     return cases;
 }
 
-class StoredReads : public ::testing::TestWithParam<DoorKind>
+// The rounds of a kind's case that one part takes: every `parts`-th from `part`.
+struct StoredReadsPart
+{
+    DoorKind kind;
+    std::size_t part = 0;
+    std::size_t parts = 1;
+};
+
+void PrintTo(const StoredReadsPart &part, std::ostream *out)
+{
+    *out << part.kind.name() << " " << part.part + 1 << "/" << part.parts;
+}
+
+// The catalogue of values a field is given, one a round.
+std::vector<DomainCase> storedReadsCatalogue(const FieldSpec &field, const nlohmann::json &held)
+{
+    std::vector<DomainCase> cases = domainCatalogue(field);
+    // No value, which any field may hold.
+    if (!field.domain.mandatory)
+        cases.push_back({ "no value", nullptr });
+    for (DomainCase &c : storedReadsJson(field, held))
+        cases.push_back(std::move(c));
+    return cases;
+}
+
+// A round's writes (each field alone when the store refuses the round's
+// values together) take as long as the kind has fields: a kind runs in a
+// part for each this many of them.
+constexpr std::size_t storedReadsFieldsPerPart = 50;
+
+// Every kind in as many parts as its fields make, never more than the rounds
+// its catalogue takes whatever the record holds.
+std::vector<StoredReadsPart> storedReadsParts()
+{
+    const KindRegistry registry(describedKinds());
+    std::vector<StoredReadsPart> out;
+    for (const DoorKind &kind : doorKinds()) {
+        const RecordKind *owner = kind.owner.empty() ? nullptr : registry.find(kind.owner);
+        const RecordKind *described
+            = kind.owner.empty() ? registry.find(kind.kind) : owner ? registry.findOwned(*owner, kind.kind) : nullptr;
+        std::size_t parts = 1;
+        if (described) {
+            std::size_t rounds = 1;
+            for (const FieldSpec &field : described->fields)
+                if (field.name != "id")
+                    rounds = std::max(rounds, storedReadsCatalogue(field, nullptr).size());
+            parts = std::clamp<std::size_t>(
+                (described->fields.size() + storedReadsFieldsPerPart - 1) / storedReadsFieldsPerPart, 1, rounds);
+        }
+        for (std::size_t part = 0; part < parts; ++part)
+            out.push_back({ kind, part, parts });
+    }
+    return out;
+}
+
+std::string storedReadsPartName(const ::testing::TestParamInfo<StoredReadsPart> &info)
+{
+    const std::string kind = doorKindTestName({ info.param.kind, info.index });
+    return info.param.parts == 1
+        ? kind
+        : kind + "_" + std::to_string(info.param.part + 1) + "of" + std::to_string(info.param.parts);
+}
+
+class StoredReads : public ::testing::TestWithParam<StoredReadsPart>
 {
 protected:
     StoredReadsWorld &world = StoredReadsWorld::get();
 
-    // Empty when the store keeps the fields, else its answer.
-    std::string store(const std::string &collection, const nlohmann::json &fields)
+    using Fields = std::vector<std::pair<std::string, nlohmann::json>>;
+
+    // Whether the store keeps the fields (name and value) in the record `id`.
+    bool store(const std::string &collection, std::int64_t id, const Fields &fields)
     {
-        const Reply reply = world.hook("POST", "/test/records?tenantId=northwind&path=" + collection, fields);
-        return reply.status == 201 ? std::string()
-                                   : std::to_string(reply.status) + " " + reply.body.substr(0, 300);
+        nlohmann::json body = { { "id", id } };
+        for (const auto &[name, value] : fields)
+            body[name] = value;
+        return world.hook("POST", "/test/records?tenantId=northwind&path=" + collection, body).status == 201;
+    }
+
+    // Stores in the record `id` each of the fields whose value the store
+    // keeps (a value of that form in that field), and answers the names it
+    // kept. When the store refuses them in one write (or they pass the
+    // service's body cap), each is tried alone and given back what `before`
+    // holds, and those kept go in writes as large as the service takes: a
+    // write per field would rewrite the record once per field, a record
+    // that may hold megabytes in every field of text by then.
+    std::vector<std::string> storeEach(
+        const std::string &collection, std::int64_t id, const Fields &fields, const nlohmann::json &before)
+    {
+        const std::size_t cap = ServerOptions().maxBodyBytes - 32;
+        std::vector<std::size_t> sizes;
+        std::size_t bytes = 0;
+        for (const auto &field : fields)
+            bytes += sizes.emplace_back(field.first.size() + field.second.dump().size() + 4);
+        std::vector<std::string> kept;
+        if (bytes < cap && store(collection, id, fields)) {
+            for (const auto &field : fields)
+                kept.push_back(field.first);
+            return kept;
+        }
+        std::vector<std::size_t> keeps;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const auto &[name, value] = fields[i];
+            if (!store(collection, id, { fields[i] }))
+                continue; // the store keeps no value of that form in the field
+            keeps.push_back(i);
+            const nlohmann::json was = before.value(name, nlohmann::json());
+            if (was != value)
+                store(collection, id, { { name, was } });
+        }
+        // Should the store refuse some of them together, each alone.
+        Fields part;
+        bytes = 0;
+        const auto write = [&] {
+            const bool whole = store(collection, id, part);
+            for (const auto &field : part)
+                if (whole || store(collection, id, { field }))
+                    kept.push_back(field.first);
+            part.clear();
+            bytes = 0;
+        };
+        for (const std::size_t i : keeps) {
+            if (!part.empty() && bytes + sizes[i] >= cap)
+                write();
+            part.push_back(fields[i]);
+            bytes += sizes[i];
+        }
+        if (!part.empty())
+            write();
+        return kept;
     }
 };
 
 TEST_P(StoredReads, EveryReadOfARecordAnswersWhateverItsFieldsHold)
 {
-    const DoorKind &kind = GetParam();
+    const DoorKind &kind = GetParam().kind;
     const RecordKind *described = kindDoors(world.table(), kind).described;
     if (!described)
         GTEST_SKIP() << kind.name() << " is no kind of the table";
@@ -116,51 +240,41 @@ TEST_P(StoredReads, EveryReadOfARecordAnswersWhateverItsFieldsHold)
     for (const FieldSpec &field : described->fields) {
         if (field.name == "id")
             continue;
-        catalogue.emplace_back(&field, domainCatalogue(field));
-        // No value, which any field may hold.
-        if (!field.domain.mandatory)
-            catalogue.back().second.push_back({ "no value", nullptr });
-        for (DomainCase &c : storedReadsJson(field, original.value(field.name, nlohmann::json())))
-            catalogue.back().second.push_back(std::move(c));
+        catalogue.emplace_back(&field, storedReadsCatalogue(field, original.value(field.name, nlohmann::json())));
         rounds = std::max(rounds, catalogue.back().second.size());
     }
     int opened = 0;
-    for (std::size_t round = 0; round < rounds; ++round) {
-        nlohmann::json back = { { "id", newest.id } };
-        nlohmann::json roundValues = { { "id", newest.id } };
-        std::string held;
+    for (std::size_t round = GetParam().part; round < rounds; round += GetParam().parts) {
+        Fields values;
+        std::map<std::string, std::string> shown;
         for (const auto &[field, cases] : catalogue)
-            if (round < cases.size())
-                roundValues[field->name] = cases[round].value;
-        // The round's values in one write; field by field when the store
-        // keeps some value of that form in no field.
-        const bool whole = store(newest.collection, roundValues).empty();
-        for (const auto &[field, cases] : catalogue) {
-            if (round >= cases.size())
-                continue;
-            if (!whole
-                && !store(newest.collection, { { "id", newest.id }, { field->name, cases[round].value } })
-                        .empty())
-                continue; // the store keeps no value of that form in the field
-            back[field->name] = original.value(field->name, nlohmann::json());
-            held += " " + field->name + "=" + cases[round].value.dump().substr(0, 30);
+            if (round < cases.size()) {
+                values.emplace_back(field->name, cases[round].value);
+                shown[field->name] = cases[round].value.dump().substr(0, 30);
+            }
+        // The round's values, those the store keeps some value of that form in.
+        Fields back;
+        std::string held;
+        for (const std::string &name : storeEach(newest.collection, newest.id, values, original)) {
+            back.emplace_back(name, original.value(name, nlohmann::json()));
+            held += " " + name + "=" + shown[name];
         }
         for (const std::string &path : reads) {
             const Reply reply = world.send(storedReadsAdmin, "GET", path);
             ++opened;
-            EXPECT_LT(reply.status, 500) << "GET " << path << " of a record holding" << held.substr(0, 1500)
+            // No answer (the client gave up waiting) is no answer without a fault.
+            EXPECT_TRUE(reply.status > 0 && reply.status < 500)
+                << reply.status << " to GET " << path << " of a record holding" << held.substr(0, 1500)
                                          << ": " << reply.body.substr(0, 300);
         }
-        // (Field by field: the store's check of ids refuses some the demo holds.)
-        if (!store(newest.collection, back).empty())
-            for (const auto &[name, was] : back.items())
-                store(newest.collection, { { "id", newest.id }, { name, was } });
+        // (In parts: the store's check of ids refuses some the demo holds.)
+        storeEach(newest.collection, newest.id, back, original);
     }
     if (!opened)
         GTEST_SKIP() << kind.name() << " has no read route of its record";
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, StoredReads, ::testing::ValuesIn(doorKinds()), doorKindTestName);
+INSTANTIATE_TEST_SUITE_P(Registry, StoredReads, ::testing::ValuesIn(storedReadsParts()), storedReadsPartName);
 
 } // namespace
 } // namespace localserver::test

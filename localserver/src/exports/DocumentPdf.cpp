@@ -196,17 +196,27 @@ std::vector<std::string> DocumentPdf::wrap(std::string_view utf8, Font font, dou
             }
             if (!line.empty())
                 flush();
-            // A word wider than the line breaks where the line ends.
-            while (documentPdfCodesWidth(word, font, size) > width && word.size() > 1) {
+            // A word wider than the line breaks where the line ends. Its
+            // widths are summed once: a text of megabytes without a space is
+            // one word, and measuring what is left of it for each line took
+            // minutes.
+            std::vector<double> advances;
+            advances.reserve(word.size());
+            double rest = 0;
+            for (const char32_t c : word)
+                rest += advances.emplace_back(documentPdfAdvance(documentPdfWinAnsi(c), font));
+            std::size_t from = 0;
+            while (rest * size / 1000 > width && word.size() - from > 1) {
                 std::size_t fit = 1;
-                while (
-                    fit < word.size() && documentPdfCodesWidth(word.substr(0, fit + 1), font, size) <= width)
-                    ++fit;
-                line = word.substr(0, fit);
+                double units = advances[from];
+                while (from + fit < word.size() && (units + advances[from + fit]) * size / 1000 <= width)
+                    units += advances[from + fit++];
+                line = word.substr(from, fit);
                 flush();
-                word.erase(0, fit);
+                from += fit;
+                rest -= units;
             }
-            line = word;
+            line = word.substr(from);
             any = true;
         }
         if (any || lines.empty() || end < all.size())
