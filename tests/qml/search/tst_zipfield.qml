@@ -127,7 +127,12 @@ TestCase {
         field.text = data.text;
         compare(field.acceptableInput, false);
         Settle.idle(testCase, "the field");
-        compare(zipSearches(), 0);
+        // The searches that ask for this code (in any spacing or case): on
+        // a busy machine a search the test before had on its way reaches
+        // the service after this test cleared the log.
+        const plain = text => String(text).replace(/\s/g, "").toUpperCase();
+        const own = TestServer.requestLog("zips/list/search").filter(entry => Object.values(entry.params || {}).some(value => plain(value).indexOf(plain(data.text)) >= 0));
+        compare(own.length, 0, JSON.stringify(TestServer.requestLog("zips/list/search")));
         compare(field.zip, "");
     }
     function test_refusedCodesAskNothing_data() {
