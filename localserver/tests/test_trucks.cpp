@@ -122,7 +122,12 @@ TEST_F(Trucks, SaveHandsOverCardsGroupsAndCoordinator)
     EXPECT_EQ(saved.json["extraData"]["driverDispatcherId"], grace);
     EXPECT_TRUE(get(t103, { { "relations", R"({"fuelCards":true})" } }).json["fuelCards"].empty());
     EXPECT_EQ(get("drivers/" + std::to_string(driver("Novak"))).json["dispatcherId"], grace);
-    EXPECT_EQ(send("PUT", t104, { { "truckGroups", { { { "id", 999999 } } } } }).status, 400);
+    // A group that is not the company's is refused by the truck's own rule,
+    // as the bulk write and the import meet it; the truck keeps its groups.
+    const Reply noGroup = send("PUT", t104, { { "truckGroups", { { { "id", 999999 } } } } });
+    EXPECT_EQ(noGroup.status, 400);
+    EXPECT_NE(noGroup.message().find("\"groupIds\" names no truck-groups record"), std::string::npos) << noGroup.body;
+    EXPECT_EQ(get(t104).json["truckGroups"][0]["name"], "Dry vans");
     EXPECT_EQ(send("PUT", t104, { { "fuelCards", "all" } }).status, 400);
 }
 

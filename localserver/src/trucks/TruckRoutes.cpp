@@ -184,14 +184,12 @@ void TruckRoutes::save(const Session &session, const RecordTarget &target, std::
     if (body.contains("truckGroups")) {
         if (!body["truckGroups"].is_array() && !body["truckGroups"].is_null())
             throw HttpError::badRequest("The field \"truckGroups\" must be a list of groups.");
+        // The groups' ids are the truck's "groupIds": the store refuses one
+        // that names no group of the company, in the write's transaction.
         nlohmann::json ids = nlohmann::json::array();
         for (const auto &group : body.value("truckGroups", nlohmann::json::array()))
-            if (const std::int64_t groupId = RecordRoutes::idOfValue(group)) {
-                if (!m_store.exists(scopeOf(target.scope, "truck-groups"), groupId))
-                    throw HttpError::badRequest("The field \"truckGroups\" names no truck-groups record "
-                        + std::to_string(groupId) + ".");
+            if (const std::int64_t groupId = RecordRoutes::idOfValue(group))
                 ids.push_back(groupId);
-            }
         fields["groupIds"] = ids;
     }
     for (const char *list : { "fuelCards", "transponders" })
