@@ -344,10 +344,12 @@ TEST_F(MileageReports, OnePeriodsMilesAndGallonsAgreeAcrossReports)
         EXPECT_NEAR(driver["totalReport"]["arpm"].get<double>(), total["arpm"].get<double>(), 0.005);
         // A fleet's miles per gallon: its miles over the gallons they took,
         // a truck that bought none at its own figure. The trucks' own are
-        // 6.1-6.8; a leg that ended today has not bought its diesel yet
-        // (the demo buys a live leg's on its last day once that day is
-        // over), so a period that ends late today reads above them (7.68 at
-        // 23:30 on a month's last day).
+        // 6.1-6.8; the demo's legs that have ended bought their diesel (none
+        // ends on the day it is seeded), so a period that runs into legs
+        // still to come reads above them: the one around the
+        // loads ends five days ahead (7.49), and the last day of the other,
+        // a UTC day, is already tomorrow's morning late in the evening (7.68
+        // at 23:30, with three legs ending at 8:00 the next day).
         EXPECT_LT(mileage["mpgAverage"].get<double>(), 8);
 
         // Truck by truck as well: the rows of its states add up to its miles.
