@@ -33,11 +33,12 @@ protected:
     }
 
     // The answer of a report job to its end; the reply's body when it fails.
-    nlohmann::json finish(const Reply &started)
+    nlohmann::json finish(const Reply &started) { return finish(started, admin); }
+    nlohmann::json finish(const Reply &started, const Credentials &who)
     {
         if (started.status != 202)
             return started.body;
-        const auto headers = TestClient::bearer(admin);
+        const auto headers = TestClient::bearer(who);
         const std::string result = "jobs/reports/" + started.json["jobId"].get<std::string>() + "/result";
         for (int attempt = 0; attempt < 2000; ++attempt) {
             const Reply reply = client().get(result, headers);
@@ -53,6 +54,13 @@ protected:
     nlohmann::json run(const std::string &report, const httplib::Params &query)
     {
         return finish(get("reports/" + report, query));
+    }
+    // The report as another sign-in opens it.
+    nlohmann::json run(const std::string &report, const httplib::Params &query, const Credentials &who)
+    {
+        return finish(client().get("reports/" + report + "?" + httplib::detail::params_to_query_str(query),
+                          TestClient::bearer(who)),
+            who);
     }
 
     static const nlohmann::json *truckOf(const nlohmann::json &answer, const std::string &id)
@@ -609,6 +617,44 @@ TEST_P(MileageReportsOnADay, EveryTrucksFuelFitsItsMilesInEachState)
                 EXPECT_TRUE(plausible(row["distance"].get<double>(), row["fuelGallons"].get<double>())) << row.dump();
             }
         EXPECT_EQ(shown, 4) << back << " days: " << trucks.dump();
+    }
+}
+
+// Blue Canyon's truck 701 buys the diesel its miles take too, so its reports
+// of the fifteen and thirty days to yesterday (its load from Albuquerque to
+// Chicago delivered three days ago; today it runs empty to its next pickup)
+// show its own miles per gallon, not none.
+TEST_P(MileageReportsOnADay, BlueCanyonsTruckBuysTheDieselItsMilesTake)
+{
+    const Credentials bianca = client().signIn("admin@bluecanyon.example.com");
+    const Reply trucks = get("trucks/short-list", { { "report", "mileage" } }, true);
+    ASSERT_EQ(trucks.status, 200) << trucks.body;
+    std::string truck701;
+    for (const auto &row : trucks.json)
+        if (row["name"] == "701")
+            truck701 = std::to_string(row["id"].get<std::int64_t>());
+    ASSERT_FALSE(truck701.empty()) << trucks.body;
+    const auto plausible = [](double miles, double gallons) {
+        return gallons > 0 && miles / gallons >= 5.9 && miles / gallons <= 7;
+    };
+    for (const int back : { 15, 30 }) {
+        SCOPED_TRACE(std::to_string(back) + " days");
+        httplib::Params query { { "dateFrom", client().day(-back) + "T00:00:00-06:00" },
+            { "dateTo", client().day(-1) + "T00:00:00-06:00" }, { "ids", truck701 } };
+        const nlohmann::json mileage = run("mileage", query, bianca);
+        ASSERT_TRUE(mileage.is_object()) << mileage.dump();
+        int states = 0;
+        for (const auto &row : mileage["data"])
+            if (row["totalMiles"].get<double>() > 0) {
+                ++states;
+                EXPECT_TRUE(plausible(row["totalMiles"], row["gallons"])) << row.dump();
+            }
+        EXPECT_GE(states, 3) << mileage.dump();
+        query.emplace("byTruck", "true");
+        const nlohmann::json byTruck = run("truck", query, bianca);
+        ASSERT_TRUE(byTruck.is_object() && byTruck["shortReport"].size() == 1) << byTruck.dump();
+        const nlohmann::json &row = byTruck["shortReport"][0];
+        EXPECT_TRUE(plausible(row["distance"], row["fuelGallons"])) << row.dump();
     }
 }
 

@@ -94,7 +94,8 @@ double liveFuelTenths(double gallons)
     return std::round(gallons * 10) / 10;
 }
 
-void writeLiveFuel(DemoWriter &w)
+// `prefix` starts the invoices of the purchases it adds ("NW-LF-").
+void writeLiveFuel(DemoWriter &w, const char *prefix)
 {
     const std::vector<LiveFuelLeg> legs = liveFuelLegs(w);
     std::map<LiveFuelKey, double> needed;
@@ -136,7 +137,7 @@ void writeLiveFuel(DemoWriter &w)
             if (gallons <= 0)
                 continue;
             char invoice[32];
-            std::snprintf(invoice, sizeof invoice, "NW-LF-%05d", ++serial);
+            std::snprintf(invoice, sizeof invoice, "%s%05d", prefix, ++serial);
             w.add("fuel-card-transactions",
                 DemoMileage::dieselBought(
                     by, state, gallons, leg.endDay + demoFuelTime(fills[{ leg.unit, leg.endDay }]++), invoice));
@@ -153,7 +154,9 @@ bool DemoLiveFuel::seed(RecordStore &store, CompanyContext &companies)
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-live-fuel'").step())
             return;
         DemoWriter north(store, companies, "northwind");
-        writeLiveFuel(north);
+        writeLiveFuel(north, "NW-LF-");
+        DemoWriter blue(store, companies, "bluecanyon");
+        writeLiveFuel(blue, "BC-LF-");
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-live-fuel', '1')");
         seeded = true;
     });

@@ -153,7 +153,7 @@ struct FuelStop
 constexpr FuelStop fuelStops[] = { { "AL", "Birmingham" }, { "AR", "Little Rock" }, { "CO", "Limon" },
     { "GA", "Atlanta" }, { "IA", "Des Moines" }, { "IL", "Joliet" }, { "IN", "Indianapolis" }, { "KS", "Emporia" },
     { "KY", "Bowling Green" }, { "LA", "Shreveport" }, { "MO", "Springfield" }, { "MS", "Meridian" },
-    { "NE", "Omaha" }, { "OH", "Columbus" }, { "OK", "Oklahoma City" }, { "TN", "Nashville" },
+    { "NE", "Omaha" }, { "NM", "Tucumcari" }, { "OH", "Columbus" }, { "OK", "Oklahoma City" }, { "TN", "Nashville" },
     { "TX", "Dallas" }, { "WI", "Kenosha" } };
 
 std::string mileageFuelStopOf(const std::string &state)
