@@ -7,6 +7,7 @@
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/highlights/HighligtsManager.h"
 #include "tools/http/HttpManager.h"
+#include "tools/http/HttpRequest.h"
 #include "tools/rights/RightsChecker.h"
 #include "tools/widgets/WidgetsManager.h"
 
@@ -689,7 +690,6 @@ private Q_SLOTS:
         const QString endpoint = model.getConfigImageEndpoint(PreferencesModel::ConfigFile::CompanyLogo);
         QCOMPARE(endpoint, "companies/" + QString::number(freightLines) + "/config-files/company-logo");
         QSignalSpy errors(&model, &EditModel::error);
-        QSignalSpy logo(&model, &PreferencesModel::invoiceCompanyLogoChanged);
         model.addConfigImage(PreferencesModel::ConfigFile::CompanyLogo, path);
         if (!sent) {
             QCOMPARE(errors.count(), 1);
@@ -697,10 +697,15 @@ private Q_SLOTS:
             QVERIFY(saves(endpoint).isEmpty());
             return;
         }
-        QVERIFY(logo.wait(10000));
+        // The load's own fetch of the logo it had may answer first (on a
+        // busy machine, after the upload began): the picture shown is the
+        // one uploaded once the upload answers, and stays so.
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(model.invoiceCompanyLogo(), QString::fromLatin1(ImageItem::base64Image(file.readAll())));
+        const QString uploaded = QString::fromLatin1(ImageItem::base64Image(file.readAll()));
+        QTRY_COMPARE_WITH_TIMEOUT(model.invoiceCompanyLogo(), uploaded, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(HttpRequest::sendsInFlight().isEmpty(), 10000);
+        QCOMPARE(model.invoiceCompanyLogo(), uploaded);
         QVariantList log;
         for (const QVariant &entry : server().requestLog(endpoint))
             if (entry.toMap().value("method").toString() == "POST")
@@ -754,6 +759,8 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString uploaded = QString::fromLatin1(ImageItem::base64Image(file.readAll()));
         QTRY_COMPARE_WITH_TIMEOUT(model.invoiceCompanyLogo(), uploaded, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(HttpRequest::sendsInFlight().isEmpty(), 10000);
+        QCOMPARE(model.invoiceCompanyLogo(), uploaded);
         // The delayed fetch arrives, is read on the pool, and is dropped.
         QTRY_VERIFY_WITH_TIMEOUT(fetched, 10000);
         disconnect(fetches);
