@@ -17,17 +17,22 @@ void PrintTo(const DoorKind &kind, std::ostream *out)
 
 std::vector<DoorKind> doorKinds()
 {
-    const KindRegistry kinds(describedKinds());
-    std::vector<DoorKind> out;
-    for (const auto &kind : kinds.kinds()) {
-        if (kind->owned || kind->isView())
-            continue;
-        out.push_back({ {}, kind->path });
-        for (const std::string &child : kind->children)
-            if (const RecordKind *owned = kinds.findOwned(*kind, child); owned && !owned->isView())
-                out.push_back({ kind->path, child });
-    }
-    return out;
+    // Listed once a process: every table over the kinds names its cases
+    // from it when the test program starts.
+    static const std::vector<DoorKind> listed = [] {
+        const KindRegistry kinds(describedKinds());
+        std::vector<DoorKind> out;
+        for (const auto &kind : kinds.kinds()) {
+            if (kind->owned || kind->isView())
+                continue;
+            out.push_back({ {}, kind->path });
+            for (const std::string &child : kind->children)
+                if (const RecordKind *owned = kinds.findOwned(*kind, child); owned && !owned->isView())
+                    out.push_back({ kind->path, child });
+        }
+        return out;
+    }();
+    return listed;
 }
 
 std::string doorKindTestName(const ::testing::TestParamInfo<DoorKind> &info)

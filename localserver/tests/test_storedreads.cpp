@@ -128,12 +128,16 @@ std::vector<StoredReadsPart> storedReadsParts()
             = kind.owner.empty() ? registry.find(kind.kind) : owner ? registry.findOwned(*owner, kind.kind) : nullptr;
         std::size_t parts = 1;
         if (described) {
+            parts = std::max<std::size_t>(
+                (described->fields.size() + storedReadsFieldsPerPart - 1) / storedReadsFieldsPerPart, 1);
+            // The catalogues are counted only as far as the parts need
+            // (every program start names the cases, and a text's catalogue
+            // holds values of megabytes).
             std::size_t rounds = 1;
             for (const FieldSpec &field : described->fields)
-                if (field.name != "id")
+                if (parts > rounds && field.name != "id")
                     rounds = std::max(rounds, storedReadsCatalogue(field, nullptr).size());
-            parts = std::clamp<std::size_t>(
-                (described->fields.size() + storedReadsFieldsPerPart - 1) / storedReadsFieldsPerPart, 1, rounds);
+            parts = std::min(parts, rounds);
         }
         for (std::size_t part = 0; part < parts; ++part)
             out.push_back({ kind, part, parts });
