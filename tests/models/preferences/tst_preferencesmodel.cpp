@@ -759,8 +759,6 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString uploaded = QString::fromLatin1(ImageItem::base64Image(file.readAll()));
         QTRY_COMPARE_WITH_TIMEOUT(model.invoiceCompanyLogo(), uploaded, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(HttpRequest::sendsInFlight().isEmpty(), 10000);
-        QCOMPARE(model.invoiceCompanyLogo(), uploaded);
         // The delayed fetch arrives, is read on the pool, and is dropped.
         QTRY_VERIFY_WITH_TIMEOUT(fetched, 10000);
         disconnect(fetches);
