@@ -79,6 +79,14 @@ protected:
         return rows;
     }
 
+    // Miles that the gallons bought for them fit: a demo truck's own miles
+    // per gallon (6.1 to 6.8), give or take the tenth of a gallon a state's
+    // purchase of a day is rounded to.
+    static bool plausible(double miles, double gallons)
+    {
+        return gallons > 0 && miles / gallons >= 5.9 && miles / gallons <= 7;
+    }
+
     static bool mentions(const nlohmann::json &texts, const std::string &part)
     {
         for (const auto &text : texts)
@@ -354,10 +362,10 @@ TEST_F(MileageReports, OnePeriodsMilesAndGallonsAgreeAcrossReports)
         // a truck that bought none at its own figure. The trucks' own are
         // 6.1-6.8; the demo's legs that have ended bought their diesel (none
         // ends on the day it is seeded), so a period that runs into legs
-        // still to come reads above them: the one around the
-        // loads ends five days ahead (7.49), and the last day of the other,
-        // a UTC day, is already tomorrow's morning late in the evening (7.68
-        // at 23:30, with three legs ending at 8:00 the next day).
+        // still to come reads above them: the one around the loads ends five
+        // days ahead (7.49), and the last day of the other, a UTC day, is
+        // already tomorrow's morning late in the evening (7.68 at 23:30, with
+        // three legs ending at 8:00 the next day).
         EXPECT_LT(mileage["mpgAverage"].get<double>(), 8);
 
         // Truck by truck as well: the rows of its states add up to its miles.
@@ -551,9 +559,6 @@ protected:
 // fifteen and thirty days gives each truck with miles its miles per gallon.
 TEST_P(MileageReportsOnADay, EveryTrucksFuelFitsItsMilesInEachState)
 {
-    const auto plausible = [](double miles, double gallons) {
-        return gallons > 0 && miles / gallons >= 5.9 && miles / gallons <= 7;
-    };
     const std::string today = client().day(0);
     int year = std::stoi(today.substr(0, 4)), quarter = (std::stoi(today.substr(5, 2)) - 1) / 3;
     static const char *const firsts[] = { "-01-01", "-04-01", "-07-01", "-10-01" };
@@ -634,9 +639,6 @@ TEST_P(MileageReportsOnADay, BlueCanyonsTruckBuysTheDieselItsMilesTake)
         if (row["name"] == "701")
             truck701 = std::to_string(row["id"].get<std::int64_t>());
     ASSERT_FALSE(truck701.empty()) << trucks.body;
-    const auto plausible = [](double miles, double gallons) {
-        return gallons > 0 && miles / gallons >= 5.9 && miles / gallons <= 7;
-    };
     for (const int back : { 15, 30 }) {
         SCOPED_TRACE(std::to_string(back) + " days");
         httplib::Params query { { "dateFrom", client().day(-back) + "T00:00:00-06:00" },
