@@ -76,16 +76,25 @@ TEST_F(RecordTables, RecurringChargeGoesOnlyUnderItsDriver)
             { "search", "{\"driverId\":{\"$eq\":" + std::to_string(driver) + "}}" } });
     ASSERT_EQ(charges.status, 200) << charges.body;
     ASSERT_GE(charges.json["items"].size(), 2u);
-    const std::string charge = std::to_string(charges.json["items"][0]["id"].get<std::int64_t>());
+    // The demo's are named by the charges they booked, which keep them; a
+    // new one is named by none.
+    const std::string demo = std::to_string(charges.json["items"][0]["id"].get<std::int64_t>());
+    const Reply kept = send("DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + demo);
+    EXPECT_EQ(kept.status, 409) << kept.body;
+    EXPECT_NE(kept.message().find("whose \"recurringChargeId\" names it"), std::string::npos) << kept.body;
+    const Reply made = send("POST", "drivers/" + std::to_string(driver) + "/recurring-charges",
+        { { "driverId", driver }, { "type", "Deduction" }, { "subtype", "None" }, { "recurring", "Weekly" },
+            { "dateFrom", "2026-12-01" }, { "rate", 15 }, { "description", "Phone plan" } });
+    ASSERT_EQ(made.status / 100, 2) << made.body;
+    const std::string charge = std::to_string(made.json["id"].get<std::int64_t>());
     EXPECT_EQ(
         send("DELETE", "drivers/" + std::to_string(driver + 1) + "/recurring-charges/" + charge).status, 404);
     // Deleting a recurring charge is a right of its own.
     const Credentials custom = client().signIn("custom@northwind.example.com");
-    EXPECT_EQ(
-        client()
-            .send("DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + charge, "{}",
-                TestClient::bearer(custom))
-            .status,
+    EXPECT_EQ(client()
+                  .send("DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + charge, "{}",
+                      TestClient::bearer(custom))
+                  .status,
         403);
     EXPECT_EQ(
         send("DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + charge).status, 200);
@@ -108,7 +117,8 @@ TEST_F(RecordTables, RecurringChargesListAndDriverPageShareOneStore)
     ASSERT_EQ(saved.status, 201) << saved.body;
     const std::int64_t id = saved.json["id"].get<std::int64_t>();
     const Reply list = get("driver-recurring-charges/list",
-        { { "fields", "id,driverId,driverName,type,subtype,truckName,invoicingCompany,expenseAccount,description" },
+        { { "fields",
+              "id,driverId,driverName,type,subtype,truckName,invoicingCompany,expenseAccount,description" },
             { "limit", "500" } });
     ASSERT_EQ(list.status, 200) << list.body;
     nlohmann::json row;
@@ -147,9 +157,12 @@ TEST_F(RecordTables, RecurringChargesListAndDriverPageShareOneStore)
     EXPECT_TRUE(inTab.count(id));
     // A truck's recurring charge stays off the drivers' list.
     const Reply truckCharge = send("POST", "trucks/" + std::to_string(truck) + "/recurring-charges",
-        { { "type", "Deduction" }, { "dateFrom", "2026-04-06" }, { "rate", 30 }, { "recurring", "Monthly" } });
+        { { "type", "Deduction" }, { "dateFrom", "2026-04-06" }, { "rate", 30 },
+            { "recurring", "Monthly" } });
     ASSERT_EQ(truckCharge.status, 201) << truckCharge.body;
-    EXPECT_EQ(get("driver-recurring-charges/" + std::to_string(truckCharge.json["id"].get<std::int64_t>())).status, 404);
+    EXPECT_EQ(
+        get("driver-recurring-charges/" + std::to_string(truckCharge.json["id"].get<std::int64_t>())).status,
+        404);
     const Reply again = get("driver-recurring-charges/list", { { "fields", "id" }, { "limit", "500" } });
     for (const auto &item : again.json["items"])
         EXPECT_NE(item["id"], truckCharge.json["id"]);
@@ -164,7 +177,8 @@ TEST_F(RecordTables, TruckChargeBadgesCountWhatTheTabsList)
     const std::string base = "trucks/" + std::to_string(truck) + "/";
     const Reply counters = get(base + "counters", { { "tabs", "recurringCharges,charges" } });
     ASSERT_EQ(counters.status, 200) << counters.body;
-    for (const auto &[tab, path] : { std::pair { "recurringCharges", "recurring-charges" }, { "charges", "charges" } }) {
+    for (const auto &[tab, path] :
+        { std::pair { "recurringCharges", "recurring-charges" }, { "charges", "charges" } }) {
         SCOPED_TRACE(tab);
         const Reply rows = get(base + path + "/list",
             { { "fields", "id" }, { "limit", "100" },

@@ -5,6 +5,7 @@
 #include "orders/JsonMembers.h"
 #include "orders/OrderJson.h"
 #include "orders/OrderMiles.h"
+#include "orders/OrderPaidTrip.h"
 #include "orders/OrderPlaces.h"
 #include "orders/OrderRules.h"
 #include "orders/OrderTotals.h"
@@ -183,8 +184,10 @@ void orderKindCheckUpdate(KindWrite &write)
     // General or a suborder is what the order was made as (its LTL loads
     // make their suborders): a user's write sends it back as it is.
     if (write.runs(KindRule::Rights) && write.changes("type"))
-        throw HttpError(409, "The field \"type\" of an order is set when the order is made: it stays "
-                + (textOf(write.stored, "type").empty() ? std::string("None") : textOf(write.stored, "type")) + ".");
+        throw HttpError(409,
+            "The field \"type\" of an order is set when the order is made: it stays "
+                + (textOf(write.stored, "type").empty() ? std::string("None") : textOf(write.stored, "type"))
+                + ".");
     if (write.runs(KindRule::Rights))
         OrderRules::checkRights(write.stored, body, write.caller);
 }
@@ -278,6 +281,8 @@ void OrderKindRules::check(KindWrite &write)
         orderKindCheckNew(write);
     else
         orderKindCheckUpdate(write);
+    // A trip a settlement has paid is not undone, and so not paid again.
+    OrderPaidTrip::check(write);
     // The miles are the service's to compute (a new order's are counted).
     if (!write.creating())
         requireMilesUnchanged(*write.scope.kind, write.body, write.stored);

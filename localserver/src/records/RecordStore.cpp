@@ -4,12 +4,13 @@
 #include "database/Database.h"
 #include "gate/Caller.h"
 #include "gate/Gate.h"
-#include "mail/OutgoingMail.h"
-#include "records/CompanyIds.h"
 #include "http/HttpError.h"
+#include "mail/OutgoingMail.h"
 #include "records/ColumnResolver.h"
+#include "records/CompanyIds.h"
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
+#include "records/RecordHolders.h"
 #include "records/RecordQuery.h"
 #include "records/ValueCodec.h"
 #include "util/DateTimeText.h"
@@ -181,12 +182,16 @@ std::vector<std::int64_t> recordStoreNamedIds(const SqlValue &value)
 thread_local int recordStoreCommitDepth = 0;
 thread_local std::vector<std::function<void()>> recordStoreAfterCommit;
 thread_local std::vector<std::function<void()>> recordStoreAfterRollback;
+// What this thread's transaction deleted, asked at its end whether another
+// record still names it.
+thread_local std::vector<RecordStore::RemovedRecord> recordStoreRemoved;
 
 } // namespace
 
 RecordStore::CommitScope::CommitScope()
     : m_queued(recordStoreAfterCommit.size())
     , m_undo(recordStoreAfterRollback.size())
+    , m_removed(recordStoreRemoved.size())
 {
     ++recordStoreCommitDepth;
 }
@@ -199,6 +204,7 @@ RecordStore::CommitScope::~CommitScope()
     // newest first); a transaction around it goes on with the rest.
     --recordStoreCommitDepth;
     recordStoreAfterCommit.resize(std::min(m_queued, recordStoreAfterCommit.size()));
+    recordStoreRemoved.resize(std::min(m_removed, recordStoreRemoved.size()));
     std::vector<std::function<void()>> undo;
     while (recordStoreAfterRollback.size() > m_undo) {
         undo.push_back(std::move(recordStoreAfterRollback.back()));
@@ -206,6 +212,23 @@ RecordStore::CommitScope::~CommitScope()
     }
     for (const auto &f : undo)
         f();
+}
+
+void RecordStore::CommitScope::beforeCommit(RecordStore &store)
+{
+    if (recordStoreCommitDepth != 1)
+        return;
+    const std::vector<RemovedRecord> removed = std::move(recordStoreRemoved);
+    recordStoreRemoved.clear();
+    for (const RemovedRecord &record : removed)
+        store.requireUnnamed(record);
+}
+
+void RecordStore::requireUnnamed(const RemovedRecord &record)
+{
+    const ListScope scope { record.kind, record.tenantId, {}, 0 };
+    if (const auto holder = RecordHolders(m_db, m_kinds).first(scope, record.id))
+        throw HttpError(409, RecordHolders::refusal(scope, *holder));
 }
 
 void RecordStore::CommitScope::committed()
@@ -249,8 +272,8 @@ void RecordStore::checkFields(const ListScope &scope, std::int64_t id, const nlo
         scope.ownerKind, options.sets);
 }
 
-nlohmann::json RecordStore::withoutReadFills(const ListScope &scope, std::int64_t id, const nlohmann::json &body,
-    const ListContext &context, const std::vector<std::string_view> &sets)
+nlohmann::json RecordStore::withoutReadFills(const ListScope &scope, std::int64_t id,
+    const nlohmann::json &body, const ListContext &context, const std::vector<std::string_view> &sets)
 {
     const KindRules *rules = m_rules.find(scope);
     if (!rules || !id || !body.is_object())
@@ -264,7 +287,8 @@ nlohmann::json RecordStore::withoutReadFills(const ListScope &scope, std::int64_
             continue;
         const auto sent = left.find(name);
         const bool same = sent != left.end()
-            && (sent->is_number() && value.is_number() ? sent->get<double>() == value.get<double>() : *sent == value);
+            && (sent->is_number() && value.is_number() ? sent->get<double>() == value.get<double>()
+                                                       : *sent == value);
         if (same)
             left.erase(sent);
     }
@@ -297,8 +321,8 @@ nlohmann::json recordStoreFieldNames(const RecordKind &kind, const nlohmann::jso
 
 } // namespace
 
-void RecordStore::checkDomains(const ListScope &scope, const nlohmann::json &given, const nlohmann::json &shaped,
-    bool ruled, const nlohmann::json &stored, const ValueCodec &codec)
+void RecordStore::checkDomains(const ListScope &scope, const nlohmann::json &given,
+    const nlohmann::json &shaped, bool ruled, const nlohmann::json &stored, const ValueCodec &codec)
 {
     // After the kind's rules (their own sentence of a value they check tells
     // more) and before anything is stored; a value of another type meets
@@ -317,8 +341,8 @@ void RecordStore::checkDomains(const ListScope &scope, const nlohmann::json &giv
     fielddomain::checkDomains(kind, dropped, stored, scope.ownerKind, &codec);
 }
 
-std::vector<std::pair<std::string, SqlValue>> RecordStore::values(const RecordKind &kind,
-    const nlohmann::json &body, const ListContext &context, bool creating)
+std::vector<std::pair<std::string, SqlValue>> RecordStore::values(
+    const RecordKind &kind, const nlohmann::json &body, const ListContext &context, bool creating)
 {
     if (!body.is_object())
         throw HttpError::badRequest("A record must be a JSON object.");
@@ -339,7 +363,8 @@ std::vector<std::pair<std::string, SqlValue>> RecordStore::values(const RecordKi
         const FieldSpec *field = kind.field(key);
         if (!field || field->internal)
             throw HttpError::badRequest("Unknown field \"" + key + "\" for " + kind.path + ".");
-        if (field->isCredential() && value.is_string() && value.get_ref<const std::string &>() == credentialMarker)
+        if (field->isCredential() && value.is_string()
+            && value.get_ref<const std::string &>() == credentialMarker)
             continue; // the marker a list or a read answered: the stored value stays
         if (field->required
             && (value.is_null()
@@ -478,7 +503,8 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &s
     std::vector<std::string> unwritten;
     if (author) {
         unwritten = gate::computedAliases(*scope.kind, sent, options.sets);
-        for (std::string &name : gate::sentBackEmbeds(*scope.kind, sent, nullptr, scope.ownerKind, scope.ownerId))
+        for (std::string &name :
+            gate::sentBackEmbeds(*scope.kind, sent, nullptr, scope.ownerKind, scope.ownerId))
             unwritten.push_back(std::move(name));
     }
     nlohmann::json unaliased;
@@ -496,8 +522,8 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &s
     nlohmann::json shaped = rules ? recordStoreFieldNames(*scope.kind, given) : nlohmann::json();
     std::optional<KindWrite> write;
     if (rules) {
-        write.emplace(KindWrite { KindWrite::Action::Create, scope, 0, none, shaped, context, Caller::current(),
-            *author, *this, options.skip, options.operation });
+        write.emplace(KindWrite { KindWrite::Action::Create, scope, 0, none, shaped, context,
+            Caller::current(), *author, *this, options.skip, options.operation });
         rules->check(*write);
     }
     const nlohmann::json &body = rules ? shaped : given;
@@ -577,7 +603,8 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
         throw HttpError::notFound("No " + scope.kind->path + " record " + std::to_string(id) + ".");
     const ChangeAuthor *author = options.author;
     // What the read fills from another record, sent back as read.
-    const nlohmann::json sent = author ? withoutReadFills(scope, id, written, context, options.sets) : written;
+    const nlohmann::json sent
+        = author ? withoutReadFills(scope, id, written, context, options.sets) : written;
     nlohmann::json stored;
     checkFields(scope, id, sent, context, options, stored);
     // A value the record holds goes back as it came, whatever its field's
@@ -588,9 +615,9 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
         stored = read(scope, id, context).value_or(nlohmann::json::object());
     const bool computedNamed = author && gate::namesComputed(*scope.kind, sent);
     const auto &embeds = scope.kind->readEmbeds;
-    const bool embedsNamed = author && std::any_of(embeds.begin(), embeds.end(), [&](const ReadEmbedSpec &embed) {
-        return sent.contains(embed.name);
-    });
+    const bool embedsNamed = author
+        && std::any_of(embeds.begin(), embeds.end(),
+            [&](const ReadEmbedSpec &embed) { return sent.contains(embed.name); });
     if ((computedNamed || embedsNamed) && !stored.is_object())
         stored = read(scope, id, context).value_or(nlohmann::json::object());
     std::optional<nlohmann::json> unheld;
@@ -602,7 +629,8 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
         for (std::string &name : gate::answeredNames(*scope.kind, sent, stored, &context.codec))
             unchanged.push_back(std::move(name));
         // What the page reads beside the record, as it was read.
-        for (std::string &name : gate::sentBackEmbeds(*scope.kind, sent, stored, scope.ownerKind, scope.ownerId))
+        for (std::string &name :
+            gate::sentBackEmbeds(*scope.kind, sent, stored, scope.ownerKind, scope.ownerId))
             unchanged.push_back(std::move(name));
         for (const std::string &member : unchanged) {
             if (!unheld)
@@ -684,6 +712,15 @@ void RecordStore::remove(const ListScope &scope, std::int64_t id, const WriteOpt
         if (used.step())
             throw HttpError(409, "This " + scope.kind->path + " record is still used by " + kind->path + ".");
     }
+    // Nothing another record names by its id goes: asked once the write is
+    // whole, so that a road that deletes a record and then lets go of its
+    // link in the same transaction (a settlement's carried balance, a stop
+    // its movement no longer runs to) leaves nothing behind; at once
+    // outside a transaction.
+    if (recordStoreCommitDepth == 0)
+        requireUnnamed(RemovedRecord { scope.kind, scope.tenantId, id });
+    else
+        recordStoreRemoved.push_back(RemovedRecord { scope.kind, scope.tenantId, id });
     if (author)
         checkOwnedRemovals(scope, id, options, context);
     for (const auto &hook : m_removeHooks)
