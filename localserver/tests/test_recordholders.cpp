@@ -356,12 +356,19 @@ TEST_F(RecordHoldersService, APaidOrdersBillingRollsBackItsTripDoesNot)
         ASSERT_EQ(back.status, 200) << back.body;
         EXPECT_EQ(back.json.value("status", ""), status);
     }
-    for (int i = 0; i < 2; ++i) {
-        const Reply refused = send("POST", path + "/rollback");
-        EXPECT_EQ(refused.status, 409) << refused.body;
+    // The order's own roll back, again, and its delivery's stop.
+    std::int64_t delivery = 0;
+    for (const auto &leg : legs.json)
+        if (leg["orderStopEndId"].is_number_integer())
+            delivery = leg["orderStopEndId"].get<std::int64_t>();
+    ASSERT_NE(delivery, 0) << legs.body;
+    for (const nlohmann::json &body :
+        { nlohmann::json::object(), nlohmann::json::object(), nlohmann::json { { "stopId", delivery } } }) {
+        const Reply refused = send("POST", path + "/rollback", body);
+        EXPECT_EQ(refused.status, 409) << body << ": " << refused.body;
         EXPECT_NE(refused.message().find("Settlement " + std::to_string(settlement) + " pays movement"),
             std::string::npos)
-            << refused.body;
+            << body << ": " << refused.body;
     }
     EXPECT_EQ(send("POST", path + "/mark-tonu", { { "driverRate", 50 } }).status, 409);
     EXPECT_EQ(get(path).json.value("status", ""), "Delivered");
