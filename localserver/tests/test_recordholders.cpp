@@ -386,3 +386,90 @@ TEST_F(RecordHoldersService, APaidOrdersBillingRollsBackItsTripDoesNot)
 
 } // namespace
 } // namespace localserver::test
+
+namespace localserver::test {
+namespace {
+
+class RecordHoldersDemo : public RecordTest
+{
+};
+
+// The ids a listed value names: a number, a number's text, a list of either
+// or of objects with an "id".
+std::vector<std::int64_t> holdersDemoIds(const nlohmann::json &value)
+{
+    std::vector<std::int64_t> ids;
+    const auto one = [&ids](const nlohmann::json &item) {
+        const nlohmann::json &id = item.is_object() ? item.value("id", nlohmann::json()) : item;
+        if (id.is_number_integer() && id.get<std::int64_t>() > 0)
+            ids.push_back(id.get<std::int64_t>());
+        else if (id.is_string() && !id.get<std::string>().empty()
+            && id.get<std::string>().find_first_not_of("0123456789") == std::string::npos)
+            ids.push_back(std::stoll(id.get<std::string>()));
+    };
+    if (value.is_array())
+        for (const auto &item : value)
+            one(item);
+    else
+        one(value);
+    return ids;
+}
+
+// Over every top-level kind's id fields that name another top-level kind:
+// a record the demo names there is not deleted through its door, or its
+// delete lets go of what named it; never is it named once gone.
+TEST_F(RecordHoldersDemo, WhatTheDemoNamesIsNotDeletedThroughItsDoor)
+{
+    const KindRegistry kinds(describedKinds(true));
+    int checked = 0;
+    for (const auto &holder : kinds.kinds()) {
+        if (holder->isView() || holder->owned || holder->singleton)
+            continue;
+        for (const FieldSpec &field : holder->fields) {
+            if (field.names.empty() || field.names == outsideIds || field.names.find('|') != std::string::npos
+                || field.names.find('/') != std::string::npos || field.internal)
+                continue;
+            const RecordKind *named = kinds.find(field.names);
+            if (!named || named->singleton || named->isView())
+                continue;
+            const Reply rows
+                = get(holder->path + "/list", { { "fields", "id," + field.name }, { "limit", "1000" } });
+            if (rows.status != 200)
+                continue;
+            std::int64_t id = 0, holding = 0;
+            for (const auto &row : rows.json["items"])
+                for (const std::int64_t one : holdersDemoIds(row.value(field.name, nlohmann::json())))
+                    if (!id && get(named->path + "/" + std::to_string(one)).status == 200) {
+                        id = one;
+                        holding = row.value("id", std::int64_t(0));
+                    }
+            if (!id)
+                continue;
+            const std::string path = named->path + "/" + std::to_string(id);
+            const Reply answer = send("DELETE", path);
+            if (answer.status == 403 || answer.status == 404 || answer.status == 405)
+                continue; // no client deletes it
+            const std::string where = holder->path + "." + field.name + " -> " + path;
+            if (answer.status == 409) {
+                EXPECT_EQ(get(path).status, 200) << where << ": deleted";
+            } else {
+                // A delete that lets go of what names it (a scheduled job
+                // its orders, a settlement its items): nothing names it after.
+                EXPECT_EQ(answer.status / 100, 2) << where << ": " << answer.body;
+                const Reply after = get(holder->path + "/list",
+                    { { "fields", "id," + field.name },
+                        { "search", nlohmann::json { { "id", { { "$eq", holding } } } }.dump() } });
+                for (const auto &row : after.json["items"]) {
+                    const auto ids = holdersDemoIds(row.value(field.name, nlohmann::json()));
+                    EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 0)
+                        << where << ": still named by " << row;
+                }
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20);
+}
+
+} // namespace
+} // namespace localserver::test
