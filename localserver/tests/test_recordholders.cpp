@@ -282,15 +282,23 @@ TEST_F(RecordHoldersService, ATripASettlementPaysIsNotUndoneOnAnyRoad)
     const std::int64_t leg = storeAsService(path + "/movements",
         { { { "status", "Loaded" }, { "driverId", foster }, { "distance", 420.5 }, { "payUnit", 900 },
             { "dateFrom", "2026-12-18T08:00:00Z" }, { "dateTo", "2026-12-19T12:00:00Z" } } })[0];
+    // A TONU order whose kept leg the same settlement pays, invoiced.
+    const std::int64_t turned = order(
+        { { "orderNumber", "PT-4" }, { "status", "Completed" }, { "driverId", foster }, { "tonu", true } });
+    const std::string turnedPath = "orders/" + std::to_string(turned);
+    const std::int64_t kept = storeAsService(turnedPath + "/movements",
+        { { { "status", "Loaded" }, { "driverId", foster }, { "distance", 80 }, { "payUnit", 150 },
+            { "dateFrom", "2026-12-20T08:00:00Z" }, { "dateTo", "2026-12-20T12:00:00Z" } } })[0];
     ASSERT_EQ(
         send("POST", "settlements/approve", { { "ids", { foster } }, { "settlementType", 0 } }).status, 200);
     const Reply posted = send("POST", "settlements?sendImmediately=0",
         { { "driverId", foster }, { "date", "2027-01-03" }, { "cutoffDate", "2027-01-03" },
             { "invoicingCompanyId", company() }, { "type", "Driver" },
-            { "movementsForDriver", { { { "id", leg } } } } });
+            { "movementsForDriver", { { { "id", leg } }, { { "id", kept } } } } });
     ASSERT_EQ(posted.status, 200) << posted.body;
     const std::int64_t settlement = posted.json["id"].get<std::int64_t>();
     storeAsService("orders", { { { "id", trip }, { "status", "InProgress" } } });
+    storeAsService("orders", { { { "id", turned }, { "status", "Invoiced" } } });
     const std::string sentence
         = "Settlement " + std::to_string(settlement) + " pays movement " + std::to_string(leg) + " of ";
 
@@ -325,6 +333,18 @@ TEST_F(RecordHoldersService, ATripASettlementPaysIsNotUndoneOnAnyRoad)
     EXPECT_TRUE(get(path + "/charges").json.empty());
     EXPECT_TRUE(get("orders/" + std::to_string(load)).json["generalOrderId"].is_null());
     EXPECT_EQ(get("orders/" + std::to_string(carried)).json["generalOrderId"], trip);
+
+    // Its invoice rolls back to TONU; the TONU is not rolled back to a trip.
+    const Reply billed = send("POST", turnedPath + "/rollback");
+    EXPECT_EQ(billed.status, 200) << billed.body;
+    EXPECT_EQ(billed.json.value("status", ""), "TONU") << billed.body;
+    const Reply reopened = send("PUT", turnedPath, { { "status", "Unassigned" } });
+    EXPECT_EQ(reopened.status, 409) << reopened.body;
+    EXPECT_NE(reopened.message().find(
+                  "pays movement " + std::to_string(kept) + " of this order: it cannot be rolled back"),
+        std::string::npos)
+        << reopened.body;
+    EXPECT_EQ(get(turnedPath).json.value("status", ""), "TONU");
 
     // Let go, the trip is the order's again.
     ASSERT_EQ(

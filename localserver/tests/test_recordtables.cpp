@@ -91,10 +91,11 @@ TEST_F(RecordTables, RecurringChargeGoesOnlyUnderItsDriver)
         send("DELETE", "drivers/" + std::to_string(driver + 1) + "/recurring-charges/" + charge).status, 404);
     // Deleting a recurring charge is a right of its own.
     const Credentials custom = client().signIn("custom@northwind.example.com");
-    EXPECT_EQ(client()
-                  .send("DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + charge, "{}",
-                      TestClient::bearer(custom))
-                  .status,
+    EXPECT_EQ(
+        client()
+            .send("DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + charge, "{}",
+                TestClient::bearer(custom))
+            .status,
         403);
     EXPECT_EQ(
         send("DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + charge).status, 200);
@@ -117,8 +118,7 @@ TEST_F(RecordTables, RecurringChargesListAndDriverPageShareOneStore)
     ASSERT_EQ(saved.status, 201) << saved.body;
     const std::int64_t id = saved.json["id"].get<std::int64_t>();
     const Reply list = get("driver-recurring-charges/list",
-        { { "fields",
-              "id,driverId,driverName,type,subtype,truckName,invoicingCompany,expenseAccount,description" },
+        { { "fields", "id,driverId,driverName,type,subtype,truckName,invoicingCompany,expenseAccount,description" },
             { "limit", "500" } });
     ASSERT_EQ(list.status, 200) << list.body;
     nlohmann::json row;
@@ -157,12 +157,9 @@ TEST_F(RecordTables, RecurringChargesListAndDriverPageShareOneStore)
     EXPECT_TRUE(inTab.count(id));
     // A truck's recurring charge stays off the drivers' list.
     const Reply truckCharge = send("POST", "trucks/" + std::to_string(truck) + "/recurring-charges",
-        { { "type", "Deduction" }, { "dateFrom", "2026-04-06" }, { "rate", 30 },
-            { "recurring", "Monthly" } });
+        { { "type", "Deduction" }, { "dateFrom", "2026-04-06" }, { "rate", 30 }, { "recurring", "Monthly" } });
     ASSERT_EQ(truckCharge.status, 201) << truckCharge.body;
-    EXPECT_EQ(
-        get("driver-recurring-charges/" + std::to_string(truckCharge.json["id"].get<std::int64_t>())).status,
-        404);
+    EXPECT_EQ(get("driver-recurring-charges/" + std::to_string(truckCharge.json["id"].get<std::int64_t>())).status, 404);
     const Reply again = get("driver-recurring-charges/list", { { "fields", "id" }, { "limit", "500" } });
     for (const auto &item : again.json["items"])
         EXPECT_NE(item["id"], truckCharge.json["id"]);
@@ -177,8 +174,7 @@ TEST_F(RecordTables, TruckChargeBadgesCountWhatTheTabsList)
     const std::string base = "trucks/" + std::to_string(truck) + "/";
     const Reply counters = get(base + "counters", { { "tabs", "recurringCharges,charges" } });
     ASSERT_EQ(counters.status, 200) << counters.body;
-    for (const auto &[tab, path] :
-        { std::pair { "recurringCharges", "recurring-charges" }, { "charges", "charges" } }) {
+    for (const auto &[tab, path] : { std::pair { "recurringCharges", "recurring-charges" }, { "charges", "charges" } }) {
         SCOPED_TRACE(tab);
         const Reply rows = get(base + path + "/list",
             { { "fields", "id" }, { "limit", "100" },

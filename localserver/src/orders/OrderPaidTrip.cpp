@@ -20,7 +20,7 @@ using members::idOf;
 using members::textOf;
 
 // How far an order's trip has come: a status before "Delivered" is a trip
-// not yet made; TONU and Void undo it whatever it came to.
+// not yet made; a TONU marking before then, and a Void whenever, undo it.
 int orderPaidTripStep(const std::string &status)
 {
     static constexpr std::array<std::string_view, 8> steps { "Quote", "Unassigned", "Assigned", "InProgress",
@@ -47,7 +47,8 @@ std::string orderPaidTripUndoing(const KindWrite &write)
         = wanted != write.body.end() && wanted->is_string() ? wanted->get<std::string>() : from;
     if (to == from)
         return {};
-    if (to == "TONU")
+    // An invoiced TONU order rolled back to TONU keeps its trip as it was.
+    if (to == "TONU" && orderPaidTripStep(from) < delivered)
         return "marked TONU";
     if (to == "Void")
         return "voided";

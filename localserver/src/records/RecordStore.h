@@ -146,8 +146,8 @@ private:
     // body (`given`) they dropped: a value is refused or stored, never left
     // out unchecked. `stored`: the record as it stands before an update
     // (null on a create); a value it already holds passes as stored.
-    static void checkDomains(const ListScope &scope, const nlohmann::json &given,
-        const nlohmann::json &shaped, bool ruled, const nlohmann::json &stored, const ValueCodec &codec);
+    static void checkDomains(const ListScope &scope, const nlohmann::json &given, const nlohmann::json &shaped,
+        bool ruled, const nlohmann::json &stored, const ValueCodec &codec);
     // Runs the delete rules of every record the removal of `id` takes with
     // it (its owned children), on the same behalf (options); `context` is
     // made on first need.
@@ -155,8 +155,8 @@ private:
         std::optional<ListContext> &context);
     // The kind's rules of a write, or null when it runs none.
     KindRules *rulesOf(const ListScope &scope, const WriteOptions &options) const;
-    std::vector<std::pair<std::string, SqlValue>> values(
-        const RecordKind &kind, const nlohmann::json &body, const ListContext &context, bool creating);
+    std::vector<std::pair<std::string, SqlValue>> values(const RecordKind &kind, const nlohmann::json &body,
+        const ListContext &context, bool creating);
     // A user's write (`byUser`; `id` the record it changes, 0 for a new one)
     // also checks the ids its id fields name (FieldSpec::names), save those
     // the record holds already.
