@@ -76,7 +76,17 @@ TEST_F(RecordTables, RecurringChargeGoesOnlyUnderItsDriver)
             { "search", "{\"driverId\":{\"$eq\":" + std::to_string(driver) + "}}" } });
     ASSERT_EQ(charges.status, 200) << charges.body;
     ASSERT_GE(charges.json["items"].size(), 2u);
-    const std::string charge = std::to_string(charges.json["items"][0]["id"].get<std::int64_t>());
+    // The demo's are named by the charges they booked, which keep them; a
+    // new one is named by none.
+    const std::string demo = std::to_string(charges.json["items"][0]["id"].get<std::int64_t>());
+    const Reply kept = send("DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + demo);
+    EXPECT_EQ(kept.status, 409) << kept.body;
+    EXPECT_NE(kept.message().find("whose \"recurringChargeId\" names it"), std::string::npos) << kept.body;
+    const Reply made = send("POST", "drivers/" + std::to_string(driver) + "/recurring-charges",
+        { { "driverId", driver }, { "type", "Deduction" }, { "subtype", "None" }, { "recurring", "Weekly" },
+            { "dateFrom", "2026-12-01" }, { "rate", 15 }, { "description", "Phone plan" } });
+    ASSERT_EQ(made.status / 100, 2) << made.body;
+    const std::string charge = std::to_string(made.json["id"].get<std::int64_t>());
     EXPECT_EQ(
         send("DELETE", "drivers/" + std::to_string(driver + 1) + "/recurring-charges/" + charge).status, 404);
     // Deleting a recurring charge is a right of its own.

@@ -5,6 +5,7 @@
 #include "orders/JsonMembers.h"
 #include "orders/OrderJson.h"
 #include "orders/OrderMiles.h"
+#include "orders/OrderPaidTrip.h"
 #include "orders/OrderPlaces.h"
 #include "orders/OrderRules.h"
 #include "orders/OrderTotals.h"
@@ -278,6 +279,8 @@ void OrderKindRules::check(KindWrite &write)
         orderKindCheckNew(write);
     else
         orderKindCheckUpdate(write);
+    // A trip a settlement has paid is not undone, and so not paid again.
+    OrderPaidTrip::check(write);
     // The miles are the service's to compute (a new order's are counted).
     if (!write.creating())
         requireMilesUnchanged(*write.scope.kind, write.body, write.stored);

@@ -6,6 +6,7 @@
 #include "orders/MovementKindRules.h"
 #include "orders/OrderKindRules.h"
 #include "orders/OrderMiles.h"
+#include "orders/OrderPaidTrip.h"
 #include "orders/OrderRoutes.h"
 #include "orders/StopKindRules.h"
 #include "records/KindRegistry.h"
@@ -22,6 +23,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <tuple>
 
 // The operations that move an order through its statuses, each checked
 // against the order's status, hold and the user's rights; each writes one
@@ -203,6 +205,10 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
         changes = { { "status", voiding ? "Void" : "Unassigned" }, { "dispatched", false } };
         action = voiding ? "OrderVoid" : "OrderClear";
         comment = voiding ? "Order voided" : "Order cleared";
+        // Its trip's legs go before the order is voided: what a settlement
+        // holds of them keeps the order as it is, with the order's sentence.
+        if (voiding)
+            OrderPaidTrip::require(m_store, scope, id, m_companies.of(scope.tenantId).list(), "voided");
         const bool clearAssets = queryFlag(req, "clearAssets");
         if (clearAssets)
             for (const char *asset : { "driverId", "coDriverId", "truckId", "trailerId", "carrierId" })
@@ -443,10 +449,23 @@ void OrderRoutes::clearOrder(const RecordTarget &target, std::int64_t id, bool c
             ListRequest request;
             request.fields = { "id", "settlementID" };
             request.search = { { "orderId", { { "$eq", id } } } };
+            const ListScope accessorials = owned("charges");
+            const std::vector<nlohmann::json> parted
+                = queryRows(m_store, accessorials, ListRequest {}, company.list());
             for (const auto &row :
-                queryRows(m_store, { kind, scope.tenantId, {}, 0 }, request, company.list()))
-                if (!idOf(row, "settlementID"))
-                    m_store.remove({ charges, scope.tenantId, {}, 0 }, idOf(row, "id"), &target.author);
+                queryRows(m_store, { kind, scope.tenantId, {}, 0 }, request, company.list())) {
+                if (idOf(row, "settlementID"))
+                    continue;
+                // An accessorial whose driver's part this was pays that driver nothing more.
+                for (const auto &accessorial : parted)
+                    for (const auto &[link, earnings, deduction] :
+                        { std::tuple { "driverChargeId", "driverEarnings", "driverDeduction" },
+                            { "coDriverChargeId", "coDriverEarnings", "coDriverDeduction" } })
+                        if (idOf(accessorial, link) == idOf(row, "id"))
+                            m_store.update(accessorials, idOf(accessorial, "id"),
+                                { { link, nullptr }, { earnings, 0 }, { deduction, 0 } }, company.list());
+                m_store.remove({ charges, scope.tenantId, {}, 0 }, idOf(row, "id"), &target.author);
+            }
         }
     }
 }

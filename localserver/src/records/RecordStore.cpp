@@ -4,12 +4,13 @@
 #include "database/Database.h"
 #include "gate/Caller.h"
 #include "gate/Gate.h"
-#include "mail/OutgoingMail.h"
-#include "records/CompanyIds.h"
 #include "http/HttpError.h"
+#include "mail/OutgoingMail.h"
 #include "records/ColumnResolver.h"
+#include "records/CompanyIds.h"
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
+#include "records/RecordHolders.h"
 #include "records/RecordQuery.h"
 #include "records/ValueCodec.h"
 #include "util/DateTimeText.h"
@@ -181,12 +182,16 @@ std::vector<std::int64_t> recordStoreNamedIds(const SqlValue &value)
 thread_local int recordStoreCommitDepth = 0;
 thread_local std::vector<std::function<void()>> recordStoreAfterCommit;
 thread_local std::vector<std::function<void()>> recordStoreAfterRollback;
+// What this thread's transaction deleted, asked at its end whether another
+// record still names it.
+thread_local std::vector<RecordStore::RemovedRecord> recordStoreRemoved;
 
 } // namespace
 
 RecordStore::CommitScope::CommitScope()
     : m_queued(recordStoreAfterCommit.size())
     , m_undo(recordStoreAfterRollback.size())
+    , m_removed(recordStoreRemoved.size())
 {
     ++recordStoreCommitDepth;
 }
@@ -199,6 +204,7 @@ RecordStore::CommitScope::~CommitScope()
     // newest first); a transaction around it goes on with the rest.
     --recordStoreCommitDepth;
     recordStoreAfterCommit.resize(std::min(m_queued, recordStoreAfterCommit.size()));
+    recordStoreRemoved.resize(std::min(m_removed, recordStoreRemoved.size()));
     std::vector<std::function<void()>> undo;
     while (recordStoreAfterRollback.size() > m_undo) {
         undo.push_back(std::move(recordStoreAfterRollback.back()));
@@ -206,6 +212,23 @@ RecordStore::CommitScope::~CommitScope()
     }
     for (const auto &f : undo)
         f();
+}
+
+void RecordStore::CommitScope::beforeCommit(RecordStore &store)
+{
+    if (recordStoreCommitDepth != 1)
+        return;
+    const std::vector<RemovedRecord> removed = std::move(recordStoreRemoved);
+    recordStoreRemoved.clear();
+    for (const RemovedRecord &record : removed)
+        store.requireUnnamed(record);
+}
+
+void RecordStore::requireUnnamed(const RemovedRecord &record)
+{
+    const ListScope scope { record.kind, record.tenantId, {}, 0 };
+    if (const auto holder = RecordHolders(m_db, m_kinds).first(scope, record.id))
+        throw HttpError(409, RecordHolders::refusal(scope, *holder));
 }
 
 void RecordStore::CommitScope::committed()
@@ -684,6 +707,15 @@ void RecordStore::remove(const ListScope &scope, std::int64_t id, const WriteOpt
         if (used.step())
             throw HttpError(409, "This " + scope.kind->path + " record is still used by " + kind->path + ".");
     }
+    // Nothing another record names by its id goes: asked once the write is
+    // whole, so that a road that deletes a record and then lets go of its
+    // link in the same transaction (a settlement's carried balance, a stop
+    // its movement no longer runs to) leaves nothing behind; at once
+    // outside a transaction.
+    if (recordStoreCommitDepth == 0)
+        requireUnnamed(RemovedRecord { scope.kind, scope.tenantId, id });
+    else
+        recordStoreRemoved.push_back(RemovedRecord { scope.kind, scope.tenantId, id });
     if (author)
         checkOwnedRemovals(scope, id, options, context);
     for (const auto &hook : m_removeHooks)

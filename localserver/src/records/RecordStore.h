@@ -94,9 +94,20 @@ public:
     template<class F> void transaction(F &&f)
     {
         CommitScope scope;
-        m_db.transaction(std::forward<F>(f));
+        m_db.transaction([&] {
+            f();
+            scope.beforeCommit(*this);
+        });
         scope.committed();
     }
+
+    // A record a transaction deleted.
+    struct RemovedRecord
+    {
+        const RecordKind *kind = nullptr;
+        std::string tenantId;
+        std::int64_t id = 0;
+    };
 
     ListEngine &lists() { return m_lists; }
     Database &database() { return m_db; }
@@ -111,13 +122,19 @@ private:
         ~CommitScope();
         CommitScope(const CommitScope &) = delete;
         CommitScope &operator=(const CommitScope &) = delete;
+        // The outermost transaction's last step before it commits: 409 for
+        // a record it deleted that another record still names.
+        void beforeCommit(RecordStore &store);
         void committed();
 
     private:
         bool m_done = false;
-        std::size_t m_queued = 0; // what afterCommit() held when it began
-        std::size_t m_undo = 0;   // what afterRollback() held when it began
+        std::size_t m_queued = 0;  // what afterCommit() held when it began
+        std::size_t m_undo = 0;    // what afterRollback() held when it began
+        std::size_t m_removed = 0; // what its deletes had queued when it began
     };
+    // 409 while another record names the deleted record (RecordHolders).
+    void requireUnnamed(const RemovedRecord &record);
     // 403 for a user's write that sets what its kind does not declare
     // writable, or a field whose rights its caller lacks; `stored` is the
     // record before it (null for a new one), read here when the body needs it.

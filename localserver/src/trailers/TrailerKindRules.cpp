@@ -1,6 +1,8 @@
 #include "trailers/TrailerKindRules.h"
 
 #include "http/HttpError.h"
+#include "records/KindRegistry.h"
+#include "records/RecordStore.h"
 
 #include <algorithm>
 #include <array>
@@ -56,6 +58,17 @@ void TrailerKindRules::check(KindWrite &write)
     for (const char *member : { "year", "weight" })
         if (body.contains(member))
             body[member] = trailerRulesWholeNumber(body[member], member);
+}
+
+void TrailerKindRules::stored(const KindWrite &write)
+{
+    if (!write.removing())
+        return;
+    const std::int64_t dimension = KindWrite::idOf(write.stored.value("dimensionId", nlohmann::json()), 0);
+    const ListScope dimensions { write.store.kinds().find("trailer-dimensions"), write.scope.tenantId, {},
+        0 };
+    if (dimension > 0 && dimensions.kind && write.store.exists(dimensions, dimension))
+        write.store.remove(dimensions, dimension);
 }
 
 } // namespace localserver

@@ -17,6 +17,8 @@ class TrailerKindRules : public KindRules
 {
 public:
     void check(KindWrite &write) override;
+    // A deleted trailer's dimension record goes with it.
+    void stored(const KindWrite &write) override;
 
     // The 73 trailer type codes.
     static bool isTrailerType(const std::string &code);
