@@ -32,7 +32,8 @@ public:
         return world;
     }
 
-    Reply form(const std::string &email, const std::string &path, const httplib::MultipartFormDataItems &items)
+    Reply form(
+        const std::string &email, const std::string &path, const httplib::MultipartFormDataItems &items)
     {
         httplib::Client http("127.0.0.1", m_port);
         const auto result = http.Post(("/api/app/" + path).c_str(), TestClient::bearer(as(email)), items);
@@ -58,6 +59,10 @@ private:
         const std::int64_t order = firstOf("orders", { { "driverId", eq(maria) } });
         put("{order}", order);
         put("{movement}", firstOf("orders/" + std::to_string(order) + "/movements"));
+        // A leg of an order under way, whose pay its page still changes.
+        const std::int64_t going = firstOf("orders", { { "status", eq("Assigned") } });
+        put("{going}", going);
+        put("{going movement}", firstOf("orders/" + std::to_string(going) + "/movements"));
         put("{history}", firstOf("orders/" + std::to_string(order) + "/history"));
         put("{carrier}", firstOf("carriers", { { "name", eq("Red River Carriers") } }));
         const std::int64_t open = firstOf("orders", { { "status", eq("Unassigned") } });
@@ -249,8 +254,11 @@ const ActionRowCase actionCases[] = {
     // What the pages offer their users still goes through.
     { "CoordinatorAddsBid", actionsCoordinator, "POST", "orders/{open}/bids",
         R"({"price":1100,"carrierId":{carrier},"comments":"Counter offer"})", 201 },
-    { "CoordinatorChangesMovementPay", actionsCoordinator, "PUT", "orders/{order}/movements/{movement}",
+    { "CoordinatorChangesMovementPay", actionsCoordinator, "PUT", "orders/{going}/movements/{going movement}",
         R"({"payUnit":950})", 200 },
+    // Maria's first order is Completed: its legs are its final data.
+    { "CoordinatorKeepsCompletedMovementPay", actionsCoordinator, "PUT", "orders/{order}/movements/{movement}",
+        R"({"payUnit":950})", 403 },
     { "CoordinatorEditsDriverComment", actionsCoordinator, "PUT", "drivers/{maria}/comments/{comment}",
         R"({"comments":"Prefers early pickups, calls ahead"})", 200 },
     { "AccountingReadsConversation", actionsAccounting, "GET", "text-messages/messages?driverId={maria}", "", 200 },
@@ -262,7 +270,8 @@ const ActionRowCase actionCases[] = {
 // clang-format on
 
 class GateActions : public ::testing::TestWithParam<ActionRowCase>
-{ };
+{
+};
 
 TEST_P(GateActions, AnswerAsTheirPagesAsk)
 {
@@ -394,7 +403,8 @@ TEST(GateActionJobs, AJobRunsAsItsAuthorOnTheCompanysOwnRecords)
     ASSERT_EQ(theirs.status, 200) << theirs.body;
     const auto &items
         = theirs.json.is_object() ? theirs.json.value("items", nlohmann::json::array()) : theirs.json;
-    const std::int64_t foreign = items.is_array() && !items.empty() ? items[0].value("id", std::int64_t(0)) : 999999;
+    const std::int64_t foreign
+        = items.is_array() && !items.empty() ? items[0].value("id", std::int64_t(0)) : 999999;
     const Reply refused = world.send(actionsAccounting, "POST", "scheduled-jobs",
         R"({"type":"Settlements","action":"SettlementsSending","scheduledDate":"2020-01-01T08:00:00.000Z","status":"Scheduled","jobParams":{"ids":[)"
             + std::to_string(foreign) + "]}}");
@@ -414,8 +424,8 @@ TEST(GateActionDeclarations, EveryRecordOfAnOrderDeclaresItsRights)
             EXPECT_EQ(gate::kindRights(child, "orders")->edit, orderEdit) << "orders/" << child;
         else
             EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
-            [&](const gate::KindRow &row) { return row.kind == "orders/" + child; }))
-            << "orders/" << child;
+                [&](const gate::KindRow &row) { return row.kind == "orders/" + child; }))
+                << "orders/" << child;
 }
 
 } // namespace

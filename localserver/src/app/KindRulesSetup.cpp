@@ -11,6 +11,7 @@
 #include "orders/BidKindRules.h"
 #include "orders/MovementKindRules.h"
 #include "orders/OrderChargeKindRules.h"
+#include "orders/OrderFileKindRules.h"
 #include "orders/OrderGroupKindRules.h"
 #include "orders/OrderKindRules.h"
 #include "orders/StopKindRules.h"
@@ -43,7 +44,6 @@
 
 // The fleet, its people and its partners.
 #include "accounting/AccountKindRules.h"
-#include "quickbooks/QuickBooksLinkKindRules.h"
 #include "accounting/ExpressCodeKindRules.h"
 #include "accounting/TollKindRules.h"
 #include "carriers/CarrierChargeKindRules.h"
@@ -69,6 +69,7 @@
 #include "locations/LocationOpenHoursKindRules.h"
 #include "locations/TrailerDropKindRules.h"
 #include "locations/WarehouseKindRules.h"
+#include "quickbooks/QuickBooksLinkKindRules.h"
 #include "safety/InspectionKindRules.h"
 #include "safety/TicketKindRules.h"
 #include "safety/ViolationKindRules.h"
@@ -77,11 +78,11 @@
 #include "trailers/InventoryKindRules.h"
 #include "trailers/OdometerKindRules.h"
 #include "trailers/TrailerDimensionKindRules.h"
+#include "trailers/TrailerInspectionKindRules.h"
 #include "trailers/TrailerKindRules.h"
 #include "trailers/TransponderKindRules.h"
 #include "trucks/TruckGroupKindRules.h"
 #include "trucks/TruckInspectionKindRules.h"
-#include "trailers/TrailerInspectionKindRules.h"
 #include "trucks/TruckKindRules.h"
 #include "users/StaffChargeKindRules.h"
 #include "vendors/VendorKindRules.h"
@@ -102,6 +103,7 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("orders/movements", std::make_unique<MovementKindRules>());
     rules.add("orders/stops", std::make_unique<StopKindRules>());
     rules.add("orders/bids", std::make_unique<BidKindRules>());
+    rules.add("orders/files", std::make_unique<OrderFileKindRules>());
     rules.add("order-groups", std::make_unique<OrderGroupKindRules>());
 
     // Customers.

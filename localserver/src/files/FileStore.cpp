@@ -92,7 +92,8 @@ nlohmann::json FileStore::add(const ListScope &files, const Upload &upload, cons
         m_records.transaction([&] {
             // The upload's own: its name, type, size, uploader and time.
             id = m_records.create(files, body, context,
-                WriteOptions { author, {}, {}, { "name", "contentType", "size", "uploadedBy", "uploadedAt" } });
+                WriteOptions {
+                    author, {}, {}, { "name", "contentType", "size", "uploadedBy", "uploadedAt" } });
             setKeys(files, id, { key, {} });
         });
         return *m_records.read(files, id, context);
@@ -103,7 +104,7 @@ nlohmann::json FileStore::add(const ListScope &files, const Upload &upload, cons
 }
 
 nlohmann::json FileStore::replace(const ListScope &files, std::int64_t id, const Upload &upload,
-    std::int64_t userId, const ListContext &context)
+    std::int64_t userId, const ListContext &context, const ChangeAuthor *author)
 {
     const auto old = keys(files, id);
     if (!old)
@@ -115,20 +116,22 @@ nlohmann::json FileStore::replace(const ListScope &files, std::int64_t id, const
                 { "contentType",
                     upload.contentType.empty() ? FileNames::contentTypeFor(upload.name)
                                                : upload.contentType },
-                { "size", upload.bytes.size() }, { "uploadedBy", userId }, { "uploadedAt", fileStoreNowUtc() } },
-            context);
+                { "size", upload.bytes.size() }, { "uploadedBy", userId },
+                { "uploadedAt", fileStoreNowUtc() } },
+            context,
+            WriteOptions { author, {}, {}, { "name", "contentType", "size", "uploadedBy", "uploadedAt" } });
         setKeys(files, id, { key, {} });
     });
     dropOnCommit(old->blob);
     return *m_records.read(files, id, context);
 }
 
-void FileStore::remove(const ListScope &scope, std::int64_t id)
+void FileStore::remove(const ListScope &scope, std::int64_t id, const ChangeAuthor *author)
 {
     const auto old = keys(scope, id);
     if (!old)
         throw HttpError::notFound("No such file.");
-    m_records.transaction([&] { m_records.remove(scope, id); });
+    m_records.transaction([&] { m_records.remove(scope, id, author); });
     dropOnCommit(old->blob);
     dropOnCommit(old->thumb);
 }
@@ -168,8 +171,8 @@ nlohmann::json FileStore::setPhoto(const ListScope &photos, const Upload &upload
     return storePhoto(photos, photoId(photos), upload, nlohmann::json::object(), context);
 }
 
-nlohmann::json FileStore::addPhoto(const ListScope &photos, const Upload &upload, const nlohmann::json &fields,
-    const ListContext &context, const ChangeAuthor *author)
+nlohmann::json FileStore::addPhoto(const ListScope &photos, const Upload &upload,
+    const nlohmann::json &fields, const ListContext &context, const ChangeAuthor *author)
 {
     return storePhoto(photos, std::nullopt, upload, fields, context, author);
 }
@@ -183,7 +186,8 @@ nlohmann::json FileStore::replacePhoto(
 }
 
 nlohmann::json FileStore::storePhoto(const ListScope &photos, std::optional<std::int64_t> existing,
-    const Upload &upload, const nlohmann::json &fields, const ListContext &context, const ChangeAuthor *author)
+    const Upload &upload, const nlohmann::json &fields, const ListContext &context,
+    const ChangeAuthor *author)
 {
     const auto thumb = Thumbnailer::thumbnail(upload.bytes);
     if (!thumb)

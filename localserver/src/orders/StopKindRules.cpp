@@ -193,14 +193,15 @@ WriteOptions StopKindRules::dispatching(const ChangeAuthor &author)
 {
     // What a dispatch records on its stops besides the list's choices.
     return { &author, {}, dispatchAction,
-        { "locationPointId", "locationPointDate", "dropTrailerId", "pickupTrailerId", "milesToNextStop", "locked",
-            "ediUpdated", "enableLocationUpdate", "priority" } };
+        { "locationPointId", "locationPointDate", "dropTrailerId", "pickupTrailerId", "milesToNextStop",
+            "locked", "ediUpdated", "enableLocationUpdate", "priority" } };
 }
 
 WriteOptions StopKindRules::rollingBack(const ChangeAuthor &author)
 {
     return { &author, {}, rollBackAction,
-        { "locationPointId", "locationPointDate", "dropTrailerId", "pickupTrailerId", "milesToNextStop", "locked" } };
+        { "locationPointId", "locationPointDate", "dropTrailerId", "pickupTrailerId", "milesToNextStop",
+            "locked" } };
 }
 
 WriteOptions StopKindRules::appointment(const ChangeAuthor &author)
@@ -211,7 +212,8 @@ WriteOptions StopKindRules::appointment(const ChangeAuthor &author)
 WriteOptions StopKindRules::clearing(const ChangeAuthor &author)
 {
     return { &author, { KindRule::Locks }, clearAction,
-        { "locationPointId", "locationPointDate", "dropTrailerId", "pickupTrailerId", "milesToNextStop", "locked" } };
+        { "locationPointId", "locationPointDate", "dropTrailerId", "pickupTrailerId", "milesToNextStop",
+            "locked" } };
 }
 
 WriteOptions StopKindRules::linking(const ChangeAuthor &author)
@@ -280,6 +282,11 @@ void StopKindRules::check(KindWrite &write)
         stopKindCheckSteps(write, stored, orderStatus);
     if (write.runs(KindRule::Rights))
         stopKindCheckRights(write);
+    // What still moves under a final order (its stops' order) moves with the
+    // right to edit its final data, as every record under it.
+    if (write.runs(KindRule::Rights) && !write.administrator() && write.operation != rollBackAction
+        && write.operation != dispatchAction)
+        OrderRules::requireFinalData(*order, write.caller, "stops");
 }
 
 void StopKindRules::stored(const KindWrite &write)

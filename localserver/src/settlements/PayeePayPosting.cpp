@@ -131,6 +131,11 @@ std::int64_t PayeePayRoutes::store(const RecordTarget &target, const nlohmann::j
             stored[key] = value;
     if (jobId)
         stored["scheduledJobId"] = jobId;
+    // Whom it pays, named in the request, is the caller's write of it; the
+    // payee's own pay-to is the run's.
+    WriteOptions posting = SettlementKindRules::posting(target.author, *settlements.kind);
+    if (number(stored, "vendorId"))
+        posting = copying(std::move(posting), { "vendorId" });
     // Without a pay-to of its own, a staff user's settlement pays where the
     // user's pay goes, a carrier's (its page shows none to pick) where the
     // carrier's went before; the settlement names it, as its NACHA payment
@@ -143,8 +148,7 @@ std::int64_t PayeePayRoutes::store(const RecordTarget &target, const nlohmann::j
     m_store.transaction([&] {
         if (check)
             check();
-        id = m_store.create(
-            settlements, stored, context, SettlementKindRules::posting(target.author, *settlements.kind));
+        id = m_store.create(settlements, stored, context, posting);
         settle(id);
         if (jobId) {
             const ListScope jobs = scope("scheduled-jobs", tenant);
@@ -283,8 +287,8 @@ void PayeePayRoutes::postStaff(
         const auto [paidBy, paidTo] = staffPaidThrough(tenant, userId, cutoff);
         if (paidBy)
             throw HttpError(409,
-                text(*user, "name") + " is paid up to " + paidTo.substr(5, 2) + "/" + paidTo.substr(8, 2) + "/"
-                    + paidTo.substr(0, 4) + " by settlement " + std::to_string(paidBy) + ".");
+                text(*user, "name") + " is paid up to " + paidTo.substr(5, 2) + "/" + paidTo.substr(8, 2)
+                    + "/" + paidTo.substr(0, 4) + " by settlement " + std::to_string(paidBy) + ".");
     };
     refusePaidPeriod();
     // The paycheck is the run's (the user's flat payment, or the manual one
@@ -299,21 +303,25 @@ void PayeePayRoutes::postStaff(
             record[key] = body[key].json();
     record["type"] = "Staff";
     using Payee = SettlementCount::Payee;
-    record.update(SettlementCount::count(Payee::Staff, {}, paid, SettlementCount::cents(real(body, "paycheck", 0)))
-                      .record(Payee::Staff));
+    record.update(
+        SettlementCount::count(Payee::Staff, {}, paid, SettlementCount::cents(real(body, "paycheck", 0)))
+            .record(Payee::Staff));
     record["UserID"] = userId;
     record["name"] = text(*user, "name");
     if (const auto company = read(scope("companies", tenant), number(body, "invoicingCompanyId")))
         record["companyName"] = text(*company, "name");
     const auto context = m_companies.of(tenant).list();
-    const std::int64_t id = store(target, record, jobId, [&](std::int64_t settlement) {
-        for (const std::int64_t charge : chargeIds)
-            m_store.update(charges, charge, SettlementHold::change("settlementID", settlement), context,
-                WriteOptions { &target.author, {}, {}, { "settlementID", "settlementSkipped" } });
-        // A negative total: the user's debt waits for the next settlement.
-        SettlementBalance::carry(m_store, context, tenant, settlement, target.author);
-        m_store.update(users, userId, { { "settlementApproved", false } }, context, &target.author);
-    }, refusePaidPeriod);
+    const std::int64_t id = store(
+        target, record, jobId,
+        [&](std::int64_t settlement) {
+            for (const std::int64_t charge : chargeIds)
+                m_store.update(charges, charge, SettlementHold::change("settlementID", settlement), context,
+                    WriteOptions { &target.author, {}, {}, { "settlementID", "settlementSkipped" } });
+            // A negative total: the user's debt waits for the next settlement.
+            SettlementBalance::carry(m_store, context, tenant, settlement, target.author);
+            m_store.update(users, userId, { { "settlementApproved", false } }, context, &target.author);
+        },
+        refusePaidPeriod);
     const std::string unsent
         = req.get_param_value("sendImmediately") == "1" ? mail(tenant, id) : std::string();
     answerPosted(tenant, id, unsent, res);
