@@ -269,6 +269,8 @@ TEST(AnswerMasks, NoAnswerCarriesAValueMaskedFromItsReader)
             const bool write = entry->shape.method != "GET";
             const std::string path = sweep.pathOf(caller, *entry) + (write ? "" : sweep.queryOf(caller));
             const Reply reply = world.send(user, entry->shape.method, path, write ? "{}" : "");
+            EXPECT_LT(reply.status, 500)
+                << user << " " << entry->shape.method << " " << path << ": " << reply.body.substr(0, 300);
             if (reply.status != 200 && reply.status != 201)
                 continue;
             if (reply.json.is_discarded())
@@ -339,6 +341,8 @@ TEST(AnswerMasks, AnExportRowShowsWhatItsRecordShows)
         for (const char *user : doorUsers) {
             const Reply rows
                 = world.send(user, "GET", "quickbooks/" + std::string(e.exported) + "/" + company + query);
+            EXPECT_LT(rows.status, 500)
+                << user << " exporting " << e.kind << ": " << rows.body.substr(0, 300);
             if (rows.status != 200)
                 continue; // no QuickBooks page
             for (const nlohmann::json &row : DemoWorld::recordsOf(rows.json)) {

@@ -169,7 +169,7 @@ TEST_F(Email, EachAddressReceivesTheMessageOnceUpToTheLimit)
             list += (list.empty() ? "" : ",") + ("r" + std::to_string(i) + "@" + domain);
         return list;
     };
-    const std::size_t limit = EmailRoutes::recipientLimit;
+    const std::size_t limit = 1000; // as many as the bulk e-mail page's list holds
     // As many as the limit, spread over the lists, with repeats that count once.
     const Reply full
         = sendEmail({ { "type", "General", "", "" }, { "to", addresses(limit - 1, "example.com"), "", "" },

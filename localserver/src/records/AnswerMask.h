@@ -1,14 +1,16 @@
 #pragma once
 
+#include "records/ListEngine.h"
 #include "records/RecordShape.h"
 
 #include <nlohmann/json.hpp>
+
+#include <utility>
 
 namespace localserver {
 
 class Caller;
 class RecordStore;
-struct ListContext;
 struct RecordTarget;
 
 // The one mask every answer of the records' router leaves through: the
@@ -19,9 +21,10 @@ struct RecordTarget;
 class AnswerMask
 {
 public:
-    AnswerMask(RecordStore &store, const ListContext &context)
+    // `context` names the company's values, which outlive the mask.
+    AnswerMask(RecordStore &store, ListContext context)
         : m_store(store)
-        , m_context(context)
+        , m_context(std::move(context))
     { }
 
     // Whether the declaration masks anything of the caller's answers.
@@ -34,7 +37,7 @@ private:
         nlohmann::json &answer) const;
 
     RecordStore &m_store;
-    const ListContext &m_context;
+    ListContext m_context;
 };
 
 } // namespace localserver
