@@ -92,8 +92,7 @@ nlohmann::json FileStore::add(const ListScope &files, const Upload &upload, cons
         m_records.transaction([&] {
             // The upload's own: its name, type, size, uploader and time.
             id = m_records.create(files, body, context,
-                WriteOptions {
-                    author, {}, {}, { "name", "contentType", "size", "uploadedBy", "uploadedAt" } });
+                WriteOptions { author, {}, {}, { "name", "contentType", "size", "uploadedBy", "uploadedAt" } });
             setKeys(files, id, { key, {} });
         });
         return *m_records.read(files, id, context);
@@ -171,8 +170,8 @@ nlohmann::json FileStore::setPhoto(const ListScope &photos, const Upload &upload
     return storePhoto(photos, photoId(photos), upload, nlohmann::json::object(), context);
 }
 
-nlohmann::json FileStore::addPhoto(const ListScope &photos, const Upload &upload,
-    const nlohmann::json &fields, const ListContext &context, const ChangeAuthor *author)
+nlohmann::json FileStore::addPhoto(const ListScope &photos, const Upload &upload, const nlohmann::json &fields,
+    const ListContext &context, const ChangeAuthor *author)
 {
     return storePhoto(photos, std::nullopt, upload, fields, context, author);
 }
@@ -186,8 +185,7 @@ nlohmann::json FileStore::replacePhoto(
 }
 
 nlohmann::json FileStore::storePhoto(const ListScope &photos, std::optional<std::int64_t> existing,
-    const Upload &upload, const nlohmann::json &fields, const ListContext &context,
-    const ChangeAuthor *author)
+    const Upload &upload, const nlohmann::json &fields, const ListContext &context, const ChangeAuthor *author)
 {
     const auto thumb = Thumbnailer::thumbnail(upload.bytes);
     if (!thumb)

@@ -96,8 +96,9 @@ nlohmann::json keyNameOf(const nlohmann::json &value, const std::vector<std::str
                 ? nlohmann::json("'" + named.get<std::string>() + "'")
                 : value;
         }
-        if (text.empty() || text.size() > 3
-            || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), [](char c) {
+                return c >= '0' && c <= '9';
+            }))
             return value;
         n = std::stoll(text);
     } else {

@@ -193,15 +193,14 @@ WriteOptions StopKindRules::dispatching(const ChangeAuthor &author)
 {
     // What a dispatch records on its stops besides the list's choices.
     return { &author, {}, dispatchAction,
-        { "locationPointId", "locationPointDate", "dropTrailerId", "pickupTrailerId", "milesToNextStop",
-            "locked", "ediUpdated", "enableLocationUpdate", "priority" } };
+        { "locationPointId", "locationPointDate", "dropTrailerId", "pickupTrailerId", "milesToNextStop", "locked",
+            "ediUpdated", "enableLocationUpdate", "priority" } };
 }
 
 WriteOptions StopKindRules::rollingBack(const ChangeAuthor &author)
 {
     return { &author, {}, rollBackAction,
-        { "locationPointId", "locationPointDate", "dropTrailerId", "pickupTrailerId", "milesToNextStop",
-            "locked" } };
+        { "locationPointId", "locationPointDate", "dropTrailerId", "pickupTrailerId", "milesToNextStop", "locked" } };
 }
 
 WriteOptions StopKindRules::appointment(const ChangeAuthor &author)
@@ -212,8 +211,7 @@ WriteOptions StopKindRules::appointment(const ChangeAuthor &author)
 WriteOptions StopKindRules::clearing(const ChangeAuthor &author)
 {
     return { &author, { KindRule::Locks }, clearAction,
-        { "locationPointId", "locationPointDate", "dropTrailerId", "pickupTrailerId", "milesToNextStop",
-            "locked" } };
+        { "locationPointId", "locationPointDate", "dropTrailerId", "pickupTrailerId", "milesToNextStop", "locked" } };
 }
 
 WriteOptions StopKindRules::linking(const ChangeAuthor &author)
