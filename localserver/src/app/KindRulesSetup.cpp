@@ -44,6 +44,7 @@
 
 // The fleet, its people and its partners.
 #include "accounting/AccountKindRules.h"
+#include "quickbooks/QuickBooksLinkKindRules.h"
 #include "accounting/ExpressCodeKindRules.h"
 #include "accounting/TollKindRules.h"
 #include "carriers/CarrierChargeKindRules.h"
@@ -69,7 +70,6 @@
 #include "locations/LocationOpenHoursKindRules.h"
 #include "locations/TrailerDropKindRules.h"
 #include "locations/WarehouseKindRules.h"
-#include "quickbooks/QuickBooksLinkKindRules.h"
 #include "safety/InspectionKindRules.h"
 #include "safety/TicketKindRules.h"
 #include "safety/ViolationKindRules.h"
@@ -78,11 +78,11 @@
 #include "trailers/InventoryKindRules.h"
 #include "trailers/OdometerKindRules.h"
 #include "trailers/TrailerDimensionKindRules.h"
-#include "trailers/TrailerInspectionKindRules.h"
 #include "trailers/TrailerKindRules.h"
 #include "trailers/TransponderKindRules.h"
 #include "trucks/TruckGroupKindRules.h"
 #include "trucks/TruckInspectionKindRules.h"
+#include "trailers/TrailerInspectionKindRules.h"
 #include "trucks/TruckKindRules.h"
 #include "users/StaffChargeKindRules.h"
 #include "vendors/VendorKindRules.h"

@@ -1,7 +1,5 @@
 #include "records/RecordRoutes.h"
 
-#include "records/AnswerMask.h"
-
 #include "api/Api.h"
 #include "database/Database.h"
 #include "events/EventBus.h"
@@ -12,6 +10,7 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "http/SentBody.h"
+#include "records/AnswerMask.h"
 #include "records/JsonText.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
