@@ -147,6 +147,45 @@ TEST_F(Email, RefusedMessagesSayWhy)
     EXPECT_FALSE(std::filesystem::exists(mailFile));
 }
 
+// One message goes to each address once, however often and in whichever
+// list and letter case the form names it, and to no more addresses than the
+// service's limit.
+TEST_F(Email, EachAddressReceivesTheMessageOnceUpToTheLimit)
+{
+    const Reply once = sendEmail(
+        { { "type", "General", "", "" }, { "to", "pay@example.com,Pay@Example.com,a@example.com", "", "" },
+            { "cc", "a@example.com,b@example.com", "", "" },
+            { "bcc", "PAY@example.com,c@example.com", "", "" } });
+    ASSERT_EQ(once.status, 200) << once.body;
+    auto items = sink();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]["to"], nlohmann::json::array({ "pay@example.com", "a@example.com" }));
+    EXPECT_EQ(items[0]["cc"], nlohmann::json::array({ "b@example.com" }));
+    EXPECT_EQ(items[0]["bcc"], nlohmann::json::array({ "c@example.com" }));
+
+    const auto addresses = [](std::size_t count, const char *domain) {
+        std::string list;
+        for (std::size_t i = 0; i < count; ++i)
+            list += (list.empty() ? "" : ",") + ("r" + std::to_string(i) + "@" + domain);
+        return list;
+    };
+    const std::size_t limit = 1000; // as many as the bulk e-mail page's list holds
+    // As many as the limit, spread over the lists, with repeats that count once.
+    const Reply full
+        = sendEmail({ { "type", "General", "", "" }, { "to", addresses(limit - 1, "example.com"), "", "" },
+            { "bcc", addresses(2, "example.com") + ",last@example.com", "", "" } });
+    EXPECT_EQ(full.status, 200) << full.body.substr(0, 200);
+    // One more is refused with a sentence, and nothing is sent.
+    const Reply over = sendEmail({ { "type", "General", "", "" },
+        { "to", addresses(limit, "example.com"), "", "" }, { "cc", "one.more@example.com", "", "" } });
+    EXPECT_EQ(over.status, 400);
+    EXPECT_EQ(over.message(),
+        "A message goes to at most " + std::to_string(limit) + " recipients; this one names "
+            + std::to_string(limit + 1) + ".");
+    items = sink();
+    EXPECT_EQ(items.size(), 2u);
+}
+
 TEST_F(Email, AttachmentsOverTwentyFiveMegabytesAreTooLarge)
 {
     const std::string half(EmailRoutes::attachmentLimit / 2, 'x');

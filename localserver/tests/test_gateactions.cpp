@@ -58,6 +58,10 @@ private:
         const std::int64_t order = firstOf("orders", { { "driverId", eq(maria) } });
         put("{order}", order);
         put("{movement}", firstOf("orders/" + std::to_string(order) + "/movements"));
+        // A leg of an order under way, whose pay its page still changes.
+        const std::int64_t going = firstOf("orders", { { "status", eq("Assigned") } });
+        put("{going}", going);
+        put("{going movement}", firstOf("orders/" + std::to_string(going) + "/movements"));
         put("{history}", firstOf("orders/" + std::to_string(order) + "/history"));
         put("{carrier}", firstOf("carriers", { { "name", eq("Red River Carriers") } }));
         const std::int64_t open = firstOf("orders", { { "status", eq("Unassigned") } });
@@ -249,8 +253,11 @@ const ActionRowCase actionCases[] = {
     // What the pages offer their users still goes through.
     { "CoordinatorAddsBid", actionsCoordinator, "POST", "orders/{open}/bids",
         R"({"price":1100,"carrierId":{carrier},"comments":"Counter offer"})", 201 },
-    { "CoordinatorChangesMovementPay", actionsCoordinator, "PUT", "orders/{order}/movements/{movement}",
+    { "CoordinatorChangesMovementPay", actionsCoordinator, "PUT", "orders/{going}/movements/{going movement}",
         R"({"payUnit":950})", 200 },
+    // Maria's first order is Completed: its legs are its final data.
+    { "CoordinatorKeepsCompletedMovementPay", actionsCoordinator, "PUT", "orders/{order}/movements/{movement}",
+        R"({"payUnit":950})", 403 },
     { "CoordinatorEditsDriverComment", actionsCoordinator, "PUT", "drivers/{maria}/comments/{comment}",
         R"({"comments":"Prefers early pickups, calls ahead"})", 200 },
     { "AccountingReadsConversation", actionsAccounting, "GET", "text-messages/messages?driverId={maria}", "", 200 },

@@ -162,15 +162,21 @@ TEST_F(OrderDocuments, ARegeneratedPaperNamesWhoMadeIt)
     EXPECT_EQ(stored.rfind("%PDF", 0), 0u);
     EXPECT_EQ(bol.json["type"], "BOL");
 
-    // A file of the order uploaded over by another user.
+    // A file of the order uploaded over by another user: the order is
+    // Invoiced, its files are its final data (Ava may not change them, Mia may).
     const Credentials ava = client().signIn("accounting@northwind.example.com");
+    const Credentials mia = client().signIn("manager@northwind.example.com");
     httplib::MultipartFormDataItems items { { "file", onePagePdf(), "bol.pdf", "application/pdf" } };
     httplib::Client http("127.0.0.1", port());
-    const auto replaced
+    const auto kept
         = http.Put(("/api/app/" + path + "/" + std::to_string(file)).c_str(), TestClient::bearer(ava), items);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->status, 403) << kept->body;
+    const auto replaced
+        = http.Put(("/api/app/" + path + "/" + std::to_string(file)).c_str(), TestClient::bearer(mia), items);
     ASSERT_TRUE(replaced);
     ASSERT_EQ(replaced->status, 200) << replaced->body;
-    EXPECT_EQ(filesOf("BOL")[file], "Ava Accounting");
+    EXPECT_EQ(filesOf("BOL")[file], "Mia Manager");
 }
 
 TEST_F(OrderDocuments, RateConfirmationTellsTheCarrierItsPay)

@@ -11,6 +11,7 @@
 #include "orders/BidKindRules.h"
 #include "orders/MovementKindRules.h"
 #include "orders/OrderChargeKindRules.h"
+#include "orders/OrderFileKindRules.h"
 #include "orders/OrderGroupKindRules.h"
 #include "orders/OrderKindRules.h"
 #include "orders/StopKindRules.h"
@@ -102,6 +103,7 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("orders/movements", std::make_unique<MovementKindRules>());
     rules.add("orders/stops", std::make_unique<StopKindRules>());
     rules.add("orders/bids", std::make_unique<BidKindRules>());
+    rules.add("orders/files", std::make_unique<OrderFileKindRules>());
     rules.add("order-groups", std::make_unique<OrderGroupKindRules>());
 
     // Customers.

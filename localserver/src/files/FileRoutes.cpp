@@ -140,13 +140,14 @@ bool FileRoutes::files(
         return false;
     if (req.method == "PUT" && req.is_multipart_form_data()) {
         const auto parts = uploads(req, nullptr);
-        const auto record = m_files.replace(target.scope, id, parts.front(), session.userId, company.list());
+        const auto record = m_files.replace(
+            target.scope, id, parts.front(), session.userId, company.list(), &target.author);
         announce(id);
         sendJson(res, 200, record);
         return true;
     }
     if (req.method == "DELETE") {
-        m_files.remove(target.scope, id);
+        m_files.remove(target.scope, id, &target.author);
         announce(id);
         sendJson(res, 200, { { "id", id } });
         return true;
@@ -187,7 +188,7 @@ bool FileRoutes::photos(const RecordTarget &target, const httplib::Request &req,
         return true;
     }
     if (req.method == "DELETE") {
-        m_files.remove(target.scope, id);
+        m_files.remove(target.scope, id, &target.author);
         sendJson(res, 200, { { "id", id } });
         return true;
     }
@@ -232,7 +233,7 @@ bool FileRoutes::photo(
         const auto id = m_files.photoId(photos);
         if (!id)
             throw HttpError::notFound("This record has no photo.");
-        m_files.remove(photos, *id);
+        m_files.remove(photos, *id, &target.author);
         announce();
         sendJson(res, 200, { { "id", ownerId } });
         return true;

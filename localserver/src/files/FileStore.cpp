@@ -103,7 +103,7 @@ nlohmann::json FileStore::add(const ListScope &files, const Upload &upload, cons
 }
 
 nlohmann::json FileStore::replace(const ListScope &files, std::int64_t id, const Upload &upload,
-    std::int64_t userId, const ListContext &context)
+    std::int64_t userId, const ListContext &context, const ChangeAuthor *author)
 {
     const auto old = keys(files, id);
     if (!old)
@@ -115,20 +115,22 @@ nlohmann::json FileStore::replace(const ListScope &files, std::int64_t id, const
                 { "contentType",
                     upload.contentType.empty() ? FileNames::contentTypeFor(upload.name)
                                                : upload.contentType },
-                { "size", upload.bytes.size() }, { "uploadedBy", userId }, { "uploadedAt", fileStoreNowUtc() } },
-            context);
+                { "size", upload.bytes.size() }, { "uploadedBy", userId },
+                { "uploadedAt", fileStoreNowUtc() } },
+            context,
+            WriteOptions { author, {}, {}, { "name", "contentType", "size", "uploadedBy", "uploadedAt" } });
         setKeys(files, id, { key, {} });
     });
     dropOnCommit(old->blob);
     return *m_records.read(files, id, context);
 }
 
-void FileStore::remove(const ListScope &scope, std::int64_t id)
+void FileStore::remove(const ListScope &scope, std::int64_t id, const ChangeAuthor *author)
 {
     const auto old = keys(scope, id);
     if (!old)
         throw HttpError::notFound("No such file.");
-    m_records.transaction([&] { m_records.remove(scope, id); });
+    m_records.transaction([&] { m_records.remove(scope, id, author); });
     dropOnCommit(old->blob);
     dropOnCommit(old->thumb);
 }

@@ -35,10 +35,12 @@ public:
     // (text caps, ids of the company).
     nlohmann::json add(const ListScope &files, const Upload &upload, const nlohmann::json &fields,
         std::int64_t userId, const ListContext &context, const ChangeAuthor *author = nullptr);
-    // The file's new content, uploaded by `userId` now.
+    // The file's new content, uploaded by `userId` now. A user's
+    // (`author`) passes the rules of the file's kind as his write, and so
+    // does his removal of one (the locks of the record it is kept under).
     nlohmann::json replace(const ListScope &files, std::int64_t id, const Upload &upload, std::int64_t userId,
-        const ListContext &context);
-    void remove(const ListScope &scope, std::int64_t id);
+        const ListContext &context, const ChangeAuthor *author = nullptr);
+    void remove(const ListScope &scope, std::int64_t id, const ChangeAuthor *author = nullptr);
     std::optional<Content> content(const ListScope &scope, std::int64_t id, bool thumbnail = false);
 
     // The owner's photo (scope of kind "photos"), the first of its photos:

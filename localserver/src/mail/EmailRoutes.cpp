@@ -21,6 +21,8 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <cctype>
+#include <set>
 
 namespace localserver {
 namespace {
@@ -103,8 +105,25 @@ nlohmann::json EmailRoutes::read(const Session &session, const httplib::Request 
     nlohmann::json message = { { "tenantId", session.tenantId }, { "userId", session.userId },
         { "type", type }, { "to", addresses(req, "to") }, { "cc", addresses(req, "cc") },
         { "bcc", addresses(req, "bcc") } };
-    if (message["to"].empty() && message["cc"].empty() && message["bcc"].empty())
+    // Each address receives the message once: named again (in another
+    // letter case too, or among the copies) it is left out where it repeats.
+    std::set<std::string> named;
+    for (const char *list : { "to", "cc", "bcc" }) {
+        nlohmann::json once = nlohmann::json::array();
+        for (const nlohmann::json &address : message[list]) {
+            std::string key = address.get<std::string>();
+            std::transform(
+                key.begin(), key.end(), key.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+            if (named.insert(key).second)
+                once.push_back(address);
+        }
+        message[list] = std::move(once);
+    }
+    if (named.empty())
         throw HttpError::badRequest("The message has no recipient.");
+    if (named.size() > recipientLimit)
+        throw HttpError::badRequest("A message goes to at most " + std::to_string(recipientLimit)
+            + " recipients; this one names " + std::to_string(named.size()) + ".");
     const std::string subject = emailField(req, "subject");
     if (hasLineBreak(subject))
         throw HttpError::badRequest("The subject may not hold a line break.");

@@ -23,7 +23,10 @@ struct Session;
 // 400 {"message"} for no recipient, an address that is not one e-mail
 // address, CR or LF in an address or the subject, an unknown type, a
 // companyId the company does not have, malformed urls; 413 for more than
-// `attachmentLimit` bytes of attachments. An accepted message answers 200
+// `attachmentLimit` bytes of attachments, 400 for more than `recipientLimit`
+// addresses in to, cc and bcc together. An address named again (in another
+// letter case, or in another of the lists) receives the message once, where
+// it is first named. An accepted message answers 200
 // {"id"} and goes to the service's one mail sink (mail/MailSink.h). No mail
 // leaves the machine.
 //   POST send/test-email   {"emailConfig": an account as "email-smtp-providers"
@@ -37,6 +40,8 @@ class EmailRoutes
 {
 public:
     static constexpr std::size_t attachmentLimit = 25u * 1024 * 1024;
+    // As many as the bulk e-mail page's list holds.
+    static constexpr std::size_t recipientLimit = 1000;
 
     EmailRoutes(RecordStore &store, MailSink &sink)
         : m_store(store)

@@ -138,8 +138,20 @@ void OrderRules::requireChargesOpen(const std::string &status)
 void OrderRules::requireFinalData(const nlohmann::json &order, const Caller &caller, const std::string &what)
 {
     const std::string status = orderRulesTextOf(order, "status");
-    if (status == "Invoiced" && !caller.everything() && !caller.holds(editFinalDataRight))
-        throw HttpError::forbidden("You may not change the " + what + " of an Invoiced order.");
+    if (isFinal(status) && !caller.everything() && !caller.holds(editFinalDataRight))
+        throw HttpError::forbidden("You may not change the " + what + " of "
+            + (status == "Invoiced" ? "an " : "a ") + status + " order.");
+}
+
+void OrderRules::requireUnderOpen(const nlohmann::json &order, const Caller &caller, const std::string &what)
+{
+    checkOpen(order);
+    requireFinalData(order, caller, what);
+}
+
+bool OrderRules::isFinal(std::string_view status)
+{
+    return status == "Invoiced" || status == "Completed";
 }
 
 void OrderRules::checkNewStatus(nlohmann::json &body)
@@ -204,13 +216,16 @@ void OrderRules::checkRights(const nlohmann::json &stored, const nlohmann::json 
             requireFinalRight(stored, caller);
             return;
         }
+    // The invoice number (and the QuickBooks reference read from it) is the
+    // invoice's: it is final data as the rate is.
+    if (orderRulesChanges(stored, body, "invoiceNumber"))
+        requireFinalData(stored, caller, "invoice number");
 }
 
 void OrderRules::requireFinalRight(const nlohmann::json &stored, const Caller &caller)
 {
     const std::string status = orderRulesTextOf(stored, "status");
-    if ((status == "Invoiced" || status == "Completed") && !caller.everything()
-        && !caller.holds(editFinalDataRight))
+    if (isFinal(status) && !caller.everything() && !caller.holds(editFinalDataRight))
         throw HttpError::forbidden("You may not change the rate or billing of a " + status + " order.");
 }
 

@@ -53,10 +53,18 @@ public:
     // they are (409), those of an Invoiced one change with the right to edit
     // its final data (403).
     static void requireChargesOpen(const std::string &status);
-    // The moves, pay and bids of an Invoiced order change with the right to
-    // edit its final data (403), on every road that writes them (the plain
-    // write and the order's actions alike). `what`: "movements".
+    // The final data of an Invoiced or Completed order (its invoice number,
+    // and what is under it: its moves, pay, bids and files) change with the
+    // right to edit its final data (403), on every road that writes them
+    // (the plain write and the order's actions alike). `what`: "movements".
     static void requireFinalData(const nlohmann::json &order, const Caller &caller, const std::string &what);
+    // The one lock of what is kept under an order, as the order's own write
+    // asks it: nothing changes under a closed order (409, the order's
+    // sentence), what is under a final one with the right to edit its final
+    // data (403).
+    static void requireUnderOpen(const nlohmann::json &order, const Caller &caller, const std::string &what);
+    // Invoiced or Completed: its final data wants the right to edit it.
+    static bool isFinal(std::string_view status);
 
     struct HistoryEntry
     {

@@ -280,6 +280,11 @@ void StopKindRules::check(KindWrite &write)
         stopKindCheckSteps(write, stored, orderStatus);
     if (write.runs(KindRule::Rights))
         stopKindCheckRights(write);
+    // What still moves under a final order (its stops' order) moves with the
+    // right to edit its final data, as every record under it.
+    if (write.runs(KindRule::Rights) && !write.administrator() && write.operation != rollBackAction
+        && write.operation != dispatchAction)
+        OrderRules::requireFinalData(*order, write.caller, "stops");
 }
 
 void StopKindRules::stored(const KindWrite &write)

@@ -451,7 +451,7 @@ std::vector<RecordShape> QuickBooksRoutes::shapes()
     const RecordRoutes::Extension a = answer();
     // The QuickBooks pages.
     const auto quickBooks = ShapeRights::named({ "QuickBooks" });
-    return {
+    std::vector<RecordShape> shapes {
         { "GET", "quickbooks-providers/:id/token", quickBooks, a },
         { "POST", "quickbooks", quickBooks, a },
         // A link let go: the item by its type's word (or number), its id
@@ -470,6 +470,30 @@ std::vector<RecordShape> QuickBooksRoutes::shapes()
             BodyShape::of({ body::optional("ids", body::ids({})),
                 body::optional("invoiceNumber", body::field("work-orders.invoiceNumber")) }) },
     };
+    // The export rows of records, as their records read (their masks), and
+    // a settlement's bill by whom it pays, as its reader may see it: each
+    // declared before the exports' shape, whose handler answers it.
+    const std::pair<const char *, AnswerShape> exported[] = {
+        { "customers-export", AnswerShape::of({ "customers" }) },
+        { "vendors-export", AnswerShape::of({ "vendors" }) },
+        { "carriers-export", AnswerShape::of({ "carriers" }) },
+        { "drivers-export", AnswerShape::of({ "drivers" }) },
+        { "staff-export", AnswerShape::of({ "users" }) },
+        { "settlements-export",
+            AnswerShape::drawing({ { "vendorId", "settlements", "vendorId", "id" },
+                { "vendorQbListId", "settlements", "vendorId", "id" } }) },
+    };
+    std::vector<RecordShape> edge;
+    for (const auto &[name, answers] : exported)
+        for (const RecordShape &shape : shapes)
+            if (shape.shape == "quickbooks/*/:id") {
+                RecordShape declared = shape;
+                declared.shape = std::string("quickbooks/") + name + "/:id";
+                declared.answers = answers;
+                edge.push_back(std::move(declared));
+            }
+    edge.insert(edge.end(), shapes.begin(), shapes.end());
+    return edge;
 }
 
 } // namespace localserver

@@ -6,6 +6,8 @@
 #include "records/RecordStore.h"
 #include "util/DateTimeText.h"
 
+#include <algorithm>
+
 namespace localserver {
 
 WriteOptions bookingOf(const ChangeAuthor *author, const RecordKind &kind, std::string_view operation)
@@ -14,6 +16,13 @@ WriteOptions bookingOf(const ChangeAuthor *author, const RecordKind &kind, std::
     for (const FieldSpec &field : kind.fields)
         if (!field.internal)
             options.sets.push_back(field.name);
+    return options;
+}
+
+WriteOptions copying(WriteOptions options, std::initializer_list<std::string_view> copied)
+{
+    std::erase_if(options.sets,
+        [&](std::string_view set) { return std::find(copied.begin(), copied.end(), set) != copied.end(); });
     return options;
 }
 

@@ -79,6 +79,11 @@ struct WriteOptions
 // its own (a settlement a pay run posts, a tender the EDI hub sent): each
 // of the kind's fields named in `sets`, for the operation named.
 WriteOptions bookingOf(const ChangeAuthor *author, const RecordKind &kind, std::string_view operation);
+// The same booking of a row some of whose fields the road copies from its
+// request (a post's "vendorId"): those are the caller's write, checked as
+// his plain write of them (gate::requireFieldWrites: their rights, and what
+// he may not read he does not write), not the road's.
+WriteOptions copying(WriteOptions options, std::initializer_list<std::string_view> copied);
 
 // One write of a row as its kind's rules see it.
 struct KindWrite

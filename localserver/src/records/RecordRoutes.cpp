@@ -10,6 +10,7 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "http/SentBody.h"
+#include "records/AnswerMask.h"
 #include "records/JsonText.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
@@ -385,7 +386,7 @@ void RecordRoutes::dispatch(const Session &session, const httplib::Request &req,
     for (const RecordDispatch::Entry *entry : candidates) {
         if (entry->shape.handler(session, target, req, res)) {
             if (!entry->generic)
-                maskAnswer(target, res);
+                maskAnswer(target, entry->shape.answers, res);
             return;
         }
     }
@@ -543,11 +544,13 @@ void RecordRoutes::requireFieldWrites(
     gate::requireFieldWrites(caller, kind, checked, stored, &context.codec, target.scope.ownerKind);
 }
 
-void RecordRoutes::maskAnswer(const RecordTarget &target, httplib::Response &res) const
+void RecordRoutes::maskAnswer(
+    const RecordTarget &target, const AnswerShape &answers, httplib::Response &res) const
 {
     const Caller &caller = Caller::current();
-    const RecordKind &kind = *target.scope.kind;
-    if (res.status >= 300 || (!masksCredentials(target) && !gate::masks(caller, m_store.kinds(), kind)))
+    const auto company = m_companies.of(target.scope.tenantId);
+    const AnswerMask edge(m_store, company.list());
+    if (res.status >= 300 || (!masksCredentials(target) && !edge.masks(caller, target, answers)))
         return;
     const auto type = res.get_header_value("Content-Type");
     if (type.rfind("application/json", 0) != 0)
@@ -555,7 +558,10 @@ void RecordRoutes::maskAnswer(const RecordTarget &target, httplib::Response &res
     auto answer = nlohmann::json::parse(res.body, nullptr, false);
     if (answer.is_discarded())
         return;
-    res.body = answerOf(target, std::move(answer)).dump();
+    if (masksCredentials(target))
+        recordRoutesMarkCredentials(*target.scope.kind, answer);
+    edge.apply(caller, target, answers, answer);
+    res.body = answer.dump();
 }
 
 nlohmann::json RecordRoutes::answerOf(const RecordTarget &target, nlohmann::json answer) const

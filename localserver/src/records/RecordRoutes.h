@@ -162,7 +162,8 @@ private:
     bool answerGeneric(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     // An extension's answer about the kind, without what its caller may not
     // read and with stored credentials as markers where reads mask them.
-    void maskAnswer(const RecordTarget &target, httplib::Response &res) const;
+    // (The records and drawn figures its shape declares, AnswerShape.)
+    void maskAnswer(const RecordTarget &target, const AnswerShape &answers, httplib::Response &res) const;
     // A stored record (or an array or page of them) as its caller may read
     // it: credentials as markers where they are masked, fields it may not
     // read left out (embedded records too).

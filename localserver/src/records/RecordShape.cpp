@@ -28,7 +28,7 @@ std::vector<RecordShape> shapesOf(const ShapeHandler &handler, std::initializer_
     std::vector<RecordShape> shapes;
     shapes.reserve(rows.size());
     for (const ShapeRow &row : rows)
-        shapes.push_back({ row.method, row.shape, row.rights, handler, row.body });
+        shapes.push_back({ row.method, row.shape, row.rights, handler, row.body, row.answers });
     return shapes;
 }
 

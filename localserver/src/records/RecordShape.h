@@ -91,6 +91,37 @@ struct ShapeRights
 using ShapeHandler = std::function<bool(
     const Session &, const RecordTarget &, const httplib::Request &, httplib::Response &)>;
 
+// What the answer of a shape carries, which the router masks by the
+// caller's field rights before it is sent (gate::mask), whatever its
+// handler wrote: no handler masks, or forgets to.
+struct AnswerShape
+{
+    // The kinds of the records the answer carries: one record, an array of
+    // them or a page of them ({"items": [...]}). Empty: the records of the
+    // path's own kind.
+    std::vector<std::string> kinds;
+    // A member of figures of no kind (a statement's, a prepared row's, an
+    // export's), drawn from a field of a record: left out of the answer (of
+    // each of its rows, for an array) where the caller may not read that
+    // field of that record (gate::hides, the record picking its right).
+    struct Drawn
+    {
+        std::string member;
+        std::string kind;  // the record's kind ("settlements")
+        std::string field; // its field the member shows ("vendorId")
+        // The member of the row that holds the record's id; empty: the
+        // record the path names.
+        std::string key;
+    };
+    std::vector<Drawn> drawn;
+
+    static AnswerShape of(std::initializer_list<std::string> kinds, std::initializer_list<Drawn> drawn = {})
+    {
+        return { kinds, drawn };
+    }
+    static AnswerShape drawing(std::initializer_list<Drawn> drawn) { return { {}, drawn }; }
+};
+
 // One shape the records' router answers. An extension declares each shape it
 // answers with the rights its page asks before it offers the action or shows
 // the figure, and the router calls its handler only for a request of that
@@ -130,6 +161,8 @@ struct RecordShape
     // "<kind>" and "<kind>/:id") and a bulk take the kind's records, which
     // the store checks; any other write declares its own.
     BodyShape body {};
+    // The records and the drawn figures its answer carries, masked at the edge.
+    AnswerShape answers {};
 };
 
 // Shapes one handler answers, each with its rights.
@@ -139,6 +172,7 @@ struct ShapeRow
     const char *shape;
     ShapeRights rights;
     BodyShape body {};
+    AnswerShape answers {};
 };
 std::vector<RecordShape> shapesOf(const ShapeHandler &handler, std::initializer_list<ShapeRow> rows);
 

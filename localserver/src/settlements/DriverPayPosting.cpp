@@ -440,16 +440,21 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     const nlohmann::json driverRecord = stored(body, false);
     const nlohmann::json ownerRecord = paired.is_object() ? stored(paired, true) : nlohmann::json();
     const WriteOptions posting = SettlementKindRules::posting(target.author, *settlements.kind);
+    // Whom a settlement pays, named in the request, is the caller's write of
+    // it (his right to its payee's pay); the driver's own pay-to is the run's.
+    const auto postingOf = [&](const BodyReading &object) {
+        return number(object, "vendorId") ? copying(posting, { "vendorId" }) : posting;
+    };
     std::int64_t driverSettlement = 0, ownerSettlement = 0;
     m_store.transaction([&] {
-        driverSettlement = m_store.create(settlements, driverRecord, context, posting);
+        driverSettlement = m_store.create(settlements, driverRecord, context, postingOf(body));
         if (paired.is_object()) {
             nlohmann::json owner = ownerRecord;
             owner["pairedSettlementId"] = driverSettlement;
             // The owner is paid its share of the driver's movements: the
             // statement and the Movements tab read it off the settlement.
             owner["payValueOwner"] = real(*driver, "payValueOwner", 0);
-            ownerSettlement = m_store.create(settlements, owner, context, posting);
+            ownerSettlement = m_store.create(settlements, owner, context, postingOf(paired));
             m_store.update(settlements, driverSettlement, { { "pairedSettlementId", ownerSettlement } },
                 context, posting);
         }

@@ -131,6 +131,11 @@ std::int64_t PayeePayRoutes::store(const RecordTarget &target, const nlohmann::j
             stored[key] = value;
     if (jobId)
         stored["scheduledJobId"] = jobId;
+    // Whom it pays, named in the request, is the caller's write of it; the
+    // payee's own pay-to is the run's.
+    WriteOptions posting = SettlementKindRules::posting(target.author, *settlements.kind);
+    if (number(stored, "vendorId"))
+        posting = copying(std::move(posting), { "vendorId" });
     // Without a pay-to of its own, a staff user's settlement pays where the
     // user's pay goes, a carrier's (its page shows none to pick) where the
     // carrier's went before; the settlement names it, as its NACHA payment
@@ -143,8 +148,7 @@ std::int64_t PayeePayRoutes::store(const RecordTarget &target, const nlohmann::j
     m_store.transaction([&] {
         if (check)
             check();
-        id = m_store.create(
-            settlements, stored, context, SettlementKindRules::posting(target.author, *settlements.kind));
+        id = m_store.create(settlements, stored, context, posting);
         settle(id);
         if (jobId) {
             const ListScope jobs = scope("scheduled-jobs", tenant);

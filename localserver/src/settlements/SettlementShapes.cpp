@@ -222,6 +222,18 @@ std::vector<RecordShape> PayeePayRoutes::shapes()
         });
 }
 
+namespace {
+
+// Whom a settlement's mail goes to: drawn from whom it pays, which its
+// reader may not see (the payee's pay-to right).
+AnswerShape settlementShapesRecipient()
+{
+    return AnswerShape::drawing(
+        { { "email", "settlements", "vendorId", {} }, { "name", "settlements", "vendorId", {} } });
+}
+
+} // namespace
+
 std::vector<RecordShape> StoredSettlementRoutes::shapes()
 {
     using R = ShapeRights;
@@ -237,7 +249,7 @@ std::vector<RecordShape> StoredSettlementRoutes::shapes()
             { "PATCH", "settlements/:id", R::kindEdit().andOneOf({ "SettlementEdit" }).routeBody(),
                 settlementShapesChange() },
             { "GET", "settlements/:id/counters", R::kindView() },
-            { "GET", "settlements/:id/email", read },
+            { "GET", "settlements/:id/email", read, {}, settlementShapesRecipient() },
         });
     for (const char *list : { "driver-charges", "fuel-card-transactions", "money-codes", "tolls", "movements",
              "carrier-charges", "user-charges" })
@@ -259,7 +271,7 @@ std::vector<RecordShape> StaffPayRoutes::shapes()
         {
             // The statement of a settlement, and its mail.
             { "GET", "settlements/:id/file", settlementShapesReaders() },
-            { "GET", "settlements/:id/email", settlementShapesReaders() },
+            { "GET", "settlements/:id/email", settlementShapesReaders(), {}, settlementShapesRecipient() },
             { "POST", "settlements/:id/update-email-sent-date",
                 R::named({ "Settlements", "SettlementView", "SettlementEdit" }),
                 BodyShape::none("the statement's sending is dated now") },

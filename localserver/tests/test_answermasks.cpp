@@ -1,0 +1,372 @@
+// Every answer leaves the service through one mask. The sweep is made from
+// the kinds and the route table: every field a demo user may not read holds
+// a value of its own (stored through the test hooks), every read the table
+// declares and every record's write answer is opened as each demo user type,
+// and no answer may carry a value masked from him: not the value itself,
+// nor, for an id he may not read, the id or what its record shows (the name
+// and address of whom a settlement pays) outside that record's own pages.
+#include "DemoWorld.h"
+#include "DoorKinds.h"
+
+#include "gate/Gate.h"
+#include "records/KindRegistry.h"
+#include "records/RecordDispatch.h"
+#include "records/RecordKind.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace localserver::test {
+namespace {
+
+using AnswerMasksWorld = TableWorld<struct AnswerMasksTables, 8>;
+
+// A masked field of one stored record, and what tells it in an answer.
+struct AnswerMasksMarked
+{
+    const RecordKind *kind = nullptr;
+    const FieldSpec *field = nullptr;
+    std::int64_t id = 0;
+    nlohmann::json record;          // as stored, with the members that pick its right
+    std::string text;               // a text field's own value
+    std::int64_t named = 0;         // an id field's record, made for the sweep
+    std::string namedKind;          // its kind
+    std::vector<std::string> shows; // what that record shows: its name, its address
+};
+
+bool answerMasksCarries(const nlohmann::json &value, const std::string &text)
+{
+    if (value.is_string())
+        return value.get_ref<const std::string &>().find(text) != std::string::npos;
+    if (value.is_array() || value.is_object())
+        for (const auto &item : value)
+            if (answerMasksCarries(item, text))
+                return true;
+    return false;
+}
+
+// Whether a member of the names holds the id (as a number or its text).
+bool answerMasksNames(const nlohmann::json &value, const std::set<std::string> &names, std::int64_t id)
+{
+    if (value.is_object())
+        for (const auto &[key, item] : value.items()) {
+            if (names.count(key)
+                && ((item.is_number_integer() && item.get<std::int64_t>() == id)
+                    || (item.is_string() && item.get_ref<const std::string &>() == std::to_string(id))))
+                return true;
+            if (answerMasksNames(item, names, id))
+                return true;
+        }
+    if (value.is_array())
+        for (const auto &item : value)
+            if (answerMasksNames(item, names, id))
+                return true;
+    return false;
+}
+
+class AnswerMasksSweep
+{
+public:
+    explicit AnswerMasksSweep(AnswerMasksWorld &world)
+        : m_world(world)
+    { }
+
+    // Stores a value of its own in every field some user may not read, of
+    // one record of each kind (of each record type that picks the right).
+    void mark()
+    {
+        std::set<const RecordKind *> kinds;
+        for (const RecordDispatch::Entry &entry : m_world.table().entries())
+            if (entry.kind && !entry.kind->owned && !entry.kind->isView() && !entry.kind->singleton)
+                kinds.insert(entry.kind);
+        int n = 0;
+        for (const RecordKind *kind : kinds)
+            for (const FieldSpec &field : kind->fields) {
+                if (field.internal || field.isCredential()
+                    || (!field.readRight && field.recordRights.empty()))
+                    continue;
+                const bool text = field.type == FieldType::Text && field.names.empty();
+                const bool id = field.type != FieldType::Json && !field.names.empty()
+                    && field.names.find('/') == std::string::npos;
+                if (!text && !id)
+                    continue;
+                std::vector<nlohmann::json> searches;
+                if (field.recordRights.empty())
+                    searches.push_back(nullptr);
+                for (const auto &[value, right] : field.recordRights.rights)
+                    searches.push_back({ { field.recordRights.by, { { "$eq", value } } } });
+                for (const nlohmann::json &search : searches) {
+                    const std::int64_t record = m_world.firstOf(kind->path, search);
+                    if (!record)
+                        continue;
+                    AnswerMasksMarked marked;
+                    marked.kind = kind;
+                    marked.field = &field;
+                    marked.id = record;
+                    const std::string tag = "zqmask" + std::to_string(++n) + "x";
+                    nlohmann::json change = { { "id", record } };
+                    if (text) {
+                        marked.text = tag;
+                        change[field.name] = tag;
+                    } else {
+                        marked.namedKind = field.names;
+                        marked.named = madeRecord(field.names, tag, marked.shows);
+                        if (!marked.named)
+                            continue;
+                        change[field.name] = field.type == FieldType::Text
+                            ? nlohmann::json(std::to_string(marked.named))
+                            : nlohmann::json(marked.named);
+                    }
+                    const Reply stored
+                        = m_world.hook("POST", "/test/records?tenantId=northwind&path=" + kind->path,
+                            nlohmann::json::array({ change }));
+                    ASSERT_EQ(stored.status, 201) << kind->path << "." << field.name << ": " << stored.body;
+                    marked.record = m_world.stored(kind->path, record);
+                    m_marked.push_back(std::move(marked));
+                }
+            }
+    }
+
+    const std::vector<AnswerMasksMarked> &marked() const { return m_marked; }
+
+    // The record of a kind a path of the user names: one whose masked value
+    // he may not read, else the kind's first.
+    std::int64_t recordOf(const Caller &caller, const std::string &kind)
+    {
+        std::int64_t first = 0;
+        for (const AnswerMasksMarked &marked : m_marked) {
+            if (marked.kind->path != kind)
+                continue;
+            if (gate::hides(caller, *marked.field, marked.record))
+                return marked.id;
+            first = first ? first : marked.id;
+        }
+        if (first)
+            return first;
+        const auto known = m_firsts.find(kind);
+        if (known != m_firsts.end())
+            return known->second;
+        return m_firsts[kind] = m_world.firstOf(kind);
+    }
+
+    // A path of the shape for the user: a kind's id its marked record, an
+    // owned record the first under it, any other id the company's
+    // (the invoicing company the QuickBooks paths name), any other segment "zz".
+    std::string pathOf(const Caller &caller, const RecordDispatch::Entry &entry)
+    {
+        std::vector<std::string> parts;
+        const std::string &shape = entry.shape.shape;
+        for (std::size_t start = 0; start <= shape.size();) {
+            const std::size_t slash = std::min(shape.find('/', start), shape.size());
+            parts.push_back(shape.substr(start, slash - start));
+            start = slash + 1;
+        }
+        std::string path;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            std::string part = parts[i];
+            if (part == "*")
+                part = "zz";
+            if (part == ":id") {
+                if (i == 1)
+                    part = std::to_string(entry.kind && entry.kind->owned
+                            ? recordOf(caller, parts[0])
+                            : (entry.kind ? recordOf(caller, entry.kind->path) : 0));
+                else if (i == 3 && entry.kind && entry.kind->owned)
+                    part = std::to_string(ownedOf(path + "/" + parts[2]));
+                else
+                    part = std::to_string(company());
+            }
+            path += (path.empty() ? "" : "/") + part;
+        }
+        return path;
+    }
+
+    // The query of a read: a page of a list, and the marked records by
+    // their ids (an export names the records it answers so).
+    std::string queryOf(const Caller &caller)
+    {
+        std::string query = "?limit=50";
+        std::set<std::string> kinds;
+        for (const AnswerMasksMarked &marked : m_marked)
+            kinds.insert(marked.kind->path);
+        std::set<std::int64_t> ids;
+        for (const std::string &kind : kinds)
+            if (ids.insert(recordOf(caller, kind)).second)
+                query += "&ids=" + std::to_string(recordOf(caller, kind));
+        return query;
+    }
+
+private:
+    // A record of the kind made for the sweep, named and addressed by the
+    // tag; what it shows is kept in `shows`.
+    std::int64_t madeRecord(const std::string &kind, const std::string &tag, std::vector<std::string> &shows)
+    {
+        nlohmann::json record = { { "name", tag + "name" }, { "email", tag + "@example.com" } };
+        const Reply made = m_world.hook("POST", "/test/records?tenantId=northwind&path=" + kind, record);
+        if (made.status != 201 || !made.json.is_array() || made.json.empty())
+            return 0;
+        shows = { tag + "name", tag + "@example.com" };
+        return made.json[0].value("id", std::int64_t(0));
+    }
+
+    std::int64_t ownedOf(const std::string &collection)
+    {
+        const auto known = m_firsts.find(collection);
+        if (known != m_firsts.end())
+            return known->second;
+        const nlohmann::json page = m_world.read(collection + "/list?limit=1&fields=id");
+        const auto records = DemoWorld::recordsOf(page);
+        return m_firsts[collection] = records.empty() ? 0 : records[0].value("id", std::int64_t(0));
+    }
+
+    std::int64_t company()
+    {
+        if (!m_company)
+            m_company
+                = m_world.firstOf("companies", { { "name", { { "$eq", "Northwind Freight Lines" } } } });
+        return m_company;
+    }
+
+    AnswerMasksWorld &m_world;
+    std::vector<AnswerMasksMarked> m_marked;
+    std::map<std::string, std::int64_t> m_firsts;
+    std::int64_t m_company = 0;
+};
+
+TEST(AnswerMasks, NoAnswerCarriesAValueMaskedFromItsReader)
+{
+    AnswerMasksWorld &world = AnswerMasksWorld::get();
+    AnswerMasksSweep sweep(world);
+    sweep.mark();
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_FALSE(sweep.marked().empty());
+    // The shapes a client reads, and the plain write of each marked record
+    // (an empty change: its answer is the record).
+    std::map<std::string, const RecordDispatch::Entry *> shapes;
+    for (const RecordDispatch::Entry &entry : world.table().entries())
+        if (entry.shape.method == "GET" && !shapes.count("GET " + entry.shape.shape))
+            shapes["GET " + entry.shape.shape] = &entry;
+    std::set<std::string> marked;
+    for (const AnswerMasksMarked &m : sweep.marked())
+        marked.insert(m.kind->path);
+    for (const RecordDispatch::Entry &entry : world.table().entries())
+        if (entry.generic && entry.shape.method == "PUT" && entry.kind && marked.count(entry.kind->path)
+            && entry.shape.shape == entry.kind->path + "/:id")
+            shapes.emplace("PUT " + entry.shape.shape, &entry);
+    int hidden = 0, opened = 0;
+    for (const char *user : doorUsers) {
+        const Caller &caller = world.callerOf(user);
+        std::vector<const AnswerMasksMarked *> masked;
+        for (const AnswerMasksMarked &m : sweep.marked())
+            if (gate::hides(caller, *m.field, m.record))
+                masked.push_back(&m);
+        hidden += int(masked.size());
+        if (masked.empty())
+            continue;
+        for (const auto &[name, entry] : shapes) {
+            const bool write = entry->shape.method != "GET";
+            const std::string path = sweep.pathOf(caller, *entry) + (write ? "" : sweep.queryOf(caller));
+            const Reply reply = world.send(user, entry->shape.method, path, write ? "{}" : "");
+            EXPECT_LT(reply.status, 500)
+                << user << " " << entry->shape.method << " " << path << ": " << reply.body.substr(0, 300);
+            if (reply.status != 200 && reply.status != 201)
+                continue;
+            if (reply.json.is_discarded())
+                continue;
+            ++opened;
+            const std::string kindOfPath = path.substr(0, path.find_first_of("/?"));
+            for (const AnswerMasksMarked *m : masked) {
+                const std::string what = std::string(user) + " " + entry->shape.method + " " + path
+                    + " answers " + m->kind->path + "." + m->field->name + " of record "
+                    + std::to_string(m->id);
+                if (!m->text.empty()) {
+                    EXPECT_FALSE(answerMasksCarries(reply.json, m->text))
+                        << what << ": " << reply.body.substr(0, 400);
+                    continue;
+                }
+                std::set<std::string> names = { m->field->name };
+                for (const AliasSpec &alias : m->kind->aliases)
+                    if (alias.field == m->field->name)
+                        names.insert(alias.name);
+                EXPECT_FALSE(answerMasksNames(reply.json, names, m->named))
+                    << what << ": " << reply.body.substr(0, 400);
+                // What the record it names shows, outside that record's own paths.
+                if (kindOfPath == m->namedKind)
+                    continue;
+                for (const std::string &shown : m->shows) {
+                    EXPECT_FALSE(answerMasksCarries(reply.json, shown))
+                        << what << " (" << shown << "): " << reply.body.substr(0, 400);
+                }
+            }
+        }
+    }
+    // Some user misses some field, and the sweep opened what he reads.
+    EXPECT_GT(hidden, 0);
+    EXPECT_GT(opened, 0);
+}
+
+// The QuickBooks export of records: each row shows of its record what the
+// record shows its reader (a tax id the vendor's page hides him, whom a
+// settlement pays), for every demo user type who exports.
+struct AnswerMasksExport
+{
+    const char *exported; // "vendors-export"
+    const char *kind;     // the records it answers
+    std::vector<const char *> members;
+};
+
+TEST(AnswerMasks, AnExportRowShowsWhatItsRecordShows)
+{
+    AnswerMasksWorld &world = AnswerMasksWorld::get();
+    const std::string company = world.keyed("{companies:name=Northwind Freight Lines}");
+    const AnswerMasksExport exports[] = {
+        { "vendors-export", "vendors", { "taxId", "accountNumber" } },
+        { "carriers-export", "carriers", { "taxId" } },
+        { "customers-export", "customers", { "billingEmail" } },
+        { "drivers-export", "drivers", { "email" } },
+        { "settlements-export", "settlements", { "vendorId" } },
+    };
+    int compared = 0, hidden = 0;
+    for (const AnswerMasksExport &e : exports) {
+        std::string query;
+        std::vector<std::int64_t> ids;
+        for (const nlohmann::json &row :
+            DemoWorld::recordsOf(world.read(std::string(e.kind) + "/list?limit=20&fields=id"))) {
+            ids.push_back(row.value("id", std::int64_t(0)));
+            query += (query.empty() ? "?ids=" : "&ids=") + std::to_string(ids.back());
+        }
+        ASSERT_FALSE(ids.empty()) << e.kind;
+        for (const char *user : doorUsers) {
+            const Reply rows
+                = world.send(user, "GET", "quickbooks/" + std::string(e.exported) + "/" + company + query);
+            EXPECT_LT(rows.status, 500)
+                << user << " exporting " << e.kind << ": " << rows.body.substr(0, 300);
+            if (rows.status != 200)
+                continue; // no QuickBooks page
+            for (const nlohmann::json &row : DemoWorld::recordsOf(rows.json)) {
+                const std::int64_t id = row.value("id", std::int64_t(0));
+                const Reply record = world.send(user, "GET", std::string(e.kind) + "/" + std::to_string(id));
+                for (const char *member : e.members) {
+                    const bool shown = record.status == 200 && record.json.contains(member)
+                        && !record.json[member].is_null();
+                    const bool exported = row.contains(member) && !row[member].is_null() && row[member] != ""
+                        && row[member] != 0;
+                    ++compared;
+                    hidden += shown ? 0 : 1;
+                    if (!shown) {
+                        EXPECT_FALSE(exported)
+                            << user << " exports " << e.kind << " " << id << "'s " << member << " "
+                            << row[member].dump() << ", which its record does not show him";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 0);
+    EXPECT_GT(hidden, 0);
+}
+
+} // namespace
+} // namespace localserver::test
