@@ -39,9 +39,10 @@ TEST_F(FleetProviders, EldAccountsCheckTheirKeysAndKeepSecrets)
         { { "name", "Fresh" }, { "provider", "Motive" }, { "loggedIn", true },
             { "matchDocumentBy", "OrderID" } });
     EXPECT_EQ(connected.status, 403) << connected.body;
-    EXPECT_EQ(connected.message(), "The field \"loggedIn\" of eld-providers is written by the service alone.");
-    const Reply created = send(
-        "POST", "eld-providers", { { "name", "Fresh" }, { "provider", "Motive" }, { "matchDocumentBy", "OrderID" } });
+    EXPECT_EQ(
+        connected.message(), "The field \"loggedIn\" of eld-providers is written by the service alone.");
+    const Reply created = send("POST", "eld-providers",
+        { { "name", "Fresh" }, { "provider", "Motive" }, { "matchDocumentBy", "OrderID" } });
     ASSERT_EQ(created.status, 201) << created.body;
     EXPECT_EQ(created.json["loggedIn"], false);
     const std::string path = "eld-providers/" + std::to_string(created.json["id"].get<std::int64_t>());
@@ -145,12 +146,15 @@ TEST_F(FleetProviders, TheSignInAndThePortalFollowTheAccounts)
         nlohmann::json::array());
 }
 
-TEST(TollProviderDates, TheEarliestStartIsTwoMonthsBackOnAShorterMonthsLastDay)
+TEST(TollProviderDates, TheEarliestStartIsTwoMonthsBackRunningOnPastAShorterMonth)
 {
     EXPECT_EQ(TollProviderRoutes::earliestStartDate("2026-05-15"), "2026-03-15");
-    EXPECT_EQ(TollProviderRoutes::earliestStartDate("2026-04-30"), "2026-02-28");
-    EXPECT_EQ(TollProviderRoutes::earliestStartDate("2028-04-30"), "2028-02-29");
-    EXPECT_EQ(TollProviderRoutes::earliestStartDate("2026-01-31"), "2025-11-30");
+    EXPECT_EQ(TollProviderRoutes::earliestStartDate("2026-04-30"), "2026-03-02");
+    EXPECT_EQ(TollProviderRoutes::earliestStartDate("2028-04-30"), "2028-03-01");
+    EXPECT_EQ(TollProviderRoutes::earliestStartDate("2028-04-29"), "2028-02-29");
+    EXPECT_EQ(TollProviderRoutes::earliestStartDate("2026-08-31"), "2026-07-01");
+    EXPECT_EQ(TollProviderRoutes::earliestStartDate("2026-01-31"), "2025-12-01");
+    EXPECT_EQ(TollProviderRoutes::earliestStartDate("2026-03-31"), "2026-01-31");
 }
 
 TEST_F(FleetProviders, TollAccountsKeepTheirProgramDateAndLogin)

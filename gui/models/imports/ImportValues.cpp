@@ -119,8 +119,11 @@ QString phone(const QVariant &value)
 
 QString email(const QVariant &value, int maxLength)
 {
-    const QString address = simplified(value);
-    if (address.isEmpty() || (maxLength > 0 && address.size() > maxLength))
+    // Cut to the field first: what is left is kept when it still holds an address.
+    QString address = simplified(value);
+    if (maxLength > 0 && address.size() > maxLength)
+        address.truncate(maxLength);
+    if (address.isEmpty())
         return {};
     return EmailValidator::isValid(address) ? address : QString();
 }

@@ -26,8 +26,8 @@ QDate date(const QVariant &value);
 QDateTime dateTime(const QVariant &value);
 // The E.164 form of a valid phone number, else empty text.
 QString phone(const QVariant &value);
-// The simplified address when it passes the e-mail check and fits
-// maxLength; empty text otherwise (an address is never cut into another).
+// The simplified text cut to maxLength (0: no limit), kept when what is
+// left passes the e-mail check; empty text otherwise.
 QString email(const QVariant &value, int maxLength);
 
 } // namespace ImportValues

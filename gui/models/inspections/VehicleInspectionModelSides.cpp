@@ -8,6 +8,7 @@
 #include "models/files/VehicleInspectionPhotosModel.h"
 #include "models/lists/MultiComboBoxModel.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -134,13 +135,16 @@ void VehicleInspectionModel::updateFilterModels()
 
 void VehicleInspectionModel::loadCounters(Type side, const QString &id)
 {
+    // An inspection not stored yet has nothing attached to count.
+    if (!DB::ForeignKey(id).isValid())
+        return;
     const int state = m_linkState;
     HttpRequest *request = vehicleInspectionModelSidesOneShotRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this, state, side](const HttpResult &result) { onCountersReply(state, side, result); },
         Qt::QueuedConnection);
-    request->get(QStringLiteral("%1/%2/counters").arg(vehicleInspectionModelSidesResource, id));
+    request->get(HttpPath::of(vehicleInspectionModelSidesResource, id) + QStringLiteral("/counters"));
 }
 
 void VehicleInspectionModel::onCountersReply(int state, Type side, const HttpResult &result)

@@ -39,8 +39,9 @@ QString TollProvidersModel::getProviderName(TollProvidersModel::Provider provide
 
 QDate TollProvidersModel::earliestStartDate(const QDate &today)
 {
-    // QDate::addMonths keeps to the shorter month's last day.
-    return today.addMonths(-2);
+    // The same day two months back; a day that month lacks runs on into
+    // the next one (30 April: 30 February, that is 2 March).
+    return QDate(today.year(), today.month(), 1).addMonths(-2).addDays(today.day() - 1);
 }
 
 QDate TollProvidersModel::earliestStartDate() const

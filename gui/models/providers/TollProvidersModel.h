@@ -47,9 +47,9 @@ public:
     // "E-ZPass", "I-PASS", ...; empty for Empty and for values that name no
     // provider.
     static QString getProviderName(TollProvidersModel::Provider provider);
-    // The earliest start date of a new account on `today`: two months
-    // back, on the last day of that month when it is shorter (30 April
-    // gives 28 February, never 2 March).
+    // The earliest start date of a new account on `today`: the same day
+    // two months back, a day that month lacks running on into the next
+    // (30 April gives 2 March; 31 August, 1 July).
     static QDate earliestStartDate(const QDate &today);
     // The same on the service's day.
     Q_INVOKABLE QDate earliestStartDate() const;

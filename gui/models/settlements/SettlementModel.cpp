@@ -126,8 +126,10 @@ void SettlementModel::setInvoicingCompanyId(const QString &id)
 
 void SettlementModel::setVendorId(const QString &id)
 {
-    if (DB::assignKey(m_vendorId, id))
-        Q_EMIT dataChanged();
+    if (!DB::assignKey(m_vendorId, id))
+        return;
+    m_payToChosen = true;
+    Q_EMIT dataChanged();
 }
 
 void SettlementModel::setDriverId(const QString &id)

@@ -218,7 +218,8 @@ private:
     QDateTime m_dateSubmitted;
     DB::ForeignKey m_invoicingCompanyId;
     DB::ForeignKey m_vendorId;
-    bool m_readsPayTo = false; // the record read named whom it pays
+    bool m_readsPayTo = false;  // the record read named whom it pays
+    bool m_payToChosen = false; // the user chose whom it pays since the read
     DB::ForeignKey m_driverId;
     DB::ForeignKey m_carrierId;
     DB::ForeignKey m_userId;

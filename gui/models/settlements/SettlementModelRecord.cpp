@@ -114,8 +114,10 @@ void SettlementModel::readRecord(const QVariantMap &row)
     m_userId = key("userId");
     m_vendorId = key("vendorId");
     // A user who may not read whom the settlement pays is answered none,
-    // and his save leaves it as it is.
+    // and his save leaves it as it is, unless he chose a payee himself:
+    // that choice is sent, and the service's refusal of it is his to read.
     m_readsPayTo = row.contains(QStringLiteral("vendorId"));
+    m_payToChosen = false;
     m_pairedSettlementId = key("pairedSettlementId");
     m_totalMiles = number("distanceTotal");
     m_emptyMiles = number("distanceEmpty");
@@ -171,11 +173,12 @@ void SettlementModel::saveModel()
     params.insert(QStringLiteral("date"), m_settlementDate.toString(Qt::ISODate));
     params.insert(
         QStringLiteral("driverGroups"), m_driverGroupsModel->checkedVariantList(QStringLiteral("id")));
+    const bool sendsPayTo = m_readsPayTo || m_payToChosen;
     if (m_driverId.isValid()) {
-        if (m_readsPayTo)
+        if (sendsPayTo)
             params.insert(QStringLiteral("payToId"), keyParam(m_vendorId));
     } else if (m_userId.isValid()) {
-        if (m_readsPayTo)
+        if (sendsPayTo)
             params.insert(QStringLiteral("payToId"), keyParam(m_vendorId));
         params.insert(QStringLiteral("paycheck"), m_paycheck);
         params.insert(QStringLiteral("total"), m_total);

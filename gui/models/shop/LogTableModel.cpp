@@ -3,6 +3,7 @@
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/http/HttpPath.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void LogTableModel::select()
 {
     if (!m_partId.isValid())
         return;
-    load(QStringLiteral("parts/%1/log").arg(m_partId.toString()));
+    load(HttpPath::of(QStringLiteral("parts"), m_partId.toString()) + QStringLiteral("/log"));
 }
 
 QStringList LogTableModel::rowFields() const

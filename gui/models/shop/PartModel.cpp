@@ -43,7 +43,8 @@ PartModel::PartModel(QObject *parent)
     , m_logModel(new LogTableModel(this))
     , m_itemsModel(new HttpTableListModel(QStringLiteral("warehouse_parts"), this))
     , m_categoryModel(new CategoriesTreeModel(CategoriesListModel::categoriesList, this))
-    , m_printer(setting(ConfigName::BarcodePrinter).toString(), setting(ConfigName::BarcodePaperWidth).toDouble(),
+    , m_printer(setting(ConfigName::BarcodePrinter).toString(),
+          setting(ConfigName::BarcodePaperWidth).toDouble(),
           setting(ConfigName::BarcodePaperHeight).toDouble())
 {
     // The QuickBooks actions follow the last load or save of a stored part.
@@ -163,11 +164,14 @@ void PartModel::onIdChanged()
     const DB::ForeignKey key(itemId());
     const QString id = key.isValid() ? key.toString() : QString();
     m_crossReferences->setForeignKey(id);
-    m_crossReferences->setPath(id.isEmpty() ? QString() : QStringLiteral("parts/%1/cross-reference-parts").arg(id));
+    m_crossReferences->setPath(id.isEmpty()
+            ? QString()
+            : HttpPath::of(QStringLiteral("parts"), id) + QStringLiteral("/cross-reference-parts"));
     m_crossReferences->setCounterKey(QStringLiteral("crossReferences"));
     m_logModel->setPartId(id);
     m_itemsModel->setForeignKey(id);
-    m_itemsModel->setPath(id.isEmpty() ? QString() : QStringLiteral("warehouses/%1/parts").arg(id));
+    m_itemsModel->setPath(
+        id.isEmpty() ? QString() : HttpPath::of(QStringLiteral("warehouses"), id) + QStringLiteral("/parts"));
     m_itemsModel->setCounterKey(QStringLiteral("items"));
     m_itemsModel->setExtraCounterKeyPath(QStringLiteral("parts"));
     m_photosModel->setForeignKeys(QStringLiteral("parts"), id);

@@ -8,7 +8,6 @@
 
 #include <httplib.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -31,12 +30,21 @@ std::string TollProviderRoutes::earliestStartDate(const std::string &today)
         month += 12;
         --year;
     }
+    // A day that month lacks runs on into the next (30 April: 30 February,
+    // that is 2 March), as the client's date field counts.
     static constexpr std::array<int, 12> lengths { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     const int last = month == 2 && leap ? 29 : lengths[std::size_t(month - 1)];
+    if (day > last) {
+        day -= last;
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+    }
     // Room for any int the format could be given, though a date needs 11.
     char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, std::min(day, last));
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
     return text;
 }
 

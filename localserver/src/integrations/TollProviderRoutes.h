@@ -16,8 +16,8 @@ class ProviderAccountRoutes;
 //        Bestpass, Ktag, Expresstoll, PrePass; 400 otherwise), "name"
 //        required, "accountNumber" required for PrePass and Bestpass,
 //        "startDate" required and, for a new account, not before the same
-//        day two months back (the last day of that month when it is
-//        shorter: 30 April allows 28 February); the provider, the start date
+//        day two months back (a day that month lacks runs on into the
+//        next: 30 April allows 2 March); the provider, the start date
 //        and the login of a saved account cannot change (409)
 //   GET  toll-providers/<id>         the record, secrets in plain text
 // The checks of a write are the kind's rules (TollProviderKindRules).

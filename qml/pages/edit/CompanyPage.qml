@@ -73,7 +73,8 @@ EditPage {
             extraProperties: ({
                     "documentTypeEnabled": true
                 })
-            popupHeight: 230
+            // The document page: type, issue and expiration dates, comment.
+            popupHeight: 280
             readOnly: page.readOnly
             rights: Rights.CompanyFilesView
         }

@@ -65,6 +65,8 @@ EditPage {
         FilesTabLoader {
             id: files
             editModel: page.editModel
+            // The file page asks for an expiration date too.
+            popupHeight: 230
             readOnly: page.readOnly
             rights: Rights.CustomerView
         }

@@ -308,7 +308,8 @@ EditPage {
             // The component reaches the ids of this file.
             // qmllint disable unqualified
             sourceComponent: FilesTableView {
-                hightEditPage: 230
+                // The document page: type, issue and expiration dates, comment.
+                hightEditPage: 280
                 readOnly: page.readOnly
                 rights: Rights.DriverView
                 tableModel: page.editModel.filesModel

@@ -186,6 +186,9 @@ EditPage {
             toolTipText: qsTr("User is able to edit Trailer on the past Orders. Please Roll Back Order for this purpose")
             visible: page.trailerShown
         }
+        // A MouseArea's enabled only stops its own mouse handling: the field
+        // inside follows its own enabled, and takes the presses while the
+        // area is off.
         MouseArea {
             id: trailerArea
             Layout.fillWidth: true
@@ -211,6 +214,7 @@ EditPage {
             }
             ToolTip {
                 id: trailerTip
+                objectName: "trailerTip"
                 text: qsTr("User is able to edit Trailer only on the past Orders. Please roll back Order for this purpose")
                 width: trailerArea.width
             }

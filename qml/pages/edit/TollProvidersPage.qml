@@ -79,7 +79,7 @@ EditPage {
             bindingProperty: "startDate"
             bindingTarget: page.editModel
             mandatory: true
-            // Two months back, on that month's last day when it is shorter.
+            // Two months back; a day that month lacks runs on into the next.
             minimumDate: page.editModel.isNew ? page.editModel.earliestStartDate() : new Date(1)
             objectName: "startDateField"
             readOnly: !page.editModel.isNew

@@ -271,6 +271,8 @@ EditPage {
         FleetAttachmentsTab {
             id: filesTab
             editModel: page.editModel
+            // The file page asks for an expiration date too.
+            filePopupHeight: 230
             files: true
             readOnly: page.readOnly
             viewRight: Rights.TrailerView

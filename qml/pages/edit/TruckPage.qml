@@ -447,6 +447,8 @@ EditPage {
         FleetAttachmentsTab {
             id: filesTab
             editModel: page.editModel
+            // The file page asks for an expiration date too.
+            filePopupHeight: 230
             files: true
             readOnly: page.readOnly
             viewRight: Rights.TruckView

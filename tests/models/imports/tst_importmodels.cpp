@@ -417,7 +417,8 @@ private Q_SLOTS:
         QCOMPARE(saved.value("zip").toString(), QStringLiteral("9720112345"));
         QCOMPARE(saved.value("gender").toString(), QStringLiteral("Male"));
         QCOMPARE(saved.value("active"), QVariant(true));
-        QCOMPARE(records("drivers", "licenseNumber", "OR-778-201").first().toMap().value("active"), QVariant(false));
+        QCOMPARE(records("drivers", "licenseNumber", "OR-778-201").first().toMap().value("active"),
+            QVariant(false));
     }
 
     // The broken file: values that do not hold are cleaned (no date, no
@@ -447,7 +448,7 @@ private Q_SLOTS:
                 && outcome.contains("1 unexpected errors:")
                 && outcome.contains(QStringLiteral("Record %1: A driver needs a first and a last name "
                                                    "(&quot;lastName&quot; is empty).")
-                        .arg(zed + 1)),
+                                        .arg(zed + 1)),
             qPrintable(outcome));
         const QVariantList sent
             = server().requestLog(QStringLiteral("drivers/bulk")).last().toMap().value("body").toList();
@@ -632,7 +633,8 @@ private Q_SLOTS:
         QCOMPARE(load(trailers, fixture("trailers.xlsx")), QString());
         const int utility = rowWith(trailers, 13, QStringLiteral("T-710"));
         const int wabash = rowWith(trailers, 13, QStringLiteral("T-711"));
-        QCOMPARE(cell(trailers, utility, 0), QVariant(QStringLiteral("R"))); // the type's code, as the trailer keeps it
+        QCOMPARE(cell(trailers, utility, 0),
+            QVariant(QStringLiteral("R"))); // the type's code, as the trailer keeps it
         QCOMPARE(cell(trailers, utility, 1), QVariant(QStringLiteral("UTILITY 3000R")));
         QCOMPARE(cell(trailers, utility, 12), QVariant(QDate(2027, 3, 16)));
         QCOMPARE(cell(trailers, wabash, 4), QVariant(qint64(0)));
@@ -658,7 +660,9 @@ private Q_SLOTS:
         QCOMPARE(cell(carriers, ridge, 3), QVariant(QStringLiteral("ID")));
         QCOMPARE(cell(carriers, ridge, 12), QVariant(QStringLiteral("+12085550133")));
         const int heron = rowWith(carriers, 0, QStringLiteral("BLUE HERON HAULING"));
-        QCOMPARE(cell(carriers, heron, 8), QVariant(QString()));
+        // Its address of 51 characters is cut to the field's 50, and still one.
+        QCOMPARE(cell(carriers, heron, 8),
+            QVariant(QStringLiteral("dispatch.team.blue.heron.hauling@example-longer.co")));
         QCOMPARE(cell(carriers, heron, 12), QVariant(QString()));
         carriers.tableModel()->checkAll();
         QCOMPARE(save(carriers), QStringLiteral("carriers"));

@@ -49,9 +49,12 @@ private Q_SLOTS:
         QTest::addColumn<QDate>("today");
         QTest::addColumn<QDate>("earliest");
         QTest::newRow("15 May") << QDate(2026, 5, 15) << QDate(2026, 3, 15);
-        QTest::newRow("30 April: the end of February") << QDate(2026, 4, 30) << QDate(2026, 2, 28);
-        QTest::newRow("30 April of a leap year") << QDate(2028, 4, 30) << QDate(2028, 2, 29);
-        QTest::newRow("across the year") << QDate(2026, 1, 31) << QDate(2025, 11, 30);
+        QTest::newRow("30 April: 30 February runs on to 2 March") << QDate(2026, 4, 30) << QDate(2026, 3, 2);
+        QTest::newRow("30 April of a leap year: 1 March") << QDate(2028, 4, 30) << QDate(2028, 3, 1);
+        QTest::newRow("29 April of a leap year: 29 February") << QDate(2028, 4, 29) << QDate(2028, 2, 29);
+        QTest::newRow("31 August: 31 June runs on to 1 July") << QDate(2026, 8, 31) << QDate(2026, 7, 1);
+        QTest::newRow("across the year") << QDate(2026, 1, 31) << QDate(2025, 12, 1);
+        QTest::newRow("31 March: 31 January") << QDate(2026, 3, 31) << QDate(2026, 1, 31);
     }
 
     void earliestStartDate()
@@ -67,10 +70,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("clientId");
         QTest::addColumn<QString>("accountNumber");
         QTest::addColumn<QString>("apiKey");
-        QTest::newRow("PrePass") << int(Provider::PrePass) << "" << "A-1" << "";
-        QTest::newRow("Bestpass") << int(Provider::Bestpass) << "" << "A-1" << "K-1";
-        QTest::newRow("I-PASS") << int(Provider::IPass) << "C-1" << "" << "";
-        QTest::newRow("Ktag") << int(Provider::Ktag) << "" << "" << "";
+        QTest::newRow("PrePass") << int(Provider::PrePass) << ""
+                                 << "A-1"
+                                 << "";
+        QTest::newRow("Bestpass") << int(Provider::Bestpass) << ""
+                                  << "A-1"
+                                  << "K-1";
+        QTest::newRow("I-PASS") << int(Provider::IPass) << "C-1"
+                                << ""
+                                << "";
+        QTest::newRow("Ktag") << int(Provider::Ktag) << ""
+                              << ""
+                              << "";
     }
 
     void saveSendsEachProgramsFields()

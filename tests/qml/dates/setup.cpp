@@ -1,8 +1,8 @@
 #include "application/UiModules.h"
 #include "common/QuickTestSetup.h"
 #include "common/SessionFixture.h"
+#include "common/TestClock.h"
 #include "models/edit/HighlightDateFieldItem.h"
-#include "tools/converters/DateHelper.h"
 #include "tools/highlights/HighligtsManager.h"
 
 #include <QDate>
@@ -14,20 +14,6 @@
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
-
-// TestClock (module ferrow.testing): stops the program's clock at noon
-// (company time, UTC here) of a day, or lets it run again.
-class TestClock : public QObject
-{
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE void setToday(int year, int month, int day)
-    {
-        DateHelper::setFixedDateTime(QDateTime(QDate(year, month, day), QTime(12, 0), Qt::UTC));
-    }
-    Q_INVOKABLE void reset() { DateHelper::setFixedDateTime(QDateTime()); }
-};
 
 // A record as the date fields see one: a calendar day and a moment, each
 // also readable as text, so that a test sees exactly what reached C++.

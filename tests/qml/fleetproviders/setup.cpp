@@ -1,6 +1,7 @@
 #include "common/RecordFixture.h"
 #include "common/RecordTestSetup.h"
 #include "common/SessionFixture.h"
+#include "common/TestClock.h"
 
 #include <QQmlEngine>
 #include <QtQuickTest>
@@ -17,6 +18,21 @@ public:
             return std::make_unique<RecordFixture>(session, QStringLiteral("FP"));
         })
     { }
+
+public Q_SLOTS:
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        RecordTestSetup::qmlEngineAvailable(engine);
+        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestClock", &m_clock);
+    }
+    void cleanupTestCase()
+    {
+        m_clock.reset();
+        RecordTestSetup::cleanupTestCase();
+    }
+
+private:
+    TestClock m_clock;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(fleetproviders, Setup)

@@ -245,6 +245,50 @@ FleetTestCase {
         field.text = day(before);
         verify(!field.acceptableInput, field.text);
     }
+    // The earliest start day of a new account on the day the program's
+    // clock reads: the same day two months back, a day that month lacks
+    // running on into the next, as the user types it into the field.
+    function test_tollEarliestStartDay_data() {
+        return [{
+                "tag": "15 May: 15 March",
+                "today": [2027, 5, 15],
+                "earliest": "3/15/2027",
+                "before": "3/14/2027"
+            }, {
+                "tag": "30 April: 30 February runs on to 2 March",
+                "today": [2027, 4, 30],
+                "earliest": "3/2/2027",
+                "before": "3/1/2027"
+            }, {
+                "tag": "30 April of a leap year: 1 March",
+                "today": [2028, 4, 30],
+                "earliest": "3/1/2028",
+                "before": "2/29/2028"
+            }, {
+                "tag": "31 August: 31 June runs on to 1 July",
+                "today": [2027, 8, 31],
+                "earliest": "7/1/2027",
+                "before": "6/30/2027"
+            }, {
+                "tag": "31 January: 31 November runs on to 1 December",
+                "today": [2027, 1, 31],
+                "earliest": "12/1/2026",
+                "before": "11/30/2026"
+            }];
+    }
+    function test_tollEarliestStartDay(data) {
+        TestClock.setToday(data.today[0], data.today[1], data.today[2]);
+        try {
+            const page = open("toll_providers", "");
+            const field = page.startDateField;
+            field.text = data.earliest;
+            verify(field.acceptableInput, field.text);
+            field.text = data.before;
+            verify(!field.acceptableInput, field.text);
+        } finally {
+            TestClock.reset();
+        }
+    }
     function test_tollSavedAccountKeepsProviderDateAndLogin() {
         const id = listed("toll-providers", "name", "PrePass Fleet");
         const page = open("toll_providers", id);

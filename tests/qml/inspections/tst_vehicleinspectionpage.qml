@@ -203,6 +203,13 @@ TestCase {
         verify(general.eOutboundInspection.enabled);
         verify(general.eOutboundInspection.mandatory);
         verify(findChild(general.checklist, "wipers2").visible);
+        general.cType.activated(0);
+        compare(page.editModel.type, VehicleInspectionStatus.Outbound);
+        // An inspection not stored yet has nothing attached: its sides ask
+        // for no counters, at opening or at a type change.
+        Settle.idle(testCase, "the new inspection");
+        const counters = TestServer.requestLog("vehicle-inspections/*").map(entry => entry.rawPath).filter(path => path.endsWith("/counters"));
+        compare(counters, []);
     }
 
     // The search offers neither the record itself nor an outbound another

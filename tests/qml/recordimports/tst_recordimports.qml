@@ -351,6 +351,69 @@ TestCase {
         closeOutcome(window, list, "trucks");
         tryVerify(() => ImportsFixture.rowsWith(list.page.tableModel, "unitNumber", "E-203") === 1, 10000);
     }
+    // An over-long e-mail text is cut to its field first and checked then:
+    // an address whose cut still holds one is shown, sent and stored cut;
+    // one whose address lies past the cut is left empty. Carriers keep 50
+    // characters, vendors and drivers 100.
+    function test_overLongEmailsAreCutBeforeTheCheck_data() {
+        return [{
+                "tag": "carriers",
+                "nameCell": 0,
+                "emailCell": 8,
+                "nameField": "name",
+                "kept": ["CASCADE RANGE HAULERS", "night.dispatchers@cascade-range-haulers-oregon.inf"],
+                "dropped": "YARDSIDE FREIGHT"
+            }, {
+                "tag": "vendors",
+                "nameCell": 0,
+                "emailCell": 9,
+                "nameField": "name",
+                "kept": ["LAKESHORE FUELS COOP", "accounts.payable.department.of.the.lakeshore.fuel.and.truck.stop.cooperative@lakeshore-fuels-coop.co"],
+                "dropped": "YARDSIDE TIRE"
+            }, {
+                "tag": "drivers",
+                "nameCell": 1,
+                "emailCell": 26,
+                "nameField": "lastName",
+                "kept": ["OKAFOR", "ruth.okafor.owner.operator.and.the.safety.coordinator.of.the.north.shore.team@okafor-trucking-llc.co"],
+                "dropped": "YARDLEY"
+            }];
+    }
+    function test_overLongEmailsAreCutBeforeTheCheck(data) {
+        const list = listWindow(data.tag);
+        const button = findChild(list.page, "importButton");
+        verify(button !== null && button.visible, "Import is offered");
+        mouseClick(button);
+        const chooser = list.page.importer.templateDialog;
+        const upload = list.page.importer.fileDialog;
+        tryVerify(() => chooser.opened || upload.opened, 5000, "a source or a file is asked for");
+        // Drivers come from a file or an account: the file is the first choice.
+        if (chooser.opened) {
+            tryVerify(() => chooser.templateBox.count > 1, 10000);
+            compare(chooser.templateBox.displayText, "From a file");
+            clickOk(chooser);
+        }
+        tryVerify(() => upload.opened);
+        upload.fileName = ImportsFixture.importFixture(data.tag + "-long-emails.xlsx");
+        const made = WindowFactory.windowsList.length;
+        upload.accept();
+        const window = newestWindow(made);
+        const table = window.page.importModel.tableModel;
+        const shown = (row, column) => String(table.data(table.index(row, column), Qt.DisplayRole));
+        const kept = ImportsFixture.rowOf(table, data.nameCell, data.kept[0]);
+        const dropped = ImportsFixture.rowOf(table, data.nameCell, data.dropped);
+        verify(kept >= 0 && dropped >= 0, kept + " " + dropped);
+        compare(shown(kept, data.emailCell), data.kept[1]);
+        compare(shown(dropped, data.emailCell), "");
+        table.checkAll();
+        runImport(window);
+        closeOutcome(window, list, data.tag);
+        const stored = {};
+        for (const record of ImportsFixture.list(data.tag, [data.nameField, "email"]))
+            stored[record[data.nameField]] = record.email;
+        compare(stored[data.kept[0]], data.kept[1]);
+        compare(stored[data.dropped] || "", "");
+    }
     function test_vendorsWorkbook() {
         const list = listWindow("vendors");
         const window = importWorkbook(list, "vendors.xlsx");

@@ -704,6 +704,42 @@ TestCase {
             verify(SettlementFixture.signIn("admin@northwind.example.com"));
         }
     }
+    // The trial account reads no payee of a driver's settlement: its save
+    // of the settlement as read sends none and is taken; a payee he picks
+    // is sent, and the service's refusal is shown while his pick stays in
+    // the field (the settlement still pays whom it paid).
+    function test_aPayeeChosenWithoutTheRightIsSentAndRefused() {
+        const id = settlement({
+                "driverId": maria
+            });
+        const vendor = idOf("vendors", "name", "Khan Trucking LLC");
+        const puts = () => TestServer.requestLog("settlements/" + id).filter(entry => entry.method === "PUT");
+        verify(SettlementFixture.signIn("trial@northwind.example.com"));
+        try {
+            const page = open(id);
+            const general = page.general;
+            const model = window.page.editModel;
+            compare(general.payToField.text, "");
+            TestServer.clearRequestLog();
+            window.page.save();
+            tryVerify(() => puts().length === 1 && !model.saving && !model.loading, Settle.limitMs);
+            verify(!("payToId" in puts()[0].body), JSON.stringify(puts()[0].body));
+            compare(window.page.messageNotifier.text, "");
+
+            Settle.pick(testCase, general.payToField, vendor, "Pay To");
+            tryCompare(general.payToField, "text", "Khan Trucking LLC", Settle.limitMs);
+            verify(window.page.modified);
+            window.page.save();
+            tryVerify(() => puts().length === 2 && !model.saving, Settle.limitMs);
+            compare(String(puts()[1].body.payToId), vendor);
+            tryCompare(window.page.messageNotifier, "text", "You have no right to change the field \"payToId\" of settlements.", Settle.limitMs);
+            compare(general.payToField.text, "Khan Trucking LLC");
+            const stored = TestServer.record(SettlementFixture.tenant(), "settlements", Number(id));
+            verify(stored.vendorId === undefined || stored.vendorId === null || String(stored.vendorId) === "", JSON.stringify(stored.vendorId));
+        } finally {
+            verify(SettlementFixture.signIn("admin@northwind.example.com"));
+        }
+    }
     function test_noViewRightHidesThePdfActions() {
         const id = settlement({
                 "UserID": Number(grace)

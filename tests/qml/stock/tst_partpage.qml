@@ -72,6 +72,36 @@ TestCase {
             order.destroy();
         }
     }
+    // A part's id is one segment of the paths its tabs ask: an id holding
+    // "/", "?" or ".." never addresses another path. The read answers a
+    // part, as if the service held one of that id.
+    function test_thePartsIdIsOneSegmentOfItsTabsPaths_data() {
+        return [{
+                "tag": "slashes and dots",
+                "id": "7/../../orders",
+                "encoded": "7%2F..%2F..%2Forders"
+            }, {
+                "tag": "a query",
+                "id": "7?fields=password",
+                "encoded": "7%3Ffields%3Dpassword"
+            }];
+    }
+    function test_thePartsIdIsOneSegmentOfItsTabsPaths(data) {
+        TestServer.armFault("parts/*", 200, 1, {
+                "method": "GET",
+                "body": {
+                    "id": 7,
+                    "name": "Probe Part"
+                }
+            });
+        const page = open(data.id);
+        TestServer.clearRequestLog();
+        const raw = () => TestServer.requestLog().map(entry => entry.rawPath);
+        page.tabPanel.activate(5);
+        tryVerify(() => page.log.made && raw().indexOf("/api/app/parts/" + data.encoded + "/log") >= 0, 10000, JSON.stringify(raw()));
+        for (const path of raw())
+            verify(path.indexOf("/api/app/orders") !== 0 && path.indexOf("?") < 0, path);
+    }
     function test_theItemsTabListsTheUnits() {
         const page = open(partId("Alternator"));
         page.tabPanel.activate(1);

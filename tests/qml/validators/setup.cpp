@@ -1,7 +1,7 @@
 #include "application/UiModules.h"
 #include "common/QuickTestSetup.h"
+#include "common/TestClock.h"
 #include "common/TestEnvironment.h"
-#include "tools/converters/DateHelper.h"
 
 #include <QLocale>
 #include <QQmlEngine>
@@ -9,20 +9,6 @@
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
-
-// TestClock (module ferrow.testing): stops the program's clock at noon
-// (company time, UTC here) of a day, or lets it run again.
-class TestClock : public QObject
-{
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE void setToday(int year, int month, int day)
-    {
-        DateHelper::setFixedDateTime(QDateTime(QDate(year, month, day), QTime(12, 0), Qt::UTC));
-    }
-    Q_INVOKABLE void reset() { DateHelper::setFixedDateTime(QDateTime()); }
-};
 
 // Registers the program's modules and gives the run folders of its own.
 class Setup : public QObject

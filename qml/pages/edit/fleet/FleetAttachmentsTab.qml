@@ -9,6 +9,9 @@ SubRecordTab {
     required property var editModel
     // The Files tab; else the Comments tab.
     property bool files: false
+    // The height of the file pop-up, as the record's file page needs it
+    // (0: the view's own).
+    property int filePopupHeight: 0
     property bool readOnly: false
     required property int viewRight
 
@@ -24,6 +27,10 @@ SubRecordTab {
             rights: root.viewRight
             tableModel: root.editModel.filesModel
 
+            Component.onCompleted: {
+                if (root.filePopupHeight > 0)
+                    hightEditPage = root.filePopupHeight;
+            }
             onError: errorText => root.editModel.error(errorText)
         }
     }
