@@ -129,8 +129,7 @@ void PreferencesModel::loadNew()
         preferencesModelConfig()->getValue(ConfigurationManager::TemplateOrderPickup).toString());
     setTemplateDriverGroup(
         preferencesModelConfig()->getValue(ConfigurationManager::TemplateDriverSettlement).toString());
-    fillTemplateOrderGroup(0);
-    fillTemplateDriverGroup(0);
+    showDefaultTemplates();
 
     m_shopActivePrinter = preferencesModelConfig()->getValue(ConfigurationManager::BarcodePrinter).toString();
     m_shopPrinterPaperWidth

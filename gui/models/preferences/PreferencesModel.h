@@ -1075,6 +1075,8 @@ private:
     QString &templateText(TemplateKind kind);
     void showTemplate(TemplateKind kind, const QString &text);
     void fillTemplate(TemplateKind kind, uint groupId);
+    // Shows both default templates with "Default Template" chosen.
+    void showDefaultTemplates();
     void setBuiltInTemplate(TemplateKind kind);
     // Stores the shown template; as part of the window's save, its outcome
     // joins the save's result instead of being reported alone. False, with

@@ -114,6 +114,20 @@ void PreferencesModel::fillTemplate(TemplateKind kind, uint groupId)
     request->getList(QString::fromLatin1(group.groups), query);
 }
 
+// A load (also one after "Reload config") starts on the default templates:
+// the group chosen before goes back to "Default Template" with them, or its
+// Save would store the default text as that group's template.
+void PreferencesModel::showDefaultTemplates()
+{
+    for (const TemplateKind kind : { OrderTemplate, DriverTemplate }) {
+        if (m_templates[kind].groupId != 0) {
+            m_templates[kind].groupId = 0;
+            Q_EMIT dataChanged();
+        }
+        fillTemplate(kind, 0);
+    }
+}
+
 void PreferencesModel::setBuiltInTemplate(TemplateKind kind)
 {
     auto *request = new HttpRequest;

@@ -3,7 +3,8 @@ import QtQuick.Controls as T
 import ferrow.components
 
 // A list of figures: each line's title on the left, its value on the right,
-// rows in alternating shades, the line's tool tip on hover when it has one.
+// rows in alternating shades, the line's tool tip beside it on hover when it
+// has one.
 WidgetItem {
     id: root
     // One hover handler for all the lines, not one each: it finds the line
@@ -102,16 +103,24 @@ WidgetItem {
         }
     }
     // A line's tool tip, made as the line's own child when it first shows:
-    // most lines are never hovered, and no line carries a loader for it.
+    // most lines are never hovered, and no line carries a loader for it. It
+    // stands on its line's row, past the list's right edge (its left one
+    // when the window has no room there): over a neighbouring line it would
+    // read as that line's.
     Component {
         id: lineToolTip
 
         ToolTip {
             required property var line
+            // Where the line ends in the window; read again as the tip
+            // resizes or the window does.
+            readonly property real lineEnd: holdingWidth >= 0 ? line.mapToItem(null, line.width, 0).x : 0
 
             objectName: "lineToolTip"
             text: line.toolTip
             visible: line.hovered && line.toolTip !== ""
+            x: lineEnd + 4 + width <= holdingWidth ? line.width + 4 : -width - 4
+            y: Math.round((line.height - height) / 2)
         }
     }
 }

@@ -680,10 +680,10 @@ TestCase {
         tryVerify(() => findChild(second, "lineToolTip") !== null && findChild(second, "lineToolTip").visible);
         const tip = findChild(second, "lineToolTip");
         compare(tip.text, "Active drivers no truck names");
-        // Above the line, centred on it, as the line's own tool tip stood.
+        // Beside the line, on its row (test_eachToolTipStandsBesideItsOwnLine).
         const place = tip.parent.mapToItem(second, tip.x, tip.y);
-        fuzzyCompare(place.x + tip.width / 2, second.width / 2, 1);
-        verify(place.y + tip.height <= 0);
+        verify(place.x >= second.width || place.x + tip.width <= 0, "beside the line");
+        fuzzyCompare(place.y + tip.height / 2, second.height / 2, 1);
         // Below the lines: the tool tip goes, and the pointer rests where
         // no later cell has a line.
         mouseMove(lines, lines.width / 2, lines.height - 1);
@@ -691,6 +691,51 @@ TestCase {
         // The drivers and equipment figures have no filters.
         verify(!cell.widgetModel.filtersVisible);
         compare(findChild(cell, "switchFilter"), null);
+    }
+    // Each line with a tool tip shows its own beside it, on its own row:
+    // a tip drawn over a neighbouring line reads as that line's ("Active
+    // Drivers" has none).
+    function test_eachToolTipStandsBesideItsOwnLine() {
+        signIn(demo.admin.email);
+        MainTest.setActiveWidgets(["DriversAndEquipment"]);
+        const page = makePage();
+        tryVerify(() => cellOf(page, "Drivers and Equipment") !== null);
+        const lines = findChild(cellOf(page, "Drivers and Equipment"), "lines");
+        tryVerify(() => lines.count === 4 && lines.itemAtIndex(3) !== null);
+        const shown = () => {
+            const titles = [];
+            for (let i = 0; i < lines.count; ++i) {
+                const tip = findChild(lines.itemAtIndex(i), "lineToolTip");
+                if (tip && tip.visible)
+                    titles.push(lines.itemAtIndex(i).title);
+            }
+            return titles.join(",");
+        };
+        for (let index = 0; index < lines.count; ++index) {
+            const line = lines.itemAtIndex(index);
+            mouseMove(line, 20, line.height / 2);
+            tryCompare(lines, "hoveredLine", line);
+            if (line.toolTip === "") {
+                tryVerify(() => shown() === "", 5000, line.title + " shows " + shown());
+                continue;
+            }
+            tryVerify(() => shown() === line.title, 5000, "over " + line.title + ": " + shown());
+            const tip = findChild(line, "lineToolTip");
+            compare(tip.text, line.toolTip);
+            const place = tip.parent.mapToItem(line, tip.x, tip.y);
+            fuzzyCompare(place.y + tip.height / 2, line.height / 2, 1);
+            for (let other = 0; other < lines.count; ++other) {
+                if (other === index)
+                    continue;
+                const o = lines.itemAtIndex(other);
+                const at = o.mapToItem(line, 0, 0);
+                const overlaps = place.x < at.x + o.width && at.x < place.x + tip.width && place.y < at.y + o.height && at.y < place.y + tip.height;
+                verify(!overlaps, line.title + "'s tip covers " + o.title);
+            }
+            // Inside the window.
+            const inWindow = tip.parent.mapToItem(null, tip.x, tip.y);
+            verify(inWindow.x >= 0 && inWindow.x + tip.width <= page.Window.width, "at " + inWindow.x);
+        }
     }
     function test_switchFilterMovesOn(data) {
         signIn(demo.admin.email);

@@ -384,38 +384,75 @@ OrderTabsTestCase {
         for (let row = 0; row < 2; ++row)
             verify(!tab.editModel.isFileApproved(row));
     }
-    function test_updateDocumentOnAnInvoiceFile() {
-        const id = storedOrder({
-                "status": "Delivered"
-            });
-        addFile(id, "invoice.pdf", {
-                "fileType": "Invoice"
-            });
-        const tab = openFiles(id);
-        tryCompare(tab.table, "count", 1, Settle.limitMs);
-        tab.table.selection.select(0, Qt.NoModifier);
-        tryVerify(() => tab.editModel.updateFileEnabled, Settle.limitMs);
-        // A right click below the rows, as the user makes it, opens the
-        // table's menu with the tab's own entry shown, which opens its dialog.
-        const area = findChild(tab.table, "belowRowsArea");
-        verify(area && area.height > 0, "room below the rows");
-        mouseClick(area, area.width / 2, area.height / 2, Qt.RightButton);
-        const menu = tab.table.tableContextMenu;
+    // NW-1005 is invoiced: a right click on its invoice's row, as the user
+    // makes it, offers "Update Document", which asks before the invoice is
+    // made again; the rows of its other papers do not offer it.
+    function test_updateDocumentOnAnInvoiceRow(data) {
+        const order = OrderTabsFixture.list("orders", ["id", "orderNumber"]).find(o => o.orderNumber === "NW-1005");
+        verify(order !== undefined, "NW-1005");
+        const tab = openFiles(String(order.id));
+        const table = tab.table;
+        Settle.until(testCase, () => table.count >= 3, "the order's papers");
+        const type = table.columnIndex("fileType");
+        verify(type >= 0, "the File Type column");
+        let row = -1;
+        for (let r = 0; r < table.count; ++r) {
+            if (String(table.model.data(table.model.index(r, type), Qt.DisplayRole)) === data.type)
+                row = r;
+        }
+        verify(row >= 0, "a file of type " + data.type);
+        let cell = null;
+        Settle.until(testCase, () => {
+                table.contentTable.forceLayout();
+                return (cell = table.contentTable.itemAtCell(Qt.point(type, row))) !== null && Settle.shows(cell);
+            }, "the row's cell");
+        waitForItemPolished(table.contentTable);
+        mouseClick(cell, cell.width / 2, cell.height / 2, Qt.RightButton);
+        compare(table.currentRow, row);
+        const menu = table.contextMenu;
         verify(menu !== null);
-        tryVerify(() => menu.opened, Settle.limitMs);
+        tryVerify(() => menu.opened, Settle.limitMs, "the menu opens");
         let item = null;
         for (let i = 0; i < menu.count; ++i) {
             if (menu.itemAt(i).objectName === "updateDocumentItem")
                 item = menu.itemAt(i);
         }
-        verify(item !== null);
-        verify(item.visible);
+        verify(item !== null, "the row's menu holds the entry");
+        compare(item.visible, data.offered);
+        compare(item.height > 0, data.offered);
+        if (!data.offered) {
+            menu.close();
+            return;
+        }
         compare(item.text, "Update Document");
+        const shot = OrderTabsFixture.screenshotPath();
+        if (shot !== "") {
+            let saved = false;
+            window.contentItem.grabToImage(result => saved = result.saveToFile(shot + "/files-row-menu.png"));
+            tryVerify(() => saved, 10000);
+        }
         // The menu opens at the pointer, which the offscreen platform does
         // not have: the entry is picked as the other menu tests pick one.
         item.triggered();
+        menu.close();
         tryVerify(() => tab.updateInvoiceDialog && tab.updateInvoiceDialog.opened, Settle.limitMs);
+        compare(tab.updateInvoiceDialog.title, "Do you want to update the Invoice Date?");
         tab.updateInvoiceDialog.close();
+    }
+    function test_updateDocumentOnAnInvoiceRow_data() {
+        return [{
+                "tag": "Invoice",
+                "type": "Invoice",
+                "offered": true
+            }, {
+                "tag": "POD",
+                "type": "POD",
+                "offered": false
+            }, {
+                "tag": "BOL",
+                "type": "BOL",
+                "offered": false
+            }];
     }
 
     // On a read-only Void order Add and Delete stay for those who may edit orders.

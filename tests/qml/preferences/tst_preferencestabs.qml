@@ -629,6 +629,65 @@ TestCase {
             compare(TestServer.requestLog("order-groups/" + grain.id)[0].body.orderPickupTemplate, typed);
         verify(!page.editModel.templateOrderGroupModified);
     }
+    // "Reload config" (the service's staff) shows the company's default
+    // templates with "Default Template" chosen again: the template's Save then stores the default
+    // as the default, and the group chosen before keeps its own.
+    function test_reloadConfigShowsTheDefaultTemplates(data) {
+        verify(PreferencesFixture.signInWithSettings("operator@example.com"));
+        const page = open();
+        activate(14);
+        const box = page.messagesTemplateLoader.item[data.box];
+        tryVerify(() => !box.area.readOnly, 10000);
+        const shownDefault = box.area.text;
+        const group = PreferencesFixture.list(data.groups, ["id", "name", data.field]).find(r => r.name === data.group);
+        verify(group !== undefined, data.group);
+        choose(box.groupBox, data.group);
+        tryVerify(() => !box.area.readOnly && page.editModel["template" + data.kind + "GroupId"] === Number(group.id), 10000);
+        tryCompare(box.area, "text", group[data.field] || "", 10000);
+
+        activate(18);
+        const loaded = signalSpy(page.editModel, "loaded");
+        page.ferrowAdminLoader.item.reloadButton.clicked();
+        loaded.wait(15000);
+        activate(14);
+        tryVerify(() => !box.area.readOnly, 10000);
+        compare(box.groupBox.currentText, "Default Template");
+        compare(page.editModel["template" + data.kind + "GroupId"], 0);
+        compare(box.area.text, shownDefault);
+        verify(!window.page.modified, "a reload is no edit");
+        const shot = PreferencesFixture.screenshotPath();
+        if (shot !== "") {
+            let saved = false;
+            window.contentItem.grabToImage(result => saved = result.saveToFile(shot.replace(/(\.png)?$/, "-templates-reloaded-" + data.box + ".png")));
+            tryVerify(() => saved, 10000);
+        }
+
+        // The save reports through the template's change signal, stored or
+        // refused, also when nothing needed sending.
+        const stored = signalSpy(page.editModel, "template" + data.kind + "GroupChanged");
+        click(box.saveButton);
+        stored.wait(10000);
+        tryVerify(() => !box.area.readOnly, 10000);
+        compare(TestServer.requestCount(data.groups + "/" + group.id, "PUT"), 0, "nothing written over " + data.group);
+        compare(PreferencesFixture.record(data.groups, group.id)[data.field] || "", group[data.field] || "");
+    }
+    function test_reloadConfigShowsTheDefaultTemplates_data() {
+        return [{
+                "tag": "Order Message, Retail",
+                "box": "order",
+                "kind": "Order",
+                "groups": "order-groups",
+                "field": "orderPickupTemplate",
+                "group": "Retail"
+            }, {
+                "tag": "Settlement Message, Regional",
+                "box": "settlement",
+                "kind": "Driver",
+                "groups": "driver-groups",
+                "field": "settlementMessageTemplate",
+                "group": "Regional"
+            }];
+    }
     // Grain's template cannot be read: Save sends nothing over it and says
     // why; a switch with typed text asks first, and a Yes that cannot
     // store keeps the group and the text; No drops them.

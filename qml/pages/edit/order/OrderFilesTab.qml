@@ -135,7 +135,9 @@ OrderRecordTab {
         objectName: "filesTable"
         pagerEnabled: true
 
-        tableContextMenuItems: [
+        // On the row's own menu: a right click selects the row, so the entry
+        // follows the file clicked, and a full list leaves no room below.
+        contextMenuItems: [
             MenuItem {
                 readonly property bool shown: root.editModel.updateFileEnabled && !root.editModel.isNew && root.editModel.status !== Order.Void
 

@@ -23,6 +23,9 @@ T.GroupBox {
     required property string kind
     readonly property alias saveButton: saveButton
     readonly property alias saveQuestion: saveQuestion
+    // The group whose template the model shows: a load puts the chooser
+    // back on "Default Template" with the default text.
+    readonly property int shownGroup: editModel["template" + kind + "GroupId"]
 
     function choose(index) {
         groupBox.currentIndex = index;
@@ -32,6 +35,11 @@ T.GroupBox {
     // False when nothing could be stored (the model says why).
     function store(): bool {
         return editModel["save" + kind + "GroupTemplate"]() === true;
+    }
+
+    onShownGroupChanged: {
+        if (Number(groupBox.actualValue) !== shownGroup)
+            groupBox.actualValue = shownGroup;
     }
 
     GridLayout {
