@@ -1,0 +1,88 @@
+// A record read is written back unchanged: every demo record of the kinds
+// whose pages send their lists beside their fields (a customer's groups and
+// sales users, a driver's and a truck's groups), saved as read, keeps every
+// stored field, a list it does not hold stays none. And what a save sends
+// is stored once or refused: a list of groups holds each group once, a
+// channel is named on create as on rename.
+#include "DemoWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace localserver::test {
+namespace {
+
+using KeptWorld = TableWorld<struct KeptValuesTag>;
+
+// The stamps a save moves whatever it sends.
+bool keptValuesStamp(const std::string &field)
+{
+    return field == "modifiedDate" || field == "modifiedById" || field == "updatedAt";
+}
+
+class KeptValues : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(KeptValues, EveryRecordSavedAsReadKeepsWhatItHolds)
+{
+    KeptWorld &world = KeptWorld::get();
+    const std::string kind = GetParam();
+    const Reply list = world.send(DemoWorld::northwindAdmin, "GET", kind + "/list?limit=1000&fields=id");
+    ASSERT_EQ(list.status, 200) << list.body.substr(0, 300);
+    const std::vector<nlohmann::json> records = DemoWorld::recordsOf(list.json);
+    ASSERT_FALSE(records.empty());
+    for (const nlohmann::json &row : records) {
+        const std::int64_t id = row.value("id", std::int64_t(0));
+        const std::string path = kind + "/" + std::to_string(id);
+        SCOPED_TRACE(path);
+        const nlohmann::json before = world.stored(kind, id);
+        const Reply read = world.send(DemoWorld::northwindAdmin, "GET", path);
+        ASSERT_EQ(read.status, 200);
+        const Reply saved = world.send(DemoWorld::northwindAdmin, "PUT", path, read.body);
+        EXPECT_EQ(saved.status, 200) << saved.body.substr(0, 300);
+        const nlohmann::json after = world.stored(kind, id);
+        for (auto it = before.begin(); it != before.end(); ++it)
+            if (!keptValuesStamp(it.key())) {
+                EXPECT_EQ(after.value(it.key(), nlohmann::json()), it.value()) << "." << it.key();
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KeptValues, ::testing::Values("customers", "drivers", "trucks"),
+    [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
+
+// A list of groups names each group once: three times the same is one.
+TEST(KeptLists, AGroupNamedThriceIsStoredOnce)
+{
+    KeptWorld &world = KeptWorld::get();
+    const std::string truck = world.keyed("{trucks:unitNumber=102}");
+    const std::string group = world.keyed("{truck-groups}");
+    const Reply reply = world.send(DemoWorld::northwindAdmin, "PATCH", "trucks/" + truck,
+        R"({"truckGroups":[{"id":)" + group + R"(},{"id":)" + group + R"(},{"id":)" + group + "}]}");
+    ASSERT_EQ(reply.status, 200) << reply.body.substr(0, 300);
+    EXPECT_EQ(world.stored("trucks", std::stoll(truck)).value("groupIds", nlohmann::json()),
+        nlohmann::json::array({ std::stoll(group) }));
+}
+
+// A channel's name may not be blank on create, as on rename; one made
+// with no name (as the window makes it) is named by its members.
+TEST(KeptLists, AChannelIsNeverNamedBlank)
+{
+    KeptWorld &world = KeptWorld::get();
+    const std::string me = world.keyed("{users:email=admin@northwind.example.com}");
+    const Reply blank = world.send(DemoWorld::northwindAdmin, "POST", "chat/channels",
+        R"({"type":"Channel","name":"   ","members":[{"userId":)" + me + "}]}");
+    EXPECT_EQ(blank.status, 400) << blank.body.substr(0, 300);
+    EXPECT_NE(blank.message().find("blank"), std::string::npos) << blank.body;
+    const Reply named = world.send(DemoWorld::northwindAdmin, "POST", "chat/channels",
+        R"({"type":"Channel","name":"Yard crew","members":[{"userId":)" + me + "}]}");
+    EXPECT_EQ(named.status, 201) << named.body.substr(0, 300);
+    const Reply unnamed = world.send(DemoWorld::northwindAdmin, "POST", "chat/channels",
+        R"({"type":"Channel","name":"","members":[{"userId":)" + me + "}]}");
+    EXPECT_EQ(unnamed.status, 201) << unnamed.body.substr(0, 300);
+}
+
+} // namespace
+} // namespace localserver::test
