@@ -66,6 +66,45 @@ TEST(KeptLists, AGroupNamedThriceIsStoredOnce)
         nlohmann::json::array({ std::stoll(group) }));
 }
 
+// A member naming another record than the path's is refused naming it,
+// and nothing of the write is stored: a charge's own id, a carrier's charge
+// moved to another carrier.
+TEST(KeptLists, AMemberNamingAnotherRecordThanThePathIsRefused)
+{
+    KeptWorld &world = KeptWorld::get();
+    const std::string driver = world.keyed("{drivers:lastName=Lopez}");
+    const std::string charge = world.keyed("{drivers/" + driver + "/charges}");
+    const std::string other = world.keyed("{drivers/" + driver + "/charges}", "id||DESC");
+    const std::string carrier = world.keyed("{carriers}");
+    const std::string carrierCharge = world.keyed("{carriers/" + carrier + "/charges}");
+    const std::string otherCarrier = world.keyed("{carriers}", "id||DESC");
+    ASSERT_NE(charge, other);
+    ASSERT_NE(carrier, otherCarrier);
+    struct Case
+    {
+        std::string path;
+        std::string body;
+        std::string stored; // collection of the record the path names
+        std::string id;
+        const char *member;
+    };
+    const Case cases[] = {
+        { "drivers/" + driver + "/charges/" + charge, R"({"id":)" + other + R"(,"rate":1})",
+            "drivers/" + driver + "/charges", charge, "id" },
+        { "carriers/" + carrier + "/charges/" + carrierCharge, R"({"carrierId":)" + otherCarrier + "}",
+            "carrier-charges", carrierCharge, "carrierId" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path + " " + c.body);
+        const nlohmann::json before = world.stored(c.stored, std::stoll(c.id));
+        ASSERT_TRUE(before.is_object());
+        const Reply reply = world.send(DemoWorld::northwindAdmin, "PATCH", c.path, c.body);
+        EXPECT_EQ(reply.status, 400) << reply.body.substr(0, 300);
+        EXPECT_NE(reply.message().find("\"" + std::string(c.member) + "\""), std::string::npos) << reply.body;
+        EXPECT_EQ(world.stored(c.stored, std::stoll(c.id)), before);
+    }
+}
+
 // A channel's name may not be blank on create, as on rename; one made
 // with no name (as the window makes it) is named by its members.
 TEST(KeptLists, AChannelIsNeverNamedBlank)
