@@ -53,6 +53,23 @@ TEST_P(KeptValues, EveryRecordSavedAsReadKeepsWhatItHolds)
 INSTANTIATE_TEST_SUITE_P(Kinds, KeptValues, ::testing::Values("customers", "drivers", "trucks"),
     [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
+// Two users read one customer and save it one after the other: the
+// second's save of what he read is taken, never refused over a field
+// neither touched.
+TEST(KeptLists, TwoSavesOfOneReadCustomerAreBothTaken)
+{
+    KeptWorld &world = KeptWorld::get();
+    const std::string path = "customers/" + world.keyed("{customers:name=100% Organic Farms}");
+    const Reply first = world.send(DemoWorld::northwindAdmin, "GET", path);
+    const Reply second = world.send("manager@northwind.example.com", "GET", path);
+    ASSERT_EQ(first.status, 200);
+    ASSERT_EQ(second.status, 200);
+    const Reply saved = world.send(DemoWorld::northwindAdmin, "PUT", path, first.body);
+    ASSERT_EQ(saved.status, 200) << saved.body.substr(0, 300);
+    const Reply again = world.send("manager@northwind.example.com", "PATCH", path, second.body);
+    EXPECT_EQ(again.status, 200) << again.body.substr(0, 300);
+}
+
 // A list of groups names each group once: three times the same is one.
 TEST(KeptLists, AGroupNamedThriceIsStoredOnce)
 {
