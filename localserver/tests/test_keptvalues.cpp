@@ -70,6 +70,24 @@ TEST(KeptLists, TwoSavesOfOneReadCustomerAreBothTaken)
     EXPECT_EQ(again.status, 200) << again.body.substr(0, 300);
 }
 
+// A time off saved as read by another user keeps who entered it.
+TEST(KeptLists, ATimeOffSavedAsReadKeepsWhoEnteredIt)
+{
+    KeptWorld &world = KeptWorld::get();
+    const std::string driver = world.keyed("{drivers:lastName=Lopez}");
+    const std::string pto = world.keyed("{drivers/" + driver + "/pto}");
+    const std::string path = "drivers/" + driver + "/pto/" + pto;
+    const nlohmann::json before = world.stored("drivers/" + driver + "/pto", std::stoll(pto));
+    ASSERT_TRUE(before.is_object());
+    const Reply read = world.send(DemoWorld::northwindAdmin, "GET", path);
+    ASSERT_EQ(read.status, 200) << read.body.substr(0, 300);
+    const Reply saved = world.send(DemoWorld::northwindAdmin, "PUT", path, read.body);
+    ASSERT_EQ(saved.status, 200) << saved.body.substr(0, 300);
+    const nlohmann::json after = world.stored("drivers/" + driver + "/pto", std::stoll(pto));
+    for (const char *field : { "userId", "userName", "userType" })
+        EXPECT_EQ(after.value(field, nlohmann::json()), before.value(field, nlohmann::json())) << field;
+}
+
 // A list of groups names each group once: three times the same is one.
 TEST(KeptLists, AGroupNamedThriceIsStoredOnce)
 {
