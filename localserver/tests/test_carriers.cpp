@@ -121,8 +121,15 @@ TEST_F(Carriers, ContactsKeepOnePrimary)
 {
     const std::string red = carrier("Red River Carriers");
     EXPECT_EQ(send("POST", red + "/contacts", { { "title", "No name" } }).status, 400);
+    // A contact is the carrier's of its path: one that names another is
+    // refused, naming it, rather than moved silently.
+    const Reply elsewhere = send("POST", red + "/contacts",
+        { { "name", "Joe Primary" }, { "isPrimary", true }, { "carrierId", 999 } });
+    EXPECT_EQ(elsewhere.status, 400) << elsewhere.body;
+    EXPECT_NE(elsewhere.message().find("\"carrierId\""), std::string::npos) << elsewhere.body;
     const Reply added = send("POST", red + "/contacts",
-        { { "name", "Joe Primary" }, { "isPrimary", true }, { "carrierId", 999 }, { "id", 4242 } });
+        { { "name", "Joe Primary" }, { "isPrimary", true }, { "carrierId", carrierId("Red River Carriers") },
+            { "id", 4242 } });
     ASSERT_EQ(added.status, 201) << added.body;
     EXPECT_EQ(added.json["carrierId"], carrierId("Red River Carriers"));
     EXPECT_NE(added.json["id"], 4242);
@@ -254,8 +261,8 @@ TEST_F(Carriers, ANegativeBalanceIsTakenByTheNextRun)
     EXPECT_DOUBLE_EQ(charges.json["total"]["carrier"]["deductions"].get<double>(), 250);
 
     // The next week's run: the balance is carried past the first one's cutoff.
-    const nlohmann::json second = post({ { "cutoffDate", "2026-12-07" }, { "paycheck", 900 }, { "driverChargesDeductions", 250 },
-        { "total", 650 }, { "distanceTotal", 449.75 },
+    const nlohmann::json second = post({ { "cutoffDate", "2026-12-07" }, { "paycheck", 900 },
+        { "driverChargesDeductions", 250 }, { "total", 650 }, { "distanceTotal", 449.75 },
         { "movementsForCarrier", { { { "id", legs[0] } }, { { "id", legs[1] } } } },
         { "carrierCharges", { { { "id", carried } } } } });
     const Reply stored = get("settlements/" + std::to_string(second.value("id", std::int64_t(0))));

@@ -40,8 +40,7 @@ public:
         std::string id;
         try {
             id = idOf("admin@bluecanyon.example.com", kind, nullptr);
-        } catch (const std::exception &) {
-        }
+        } catch (const std::exception &) { }
         return m_theirs[kind] = id;
     }
 
@@ -55,6 +54,9 @@ private:
         m_names["{order}"] = idOf(queryItemsAdmin, "orders", nullptr);
         m_names["{otherOrder}"] = idOf("admin@bluecanyon.example.com", "orders", nullptr);
         m_names["{otherDriver}"] = idOf("admin@bluecanyon.example.com", "drivers", nullptr);
+        m_names["{company}"] = idOf(queryItemsAdmin, "companies", nullptr);
+        m_names["{otherCompany}"] = idOf("admin@bluecanyon.example.com", "companies", nullptr);
+        m_names["{settlement}"] = idOf(queryItemsAdmin, "settlements", nullptr);
     }
 };
 
@@ -95,8 +97,8 @@ std::vector<std::string> queryItemsBad(const BodyDomain &d)
         return { "maybe", "2" };
     case T::Date:
     case T::DateTime:
-        return { "abc", "1850-01-01", "2999-01-01", "2027-02-29", "2027-01-04Tgarbage", "2027-01-04T24:00:00Z",
-            "2027-01-04T23:61:00Z", "2027-01-04T10:00:00+15:00" };
+        return { "abc", "1850-01-01", "2999-01-01", "2027-02-29", "2027-01-04Tgarbage",
+            "2027-01-04T24:00:00Z", "2027-01-04T23:61:00Z", "2027-01-04T10:00:00+15:00" };
     case T::Id:
         return { "abc", "-1", "1.5", "987654321" };
     default:
@@ -138,8 +140,8 @@ TEST(QueryItems, EveryReadPathRefusesEachDeclaredItemOutsideItsDomain)
                 const Reply reply = world.send(
                     queryItemsAdmin, "GET", path + "?" + item.name + "=" + queryItemsEncoded(bad));
                 ++sent;
-                EXPECT_EQ(reply.status, 400) << "GET " << path << "?" << item.name << "=" << bad << ": "
-                                             << reply.body.substr(0, 200);
+                EXPECT_EQ(reply.status, 400)
+                    << "GET " << path << "?" << item.name << "=" << bad << ": " << reply.body.substr(0, 200);
                 EXPECT_NE(reply.message().find("\"" + item.name + "\""), std::string::npos)
                     << "GET " << path << "?" << item.name << "=" << bad << ": " << reply.message();
             }
@@ -154,7 +156,7 @@ struct QueryFound
 {
     const char *name;
     const char *path;
-    int status; // 0: anything but a refusal of the query
+    int status;       // 0: anything but a refusal of the query
     const char *item; // the item the refusal names; null: taken
 };
 
@@ -181,6 +183,29 @@ const QueryFound queryFound[] = {
     { "another company's driver", "reports/movements-history?driverId={otherDriver}", 400, "driverId" },
     { "a tax rate of NaN", "reports/mileage?dateFrom=2027-01-01&dateTo=2027-01-31&taxRate=NaN", 400, "taxRate" },
     { "another company's order", "trucks/{truck}/start-point?currentOrderId={otherOrder}", 400, "currentOrderId" },
+    { "a paying company of abc", "settlements/staff-list?cutoffDate=2027-01-04&invoicingCompanyId=abc", 400,
+        "invoicingCompanyId" },
+    { "a paying company of -1", "settlements/staff-list?cutoffDate=2027-01-04&invoicingCompanyId=-1", 400,
+        "invoicingCompanyId" },
+    { "a paying company of 2.0", "settlements/staff-list?cutoffDate=2027-01-04&invoicingCompanyId=2.0", 400,
+        "invoicingCompanyId" },
+    { "a paying company of no record", "settlements/staff-list?cutoffDate=2027-01-04&invoicingCompanyId=999999",
+        400, "invoicingCompanyId" },
+    { "another company's paying company",
+        "settlements/driver-list?cutoffDate=2027-01-04&invoicingCompanyId={otherCompany}", 400, "invoicingCompanyId" },
+    { "a cutoff in 1850", "settlements/staff-list?cutoffDate=1850-01-01", 400, "cutoffDate" },
+    { "a cutoff in 2999", "settlements/carrier-list?cutoffDate=2999-12-31", 400, "cutoffDate" },
+    { "a week of abc", "trucks-planning/list?weekNumber=abc", 400, "weekNumber" },
+    { "an owner flag of maybe", "settlements/{settlement}/orders?isOwnerSettlement=maybe&payToOwnerValue=5", 400,
+        "isOwnerSettlement" },
+    { "an owner's share below 0", "settlements/{settlement}/orders?isOwnerSettlement=true&payToOwnerValue=-50", 400,
+        "payToOwnerValue" },
+    { "a pay flag of maybe", "orders/{order}/message-template?sendPayUnit=maybe", 400, "sendPayUnit" },
+    { "a limit in hex", "orders/list?limit=0x10", 400, "limit" },
+    { "a limit after a space", "orders/list?limit=%205", 400, "limit" },
+    { "the company's own paying company", "settlements/staff-list?cutoffDate=2027-01-04&invoicingCompanyId={company}",
+        200, nullptr },
+    { "the week after this one", "trucks-planning/list?weekNumber=1", 200, nullptr },
     // What the program sends.
     { "all rows, page 0", "orders/list?limit=0&page=0&skipCount=true&distinct=0&fields=id", 200, nullptr },
     { "the first page", "orders/list?limit=5&page=1&skipCount=false&distinct=1&fields=id", 200, nullptr },
@@ -201,7 +226,8 @@ TEST_P(QueryRequests, AreRefusedNamingTheItemOrTaken)
         EXPECT_NE(reply.status, 400) << reply.body.substr(0, 300);
     }
     if (c.item) {
-        EXPECT_NE(reply.message().find("\"" + std::string(c.item) + "\""), std::string::npos) << reply.message();
+        EXPECT_NE(reply.message().find("\"" + std::string(c.item) + "\""), std::string::npos)
+            << reply.message();
     }
 }
 

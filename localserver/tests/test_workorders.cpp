@@ -119,12 +119,14 @@ TEST_F(WorkOrders, ThePartLogFollowsTheLines)
     ASSERT_EQ(created.status, 200) << created.body;
     const std::int64_t id = created.json["id"].get<std::int64_t>();
     const std::string name = "Work Order " + std::to_string(id);
-    EXPECT_EQ(usedOn(oil, id), (std::vector<std::string> { "Used 2.0 " + name + " 2026-04-02T09:00:00.000Z" }));
+    EXPECT_EQ(
+        usedOn(oil, id), (std::vector<std::string> { "Used 2.0 " + name + " 2026-04-02T09:00:00.000Z" }));
 
     const std::string line = std::to_string(get(path(id, "/parts")).json[0]["id"].get<std::int64_t>());
     ASSERT_EQ(send("PUT", path(id, "/parts/" + line + "/quantity"), { { "quantity", 3 } }).status, 200);
     ASSERT_EQ(send("PUT", path(id), header({ { "date", "2026-04-03T10:00:00Z" } })).status, 200);
-    EXPECT_EQ(usedOn(oil, id), (std::vector<std::string> { "Used 3.0 " + name + " 2026-04-03T10:00:00.000Z" }));
+    EXPECT_EQ(
+        usedOn(oil, id), (std::vector<std::string> { "Used 3.0 " + name + " 2026-04-03T10:00:00.000Z" }));
 
     ASSERT_EQ(send("DELETE", path(id)).status, 200);
     EXPECT_TRUE(usedOn(oil, id).empty());
@@ -261,12 +263,17 @@ TEST_F(WorkOrders, TotalsOfAnApprovedOrExportedOrderStay)
     // What its lines add to still passes: the page sends it after each change.
     EXPECT_EQ(total(exported, exportedBefore).status, 200);
 
-    // An approved order's totals change only with the right to approve.
+    // An approved order's totals change only with the right to approve,
+    // and even its approver sends what its lines make, not a figure of his.
     nlohmann::json approved = get(path(open)).json;
     approved["approved"] = true;
     ASSERT_EQ(send("PUT", path(open), approved).status, 200);
+    const double counted = get(path(open)).json.value("subtotal", 0.0);
     EXPECT_EQ(total(open, 12345).status, 403);
-    EXPECT_EQ(send("PUT", path(open, "/total"), { { "subtotal", 12345 }, { "taxTotal", 0 } }).status, 200);
+    const Reply own = send("PUT", path(open, "/total"), { { "subtotal", 12345 }, { "taxTotal", 0 } });
+    EXPECT_EQ(own.status, 400);
+    EXPECT_NE(own.message().find("\"subtotal\""), std::string::npos) << own.body;
+    EXPECT_EQ(get(path(open)).json.value("subtotal", 0.0), counted);
 }
 
 TEST_F(WorkOrders, MechanicsAndInspections)

@@ -5,6 +5,7 @@
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
+#include "records/RecordId.h"
 #include "records/RecordQuery.h"
 #include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
@@ -172,6 +173,10 @@ bool CarrierRoutes::subRecord(const Session &session, const RecordTarget &target
 
     // The kinds' rules check each record (and keep one primary contact).
     nlohmann::json body = carrierBodyOf(req).json();
+    // The record and its carrier are the path's.
+    if (id)
+        recordid::requireSameAsPath(body, "id", id);
+    recordid::requireSameAsPath(body, "carrierId", carrierId);
     body.erase("id");
     body["carrierId"] = carrierId;
     std::int64_t saved = id;

@@ -121,6 +121,9 @@ RecordRoutes::Extension ChargeRoutes::extension(RecordRoutes &records)
 void ChargeRoutes::store(
     const RecordTarget &target, std::int64_t id, nlohmann::json body, httplib::Response &res)
 {
+    // The record is the path's.
+    if (id)
+        recordid::requireSameAsPath(body, "id", id);
     body.erase("id");
     const auto context = m_companies.of(target.scope.tenantId).list();
     std::int64_t saved = id;
@@ -137,8 +140,8 @@ void ChargeRoutes::store(
 
 // Drivers' charges ------------------------------------------------------------------------------
 
-void ChargeRoutes::checkDriverChargeWrite(const Session &session,
-    const nlohmann::json *stored, const nlohmann::json &body)
+void ChargeRoutes::checkDriverChargeWrite(
+    const Session &session, const nlohmann::json *stored, const nlohmann::json &body)
 {
     const auto linked = [&](const char *key) {
         return chargeMember(body, key) != 0 || (stored && chargeMember(*stored, key) != 0);

@@ -455,6 +455,11 @@ void ChatRoutes::create(const Session &session, const httplib::Request &req, htt
     }
     if (!withMe)
         throw HttpError::badRequest("The channel must have you among its members.");
+    // A channel is named as a rename names it, never blank; one made with
+    // no name at all (the window's new channel) is named by its members.
+    const std::string name = textIn(body.picked({ "name" }), "name");
+    if (type == "Channel" && !name.empty() && isBlank(name))
+        throw HttpError::badRequest("The name of a channel cannot be blank.");
     if (type == "DM") {
         if (newMembers.size() != 2)
             throw HttpError::badRequest("A direct message has two members.");
@@ -463,8 +468,7 @@ void ChatRoutes::create(const Session &session, const httplib::Request &req, htt
             return;
         }
     }
-    const std::int64_t id
-        = addChannel(session.tenantId, type, textIn(body.picked({ "name" }), "name"), newMembers, nowMs());
+    const std::int64_t id = addChannel(session.tenantId, type, name, newMembers, nowMs());
     announceChannel(session.tenantId, id);
     sendJson(res, 201, channelJson(id, session.userId));
 }

@@ -245,6 +245,13 @@ void CustomerRoutes::save(const Session &, const RecordTarget &target, std::int6
                 ids = idsOf(scope, body[own].json(), own);
             if (body.contains(page))
                 ids = idsOf(scope, body[page].json(), page);
+            // The list as the customer's read answers it (none for no list)
+            // is no change: a null list stays null.
+            const nlohmann::json held = stored ? stored->value(own, nlohmann::json()) : nlohmann::json();
+            if (ids && stored && ids->empty() && (held.is_null() || held == nlohmann::json::array()))
+                return std::optional<nlohmann::json>();
+            if (ids && stored && held.is_array() && *ids == held)
+                return std::optional<nlohmann::json>();
             return ids;
         };
         if (const auto users = chosen("users", "salesUserIds", "users"))

@@ -50,12 +50,16 @@ double dispatchNumberOf(const nlohmann::json &record, const char *name, double f
     return it != record.end() && it->is_number() ? it->get<double>() : fallback;
 }
 
-// A number of the body: a number, or the text of one (as the field it
-// meets takes it).
-double dispatchSentNumberOf(const nlohmann::json &entry, const char *name)
+// A number of the body as the field it meets stores it: a number, or the
+// text of one; a null is no number (null). Only a member the body holds is
+// read: one left out says nothing of what is stored.
+nlohmann::json dispatchSentNumberOf(const nlohmann::json &entry, const char *name)
 {
     const auto it = entry.find(name);
-    return it == entry.end() ? 0.0 : body::numberOf(*it, true).value_or(0.0);
+    if (it == entry.end() || it->is_null())
+        return nullptr;
+    const std::optional<double> number = body::numberOf(*it, true);
+    return number ? nlohmann::json(*number) : nlohmann::json();
 }
 
 bool dispatchFlagOf(const nlohmann::json &record, const char *name, bool fallback = false)
@@ -539,11 +543,16 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                 "Stop " + entry.value("id", nlohmann::json()).dump() + " is not a stop of this order.");
         const nlohmann::json from = dispatchValueOf(entry, "dateFrom");
         const nlohmann::json to = dispatchValueOf(entry, "dateTo");
-        nlohmann::json fields
-            = { { "status", "Dispatched" }, { "dropPayUnit", dispatchSentNumberOf(entry, "grossPay") },
-                  { "dropTrailer", dispatchFlagOf(entry, "dropTrailer") },
-                  { "newTrailerId", dispatchKeyValue(dispatchKeyOf(entry, "newTrailerId")) },
-                  { "sendLocationUpdate", dispatchFlagOf(entry, "sendLocationUpdate") } };
+        // What the stop is sent: a member left out keeps what the stop holds
+        // (its drop pay, its trailer), a null is the field's no value.
+        nlohmann::json fields = { { "status", "Dispatched" } };
+        if (entry.contains("grossPay"))
+            fields["dropPayUnit"] = dispatchSentNumberOf(entry, "grossPay");
+        for (const char *flag : { "dropTrailer", "sendLocationUpdate" })
+            if (entry.contains(flag))
+                fields[flag] = dispatchFlagOf(entry, flag);
+        if (entry.contains("newTrailerId"))
+            fields["newTrailerId"] = dispatchKeyValue(dispatchKeyOf(entry, "newTrailerId"));
         if (from.is_string())
             fields["actualDateFrom"] = from;
         if (to.is_string())
@@ -582,7 +591,7 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
             // The drop pay of an LTL load of this order is that order's gross
             // pay, written as its own form writes it.
             for (const auto &ltl : sent[i].value("ltlStopSplitDropData", nlohmann::json::array()))
-                if (ltl.is_object() && dispatchKeyOf(ltl, "ltlOrderId") > 0)
+                if (ltl.is_object() && dispatchKeyOf(ltl, "ltlOrderId") > 0 && ltl.contains("dropPayUnit"))
                     m_legs.store().update(m_legs.orders(tenantId),
                         dispatchLtlLoadOf(m_legs, tenantId, orderId, dispatchKeyOf(ltl, "ltlOrderId")),
                         { { "payUnit", dispatchSentNumberOf(ltl, "dropPayUnit") } }, context, &target.author);

@@ -31,14 +31,14 @@ std::string paidTimeOffDate(const KindWrite &write, const char *name)
     return *date;
 }
 
-// Who wrote the time off, as its list names him: his name and his type of
-// account in the company.
+// Who entered the time off, as its list names him: his name and his type
+// of account in the company. A later save keeps who entered it.
 void paidTimeOffAuthor(KindWrite &write)
 {
     nlohmann::json &body = write.body;
     for (const char *key : { "userName", "userId", "userType" })
         body.erase(key);
-    if (!write.author.userId)
+    if (!write.creating() || !write.author.userId)
         return;
     const AccountStore accounts(write.store.database());
     if (const auto user = accounts.userById(write.author.userId)) {

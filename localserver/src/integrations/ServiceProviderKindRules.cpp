@@ -43,6 +43,92 @@ bool serviceProviderRulesFlagOf(const nlohmann::json &body, const char *member, 
     return it != body.end() && it->is_boolean() ? it->get<bool>() : otherwise;
 }
 
+// The members a type keeps under "additionalData", each with its domain.
+enum class ServiceProviderSetting { Text, Flag, Routing, MapsProvider };
+struct ServiceProviderMember
+{
+    std::string_view type;
+    const char *name;
+    ServiceProviderSetting domain;
+};
+constexpr std::array<ServiceProviderMember, 11> serviceProviderRulesMembers { {
+    { "Twilio", "phoneNumber", ServiceProviderSetting::Text },
+    { "Twilio", "accountSid", ServiceProviderSetting::Text },
+    { "Maps", "mapsHighwayOnly", ServiceProviderSetting::Flag },
+    { "Maps", "mapsAvoidHighways", ServiceProviderSetting::Flag },
+    { "Maps", "mapsAvoidTolls", ServiceProviderSetting::Flag },
+    { "Maps", "mapsCloseBorders", ServiceProviderSetting::Flag },
+    { "Maps", "mapsRoutingType", ServiceProviderSetting::Routing },
+    { "Maps", "mapsProvider", ServiceProviderSetting::MapsProvider },
+    { "Driveroo", "inspectionsFeedUuid", ServiceProviderSetting::Text },
+    { "Driveroo", "workOrderFeedUuid", ServiceProviderSetting::Text },
+    { "Macropoint", "partnerMacropointId", ServiceProviderSetting::Text },
+} };
+
+// What a value of the domain must be; empty when it is one.
+std::string serviceProviderRulesMisfit(ServiceProviderSetting domain, const nlohmann::json &value)
+{
+    switch (domain) {
+    case ServiceProviderSetting::Text:
+        return value.is_string() && value.get_ref<const std::string &>().size() <= 256 ? "" : "a text";
+    case ServiceProviderSetting::Flag:
+        return value.is_boolean() ? "" : "true or false";
+    case ServiceProviderSetting::Routing:
+        return value.is_number_integer() && value.get<std::int64_t>() >= 0
+                && value.get<std::int64_t>() < std::int64_t(serviceProviderRulesRoutings.size())
+            ? ""
+            : "0 (Practical), 1 (Shortest) or 2 (Fastest)";
+    case ServiceProviderSetting::MapsProvider:
+        return value == "google" || value == "trimble" ? "" : "google or trimble";
+    }
+    return "";
+}
+
+// The settings an account of the type holds, read by their domains: a
+// stored value outside its domain (or of another type) reads as absent.
+nlohmann::json serviceProviderRulesKept(std::string_view type, const nlohmann::json &stored)
+{
+    nlohmann::json kept = nlohmann::json::object();
+    if (!stored.is_object())
+        return kept;
+    for (const ServiceProviderMember &member : serviceProviderRulesMembers)
+        if (member.type == type)
+            if (const auto it = stored.find(member.name);
+                it != stored.end() && serviceProviderRulesMisfit(member.domain, *it).empty())
+                kept[member.name] = *it;
+    return kept;
+}
+
+// The settings a body sends whole ("additionalData"), each checked by its
+// domain: 400 naming the member that is none of the type's or outside its
+// domain. What the account holds, sent back as read, is no change.
+nlohmann::json serviceProviderRulesSent(
+    std::string_view type, const nlohmann::json &sent, const nlohmann::json &stored)
+{
+    if (sent.is_null() || sent == stored)
+        return nlohmann::json::object();
+    if (!sent.is_object())
+        throw HttpError::badRequest(
+            "The member \"additionalData\" must be an object of the account's settings.");
+    nlohmann::json taken = nlohmann::json::object();
+    for (auto it = sent.begin(); it != sent.end(); ++it) {
+        if (stored.is_object() && stored.contains(it.key()) && stored[it.key()] == it.value())
+            continue;
+        const auto member
+            = std::find_if(serviceProviderRulesMembers.begin(), serviceProviderRulesMembers.end(),
+                [&](const ServiceProviderMember &m) { return m.type == type && it.key() == m.name; });
+        if (member == serviceProviderRulesMembers.end())
+            throw HttpError::badRequest("The member \"additionalData." + it.key() + "\" is no setting of a "
+                + std::string(type) + " account.");
+        if (const std::string misfit = serviceProviderRulesMisfit(member->domain, it.value());
+            !misfit.empty())
+            throw HttpError::badRequest(
+                "The member \"additionalData." + it.key() + "\" must be " + misfit + ".");
+        taken[it.key()] = it.value();
+    }
+    return taken;
+}
+
 void serviceProviderRulesEnable(
     RecordStore &store, const std::string &tenantId, const char *service, const char *setting, bool on)
 {
@@ -90,11 +176,15 @@ void ServiceProviderKindRules::check(KindWrite &write)
         if (const auto it = body.find(member); it != body.end() && !it->is_string() && !it->is_null())
             throw HttpError::badRequest(std::string("\"") + member + "\" must be a text.");
 
-    // The settings the account holds, for a member the body leaves out.
-    const nlohmann::json before = write.stored.is_object()
+    // The settings the account holds (read by their domains), with those
+    // the body sends whole over them, for a member the body leaves out.
+    const std::string_view typeKey = serviceProviderRulesTypes[std::size_t(type)];
+    const nlohmann::json held = write.stored.is_object()
         ? write.stored.value("additionalData", nlohmann::json())
         : nlohmann::json();
-    const nlohmann::json kept = before.is_object() ? before : nlohmann::json::object();
+    nlohmann::json kept = serviceProviderRulesKept(typeKey, held);
+    if (const auto sent = body.find("additionalData"); sent != body.end())
+        kept.update(serviceProviderRulesSent(typeKey, *sent, held));
     const auto text = [&](const char *member, const char *answered) {
         return body.contains(member) ? serviceProviderRulesTextOf(body, member)
                                      : kept.value(answered, std::string());
@@ -103,7 +193,6 @@ void ServiceProviderKindRules::check(KindWrite &write)
         return body.contains(member) ? serviceProviderRulesFlagOf(body, member) : kept.value(answered, false);
     };
     nlohmann::json extra = nlohmann::json::object();
-    const std::string_view typeKey = serviceProviderRulesTypes[std::size_t(type)];
     if (typeKey == "Twilio") {
         extra = { { "phoneNumber", text("accountPhone", "phoneNumber") },
             { "accountSid", text("accountSid", "accountSid") } };

@@ -47,10 +47,12 @@ double MeasuredMiles::ofRoute(const Caller &caller, RecordStore &store, const st
     const BodyReading &route, const nlohmann::json &leg, const std::vector<nlohmann::json> &stops,
     const ListContext &context)
 {
-    const nlohmann::json sent = route.is_object() ? route.value("distance", nlohmann::json()) : nlohmann::json();
+    const nlohmann::json sent
+        = route.is_object() ? route.value("distance", nlohmann::json()) : nlohmann::json();
     if (caller.everything() || caller.holds(MovementKindRules::editDistanceRight))
         return distance(caller, sent,
-            sent.is_null() && route.is_object() ? ofPoints(store, tenantId, route["coordinates"], context) : 0);
+            sent.is_null() && route.is_object() ? ofPoints(store, tenantId, route["coordinates"], context)
+                                                : 0);
     // A leg that ends at no place the service knows (a planned empty run
     // after the load) has no miles it could measure: none are stored.
     const std::vector<std::int64_t> places = MovementPlaces::locations(leg, stops);
@@ -63,15 +65,19 @@ double MeasuredMiles::ofRoute(const Caller &caller, RecordStore &store, const st
 
 nlohmann::json MeasuredMiles::routeFields(const BodyReading &route)
 {
-    const auto sentOrNone = [&route](const char *name) {
-        const nlohmann::json sent = route.value(name, nlohmann::json());
-        return sent.is_null() ? nlohmann::json(0) : sent;
-    };
-    return { { "tollDistance", sentOrNone("tollDistance") }, { "tollCost", sentOrNone("tollCost") },
-        { "waypoints", route.value("coordinates", nlohmann::json::array()) },
-        { "pointsDistance", route.value("pointsDistance", nlohmann::json::array()) },
-        { "legs", route.value("legs", nlohmann::json::array()) },
-        { "calculatedBy", route.value("calculatedBy", nlohmann::json()) } };
+    // Only what the route holds: a member left out keeps what the leg
+    // stores; a null toll is none, a null list an empty one.
+    nlohmann::json fields = nlohmann::json::object();
+    for (const char *name : { "tollDistance", "tollCost" })
+        if (route.contains(name))
+            fields[name] = route.value(name, nlohmann::json(0));
+    for (const auto &[sent, stored] : { std::pair { "coordinates", "waypoints" },
+             std::pair { "pointsDistance", "pointsDistance" }, std::pair { "legs", "legs" } })
+        if (route.contains(sent))
+            fields[stored] = route.value(sent, nlohmann::json::array());
+    if (route.contains("calculatedBy"))
+        fields["calculatedBy"] = route.value("calculatedBy", nlohmann::json());
+    return fields;
 }
 
 bool MeasuredMiles::same(double a, double b)

@@ -49,9 +49,10 @@ public:
     static double distance(const Caller &caller, const nlohmann::json &sent, double measure,
         const std::string &name = "distance");
     // What a road that saves a route of the map stores on its leg beside its
-    // miles: its tolls as sent (0 when none; the leg's own rules refuse what
+    // miles: its tolls as sent (0 for a null; the leg's own rules refuse what
     // is no number of at least 0, as on every door), its points, the miles
-    // between its stops, its legs and who measured it.
+    // between its stops, its legs and who measured it. Only the members the
+    // route holds: one left out keeps what the leg stores.
     static nlohmann::json routeFields(const BodyReading &route);
     // Whether two distances are one measure (the map reports each leg rounded).
     static bool same(double a, double b);

@@ -1,6 +1,8 @@
 #include "orders/OrderGrossPay.h"
 
 #include "database/Database.h"
+#include "preferences/CompanySetting.h"
+#include "shapes/BodyShape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,18 +21,11 @@ double orderGrossPayNumberOf(const nlohmann::json &record, const char *member)
 
 double targetCostPercent(Database &db, const std::string &tenantId)
 {
-    auto guard = db.lock();
-    auto statement = db.prepare(
-        "SELECT json_extract(c.value, '$.value') FROM tenants, json_each(tenants.settings, '$.config') AS c "
-        "WHERE tenants.id = ?1 AND json_extract(c.value, '$.name') = 'OrderTargetCostPercent' "
-        "AND COALESCE(json_extract(c.value, '$.companyId'), 0) = 0 LIMIT 1");
-    statement.bind(1, tenantId);
-    if (!statement.step())
-        return 0;
-    char *end = nullptr;
-    const std::string text = statement.text(0);
-    const double percent = std::strtod(text.c_str(), &end);
-    return end != text.c_str() && percent > 0 && percent < 100 ? percent : 0;
+    // A percent from 0 to 100, read as that percent (the whole rate is the
+    // carrier's cost at 100); a value outside that is none.
+    const std::optional<std::string> text = companySetting(db, tenantId, "OrderTargetCostPercent", 0);
+    const std::optional<double> percent = text ? body::numberOf(nlohmann::json(*text), true) : std::nullopt;
+    return percent && *percent >= 0 && *percent <= 100 ? *percent : 0;
 }
 
 double ofConnect(const nlohmann::json &order, double targetCostPercent)
@@ -38,7 +33,8 @@ double ofConnect(const nlohmann::json &order, double targetCostPercent)
     const double own = orderGrossPayNumberOf(order, "payUnit");
     if (own > 0)
         return own;
-    const double reckoned = std::round(orderGrossPayNumberOf(order, "rate") * (100 - targetCostPercent)) / 100;
+    const double reckoned
+        = std::round(orderGrossPayNumberOf(order, "rate") * (100 - targetCostPercent)) / 100;
     return std::max(0.0, reckoned);
 }
 

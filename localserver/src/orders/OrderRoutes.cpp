@@ -35,6 +35,36 @@
 namespace localserver {
 namespace {
 
+// An order's tracking settings as stored, each member read by its domain
+// (the shape a PUT takes): a value outside it reads as absent, so that an
+// odd stored value neither fails the read nor the next save.
+nlohmann::json macropointSettingsOf(const nlohmann::json &stored)
+{
+    const nlohmann::json settings = stored.is_object() ? stored : nlohmann::json::object();
+    const auto whole = [&](const char *name) {
+        const auto it = settings.find(name);
+        return it != settings.end() && it->is_number_integer() && it->get<std::int64_t>() >= 0
+                && it->get<std::int64_t>() <= 999
+            ? it->get<std::int64_t>()
+            : std::int64_t(0);
+    };
+    const auto start = settings.find("startTracking");
+    const auto created = settings.find("orderCreated");
+    nlohmann::json emailTo = nlohmann::json::array();
+    if (const auto it = settings.find("emailTo"); it != settings.end() && it->is_array())
+        for (const nlohmann::json &entry : *it)
+            if (entry.is_object() && entry.contains("id") && entry["id"].is_number_integer())
+                emailTo.push_back({ { "id", entry["id"] },
+                    { "companyName",
+                        entry.contains("companyName") && entry["companyName"].is_string()
+                            ? entry["companyName"]
+                            : nlohmann::json("") } });
+    return { { "startTracking", start != settings.end() && start->is_string() ? *start : nlohmann::json() },
+        { "trackingDuration", whole("trackingDuration") }, { "trackingInterval", whole("trackingInterval") },
+        { "orderCreated", created != settings.end() && created->is_boolean() && created->get<bool>() },
+        { "emailTo", std::move(emailTo) } };
+}
+
 BodyReading orderBodyOf(const httplib::Request &req)
 {
     const BodyReading value = BodyReading::of(req);
@@ -259,14 +289,7 @@ bool OrderRoutes::orders(
                     m_companies.of(scope.tenantId).list(), OrderKindRules::action(target.author));
             });
         }
-        if (!settings.is_object())
-            settings = nlohmann::json::object();
-        sendJson(res, 200,
-            { { "startTracking", settings.value("startTracking", nlohmann::json()) },
-                { "trackingDuration", settings.value("trackingDuration", 0) },
-                { "trackingInterval", settings.value("trackingInterval", 0) },
-                { "orderCreated", settings.value("orderCreated", false) },
-                { "emailTo", settings.value("emailTo", nlohmann::json::array()) } });
+        sendJson(res, 200, macropointSettingsOf(settings));
         return true;
     }
     if (what == "tracking-info" && method == "GET") {

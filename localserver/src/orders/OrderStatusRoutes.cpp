@@ -183,7 +183,10 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
         const BodyReading value = BodyReading::of(req);
         const std::string reason
             = value.is_object() ? textOf(value.picked({ "reason" }), "reason") : std::string();
-        changes = { { "hold", true }, { "holdReason", reason } };
+        // A hold that gives no reason keeps the one the order holds (none).
+        changes = { { "hold", true } };
+        if (value.is_object() && value.contains("reason"))
+            changes["holdReason"] = reason;
         action = "OrderHold";
         comment = reason.empty() ? "On hold" : "On hold: " + reason;
     } else if (what == "unhold") {
@@ -224,8 +227,8 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
             };
             if (!voiding)
                 writeOrder();
-            clearOrder(target, id, false, queryFlag(req, "clearAccessorials"), queryFlag(req, "clearExtraPay"),
-                changes);
+            clearOrder(target, id, false, queryFlag(req, "clearAccessorials"),
+                queryFlag(req, "clearExtraPay"), changes);
             if (voiding)
                 writeOrder();
             computeMiles(scope, id);
@@ -299,7 +302,8 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
             // from there. A leg a settlement pays stays as it was paid.
             double grossPay = 0;
             bool removed = false;
-            const std::vector<nlohmann::json> legs = queryRows(m_store, movements, ListRequest {}, company.list());
+            const std::vector<nlohmann::json> legs
+                = queryRows(m_store, movements, ListRequest {}, company.list());
             // The trip began when the truck left its start point: the order's
             // start date, else its first leg's, else its first stop's.
             nlohmann::json startDate = stored.value("startPointDate", nlohmann::json());

@@ -16,6 +16,7 @@ enum class SettingType {
     Percent, // a rate or a percent: a number from 0 to 100 (its text too)
     Margin,  // a shop's margin in percent: 0 to 1000
     Name,    // a short text (a name, an address line, a code): 256 bytes
+    Title,   // a name that may not be blank (the company's): 256 bytes
     Long,    // a printed text (instructions, an agreement, a notice): 64 KB
     Email,   // empty or e-mail addresses joined by commas
     Phone,   // empty or a phone number
@@ -24,55 +25,106 @@ enum class SettingType {
     RcProvider,
     GroupId, // a template group: 0 or a group's id, as a number or its digits
     Id,      // an account of the company: 0 or its id, as a number or its digits
+    Company, // the company the account invoices as: 0 or its id, as a number or its digits
 };
 
 const std::map<std::string, SettingType> &preferenceShapesTypes()
 {
     using S = SettingType;
     static const std::map<std::string, SettingType> types = {
-        { "CompanyName", S::Name }, { "CompanyID", S::Id }, { "OrderAutoPopulateInvoice", S::Flag },
-        { "OrderTimeLocationContinuity", S::Flag }, { "TrailerNotRequired", S::Flag },
-        { "DriverNotRequired", S::Flag }, { "OrderRateConfirmationRequired", S::Flag },
-        { "OrderBolPodRequired", S::Flag }, { "OrderSealNumberRequired", S::Flag },
-        { "OrderPlanningTruckLocateHide", S::Flag }, { "OrderPlanningWeekType", S::WeekType },
-        { "OrderLocationAddressRequired", S::Flag }, { "RCCompanyName", S::Name }, { "RCCompanyAddress", S::Name },
-        { "RCCity", S::Name }, { "RCState", S::Name }, { "RCZip", S::Name }, { "RCPhoneNumber", S::Phone },
-        { "RCFaxNumber", S::Phone }, { "RCEmail", S::Email }, { "RCInstructions", S::Long },
-        { "RCAgreement", S::Long }, { "TrailerDropLimitation", S::Flag }, { "ShopMargin", S::Margin },
-        { "ShopTaxRate", S::Percent }, { "ShopMultipointInspectionRequired", S::Flag },
-        { "OrderTargetCostPercent", S::Percent }, { "SettlementsHideYearToDateGross", S::Flag },
-        { "SettlementsHideYearToDateNet", S::Flag }, { "SettlementsHideCutoffDate", S::Flag },
-        { "SettlementsExpressCodeComments", S::Flag }, { "UseWireCodes", S::Flag }, { "UseChargesCodes", S::Flag },
-        { "TemplateOrderPickup", S::Long }, { "TemplateDriverSettlement", S::Long },
-        { "InvoiceCompanyNotice", S::Long }, { "InvoiceNoticeForFactoring", S::Flag },
-        { "SettlementsIncludeDelivered", S::Flag }, { "SettlementsIncludeHold", S::Flag },
-        { "SettlementsHideGrossPay", S::Flag }, { "SettlementsHideGrossPayAll", S::Flag },
-        { "SettlementsHighlightUnbilledOrders", S::Flag }, { "SettlementsCadvForDrivers", S::Flag },
-        { "SettlementsNotIncludeFuelFees", S::Flag }, { "SettlementsFuelWithoutDiscount", S::Flag },
-        { "SettlementsShowArpm", S::Flag }, { "SettlementsShowLoadedTrailer", S::Flag },
-        { "SettlementsHideDistance", S::Flag }, { "SettlementsHideLoadNumber", S::Flag },
-        { "SettlementsShowEmptyTrailer", S::Flag }, { "SettlementsShowOrderId", S::Flag },
-        { "SettlementsLocWithoutAddr", S::Flag }, { "SettlementsHideEmptyMove", S::Flag },
-        { "SettlementsHideTractor", S::Flag }, { "SettlementsHideRate", S::Flag },
-        { "SettlementsShowDriverName", S::Flag }, { "SettlementsShowFuelDiscount", S::Flag },
-        { "DirectBillingProviderSubject", S::Name }, { "DirectSendOnlyApprovedOrdersFiles", S::Flag },
-        { "DirectMergeFiles", S::Flag }, { "InvoiceUseDeviveryDate", S::Flag }, { "InvoiceDirectNotice", S::Long },
-        { "InvoiceNoticeForDirect", S::Flag }, { "ShopTaxCode", S::Name }, { "ShopPartsIncomeAccount", S::Id },
-        { "ShopPartsExpenseAccount", S::Id }, { "ShopPartsAssetAccount", S::Id },
-        { "ShopServicesIncomeAccount", S::Id }, { "BolMailingAddress", S::Name }, { "BolMailingCity", S::Name },
-        { "BolMailingState", S::Name }, { "BolMailingZip", S::Name }, { "BolPhoneNumber", S::Phone },
-        { "BolFaxNumber", S::Phone }, { "BolEmail", S::Email },
+        { "CompanyName", S::Title },
+        { "CompanyID", S::Company },
+        { "OrderAutoPopulateInvoice", S::Flag },
+        { "OrderTimeLocationContinuity", S::Flag },
+        { "TrailerNotRequired", S::Flag },
+        { "DriverNotRequired", S::Flag },
+        { "OrderRateConfirmationRequired", S::Flag },
+        { "OrderBolPodRequired", S::Flag },
+        { "OrderSealNumberRequired", S::Flag },
+        { "OrderPlanningTruckLocateHide", S::Flag },
+        { "OrderPlanningWeekType", S::WeekType },
+        { "OrderLocationAddressRequired", S::Flag },
+        { "RCCompanyName", S::Name },
+        { "RCCompanyAddress", S::Name },
+        { "RCCity", S::Name },
+        { "RCState", S::Name },
+        { "RCZip", S::Name },
+        { "RCPhoneNumber", S::Phone },
+        { "RCFaxNumber", S::Phone },
+        { "RCEmail", S::Email },
+        { "RCInstructions", S::Long },
+        { "RCAgreement", S::Long },
+        { "TrailerDropLimitation", S::Flag },
+        { "ShopMargin", S::Margin },
+        { "ShopTaxRate", S::Percent },
+        { "ShopMultipointInspectionRequired", S::Flag },
+        { "OrderTargetCostPercent", S::Percent },
+        { "SettlementsHideYearToDateGross", S::Flag },
+        { "SettlementsHideYearToDateNet", S::Flag },
+        { "SettlementsHideCutoffDate", S::Flag },
+        { "SettlementsExpressCodeComments", S::Flag },
+        { "UseWireCodes", S::Flag },
+        { "UseChargesCodes", S::Flag },
+        { "TemplateOrderPickup", S::Long },
+        { "TemplateDriverSettlement", S::Long },
+        { "InvoiceCompanyNotice", S::Long },
+        { "InvoiceNoticeForFactoring", S::Flag },
+        { "SettlementsIncludeDelivered", S::Flag },
+        { "SettlementsIncludeHold", S::Flag },
+        { "SettlementsHideGrossPay", S::Flag },
+        { "SettlementsHideGrossPayAll", S::Flag },
+        { "SettlementsHighlightUnbilledOrders", S::Flag },
+        { "SettlementsCadvForDrivers", S::Flag },
+        { "SettlementsNotIncludeFuelFees", S::Flag },
+        { "SettlementsFuelWithoutDiscount", S::Flag },
+        { "SettlementsShowArpm", S::Flag },
+        { "SettlementsShowLoadedTrailer", S::Flag },
+        { "SettlementsHideDistance", S::Flag },
+        { "SettlementsHideLoadNumber", S::Flag },
+        { "SettlementsShowEmptyTrailer", S::Flag },
+        { "SettlementsShowOrderId", S::Flag },
+        { "SettlementsLocWithoutAddr", S::Flag },
+        { "SettlementsHideEmptyMove", S::Flag },
+        { "SettlementsHideTractor", S::Flag },
+        { "SettlementsHideRate", S::Flag },
+        { "SettlementsShowDriverName", S::Flag },
+        { "SettlementsShowFuelDiscount", S::Flag },
+        { "DirectBillingProviderSubject", S::Name },
+        { "DirectSendOnlyApprovedOrdersFiles", S::Flag },
+        { "DirectMergeFiles", S::Flag },
+        { "InvoiceUseDeviveryDate", S::Flag },
+        { "InvoiceDirectNotice", S::Long },
+        { "InvoiceNoticeForDirect", S::Flag },
+        { "ShopTaxCode", S::Name },
+        { "ShopPartsIncomeAccount", S::Id },
+        { "ShopPartsExpenseAccount", S::Id },
+        { "ShopPartsAssetAccount", S::Id },
+        { "ShopServicesIncomeAccount", S::Id },
+        { "BolMailingAddress", S::Name },
+        { "BolMailingCity", S::Name },
+        { "BolMailingState", S::Name },
+        { "BolMailingZip", S::Name },
+        { "BolPhoneNumber", S::Phone },
+        { "BolFaxNumber", S::Phone },
+        { "BolEmail", S::Email },
         // The service's own staff's.
-        { "MapProvider", S::MapProvider }, { "SmartRCProvider", S::RcProvider }, { "LoginEnabled", S::Flag },
-        { "UppercaseFields", S::Flag }, { "HideShop", S::Flag }, { "EdiTendersEnabled", S::Flag },
-        { "RateConfParserEnabled", S::Flag }, { "SmartReportEnabled", S::Flag },
+        { "MapProvider", S::MapProvider },
+        { "SmartRCProvider", S::RcProvider },
+        { "LoginEnabled", S::Flag },
+        { "UppercaseFields", S::Flag },
+        { "HideShop", S::Flag },
+        { "EdiTendersEnabled", S::Flag },
+        { "RateConfParserEnabled", S::Flag },
+        { "SmartReportEnabled", S::Flag },
     };
     return types;
 }
 
-[[noreturn]] void preferenceShapesRefuse(const std::string &where, const std::string &name, const std::string &what)
+[[noreturn]] void preferenceShapesRefuse(
+    const std::string &where, const std::string &name, const std::string &what)
 {
-    throw HttpError::badRequest("The member \"" + where + ".value\" of \"" + name + "\" must be " + what + ".");
+    throw HttpError::badRequest(
+        "The member \"" + where + ".value\" of \"" + name + "\" must be " + what + ".");
 }
 
 std::optional<double> preferenceShapesNumber(const nlohmann::json &value)
@@ -88,7 +140,8 @@ bool preferenceShapesIdText(const nlohmann::json &value)
     if (!value.is_string())
         return false;
     const std::string &text = value.get_ref<const std::string &>();
-    return text.size() <= 16 && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+    return text.size() <= 16
+        && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 void preferenceShapesValue(const nlohmann::json &row, const std::string &where)
@@ -100,8 +153,9 @@ void preferenceShapesValue(const nlohmann::json &row, const std::string &where)
         if (!value.is_string())
             preferenceShapesRefuse(where, name, "a text");
         if (value.get_ref<const std::string &>().size() > cap)
-            throw HttpError(413, "The member \"" + where + ".value\" of \"" + name + "\" takes at most "
-                    + std::to_string(cap) + " bytes.");
+            throw HttpError(413,
+                "The member \"" + where + ".value\" of \"" + name + "\" takes at most " + std::to_string(cap)
+                    + " bytes.");
         return value.get_ref<const std::string &>();
     };
     const auto oneOf = [&](std::initializer_list<const char *> choices) {
@@ -129,6 +183,11 @@ void preferenceShapesValue(const nlohmann::json &row, const std::string &where)
     case SettingType::Name:
         text(256);
         return;
+    case SettingType::Title:
+        if (const std::string &t = text(256);
+            std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isspace(c); }))
+            preferenceShapesRefuse(where, name, "a name, not blank");
+        return;
     case SettingType::Long:
         text(64u << 10);
         return;
@@ -148,6 +207,7 @@ void preferenceShapesValue(const nlohmann::json &row, const std::string &where)
         return oneOf({ "v1", "v2" });
     case SettingType::GroupId:
     case SettingType::Id:
+    case SettingType::Company:
         if (!preferenceShapesIdText(value))
             preferenceShapesRefuse(where, name, "0 or the id of a record");
         return;
@@ -190,6 +250,16 @@ void preferenceShapesRule(const nlohmann::json &row, const std::string &where)
 
 } // namespace
 
+const char *preferenceSettingKind(const std::string &name)
+{
+    const auto it = preferenceShapesTypes().find(name);
+    if (it == preferenceShapesTypes().end())
+        return nullptr;
+    return it->second == SettingType::Id     ? "accounts"
+        : it->second == SettingType::Company ? "companies"
+                                             : nullptr;
+}
+
 BodyShape preferenceSettingsBody()
 {
     using namespace body;
@@ -198,8 +268,9 @@ BodyShape preferenceSettingsBody()
         names.push_back(name);
     BodyDomain companyId = id("companies").orNull();
     companyId.textual = true;
-    return BodyShape::listOf({ required("key", object({ required("name", oneOf(names)), optional("companyId", companyId) })),
-                                 required("value", any(64u << 10)) },
+    return BodyShape::listOf(
+        { required("key", object({ required("name", oneOf(names)), optional("companyId", companyId) })),
+            required("value", any(64u << 10)) },
         1000)
         .checking(preferenceShapesValue);
 }
@@ -208,22 +279,23 @@ BodyShape highlightRulesBody()
 {
     using namespace body;
     static const char *const rules[] = { "TrailerServiceDueYears", "TrailerReeferUnitPMServiceHours",
-        "TrailerAiDays", "TrailerPmiDays", "TrailerQiDays", "TrailerExpirationDays", "TrailerFileExpirationDays",
-        "TruckAiDays", "TruckAiOdometer", "TruckPmiDays", "TruckPmiOdometer", "TruckQiDays",
-        "TruckTreadWearOdometer", "TruckTax2290Days", "TruckExpirationDays", "TruckLiabilityOffDateDays",
-        "TruckFileExpirationDays", "DriverLicenseExpirationDays", "DriverMedicalCardExpirationDays",
-        "DriverDateReviewDays", "DriverDateMvrDays", "DriverDateCQDays", "DriverFileExpirationDays",
-        "CustomerFileExpirationDays", "CustomerBalanceExpiration", "CarrierFileExpirationDays",
-        "ShopPartsQuantity", "VendorFileExpirationDays", "CompanyFileExpirationDays", "TicketCourtDays" };
+        "TrailerAiDays", "TrailerPmiDays", "TrailerQiDays", "TrailerExpirationDays",
+        "TrailerFileExpirationDays", "TruckAiDays", "TruckAiOdometer", "TruckPmiDays", "TruckPmiOdometer",
+        "TruckQiDays", "TruckTreadWearOdometer", "TruckTax2290Days", "TruckExpirationDays",
+        "TruckLiabilityOffDateDays", "TruckFileExpirationDays", "DriverLicenseExpirationDays",
+        "DriverMedicalCardExpirationDays", "DriverDateReviewDays", "DriverDateMvrDays", "DriverDateCQDays",
+        "DriverFileExpirationDays", "CustomerFileExpirationDays", "CustomerBalanceExpiration",
+        "CarrierFileExpirationDays", "ShopPartsQuantity", "VendorFileExpirationDays",
+        "CompanyFileExpirationDays", "TicketCourtDays" };
     std::vector<nlohmann::json> names(std::begin(rules), std::end(rules));
     // A threshold: days, hours, miles, a quantity or a balance's money.
     const BodyDomain threshold = number(0, 1e9).orNull().orText();
     const BodyDomain colour = text(7).orNull();
-    return BodyShape::listOf({ required("name", oneOf(names)), optional("active", flag()),
-                                 optional("notification", flag()), optional("notifyUserTypes", text(64).orNull()),
-                                 optional("warnValue", threshold), optional("warnColor", colour),
-                                 optional("earlyWarnValue", threshold), optional("earlyWarnColor", colour),
-                                 optional("failColor", colour), optional("override", flag()) },
+    return BodyShape::listOf(
+        { required("name", oneOf(names)), optional("active", flag()), optional("notification", flag()),
+            optional("notifyUserTypes", text(64).orNull()), optional("warnValue", threshold),
+            optional("warnColor", colour), optional("earlyWarnValue", threshold),
+            optional("earlyWarnColor", colour), optional("failColor", colour), optional("override", flag()) },
         1000)
         .checking(preferenceShapesRule);
 }

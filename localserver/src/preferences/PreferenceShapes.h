@@ -2,6 +2,8 @@
 
 #include "shapes/BodyShape.h"
 
+#include <string>
+
 namespace localserver {
 
 // The bodies of the preferences window's own routes: the company's settings
@@ -10,5 +12,9 @@ namespace localserver {
 // preset's rules.
 BodyShape preferenceSettingsBody();
 BodyShape highlightRulesBody();
+
+// The kind a setting that names a record names ("ShopPartsIncomeAccount":
+// "accounts", "CompanyID": "companies"); nullptr for any other setting.
+const char *preferenceSettingKind(const std::string &name);
 
 } // namespace localserver

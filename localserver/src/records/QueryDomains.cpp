@@ -20,6 +20,7 @@ const QueryShape &queryDomains()
         using namespace body;
         const std::regex every(".*");
         const std::regex reports("reports/.+");
+        const std::regex payees("settlements/(driver|carrier|staff|owner)-list");
         // A flag of a list as the program writes it.
         const BodyDomain yesNo = oneOf({ "true", "false", "1", "0" });
         const auto idOf = [](const char *kind) { return id(kind).orNull(); };
@@ -45,6 +46,18 @@ const QueryShape &queryDomains()
             { reports, "taxRate", number(0, 1e9) },
             // The order whose start point a truck's dispatch reads.
             { std::regex("trucks/[^/]+/start-point"), "currentOrderId", idOf("orders") },
+            // A pay run's payees: the invoicing company they are paid by
+            // and the cutoff day.
+            { payees, "invoicingCompanyId", idOf("companies") },
+            { payees, "cutoffDate", date() },
+            // The planning board's week, in weeks from this one.
+            { std::regex("trucks-planning/list"), "weekNumber", whole(-10000, 10000) },
+            // A settlement's orders as its page reads them: the owner's, at
+            // his share of the pay.
+            { std::regex("settlements/[^/]+/orders"), "isOwnerSettlement", yesNo },
+            { std::regex("settlements/[^/]+/orders"), "payToOwnerValue", number(0, 1e9) },
+            // Whether an order's message tells the driver his pay.
+            { std::regex("orders/[^/]+/message-template"), "sendPayUnit", yesNo },
         };
         declared.periods = { { reports, "dateFrom", "dateTo" } };
         return declared;

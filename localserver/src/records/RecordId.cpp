@@ -1,5 +1,7 @@
 #include "records/RecordId.h"
 
+#include "http/HttpError.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -59,6 +61,15 @@ std::int64_t ofValueOr(const nlohmann::json &value, std::int64_t otherwise)
         return 0;
     const std::int64_t id = ofValue(value);
     return id ? id : otherwise;
+}
+
+void requireSameAsPath(const nlohmann::json &body, const char *member, std::int64_t pathId)
+{
+    const auto it = body.is_object() ? body.find(member) : body.end();
+    if (it == body.end() || it->is_null() || isNone(*it) || ofValue(*it) == pathId)
+        return;
+    throw HttpError::badRequest("The member \"" + std::string(member) + "\" names " + it->dump().substr(0, 40)
+        + ", not the record of this path (" + std::to_string(pathId) + "): it is not changed here.");
 }
 
 } // namespace localserver::recordid

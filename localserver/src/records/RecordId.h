@@ -32,6 +32,11 @@ bool isNone(const nlohmann::json &value);
 // The id the value holds; 0 for a value that says "no record" (isNone);
 // `otherwise` for anything else (null included).
 std::int64_t ofValueOr(const nlohmann::json &value, std::int64_t otherwise);
+// 400 naming the member when the body's `member` names another record than
+// `pathId`, the one the path names (null, "no record" or the same id: no
+// change of it). A road that takes the record from its path stores that
+// one, and says so rather than drop the body's.
+void requireSameAsPath(const nlohmann::json &body, const char *member, std::int64_t pathId);
 
 } // namespace recordid
 } // namespace localserver

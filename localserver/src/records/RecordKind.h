@@ -95,7 +95,7 @@ struct FieldSpec
 {
     std::string name {};
     FieldType type = FieldType::Text;
-    std::string label {};                   // column title of exports; the name when empty
+    std::string label {};                  // column title of exports; the name when empty
     bool required = false;                 // a create without it is refused
     bool indexed = false;                  // lists sort and filter on it often
     bool internal = false;                 // kept by the server, never read or written by clients
@@ -301,7 +301,7 @@ struct RecordKind
     // body says.
     bool authorStamps = false;
     bool idsPerCompany = false; // each company counts its own ids (records/CompanyIds.h)
-    bool owned = false; // lives under another record: "<owner path>/<id>/<path>"
+    bool owned = false;         // lives under another record: "<owner path>/<id>/<path>"
     std::vector<std::string>
         children;        // owned kinds under this one ("files", "photos", "comments" come with attachments)
     int changeEvent = 0; // event published to the tenant on every change (0: none)
@@ -327,6 +327,11 @@ struct RecordKind
     // field of the kind stops the service at start. A kind that declares
     // none takes no client write at all.
     std::vector<std::string> writable;
+    // The stored figures the kind's rules count from its lines on every
+    // write (a work order's subtotal and tax total): a client sends them
+    // back as it read them or as the lines make them, any other value is
+    // refused naming the field, and what is stored is the count.
+    std::vector<std::string> counted;
     // A kind no client writes whose records a client still deletes, under
     // the kind's delete right (the tenders an operator throws away).
     bool clientRemoves = false;

@@ -12,6 +12,7 @@
 #include "util/DateTimeText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -50,12 +51,18 @@ std::optional<double> bodyShapeNumberOf(const nlohmann::json &value, bool textua
         const std::string &text = value.get_ref<const std::string &>();
         if (text.empty() || text.size() > 40)
             return std::nullopt;
-        std::size_t used = 0;
-        try {
-            const double number = std::stod(text, &used);
-            if (used == text.size() && std::isfinite(number))
-                return number;
-        } catch (const std::exception &) { }
+        // A number as JSON writes one: no sign but a minus, no spaces, no
+        // hex, no "inf" ("0x10" and " 5" are no numbers).
+        const unsigned char first = static_cast<unsigned char>(text.front());
+        if (first != '-' && !std::isdigit(first))
+            return std::nullopt;
+        if (!std::all_of(text.begin(), text.end(), [](unsigned char c) {
+                return std::isdigit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+            }))
+            return std::nullopt;
+        const nlohmann::json number = nlohmann::json::parse(text, nullptr, false);
+        if (number.is_number() && std::isfinite(number.get<double>()))
+            return number.get<double>();
     }
     return std::nullopt;
 }
@@ -425,8 +432,8 @@ private:
             if ((spec->type == FieldType::Integer || spec->type == FieldType::Number
                     || spec->type == FieldType::Bool)
                 && !ValueCodec::scalarOf(spec->type, value))
-                throw HttpError::badRequest("The field \"" + name + "\" must be "
-                    + ValueCodec::scalarExpected(spec->type) + ".");
+                throw HttpError::badRequest(
+                    "The field \"" + name + "\" must be " + ValueCodec::scalarExpected(spec->type) + ".");
         } catch (const HttpError &e) {
             throw HttpError(e.status(), "The member \"" + where + "\" is refused: " + e.what());
         }

@@ -7,6 +7,7 @@
 #include "shop/PartUnits.h"
 #include "shop/PartUsageLog.h"
 #include "shop/WorkOrderTerms.h"
+#include "shop/WorkOrderTotals.h"
 
 namespace localserver {
 namespace {
@@ -98,8 +99,10 @@ void WorkOrderPartRules::stored(const KindWrite &write)
     if (!write.runs(KindRule::Figures))
         return;
     const std::int64_t orderId = idOf(write.valueOf("workOrderId"));
-    if (orderId)
+    if (orderId) {
         partusage::writeWorkOrder(write.store, write.scope.tenantId, write.context, orderId);
+        WorkOrderTotals::recount(write.store, write.scope.tenantId, write.context, orderId);
+    }
 }
 
 } // namespace localserver

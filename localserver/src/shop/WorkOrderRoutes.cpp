@@ -288,8 +288,9 @@ void WorkOrderRoutes::registerOn(Api &api)
                     setMechanics(session, lineId, ids);
                 }
                 // What the new order computes over its lines goes as it reads
-                // with them, or as nothing.
+                // with them, or as nothing (its figures are what its lines make).
                 const ListScope orders = scope(session, "work-orders");
+
                 gate::requireComputedWrites(*orders.kind, body.json(), nullptr,
                     m_store.read(orders, id, context).value_or(nlohmann::json()), &context.codec);
             });
@@ -339,18 +340,21 @@ void WorkOrderRoutes::registerOn(Api &api)
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             order(session, id, workOrderEditRight);
             const BodyReading body = bodyOf(req);
-            // The totals the page sends after each change of its lines: a
-            // total it leaves out stays as it is.
+            // The totals the page sends after each change of its lines, as
+            // the order's rules take them: each one it sends is what the
+            // lines make (or what it read), and what is stored is the count.
             nlohmann::json values = nlohmann::json::object();
             for (const char *key : { "subtotal", "taxTotal" })
-                if (body.contains(key) && !body[key].is_null())
+                if (body.has(key))
                     values[key] = numberOr(body.picked({ key }), key, 0);
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);
-            if (!values.empty())
-                m_store.transaction(
-                    [&] { m_store.update(scope(session, "work-orders"), id, values, context, &writer); });
-            sendJson(res, 200, values);
+            const ListScope orders = scope(session, "work-orders");
+            m_store.transaction([&] { m_store.update(orders, id, values, context, &writer); });
+            const auto now = m_store.read(orders, id, context);
+            sendJson(res, 200,
+                { { "subtotal", now->value("subtotal", nlohmann::json(0)) },
+                    { "taxTotal", now->value("taxTotal", nlohmann::json(0)) } });
         });
     api.put("work-orders/(\\d+)/warehouse",
         BodyShape::of({ body::optional("warehouseId", body::id("warehouses").orNull()) }),

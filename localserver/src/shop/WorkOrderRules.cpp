@@ -6,6 +6,7 @@
 #include "records/RecordStore.h"
 #include "shop/PartUsageLog.h"
 #include "shop/WorkOrderTerms.h"
+#include "shop/WorkOrderTotals.h"
 
 namespace localserver {
 namespace {
@@ -61,8 +62,13 @@ void WorkOrderRules::check(KindWrite &write)
         if (approval)
             workorder::requireApprover(write);
     }
-    if (write.creating())
+    if (write.creating()) {
+        // A new order has no lines yet: its figures are counted as its
+        // lines are added.
+        if (write.runs(KindRule::Figures))
+            write.body.update(WorkOrderTotals().fields());
         return;
+    }
     const bool totals = workOrderChangesMoney(write, "subtotal") || workOrderChangesMoney(write, "taxTotal");
     const bool warehouse = write.changes("warehouseId");
     if (write.runs(KindRule::Locks) && (totals || warehouse)
@@ -73,9 +79,19 @@ void WorkOrderRules::check(KindWrite &write)
     if (write.runs(KindRule::Rights) && totals
         && write.stored.value("approved", nlohmann::json(false)) == true)
         workorder::requireApprover(write);
+    // The figures are the order's own: sent back as read or as its lines
+    // make them, never another value.
+    const WorkOrderTotals counted = WorkOrderTotals::ofWrite(write);
+    if (write.runs(KindRule::Values))
+        counted.requireSent(write.body, write.stored);
     if (write.runs(KindRule::Values) && warehouse && workOrderHasParts(write))
         throw HttpError(
             409, "The part lines took their units from the order's warehouse: remove them first.");
+    // What is stored is the count (an exported order keeps the figures it
+    // was exported with).
+    if (write.runs(KindRule::Figures)
+        && !workorder::exported(write.store, write.scope.tenantId, write.context, write.id))
+        write.body.update(counted.fields());
 }
 
 void WorkOrderRules::stored(const KindWrite &write)

@@ -6,6 +6,7 @@
 #include "records/RecordStore.h"
 #include "shop/PartLineValues.h"
 #include "shop/WorkOrderTerms.h"
+#include "shop/WorkOrderTotals.h"
 
 namespace localserver {
 namespace {
@@ -75,6 +76,14 @@ void WorkOrderServiceRules::check(KindWrite &write)
             money(price * workorder::writtenNumber(write, "quantity")));
     if (repriced || reckoned)
         workorder::requireApprover(write);
+}
+
+void WorkOrderServiceRules::stored(const KindWrite &write)
+{
+    if (!write.runs(KindRule::Figures))
+        return;
+    if (const std::int64_t orderId = idOf(write.valueOf("workOrderId")))
+        WorkOrderTotals::recount(write.store, write.scope.tenantId, write.context, orderId);
 }
 
 } // namespace localserver

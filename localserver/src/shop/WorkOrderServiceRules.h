@@ -14,11 +14,13 @@ namespace localserver {
 // - a work order exported to QuickBooks keeps its totals: its lines are
 //   neither added, removed nor repriced, their quantities stay (409); those
 //   of an approved order change so only with the approver's right (403);
-// - an order keeps at least one line (409).
+// - an order keeps at least one line (409);
+// - the order's figures are counted again once a line is stored.
 class WorkOrderServiceRules : public KindRules
 {
 public:
     void check(KindWrite &write) override;
+    void stored(const KindWrite &write) override;
 };
 
 } // namespace localserver

@@ -14,6 +14,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+
 #include <map>
 #include <set>
 
@@ -187,10 +189,18 @@ void TruckRoutes::save(const Session &session, const RecordTarget &target, std::
         // The groups' ids are the truck's "groupIds": the store refuses one
         // that names no group of the company, in the write's transaction.
         nlohmann::json ids = nlohmann::json::array();
+        // Each group once, however often the list names it.
         for (const auto &group : body.value("truckGroups", nlohmann::json::array()))
-            if (const std::int64_t groupId = RecordRoutes::idOfValue(group))
+            if (const std::int64_t groupId = RecordRoutes::idOfValue(group);
+                groupId && std::find(ids.begin(), ids.end(), nlohmann::json(groupId)) == ids.end())
                 ids.push_back(groupId);
-        fields["groupIds"] = ids;
+        // No group, sent back to a record that holds no list, is no change:
+        // a null list stays null.
+        const auto held = id ? m_store.read(target.scope, id, m_companies.of(target.scope.tenantId).list())
+                             : std::nullopt;
+        const nlohmann::json heldIds = held ? held->value("groupIds", nlohmann::json()) : nlohmann::json();
+        if (!(ids.empty() && held && heldIds.is_null()))
+            fields["groupIds"] = ids;
     }
     for (const char *list : { "fuelCards", "transponders" })
         if (body.contains(list) && !body[list].is_array() && !body[list].is_null())

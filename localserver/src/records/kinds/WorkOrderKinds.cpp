@@ -8,7 +8,8 @@ RecordKind workOrdersKind()
     // Shop work on one truck or trailer for a customer: parts taken from
     // one warehouse and services done by mechanics. The lines are
     // "work-order-parts" and "work-order-services"; subtotal and tax total
-    // are what the client last computed from them.
+    // are what they make (shop/WorkOrderTotals.h), which the client sends
+    // back as it counted them too.
     RecordKind orders;
     orders.path = "work-orders";
     orders.fields = { field("date", FieldType::DateTime, "Date"),
@@ -55,8 +56,9 @@ RecordKind workOrdersKind()
     // and QuickBooks' invoice number. The maintenance record is the one its
     // save books ("createMaintenance"): the service's link.
     declareWritable(orders,
-        { "date", "customerId", "truckId", "trailerId", "warehouseId", "multipointInspectionId", "comments", "invoiceNumber", "approved", "taxable", "tax", "margin",
-            "subtotal", "taxTotal" });
+        { "date", "customerId", "truckId", "trailerId", "warehouseId", "multipointInspectionId", "comments",
+            "invoiceNumber", "approved", "taxable", "tax", "margin", "subtotal", "taxTotal" });
+    orders.counted = { "subtotal", "taxTotal" };
     orders.defaultSort = { "date||DESC", "id||DESC" };
     return orders;
 }
