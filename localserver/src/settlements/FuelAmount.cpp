@@ -22,6 +22,25 @@ FuelAmount FuelAmount::of(
     return rule;
 }
 
+FuelAmount FuelAmount::ofSettlement(
+    Database &db, const std::string &tenantId, const nlohmann::json &settlement, const nlohmann::json &driver)
+{
+    const auto fees = settlement.find("fuelFeesExcluded");
+    const auto discount = settlement.find("fuelDiscountExcluded");
+    if (fees == settlement.end() || discount == settlement.end() || !fees->is_boolean()
+        || !discount->is_boolean())
+        return of(db, tenantId, driverpay::number(settlement, "invoicingCompanyId"), driver);
+    FuelAmount rule;
+    rule.m_withoutFees = fees->get<bool>();
+    rule.m_withoutDiscount = discount->get<bool>();
+    return rule;
+}
+
+nlohmann::json FuelAmount::kept() const
+{
+    return { { "fuelFeesExcluded", m_withoutFees }, { "fuelDiscountExcluded", m_withoutDiscount } };
+}
+
 FuelAmount::Charged FuelAmount::charged(const nlohmann::json &t) const
 {
     Charged out;

@@ -25,6 +25,13 @@ public:
     // The rule of a settlement of `companyId` paying `driver`'s rows.
     static FuelAmount of(
         Database &db, const std::string &tenantId, std::int64_t companyId, const nlohmann::json &driver);
+    // The rule a stored settlement was posted by, kept with it (kept()): a
+    // later change of the switches or of the driver's discount changes no
+    // posted settlement. One posted before it kept its rule reads today's.
+    static FuelAmount ofSettlement(Database &db, const std::string &tenantId,
+        const nlohmann::json &settlement, const nlohmann::json &driver);
+    // The settlement's members that keep the rule.
+    nlohmann::json kept() const;
 
     // A transaction as the driver is charged it: the amount before fees and
     // discount, the fees and the discount he bears, and his total (in cents).

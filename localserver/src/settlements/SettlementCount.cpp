@@ -69,6 +69,29 @@ SettlementCount::DriverPay SettlementCount::DriverPay::of(const nlohmann::json &
     return { text(driver, "payMethod", "None"), real(driver, "payValue", 0), real(driver, "payValue2", 0) };
 }
 
+SettlementCount::DriverPay SettlementCount::DriverPay::ofSettlement(
+    const nlohmann::json &settlement, const nlohmann::json &driver)
+{
+    const std::string method = text(settlement, "payMethod");
+    if (method != "None" && methodName(method).empty())
+        return of(driver);
+    return { method, real(settlement, "payValue", 0), real(settlement, "payValue2", 0) };
+}
+
+nlohmann::json SettlementCount::DriverPay::kept() const
+{
+    return { { "payMethod", method }, { "payValue", value }, { "payValue2", value2 } };
+}
+
+std::span<const SettlementCount::Input> SettlementCount::inputs()
+{
+    static constexpr Input read[] { { "preferences", "SettlementsNotIncludeFuelFees" },
+        { "preferences", "SettlementsFuelWithoutDiscount" }, { "drivers", "payMethod" },
+        { "drivers", "payValue" }, { "drivers", "payValue2" }, { "drivers", "payValueOwner" },
+        { "drivers", "fuelDiscountType" }, { "users", "flatPayment" } };
+    return read;
+}
+
 SettlementCount::Leg SettlementCount::legOf(const nlohmann::json &leg, bool asDriver, const DriverPay &pay)
 {
     Leg out;
@@ -178,11 +201,11 @@ void SettlementCount::recount(RecordStore &store, const ListContext &context, co
     DriverPay pay;
     double fixed = real(*s, "paycheck", 0);
     if (payee == Payee::Driver || payee == Payee::Owner) {
+        // Counted by the pay and the fuel rule it was posted by.
         const auto record = store.read(scope("drivers"), driver, context);
-        if (record)
-            pay = DriverPay::of(*record);
-        items.fuel = FuelAmount::of(store.database(), tenant, number(*s, "invoicingCompanyId"),
-            record.value_or(nlohmann::json::object()));
+        pay = DriverPay::ofSettlement(*s, record.value_or(nlohmann::json::object()));
+        items.fuel = FuelAmount::ofSettlement(
+            store.database(), tenant, *s, record.value_or(nlohmann::json::object()));
         // The legs are the driver's settlement's rows, each with the pay it
         // was booked at; an owner is paid his share of those of his pair.
         const std::int64_t legsOf = payee == Payee::Owner ? paired : id;

@@ -314,8 +314,8 @@ SettlementStatement SettlementStatement::ofStored(RecordStore &store, const List
         for (auto &c : statementItemsOf(
                  store, context, charges, "settlementID", id, { "date", "type", "description", "rate" }))
             out.charges.push_back(std::move(c));
-        const FuelAmount fuel = FuelAmount::of(store.database(), tenant, number(s, "invoicingCompanyId"),
-            driver.value_or(nlohmann::json::object()));
+        const FuelAmount fuel = FuelAmount::ofSettlement(
+            store.database(), tenant, s, driver.value_or(nlohmann::json::object()));
         for (const auto &f :
             statementItemsOf(store, context, top("fuel-card-transactions"), "settlementId", id,
                 { "transactionDate", "cardNumber", "invoice", "locationName", "city", "state", "item",

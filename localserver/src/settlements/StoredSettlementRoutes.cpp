@@ -11,6 +11,7 @@
 #include "records/RecordQuery.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/FuelAmount.h"
+#include "settlements/SettlementBalance.h"
 #include "settlements/SettlementCount.h"
 #include "settlements/SettlementHold.h"
 #include "settlements/SettlementKindRules.h"
@@ -239,6 +240,9 @@ void StoredSettlementRoutes::update(
     const std::int64_t paired = number(s, "pairedSettlementId");
     m_store.transaction([&] {
         m_store.update(target.scope, id, change, context, &target.author);
+        // A corrected total carries its balance as the post carries it: a
+        // negative one once, one lifted to zero or above withdraws it.
+        SettlementBalance::carry(m_store, context, tenant, id, target.author);
         if (paired && m_store.exists(target.scope, paired)) {
             nlohmann::json both = { { "date", change["date"] } };
             if (change.contains("driverGroups"))
@@ -348,8 +352,8 @@ std::string StoredSettlementRoutes::chargedFuel(
         return listed;
     const auto context = m_companies.of(tenant).list();
     const auto driver = m_store.read(scope("drivers", tenant), number(s, "driverId"), context);
-    const FuelAmount fuel = FuelAmount::of(
-        m_store.database(), tenant, number(s, "invoicingCompanyId"), driver.value_or(nlohmann::json::object()));
+    const FuelAmount fuel
+        = FuelAmount::ofSettlement(m_store.database(), tenant, s, driver.value_or(nlohmann::json::object()));
     const ListScope transactions = scope("fuel-card-transactions", tenant);
     for (auto &row : answer["items"])
         if (const auto record = row.is_object() ? m_store.read(transactions, number(row, "id"), context) : std::nullopt)
@@ -472,8 +476,9 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
                 // load number, the leg's truck and places, the pay of the
                 // driver's role on it.
                 const auto driver = m_store.read(scope("drivers", tenant), items->payee, context);
-                const SettlementCount::Leg leg = SettlementCount::legOf(
-                    *found, !asCoDriver, SettlementCount::DriverPay::of(driver.value_or(nlohmann::json::object())));
+                // At the pay the settlement was posted by.
+                const SettlementCount::Leg leg = SettlementCount::legOf(*found, !asCoDriver,
+                    SettlementCount::DriverPay::ofSettlement(s, driver.value_or(nlohmann::json::object())));
                 const auto order = m_store.read(scope("orders", tenant), number(*found, "orderId"), context);
                 m_store.create(snapshots,
                     { { "settlementId", id }, { "driverId", items->payee },
