@@ -250,6 +250,61 @@ TEST_F(SettlementLedger, APostedSettlementKeepsEveryFigureItCounted)
     }
 }
 
+// A fuel row taken later is kept as charged when it was taken (the switch
+// as it stood then), the rows posted before stay as posted, and taking it off
+// takes away what was kept of it, whatever the switch reads by then.
+TEST_F(SettlementLedger, AFuelRowIsKeptAsChargedWhenTheSettlementTookIt)
+{
+    const std::int64_t lines = company();
+    const std::int64_t maria = idOf("drivers", "lastName", "Lopez");
+    const auto feesSwitch = [&](bool on) {
+        const Reply saved = send("POST", "preferences/bulk",
+            nlohmann::json::array(
+                { { { "key", { { "name", "SettlementsNotIncludeFuelFees" }, { "companyId", lines } } },
+                    { "value", on ? "1" : "0" } } }));
+        ASSERT_EQ(saved.status, 200) << saved.body;
+    };
+    feesSwitch(false);
+    approve(maria, 0);
+    const Reply posted = send("POST", "settlements?sendImmediately=0",
+        { { "driverId", maria }, { "date", day() }, { "cutoffDate", day() }, { "invoicingCompanyId", lines },
+            { "vendorId", 0 }, { "type", "Driver" },
+            { "fuelCardEntities", { idOf("fuel-card-transactions", "invoice", "NW-FC-1001") } } });
+    ASSERT_EQ(posted.status, 200) << posted.body;
+    // 77.98 with its fee of 1.50, less 1.00 off.
+    EXPECT_DOUBLE_EQ(amountIn(posted.json, "fuelCards"), 78.48) << posted.body;
+    const std::string settlement = "settlements/" + std::to_string(posted.json["id"].get<std::int64_t>());
+    const Reply purchase = send("POST", "fuel-card-transactions",
+        { { "driverId", maria }, { "type", "Fuel" }, { "cardNumber", "7083000000009901" },
+            { "transactionDate", day(-2) + "T10:00:00Z" }, { "invoice", "LEDGER-1" }, { "quantity", 25 },
+            { "amount", 100 }, { "fees", 4 }, { "discount", 0 } });
+    ASSERT_EQ(purchase.status / 100, 2) << purchase.body;
+    const std::string item
+        = settlement + "/fuel-card-transactions/" + std::to_string(purchase.json["id"].get<std::int64_t>());
+
+    feesSwitch(true);
+    const Reply added = send("POST", item);
+    ASSERT_EQ(added.status, 200) << added.body;
+    EXPECT_DOUBLE_EQ(amountIn(added.json, "fuelCards"), 178.48) << added.body;
+    feesSwitch(false);
+    const Reply rows = get(settlement + "/fuel-card-transactions/list",
+        { { "fields", "id,invoice,fees,total" }, { "limit", "100" } });
+    ASSERT_EQ(rows.status, 200) << rows.body;
+    std::map<std::string, double> shown;
+    for (const auto &row : rows.json["items"])
+        shown[row.value("invoice", std::string())] = amountIn(row, "total");
+    EXPECT_DOUBLE_EQ(shown["NW-FC-1001"], 78.48) << rows.body;
+    EXPECT_DOUBLE_EQ(shown["LEDGER-1"], 100) << rows.body;
+    const std::string paper = statement(posted.json["id"]);
+    EXPECT_NE(paper.find("178.48"), std::string::npos) << paper;
+    EXPECT_EQ(paper.find("182.48"), std::string::npos) << paper;
+    EXPECT_DOUBLE_EQ(amountIn(get(settlement).json, "fuelCards"), 178.48);
+
+    const Reply removed = send("DELETE", item);
+    ASSERT_EQ(removed.status, 200) << removed.body;
+    EXPECT_DOUBLE_EQ(amountIn(removed.json, "fuelCards"), 78.48) << removed.body;
+}
+
 // Grace Kim's settlement carrying a negative total: a correction of its
 // paycheck that lifts the total above zero withdraws the balance it carried
 // (the charge goes, the statement says nothing is carried); one that takes

@@ -27,13 +27,33 @@ FuelAmount FuelAmount::ofSettlement(
 {
     const auto fees = settlement.find("fuelFeesExcluded");
     const auto discount = settlement.find("fuelDiscountExcluded");
-    if (fees == settlement.end() || discount == settlement.end() || !fees->is_boolean()
-        || !discount->is_boolean())
-        return of(db, tenantId, driverpay::number(settlement, "invoicingCompanyId"), driver);
     FuelAmount rule;
-    rule.m_withoutFees = fees->get<bool>();
-    rule.m_withoutDiscount = discount->get<bool>();
+    if (fees == settlement.end() || discount == settlement.end() || !fees->is_boolean()
+        || !discount->is_boolean()) {
+        rule = of(db, tenantId, driverpay::number(settlement, "invoicingCompanyId"), driver);
+    } else {
+        rule.m_withoutFees = fees->get<bool>();
+        rule.m_withoutDiscount = discount->get<bool>();
+    }
+    if (const auto kept = settlement.find("fuelCharged"); kept != settlement.end() && kept->is_object())
+        rule.m_kept = *kept;
     return rule;
+}
+
+nlohmann::json FuelAmount::keep(nlohmann::json kept, const nlohmann::json &transaction) const
+{
+    if (!kept.is_object())
+        kept = nlohmann::json::object();
+    const Charged c = charged(transaction);
+    kept[std::to_string(driverpay::number(transaction, "id"))]
+        = { { "amount", c.amount }, { "fees", c.fees }, { "discount", c.discount }, { "total", c.total } };
+    return kept;
+}
+
+FuelAmount::Charged FuelAmount::chargedOf(const nlohmann::json &kept)
+{
+    return { real(kept, "amount", 0), real(kept, "fees", 0), real(kept, "discount", 0),
+        real(kept, "total", 0) };
 }
 
 nlohmann::json FuelAmount::kept() const
@@ -43,6 +63,9 @@ nlohmann::json FuelAmount::kept() const
 
 FuelAmount::Charged FuelAmount::charged(const nlohmann::json &t) const
 {
+    if (const auto kept = m_kept.find(std::to_string(driverpay::number(t, "id")));
+        kept != m_kept.end() && kept->is_object())
+        return chargedOf(*kept);
     Charged out;
     const double fees = real(t, "fees", 0), discount = real(t, "discount", 0);
     out.amount = real(t, "amount", 0);

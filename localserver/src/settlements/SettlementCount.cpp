@@ -218,8 +218,8 @@ void SettlementCount::recount(RecordStore &store, const ListContext &context, co
             fixed = real(*s, "payValueOwner", 0);
         const ListScope charges { kinds.findOwned(kinds.get("drivers"), "charges"), tenant, "drivers", driver };
         items.charges = rows(charges, "settlementID", { "type", "rate" });
-        items.fuelCards
-            = rows(scope("fuel-card-transactions"), "settlementId", { "total", "amount", "fees", "discount" });
+        items.fuelCards = rows(
+            scope("fuel-card-transactions"), "settlementId", { "id", "total", "amount", "fees", "discount" });
         items.expressCodes = rows(scope("express-codes"), "settlementId", { "amountUsed", "fee" });
         items.tolls = rows(scope("tolls"), "settlementId", { "amount" });
     } else if (payee == Payee::Carrier) {

@@ -318,7 +318,7 @@ SettlementStatement SettlementStatement::ofStored(RecordStore &store, const List
             store.database(), tenant, s, driver.value_or(nlohmann::json::object()));
         for (const auto &f :
             statementItemsOf(store, context, top("fuel-card-transactions"), "settlementId", id,
-                { "transactionDate", "cardNumber", "invoice", "locationName", "city", "state", "item",
+                { "id", "transactionDate", "cardNumber", "invoice", "locationName", "city", "state", "item",
                     "quantity", "amount", "fees", "discount", "total" }))
             out.fuelCards.push_back(fuelCardRow(f, fuel));
         for (const auto &e : statementItemsOf(store, context, top("express-codes"), "settlementId", id,

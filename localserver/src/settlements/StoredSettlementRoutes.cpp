@@ -507,6 +507,21 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
                         SettlementKindRules::correcting(target.author, *snapshots.kind));
             }
         }
+        if (kind == "fuel-card-transactions") {
+            // The row is kept as charged now, as the switches stand; taken
+            // off, what was kept of it goes.
+            nlohmann::json kept = s.value("fuelCharged", nlohmann::json::object());
+            if (attach) {
+                const auto driver = m_store.read(scope("drivers", tenant), items->payee, context);
+                kept = FuelAmount::of(m_store.database(), tenant, number(s, "invoicingCompanyId"),
+                    driver.value_or(nlohmann::json::object()))
+                           .keep(std::move(kept), *found);
+            } else if (kept.is_object()) {
+                kept.erase(std::to_string(item));
+            }
+            m_store.update(target.scope, id, { { "fuelCharged", kept } }, context,
+                SettlementKindRules::correcting(target.author, *target.scope.kind));
+        }
         SettlementCount::recount(m_store, context, tenant, id, target.author);
     });
     for (const std::int64_t changed : { id, number(s, "pairedSettlementId") })

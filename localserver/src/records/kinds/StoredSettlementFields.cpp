@@ -38,7 +38,10 @@ void addStoredSettlementFields(std::vector<RecordKind> &kinds)
             field("payValue", FieldType::Number, "Pay value"),
             field("payValue2", FieldType::Number, "Pay value 2"),
             field("fuelFeesExcluded", FieldType::Bool, "Fuel fees not charged"),
-            field("fuelDiscountExcluded", FieldType::Bool, "Fuel without discount") });
+            field("fuelDiscountExcluded", FieldType::Bool, "Fuel without discount"),
+            // Each fuel row as it was charged when the settlement took it:
+            // {"<transaction id>": {amount, fees, discount, total}}.
+            field("fuelCharged", FieldType::Json, "Fuel as charged") });
     // The movement a settled movement's row stands for, so that detaching it
     // finds the row.
     storedSettlementFieldsAddMissing(storedSettlementFieldsTopKind(kinds, "settlement-movements"),
