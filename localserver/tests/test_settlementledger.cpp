@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -47,10 +49,11 @@ protected:
 
     // A charge of the payee's kind, dated two days back: its path in a
     // stored settlement's corrections is ".../charges/<id>".
-    std::int64_t charge(const std::string &ownerPath, const nlohmann::json &fields, double rate)
+    std::int64_t charge(
+        const std::string &ownerPath, const nlohmann::json &fields, double rate, std::string date = {})
     {
         nlohmann::json body = fields;
-        body.update({ { "type", "Earnings" }, { "rate", rate }, { "date", day(-2) } });
+        body.update({ { "type", "Earnings" }, { "rate", rate }, { "date", date.empty() ? day(-2) : date } });
         const Reply made = send("POST", ownerPath, body);
         EXPECT_EQ(made.status, 201) << ownerPath << ": " << made.body;
         return made.json.value("id", std::int64_t(0));
@@ -99,9 +102,11 @@ protected:
 
 // One settlement of each payee (Maria Lopez with two fuel rows and a toll,
 // Dana Whitfield on a flat salary, Aisha Khan with her owner's pair, Prairie
-// Wind Transport, Owen Brooks), then every input the count reads changed:
-// each stored figure and statement stays as posted, and stays so after an
-// unrelated charge is added (counted as it stood) and removed again.
+// Wind Transport, Owen Brooks) and the demo's settlements of Maria, Aisha
+// (and her owner), Tom Becker, Grace Kim and Red River Carriers, then every
+// input the count reads changed: each stored figure and statement stays as
+// posted (the demo's as seeded), and stays so after an unrelated charge is
+// added (counted as it stood) and removed again.
 TEST_F(SettlementLedger, APostedSettlementKeepsEveryFigureItCounted)
 {
     const std::int64_t lines = company();
@@ -123,12 +128,71 @@ TEST_F(SettlementLedger, APostedSettlementKeepsEveryFigureItCounted)
 
     struct Posted
     {
-        const char *payee;
+        std::string payee;
         std::int64_t id;
         std::string charges; // where an unrelated charge of the payee is made
         nlohmann::json fields;
+        std::string chargeDate = {}; // the charge's date; two days back when empty
     };
     std::vector<Posted> posted;
+    // The demo's settlements of the same payees and Tom Becker's, each
+    // counted by its driver's pay as the demo stands (an owner's by his
+    // share) and by a fuel rule of its own, as a post keeps them.
+    const std::int64_t tom = idOf("drivers", "lastName", "Becker");
+    const std::int64_t grace = idOf("users", "name", "Grace Kim");
+    const std::int64_t redRiver = idOf("carriers", "name", "Red River Carriers");
+    ASSERT_TRUE(tom && grace && redRiver);
+    const Reply demo = get("settlements/list",
+        { { "fields", "id,driverId,UserID,carrierId,type,cutoffDate" }, { "limit", "100000" } });
+    ASSERT_EQ(demo.status, 200) << demo.body;
+    struct DemoPayee
+    {
+        const char *name;
+        const char *field;
+        std::int64_t id;
+        std::string charges;
+        nlohmann::json fields;
+    };
+    const DemoPayee demoPayees[] = {
+        { "Maria Lopez", "driverId", maria, "drivers/" + std::to_string(maria) + "/charges", {} },
+        { "Aisha Khan", "driverId", aisha, "drivers/" + std::to_string(aisha) + "/charges", {} },
+        { "Tom Becker", "driverId", tom, "drivers/" + std::to_string(tom) + "/charges", {} },
+        { "Grace Kim", "UserID", grace, "users/" + std::to_string(grace) + "/charges", {} },
+        { "Red River Carriers", "carrierId", redRiver, "carrier-charges", { { "carrierId", redRiver } } },
+    };
+    std::size_t demoDrivers = 0;
+    for (const DemoPayee &payee : demoPayees) {
+        int n = 0;
+        for (const auto &row : demo.json["items"]) {
+            if (row.value(payee.field, nlohmann::json()) != payee.id
+                && row.value(payee.field, nlohmann::json()) != std::to_string(payee.id))
+                continue;
+            const bool owner = row.value("type", std::string()) == "Owner";
+            const std::string name = std::string(payee.name) + (owner ? "'s owner" : "")
+                + "'s demo settlement " + std::to_string(++n);
+            const std::int64_t id = row["id"];
+            if (std::string(payee.field) == "driverId") {
+                ++demoDrivers;
+                const nlohmann::json s = get("settlements/" + std::to_string(id)).json;
+                const nlohmann::json driver = get("drivers/" + std::to_string(payee.id)).json;
+                EXPECT_TRUE(s.value("fuelFeesExcluded", nlohmann::json()).is_boolean()) << name << s.dump();
+                EXPECT_TRUE(s.value("fuelDiscountExcluded", nlohmann::json()).is_boolean()) << name;
+                EXPECT_TRUE(s.value("fuelCharged", nlohmann::json()).is_object()) << name;
+                if (!owner) {
+                    EXPECT_EQ(
+                        s.value("payMethod", nlohmann::json()), driver.value("payMethod", nlohmann::json()))
+                        << name << " keeps the pay method it was paid by";
+                    for (const char *kept : { "payValue", "payValue2" })
+                        EXPECT_DOUBLE_EQ(amountIn(s, kept), amountIn(driver, kept))
+                            << name << " keeps the " << kept << " it was paid by";
+                }
+            }
+            // The unrelated charge falls in its period; none beside an owner's.
+            posted.push_back({ name, id, owner ? std::string() : payee.charges, payee.fields,
+                row.value("cutoffDate", std::string()).substr(0, 10) });
+        }
+    }
+    ASSERT_GE(demoDrivers, 3u) << "the demo's settlements of Maria, Aisha and Tom";
     // Maria: her Chicago diesel and a toll, a fee and a discount on the first.
     approve(maria, 0);
     const nlohmann::json mariaPost = post({ { "driverId", maria }, { "type", "Driver" },
@@ -204,7 +268,7 @@ TEST_F(SettlementLedger, APostedSettlementKeepsEveryFigureItCounted)
         }
         std::vector<std::string> records;
         if (kind == "drivers")
-            for (const std::int64_t driver : { maria, dana, aisha })
+            for (const std::int64_t driver : { maria, dana, aisha, tom })
                 records.push_back("drivers/" + std::to_string(driver));
         else if (kind == "users")
             records.push_back("users/" + std::to_string(owen));
@@ -233,7 +297,7 @@ TEST_F(SettlementLedger, APostedSettlementKeepsEveryFigureItCounted)
         if (p.charges.empty())
             continue;
         // An unrelated charge added is counted as it stands, and taken off again.
-        const std::int64_t extra = charge(p.charges, p.fields, 12.34);
+        const std::int64_t extra = charge(p.charges, p.fields, 12.34, p.chargeDate);
         const std::string item = "settlements/" + std::to_string(p.id) + "/charges/" + std::to_string(extra);
         const Reply added = send("POST", item);
         ASSERT_EQ(added.status, 200) << p.payee << ": " << added.body;
@@ -347,6 +411,100 @@ TEST_F(SettlementLedger, ACorrectionCarriesItsBalanceAsAPostDoes)
     // Saved again as it is, nothing is carried twice.
     ASSERT_EQ(send("PUT", path, { { "date", date }, { "paycheck", paycheck - total - 45 } }).status, 200);
     EXPECT_EQ(get(path).json.value("negativeUserChargeId", nlohmann::json()), again);
+}
+
+std::string amountText(double amount)
+{
+    char out[32];
+    std::snprintf(out, sizeof out, "%.2f", amount);
+    return out;
+}
+
+// The statement says what a correction did to the balance: Grace Kim's
+// settlement carrying a negative total corrected by its paycheck, and a
+// carrier's posted settlement corrected by a deduction added and taken off.
+// Lifted to 0 or above, the balance it carried is withdrawn; taken below 0
+// again, it is carried anew, by the correction.
+TEST_F(SettlementLedger, TheStatementSaysWhatACorrectionDidToTheBalance)
+{
+    const std::int64_t grace = idOf("users", "name", "Grace Kim");
+    const std::int64_t prairie = idOf("carriers", "name", "Prairie Wind Transport");
+    const Reply listed = get("settlements/list",
+        { { "fields", "id,UserID,total,negativeUserChargeId,date,paycheck" }, { "limit", "1000" } });
+    nlohmann::json carrying;
+    for (const auto &row : listed.json["items"])
+        if (row.value("UserID", nlohmann::json()) == grace && amountIn(row, "total") < 0
+            && row.value("negativeUserChargeId", nlohmann::json()).is_number())
+            carrying = row;
+    ASSERT_TRUE(carrying.is_object()) << "a settlement of Grace Kim carries a balance: " << listed.body;
+    const std::int64_t graces = carrying["id"];
+    const double paycheck = amountIn(carrying, "paycheck"), total = amountIn(carrying, "total");
+    const std::string date = carrying["date"].get<std::string>().substr(0, 10);
+
+    // The carrier's settlement, of an earning of 250.
+    approve(prairie, 1);
+    const std::int64_t haul = charge("carrier-charges", { { "carrierId", prairie } }, 250);
+    const Reply posted = send("POST", "settlements?sendImmediately=0",
+        { { "carrierId", prairie }, { "type", "Carrier" }, { "date", day() }, { "cutoffDate", day() },
+            { "invoicingCompanyId", company() }, { "vendorId", 0 },
+            { "carrierCharges", { { { "id", haul } } } } });
+    ASSERT_EQ(posted.status, 200) << posted.body;
+    const std::int64_t carriers = posted.json["id"];
+    const double carrierTotal = amountIn(posted.json, "total");
+    nlohmann::json deduction = { { "carrierId", prairie }, { "type", "Deduction" },
+        { "rate", carrierTotal + 60 }, { "date", day(-1) } };
+    const Reply made = send("POST", "carrier-charges", deduction);
+    ASSERT_EQ(made.status, 201) << made.body;
+    const std::string item = "settlements/" + std::to_string(carriers) + "/charges/"
+        + std::to_string(made.json["id"].get<std::int64_t>());
+
+    const std::string carried = " is carried to the next settlement as a deduction.";
+    struct Step
+    {
+        const char *what;
+        std::int64_t settlement;
+        std::function<Reply()> correct;
+        std::string says;    // the sentence the statement holds after it
+        std::string saysNot; // a sentence it no longer holds
+    };
+    const Step steps[] = {
+        { "Grace Kim's, as seeded", graces, nullptr, "The negative total of " + amountText(total) + carried,
+            {} },
+        { "Grace Kim's, lifted to 20", graces,
+            [&] {
+                return send("PUT", "settlements/" + std::to_string(graces),
+                    { { "date", date }, { "paycheck", paycheck - total + 20 } });
+            },
+            "Corrected to a total of 20.00, the negative total of " + amountText(total)
+                + " it carried is withdrawn from the next settlement.",
+            carried },
+        { "Grace Kim's, lowered to -45", graces,
+            [&] {
+                return send("PUT", "settlements/" + std::to_string(graces),
+                    { { "date", date }, { "paycheck", paycheck - total - 45 } });
+            },
+            "Corrected, the negative total of -45.00" + carried, "withdrawn" },
+        { "the carrier's, as posted", carriers, nullptr, {}, " negative total" },
+        { "the carrier's, a deduction added", carriers, [&] { return send("POST", item); },
+            "Corrected, the negative total of -60.00" + carried, {} },
+        { "the carrier's, the deduction taken off", carriers, [&] { return send("DELETE", item); },
+            "Corrected to a total of " + amountText(carrierTotal) + ", the negative total of -60.00"
+                + " it carried is withdrawn from the next settlement.",
+            carried },
+    };
+    for (const Step &step : steps) {
+        if (step.correct) {
+            const Reply corrected = step.correct();
+            ASSERT_EQ(corrected.status, 200) << step.what << ": " << corrected.body;
+        }
+        const std::string paper = statement(step.settlement);
+        if (!step.says.empty()) {
+            EXPECT_NE(paper.find(step.says), std::string::npos) << step.what << ": " << paper;
+        }
+        if (!step.saysNot.empty()) {
+            EXPECT_EQ(paper.find(step.saysNot), std::string::npos) << step.what << ": " << paper;
+        }
+    }
 }
 
 // Nick Foster's flat salary pays a period once: a second post of the

@@ -20,6 +20,7 @@
 #include "settlements/SettlementCount.h"
 #include "settlements/SettlementHold.h"
 #include "settlements/SettlementKindRules.h"
+#include "settlements/SettlementLedger.h"
 #include "settlements/SettlementMail.h"
 #include "settlements/SettlementOffer.h"
 #include "settlements/SettlementPayTo.h"
@@ -437,19 +438,11 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
         record["type"] = owner ? "Owner" : "Driver";
         if (owner)
             record["invoicingCompanyId"] = body.value("invoicingCompanyId", nlohmann::json());
-        record.update((owner ? ownerFigures : driverFigures).record(owner ? Payee::Owner : Payee::Driver));
-        // What it was counted by stays with it: every later count reads it
-        // (an owner is paid his share, "payValueOwner", whatever the
-        // driver's method).
-        if (!owner)
-            record.update(pay.kept());
-        record.update((owner ? ownerItems : driverItems).fuel.kept());
-        nlohmann::json fuelCharged = nlohmann::json::object();
-        for (const Item &item : items)
-            if (item.owner == owner && item.scope.kind->path == "fuel-card-transactions")
-                if (const auto row = read(item.scope, item.id))
-                    fuelCharged = (owner ? ownerItems : driverItems).fuel.keep(std::move(fuelCharged), *row);
-        record["fuelCharged"] = fuelCharged;
+        const Payee payee = owner ? Payee::Owner : Payee::Driver;
+        const SettlementCount::Items &counted = owner ? ownerItems : driverItems;
+        record.update((owner ? ownerFigures : driverFigures).record(payee));
+        // What it was counted by stays with it: every later count reads it.
+        record.update(SettlementLedger::entry(payee, pay, counted.fuel, counted.fuelCards));
         record["driverId"] = std::to_string(driverId);
         record["vendorId"] = std::to_string(number(object, "vendorId"));
         // Without a pay-to of its own, the settlement pays where the driver's

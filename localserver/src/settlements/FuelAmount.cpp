@@ -22,21 +22,17 @@ FuelAmount FuelAmount::of(
     return rule;
 }
 
-FuelAmount FuelAmount::ofSettlement(
-    Database &db, const std::string &tenantId, const nlohmann::json &settlement, const nlohmann::json &driver)
+FuelAmount FuelAmount::ofSettlement(const nlohmann::json &settlement)
 {
-    const auto fees = settlement.find("fuelFeesExcluded");
-    const auto discount = settlement.find("fuelDiscountExcluded");
+    const auto kept = [&](const char *key) {
+        const auto it = settlement.find(key);
+        return it != settlement.end() && it->is_boolean() && it->get<bool>();
+    };
     FuelAmount rule;
-    if (fees == settlement.end() || discount == settlement.end() || !fees->is_boolean()
-        || !discount->is_boolean()) {
-        rule = of(db, tenantId, driverpay::number(settlement, "invoicingCompanyId"), driver);
-    } else {
-        rule.m_withoutFees = fees->get<bool>();
-        rule.m_withoutDiscount = discount->get<bool>();
-    }
-    if (const auto kept = settlement.find("fuelCharged"); kept != settlement.end() && kept->is_object())
-        rule.m_kept = *kept;
+    rule.m_withoutFees = kept("fuelFeesExcluded");
+    rule.m_withoutDiscount = kept("fuelDiscountExcluded");
+    if (const auto rows = settlement.find("fuelCharged"); rows != settlement.end() && rows->is_object())
+        rule.m_kept = *rows;
     return rule;
 }
 

@@ -27,12 +27,10 @@ public:
         Database &db, const std::string &tenantId, std::int64_t companyId, const nlohmann::json &driver);
     // How a stored settlement charges its rows: each row as it was counted
     // when the settlement took it, kept with the settlement
-    // ("fuelCharged", keep()); a row it keeps nothing of by the rule it was
-    // posted by (kept()). A later change of the switches or of the driver's
-    // discount changes no posted settlement; one posted before it kept its
-    // rule reads today's.
-    static FuelAmount ofSettlement(Database &db, const std::string &tenantId,
-        const nlohmann::json &settlement, const nlohmann::json &driver);
+    // ("fuelCharged", keep()), by the rule it was posted by (kept()). A
+    // later change of the switches or of the driver's discount changes no
+    // posted settlement (every settlement keeps them: SettlementLedger).
+    static FuelAmount ofSettlement(const nlohmann::json &settlement);
     // The settlement's members that keep the rule.
     nlohmann::json kept() const;
 

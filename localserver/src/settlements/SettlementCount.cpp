@@ -69,13 +69,10 @@ SettlementCount::DriverPay SettlementCount::DriverPay::of(const nlohmann::json &
     return { text(driver, "payMethod", "None"), real(driver, "payValue", 0), real(driver, "payValue2", 0) };
 }
 
-SettlementCount::DriverPay SettlementCount::DriverPay::ofSettlement(
-    const nlohmann::json &settlement, const nlohmann::json &driver)
+SettlementCount::DriverPay SettlementCount::DriverPay::ofSettlement(const nlohmann::json &settlement)
 {
-    const std::string method = text(settlement, "payMethod");
-    if (method != "None" && methodName(method).empty())
-        return of(driver);
-    return { method, real(settlement, "payValue", 0), real(settlement, "payValue2", 0) };
+    return { text(settlement, "payMethod", "None"), real(settlement, "payValue", 0),
+        real(settlement, "payValue2", 0) };
 }
 
 nlohmann::json SettlementCount::DriverPay::kept() const
@@ -202,10 +199,8 @@ void SettlementCount::recount(RecordStore &store, const ListContext &context, co
     double fixed = real(*s, "paycheck", 0);
     if (payee == Payee::Driver || payee == Payee::Owner) {
         // Counted by the pay and the fuel rule it was posted by.
-        const auto record = store.read(scope("drivers"), driver, context);
-        pay = DriverPay::ofSettlement(*s, record.value_or(nlohmann::json::object()));
-        items.fuel = FuelAmount::ofSettlement(
-            store.database(), tenant, *s, record.value_or(nlohmann::json::object()));
+        pay = DriverPay::ofSettlement(*s);
+        items.fuel = FuelAmount::ofSettlement(*s);
         // The legs are the driver's settlement's rows, each with the pay it
         // was booked at; an owner is paid his share of those of his pair.
         const std::int64_t legsOf = payee == Payee::Owner ? paired : id;
@@ -236,7 +231,7 @@ void SettlementCount::recount(RecordStore &store, const ListContext &context, co
     store.update(settlements, id, count(payee, pay, items, fixed).record(payee), context,
         SettlementKindRules::correcting(author, *settlements.kind));
     // The balance it carries follows its total, as the post carries it.
-    SettlementBalance::carry(store, context, tenant, id, author);
+    SettlementBalance::carryCorrected(store, context, tenant, id, author);
     if (payee == Payee::Driver && paired)
         if (const auto owner = store.read(settlements, paired, context);
             owner && settlementCountPayeeOf(*owner) == Payee::Owner)

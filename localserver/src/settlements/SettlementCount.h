@@ -45,8 +45,7 @@ public:
         static DriverPay of(const nlohmann::json &driver);
         // The pay a stored settlement was posted by, kept with it (kept()):
         // a later change of the driver's pay changes no posted settlement.
-        // One posted before it kept its pay reads the driver's.
-        static DriverPay ofSettlement(const nlohmann::json &settlement, const nlohmann::json &driver);
+        static DriverPay ofSettlement(const nlohmann::json &settlement);
         // The settlement's members that keep it.
         nlohmann::json kept() const;
     };

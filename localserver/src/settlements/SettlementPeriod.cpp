@@ -13,7 +13,7 @@ std::pair<std::int64_t, std::string> SettlementPeriod::paidThrough(
     auto guard = db.lock();
     const std::string whose = payee == Payee::Staff
         ? "CAST(\"UserID\" AS INTEGER) = ?2"
-        : "CAST(\"driverId\" AS INTEGER) = ?2 AND COALESCE(\"type\", 'Driver') != 'Owner'";
+        : "CAST(\"driverId\" AS INTEGER) = ?2 AND COALESCE(\"payeeType\", '') != 'Owner'";
     auto found = db.prepare("SELECT id, substr(\"cutoffDate\", 1, 10) FROM \""
         + store.kinds().get("settlements").table() + "\" WHERE tenant_id = ?1 AND " + whose
         + " AND substr(\"cutoffDate\", 1, 10) >= ?3 ORDER BY substr(\"cutoffDate\", 1, 10) DESC, id DESC "

@@ -242,7 +242,7 @@ void StoredSettlementRoutes::update(
         m_store.update(target.scope, id, change, context, &target.author);
         // A corrected total carries its balance as the post carries it: a
         // negative one once, one lifted to zero or above withdraws it.
-        SettlementBalance::carry(m_store, context, tenant, id, target.author);
+        SettlementBalance::carryCorrected(m_store, context, tenant, id, target.author);
         if (paired && m_store.exists(target.scope, paired)) {
             nlohmann::json both = { { "date", change["date"] } };
             if (change.contains("driverGroups"))
@@ -351,9 +351,7 @@ std::string StoredSettlementRoutes::chargedFuel(
     if (!answer.is_object() || !answer.contains("items") || !answer["items"].is_array())
         return listed;
     const auto context = m_companies.of(tenant).list();
-    const auto driver = m_store.read(scope("drivers", tenant), number(s, "driverId"), context);
-    const FuelAmount fuel
-        = FuelAmount::ofSettlement(m_store.database(), tenant, s, driver.value_or(nlohmann::json::object()));
+    const FuelAmount fuel = FuelAmount::ofSettlement(s);
     const ListScope transactions = scope("fuel-card-transactions", tenant);
     for (auto &row : answer["items"])
         if (const auto record = row.is_object() ? m_store.read(transactions, number(row, "id"), context) : std::nullopt)
@@ -475,10 +473,9 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
                 // The row as the run would have listed it: the order by its
                 // load number, the leg's truck and places, the pay of the
                 // driver's role on it.
-                const auto driver = m_store.read(scope("drivers", tenant), items->payee, context);
                 // At the pay the settlement was posted by.
-                const SettlementCount::Leg leg = SettlementCount::legOf(*found, !asCoDriver,
-                    SettlementCount::DriverPay::ofSettlement(s, driver.value_or(nlohmann::json::object())));
+                const SettlementCount::Leg leg = SettlementCount::legOf(
+                    *found, !asCoDriver, SettlementCount::DriverPay::ofSettlement(s));
                 const auto order = m_store.read(scope("orders", tenant), number(*found, "orderId"), context);
                 m_store.create(snapshots,
                     { { "settlementId", id }, { "driverId", items->payee },

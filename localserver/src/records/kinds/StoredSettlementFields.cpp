@@ -41,7 +41,10 @@ void addStoredSettlementFields(std::vector<RecordKind> &kinds)
             field("fuelDiscountExcluded", FieldType::Bool, "Fuel without discount"),
             // Each fuel row as it was charged when the settlement took it:
             // {"<transaction id>": {amount, fees, discount, total}}.
-            field("fuelCharged", FieldType::Json, "Fuel as charged") });
+            field("fuelCharged", FieldType::Json, "Fuel as charged"),
+            // What a correction did to the balance it carries, for its
+            // statement: {"withdrawn": <deduction>} or {"carried": <deduction>}.
+            field("balanceCorrection", FieldType::Json, "Balance corrected") });
     // The movement a settled movement's row stands for, so that detaching it
     // finds the row.
     storedSettlementFieldsAddMissing(storedSettlementFieldsTopKind(kinds, "settlement-movements"),
