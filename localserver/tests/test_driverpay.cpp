@@ -783,8 +783,9 @@ TEST_F(DriverPay, ANegativeTotalIsCarriedToTheNextRun)
     for (const auto &row : next["charges"])
         carried = carried || row["id"] == charge;
     EXPECT_TRUE(carried) << next.dump();
-    // A settlement that pays is left as it is.
-    const Reply paying = send("POST", "settlements?sendImmediately=0", settlementOf(nick));
+    // A settlement that pays (his salary of the next period) is left as it is.
+    const Reply paying = send("POST", "settlements?sendImmediately=0",
+        settlementOf(nick, { { "date", "2026-12-15" }, { "cutoffDate", "2026-12-14" } }));
     ASSERT_EQ(paying.status, 200) << paying.body;
     EXPECT_FALSE(
         paying.json.contains("negativeDriverChargeId") && !paying.json["negativeDriverChargeId"].is_null());

@@ -324,6 +324,67 @@ TEST(ProgramTest, DatabaseOfANewerServerIsLeftAlone)
     EXPECT_EQ(version.integer(0), 99);
 }
 
+// A data folder whose settlements an earlier build posted, keeping nothing
+// of what they were counted by: started again, the service has each keep
+// its driver's pay as it stands, and a later change of the pay changes none.
+TEST(ProgramTest, SettlementsOfAnEarlierBuildKeepWhatTheyAreCountedBy)
+{
+    TemporaryDir dir;
+    const auto data = dir.path() / "data";
+    {
+        Program program(
+            { "--port", "0", "--data", data.string(), "--demo", "--test-hooks", "--hash-cost", "minimum" });
+        ASSERT_FALSE(program.firstLine().empty());
+        EXPECT_EQ(program.stop(), 0);
+    }
+    {
+        auto db = Database::openFile(data / "localserver.sqlite3");
+        auto dbLock = db->lock();
+        db->exec("UPDATE rec_settlements SET \"payMethod\" = NULL, \"payValue\" = NULL, \"payValue2\" = NULL,"
+                 " \"fuelFeesExcluded\" = NULL, \"fuelDiscountExcluded\" = NULL, \"fuelCharged\" = NULL");
+    }
+    Program again({ "--port", "0", "--data", data.string(), "--test-hooks", "--hash-cost", "minimum" });
+    TestClient client(std::stoi(again.firstLine()));
+    const httplib::Headers admin = TestClient::bearer(client.signIn("admin@northwind.example.com"));
+    std::int64_t maria = 0;
+    const Reply drivers = client.get("drivers/list?fields=id,lastName&limit=1000", admin);
+    ASSERT_EQ(drivers.status, 200) << drivers.body;
+    for (const auto &row : drivers.json["items"])
+        if (row.value("lastName", std::string()) == "Lopez")
+            maria = row["id"];
+    ASSERT_NE(maria, 0);
+    const std::string driver = "drivers/" + std::to_string(maria);
+    const nlohmann::json pay = client.get(driver, admin).json;
+    std::vector<std::string> hers;
+    const Reply settlements = client.get("settlements/list?fields=id,driverId,type&limit=1000", admin);
+    ASSERT_EQ(settlements.status, 200) << settlements.body;
+    for (const auto &row : settlements.json["items"])
+        if (row.value("type", std::string()) == "Driver"
+            && (row.value("driverId", nlohmann::json()) == maria
+                || row.value("driverId", nlohmann::json()) == std::to_string(maria)))
+            hers.push_back("settlements/" + std::to_string(row["id"].get<std::int64_t>()));
+    ASSERT_FALSE(hers.empty()) << settlements.body;
+    const auto keeps = [&](const char *when) {
+        for (const std::string &settlement : hers) {
+            const nlohmann::json s = client.get(settlement, admin).json;
+            EXPECT_EQ(s.value("payMethod", nlohmann::json()), pay.value("payMethod", nlohmann::json()))
+                << settlement << " " << when;
+            EXPECT_EQ(s.value("payValue", nlohmann::json()), pay.value("payValue", nlohmann::json()))
+                << settlement << " " << when;
+            EXPECT_TRUE(s.value("fuelFeesExcluded", nlohmann::json()).is_boolean())
+                << settlement << " " << when;
+        }
+    };
+    keeps("after the start");
+    ASSERT_EQ(client
+                  .send("PATCH", driver,
+                      nlohmann::json({ { "payMethod", "FlatSalary" }, { "payValue", 900 } }).dump(), admin)
+                  .status,
+        200);
+    keeps("after her pay changed");
+    EXPECT_EQ(again.stop(), 0);
+}
+
 // --reset-demo starts a folder of an older demo afresh (and seeds the demo
 // without --demo); the folder keeps its signing key.
 TEST(ProgramTest, ResetDemoSeedsAnOlderFolderAfresh)

@@ -57,6 +57,7 @@ TEST_F(SettlementPairs, APairThePostDoesNotTakeIsRefusedNamingItsMember)
         const char *named;
     };
     const std::int64_t maria = idOf("drivers", "lastName", "Lopez");
+    const std::int64_t brokerage = company("Northwind Brokerage");
     const Case cases[] = {
         { "an owner's settlement of a driver without an owner", "Lopez",
             [](nlohmann::json &, const nlohmann::json &) {}, "\"pairedSettlement\"" },
@@ -65,8 +66,13 @@ TEST_F(SettlementPairs, APairThePostDoesNotTakeIsRefusedNamingItsMember)
                 pair["movementsForDriver"] = nlohmann::json::array({ legs[0] });
             },
             "\"pairedSettlement.movementsForDriver\"" },
-        { "another driver", "Khan", [maria](nlohmann::json &pair, const nlohmann::json &) { pair["driverId"] = maria; },
+        { "another driver", "Khan",
+            [maria](nlohmann::json &pair, const nlohmann::json &) { pair["driverId"] = maria; },
             "\"pairedSettlement.driverId\"" },
+        { "another invoicing company", "Khan",
+            [brokerage](
+                nlohmann::json &pair, const nlohmann::json &) { pair["invoicingCompanyId"] = brokerage; },
+            "\"pairedSettlement.invoicingCompanyId\"" },
     };
     for (const Case &c : cases) {
         const std::int64_t driver = idOf("drivers", "lastName", c.driver);

@@ -118,6 +118,7 @@
 #include "settlements/DriverPayRoutes.h"
 #include "settlements/NachaRoutes.h"
 #include "settlements/PayeePayRoutes.h"
+#include "settlements/SettlementLedger.h"
 #include "settlements/StoredSettlementRoutes.h"
 #include "shapes/BodyReading.h"
 #include "shop/PartRoutes.h"
@@ -481,6 +482,11 @@ Server::Server(const ServerOptions &options)
         else
             DemoSeed::seed(demo);
     }
+    // A settlement an earlier build posted kept nothing of what it was
+    // counted by: from now on it keeps it, as every post does.
+    if (!copied)
+        if (const std::size_t kept = SettlementLedger::keepUnkept(m->store, m->companies))
+            log::info(std::to_string(kept) + " stored settlements keep what they are counted by");
     if (options.demo) {
         DemoQuickBooks::seedRealms(m->qbo);
         DemoQuickBooksDocuments::seedRealms(m->qbo);

@@ -10,10 +10,11 @@
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
 #include "settlements/SettlementBalance.h"
+#include "settlements/SettlementHold.h"
+#include "settlements/SettlementLedger.h"
+#include "settlements/SettlementOffer.h"
 #include "settlements/SettlementStatement.h"
 #include "settlements/StoredSettlementRoutes.h"
-#include "settlements/SettlementHold.h"
-#include "settlements/SettlementOffer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -415,6 +416,9 @@ bool DemoStoredSettlements::seed(RecordStore &store, CompanyContext &companies, 
 
 void DemoStoredSettlements::sumUpAndCarry(DemoWriter &w, std::int64_t settlement)
 {
+    // A ledger entry as a post writes it: what its lines are counted by is
+    // kept with it, and its figures are counted by that.
+    SettlementLedger::keep(w.store(), w.context(), w.tenant(), settlement);
     sumUp(w, settlement);
     SettlementBalance::carry(w.store(), w.context(), w.tenant(), settlement);
 }

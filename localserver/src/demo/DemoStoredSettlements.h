@@ -20,9 +20,11 @@ class DemoStoredSettlements
 {
 public:
     static bool seed(RecordStore &store, CompanyContext &companies, FileStore &files);
-    // Last of the demo: every settlement's figures (paycheck, miles, charges,
-    // fuel, express codes, tolls and total) are those of the lines it holds,
-    // and a settlement below 0 carries its balance as the post books it.
+    // Last of the demo: every settlement keeps what it is counted by, as a
+    // post keeps it (SettlementLedger), its figures (paycheck, miles,
+    // charges, fuel, express codes, tolls and total) are those of the lines
+    // it holds, and a settlement below 0 carries its balance as the post
+    // books it.
     static bool sumUpAll(RecordStore &store, CompanyContext &companies);
     // The same for one settlement, for a set that seeds a balance carried
     // before records of the same kinds that follow it.

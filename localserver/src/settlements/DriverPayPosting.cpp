@@ -20,9 +20,11 @@
 #include "settlements/SettlementCount.h"
 #include "settlements/SettlementHold.h"
 #include "settlements/SettlementKindRules.h"
+#include "settlements/SettlementLedger.h"
 #include "settlements/SettlementMail.h"
 #include "settlements/SettlementOffer.h"
 #include "settlements/SettlementPayTo.h"
+#include "settlements/SettlementPeriod.h"
 #include "settlements/SettlementStatement.h"
 #include "tokens/TokenPair.h"
 #include "util/Clock.h"
@@ -255,6 +257,10 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
                 409, "The settlements cannot be attached to job " + req.get_param_value("jobId") + ".");
     }
     const bool sendNow = req.get_param_value("sendImmediately") == "1";
+    // A settlement pays what is due up to its cutoff: without one it would
+    // take every item of the future.
+    if (!datetime::parseDate(text(body, "cutoffDate").substr(0, 10)))
+        throw HttpError::badRequest("\"cutoffDate\" must be a date.");
 
     // Every item must be the driver's, unsettled and not skipped, and one
     // the run offers for the cutoff and company of the settlement (and its
@@ -361,15 +367,24 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
 
     // A driver with nothing to settle and no approved pay run is paid nothing.
     const std::string driverName = text(*driver, "firstName") + " " + text(*driver, "lastName");
+    // A flat salary pays a period, and a period is paid once, as a staff
+    // user's flat payment is: asked again in the post's transaction.
+    const auto refusePaidPeriod = [&] {
+        if (text(*driver, "payMethod") != "FlatSalary")
+            return;
+        const auto [paidBy, paidTo] = SettlementPeriod::paidThrough(m_store, tenant,
+            SettlementPeriod::Payee::Driver, driverId, text(body, "cutoffDate").substr(0, 10));
+        if (paidBy)
+            throw HttpError(409, SettlementPeriod::sentence(driverName, paidBy, paidTo));
+    };
+    refusePaidPeriod();
     if (legs.empty() && items.empty() && !flag(*driver, "settlementApproved", false))
         throw HttpError(409, "Driver " + driverName + " has no approved pay run and nothing to settle.");
 
     // What each paid leg earned, as the preparation computed it: the
     // settlement keeps a row of every movement it pays.
-    Run paidRun { tenant, driverId, 0, text(body, "cutoffDate"), false, real(body, "flatPaymentRate", -1),
-        real(body, "flatPaymentUnits", -1) };
-    if (!datetime::parseDate(paidRun.cutoff))
-        paidRun.cutoff = "9999-12-31";
+    Run paidRun { tenant, driverId, 0, text(body, "cutoffDate").substr(0, 10), false,
+        real(body, "flatPaymentRate", -1), real(body, "flatPaymentUnits", -1) };
     std::map<std::int64_t, nlohmann::json> prepared;
     if (!legs.empty()) {
         const nlohmann::json shown = movements(paidRun);
@@ -383,11 +398,10 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     using Payee = SettlementCount::Payee;
     const SettlementCount::DriverPay pay = SettlementCount::DriverPay::of(*driver);
     SettlementCount::Items driverItems, ownerItems;
-    // Fuel as each settlement's company charges it, as its corrections count it.
+    // Fuel as the settlements' company charges it (the owner's is booked on
+    // the driver's), kept with them for every later count.
     driverItems.fuel = FuelAmount::of(m_store.database(), tenant, number(body, "invoicingCompanyId"), *driver);
-    ownerItems.fuel = paired.is_object()
-        ? FuelAmount::of(m_store.database(), tenant, number(paired, "invoicingCompanyId"), *driver)
-        : driverItems.fuel;
+    ownerItems.fuel = driverItems.fuel;
     for (const Leg &leg : legs)
         driverItems.legs.push_back(SettlementCount::legOf(*read(leg.scope, leg.id), leg.asDriver, pay));
     ownerItems.legs = driverItems.legs;
@@ -422,7 +436,13 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
             if (object.contains(key))
                 record[key] = object[key].json();
         record["type"] = owner ? "Owner" : "Driver";
-        record.update((owner ? ownerFigures : driverFigures).record(owner ? Payee::Owner : Payee::Driver));
+        if (owner)
+            record["invoicingCompanyId"] = body.value("invoicingCompanyId", nlohmann::json());
+        const Payee payee = owner ? Payee::Owner : Payee::Driver;
+        const SettlementCount::Items &counted = owner ? ownerItems : driverItems;
+        record.update((owner ? ownerFigures : driverFigures).record(payee));
+        // What it was counted by stays with it: every later count reads it.
+        record.update(SettlementLedger::entry(payee, pay, counted.fuel, counted.fuelCards));
         record["driverId"] = std::to_string(driverId);
         record["vendorId"] = std::to_string(number(object, "vendorId"));
         // Without a pay-to of its own, the settlement pays where the driver's
@@ -447,6 +467,7 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     };
     std::int64_t driverSettlement = 0, ownerSettlement = 0;
     m_store.transaction([&] {
+        refusePaidPeriod();
         driverSettlement = m_store.create(settlements, driverRecord, context, postingOf(body));
         if (paired.is_object()) {
             nlohmann::json owner = ownerRecord;
@@ -526,6 +547,14 @@ void DriverPayRoutes::refuseUntakenPairedMembers(const BodyReading &body, const 
         && number(paired, "driverId") != driverId)
         throw HttpError::badRequest("The member \"pairedSettlement.driverId\" is refused: the owner's "
                                     "settlement is of the post's driver.");
+    // The owner's share is of the driver's legs: his settlement is booked on
+    // the driver's invoicing company, and pays what is due up to a cutoff.
+    if (paired.contains("invoicingCompanyId") && !paired["invoicingCompanyId"].is_null()
+        && number(paired, "invoicingCompanyId") != number(body, "invoicingCompanyId"))
+        throw HttpError::badRequest("The member \"pairedSettlement.invoicingCompanyId\" is refused: the "
+                                    "owner's settlement is booked on the driver's invoicing company.");
+    if (paired.contains("cutoffDate") && !datetime::parseDate(text(paired, "cutoffDate").substr(0, 10)))
+        throw HttpError::badRequest("\"pairedSettlement.cutoffDate\" must be a date.");
     // The owner is paid its share of the legs the driver's settlement
     // takes: a leg beside them would be dropped.
     for (const char *key : { "movementsForDriver", "movementsForCoDriver" }) {
@@ -681,6 +710,7 @@ void DriverPayRoutes::runDueJobs(const std::string &tenantId)
             const nlohmann::json listed
                 = params.is_object() ? params.value("ids", nlohmann::json::array()) : nlohmann::json::array();
             std::size_t sent = 0;
+            std::vector<std::int64_t> mailedBefore;
             std::string unsent;
             // The statements are made for the user who scheduled the sending,
             // as his own answers are: what he may not read stays off them.
@@ -688,18 +718,33 @@ void DriverPayRoutes::runDueJobs(const std::string &tenantId)
             const Caller author
                 = scheduler ? Caller::of(m_accounts, Session { {}, scheduler, tenantId }) : Caller::current();
             const Caller::Scope as(author);
+            const ListScope settlements = scope("settlements", tenantId);
             for (const auto &settlement : listed)
                 if (settlement.is_number_integer()) {
+                    // One mail per settlement: one sent at its post (or by
+                    // hand) since it was listed is not mailed again.
+                    const auto stored = read(settlements, settlement.get<std::int64_t>());
+                    if (stored && !text(*stored, "emailSentDate").empty()) {
+                        mailedBefore.push_back(settlement.get<std::int64_t>());
+                        continue;
+                    }
                     const std::string why = mailSettlement(tenantId, settlement.get<std::int64_t>());
                     if (why.empty())
                         ++sent;
                     else
                         unsent += " " + why;
                 }
+            std::string skipped;
+            for (const std::int64_t before : mailedBefore)
+                skipped += (skipped.empty() ? "" : ", ") + std::to_string(before);
+            if (!skipped.empty())
+                skipped = ". Sent before, not mailed again: settlement"
+                    + std::string(mailedBefore.size() > 1 ? "s " : " ") + skipped;
             m_store.update(jobs, id,
                 { { "status", "Successful" },
                     { "resultMessage",
-                        std::to_string(sent) + " settlements sent" + (unsent.empty() ? "" : "." + unsent) } },
+                        std::to_string(sent) + " settlements sent" + skipped
+                            + (unsent.empty() ? "" : "." + unsent) } },
                 m_companies.of(tenantId).list(), nullptr);
         });
 }

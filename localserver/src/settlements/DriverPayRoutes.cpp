@@ -9,6 +9,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "settlements/DriverPayValues.h"
+#include "settlements/SettlementPeriod.h"
 #include "shapes/BodyReading.h"
 #include "users/StaffAccounts.h"
 #include "util/Clock.h"
@@ -229,6 +230,13 @@ void DriverPayRoutes::driverList(
             continue;
         Run run { tenant, id, company, cutoff, false, -1, -1 };
         const bool flat = text(*driver, "payMethod") == "FlatSalary";
+        // A flat salary is due for every period not paid yet: a driver
+        // paid up to the cutoff is not offered again.
+        if (flat
+            && SettlementPeriod::paidThrough(
+                m_store, tenant, SettlementPeriod::Payee::Driver, id, cutoff.substr(0, 10))
+                   .first)
+            continue;
         bool work = flat;
         for (const char *what : { "movements", "charges", "fuel-cards", "express-codes", "tolls" }) {
             if (work)
@@ -302,7 +310,14 @@ void DriverPayRoutes::totals(const RecordTarget &target, const httplib::Request 
         if (paycheck.is_object())
             manual[number(paycheck, "id")] = real(paycheck, "value", 0);
     double total = 0;
+    ChargeBooking booking(m_store);
+    const ListScope drivers = scope("drivers", target.scope.tenantId);
+    const ListContext context = m_companies.of(target.scope.tenantId).list();
     for (const std::int64_t driver : driverPayIdList(body.value("ids", nlohmann::json::array()))) {
+        // The total is what the posts pay: a recurring charge come due is
+        // booked first, as the run books it when the driver is selected.
+        if (m_store.exists(drivers, driver))
+            booking.bookDue(target.scope.tenantId, "drivers", driver, context);
         Run run { target.scope.tenantId, driver, number(body, "invoicingCompanyId"), cutoff, false, -1, -1 };
         const auto found = manual.find(driver);
         if (found != manual.end()) {

@@ -22,8 +22,46 @@ FuelAmount FuelAmount::of(
     return rule;
 }
 
+FuelAmount FuelAmount::ofSettlement(const nlohmann::json &settlement)
+{
+    const auto kept = [&](const char *key) {
+        const auto it = settlement.find(key);
+        return it != settlement.end() && it->is_boolean() && it->get<bool>();
+    };
+    FuelAmount rule;
+    rule.m_withoutFees = kept("fuelFeesExcluded");
+    rule.m_withoutDiscount = kept("fuelDiscountExcluded");
+    if (const auto rows = settlement.find("fuelCharged"); rows != settlement.end() && rows->is_object())
+        rule.m_kept = *rows;
+    return rule;
+}
+
+nlohmann::json FuelAmount::keep(nlohmann::json kept, const nlohmann::json &transaction) const
+{
+    if (!kept.is_object())
+        kept = nlohmann::json::object();
+    const Charged c = charged(transaction);
+    kept[std::to_string(driverpay::number(transaction, "id"))]
+        = { { "amount", c.amount }, { "fees", c.fees }, { "discount", c.discount }, { "total", c.total } };
+    return kept;
+}
+
+FuelAmount::Charged FuelAmount::chargedOf(const nlohmann::json &kept)
+{
+    return { real(kept, "amount", 0), real(kept, "fees", 0), real(kept, "discount", 0),
+        real(kept, "total", 0) };
+}
+
+nlohmann::json FuelAmount::kept() const
+{
+    return { { "fuelFeesExcluded", m_withoutFees }, { "fuelDiscountExcluded", m_withoutDiscount } };
+}
+
 FuelAmount::Charged FuelAmount::charged(const nlohmann::json &t) const
 {
+    if (const auto kept = m_kept.find(std::to_string(driverpay::number(t, "id")));
+        kept != m_kept.end() && kept->is_object())
+        return chargedOf(*kept);
     Charged out;
     const double fees = real(t, "fees", 0), discount = real(t, "discount", 0);
     out.amount = real(t, "amount", 0);

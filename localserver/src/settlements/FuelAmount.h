@@ -25,6 +25,14 @@ public:
     // The rule of a settlement of `companyId` paying `driver`'s rows.
     static FuelAmount of(
         Database &db, const std::string &tenantId, std::int64_t companyId, const nlohmann::json &driver);
+    // How a stored settlement charges its rows: each row as it was counted
+    // when the settlement took it, kept with the settlement
+    // ("fuelCharged", keep()), by the rule it was posted by (kept()). A
+    // later change of the switches or of the driver's discount changes no
+    // posted settlement (every settlement keeps them: SettlementLedger).
+    static FuelAmount ofSettlement(const nlohmann::json &settlement);
+    // The settlement's members that keep the rule.
+    nlohmann::json kept() const;
 
     // A transaction as the driver is charged it: the amount before fees and
     // discount, the fees and the discount he bears, and his total (in cents).
@@ -35,7 +43,10 @@ public:
         double discount = 0;
         double total = 0;
     };
+    // A transaction's "id" finds what a stored settlement kept of it.
     Charged charged(const nlohmann::json &transaction) const;
+    // The settlement's "fuelCharged" with `transaction` kept as charged now.
+    nlohmann::json keep(nlohmann::json kept, const nlohmann::json &transaction) const;
     double total(const nlohmann::json &transaction) const { return charged(transaction).total; }
     // A row of `transaction` with those of its "fees", "discount" and
     // "total" that it holds as charged.
@@ -45,6 +56,9 @@ public:
     bool withoutDiscount() const { return m_withoutDiscount; }
 
 private:
+    static Charged chargedOf(const nlohmann::json &kept);
+
+    nlohmann::json m_kept = nlohmann::json::object();
     bool m_withoutFees = false;
     bool m_withoutDiscount = false;
 };

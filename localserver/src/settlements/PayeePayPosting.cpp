@@ -17,6 +17,7 @@
 #include "settlements/SettlementMail.h"
 #include "settlements/SettlementOffer.h"
 #include "settlements/SettlementPayTo.h"
+#include "settlements/SettlementPeriod.h"
 #include "settlements/SettlementStatement.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
@@ -176,6 +177,10 @@ void PayeePayRoutes::postCarrier(
     if (!carrier)
         throw HttpError::badRequest("\"carrierId\" names no carrier.");
     const std::int64_t jobId = jobOf(tenant, req);
+    // A settlement pays what is due up to its cutoff: without one it would
+    // take every item of the future.
+    if (!datetime::parseDate(text(body, "cutoffDate").substr(0, 10)))
+        throw HttpError::badRequest("\"cutoffDate\" must be a date.");
     // Every item must be the carrier's, unsettled and not marked paid, and
     // one its run offers for the settlement's cutoff and company, as a
     // stored settlement's attach takes it.
@@ -286,9 +291,7 @@ void PayeePayRoutes::postStaff(
     const auto refusePaidPeriod = [&] {
         const auto [paidBy, paidTo] = staffPaidThrough(tenant, userId, cutoff);
         if (paidBy)
-            throw HttpError(409,
-                text(*user, "name") + " is paid up to " + paidTo.substr(5, 2) + "/" + paidTo.substr(8, 2) + "/"
-                    + paidTo.substr(0, 4) + " by settlement " + std::to_string(paidBy) + ".");
+            throw HttpError(409, SettlementPeriod::sentence(text(*user, "name"), paidBy, paidTo));
     };
     refusePaidPeriod();
     // The paycheck is the run's (the user's flat payment, or the manual one
@@ -326,17 +329,7 @@ void PayeePayRoutes::postStaff(
 std::pair<std::int64_t, std::string> PayeePayRoutes::staffPaidThrough(
     const std::string &tenantId, std::int64_t userId, const std::string &cutoff)
 {
-    Database &db = m_store.database();
-    auto guard = db.lock();
-    auto found = db.prepare("SELECT id, substr(\"cutoffDate\", 1, 10) FROM \""
-        + m_store.kinds().get("settlements").table()
-        + "\" WHERE tenant_id = ?1 AND CAST(\"UserID\" AS INTEGER) = ?2 AND substr(\"cutoffDate\", 1, 10) >= "
-          "?3"
-          " ORDER BY substr(\"cutoffDate\", 1, 10) DESC, id DESC LIMIT 1");
-    found.bindAll(tenantId, userId, cutoff);
-    if (!found.step())
-        return { 0, std::string() };
-    return { found.integer(0), found.text(1) };
+    return SettlementPeriod::paidThrough(m_store, tenantId, SettlementPeriod::Payee::Staff, userId, cutoff);
 }
 
 std::string PayeePayRoutes::staffLastCutoff(const std::string &tenantId, std::int64_t userId, int skip)

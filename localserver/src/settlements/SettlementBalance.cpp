@@ -66,17 +66,23 @@ nlohmann::json SettlementBalance::accountOf(
 void SettlementBalance::carry(RecordStore &store, const ListContext &context, const std::string &tenant,
     std::int64_t id, const ChangeAuthor &author)
 {
-    carry(store, context, tenant, id, &author);
+    carry(store, context, tenant, id, &author, false);
 }
 
 void SettlementBalance::carry(
     RecordStore &store, const ListContext &context, const std::string &tenant, std::int64_t id)
 {
-    carry(store, context, tenant, id, nullptr);
+    carry(store, context, tenant, id, nullptr, false);
+}
+
+void SettlementBalance::carryCorrected(RecordStore &store, const ListContext &context,
+    const std::string &tenant, std::int64_t id, const ChangeAuthor &author)
+{
+    carry(store, context, tenant, id, &author, true);
 }
 
 void SettlementBalance::carry(RecordStore &store, const ListContext &context, const std::string &tenant,
-    std::int64_t id, const ChangeAuthor *author)
+    std::int64_t id, const ChangeAuthor *author, bool corrected)
 {
     const KindRegistry &kinds = store.kinds();
     const ListScope settlements { &kinds.get("settlements"), tenant, {}, 0 };
@@ -135,7 +141,10 @@ void SettlementBalance::carry(RecordStore &store, const ListContext &context, co
             return;
         }
         store.remove(charges, held, booking);
-        store.update(settlements, id, { { link, nullptr } }, context, linking);
+        nlohmann::json withdrawn = { { link, nullptr } };
+        if (corrected)
+            withdrawn["balanceCorrection"] = { { "withdrawn", amount } };
+        store.update(settlements, id, withdrawn, context, linking);
         return;
     }
     if (!owes)
@@ -150,7 +159,10 @@ void SettlementBalance::carry(RecordStore &store, const ListContext &context, co
     if (!account.is_null())
         deduction["accountId"] = account;
     const std::int64_t charge = store.create(charges, deduction, context, booking);
-    store.update(settlements, id, { { link, charge } }, context, linking);
+    nlohmann::json linked = { { link, charge } };
+    if (corrected)
+        linked["balanceCorrection"] = { { "carried", deduction["rate"] } };
+    store.update(settlements, id, linked, context, linking);
 }
 
 } // namespace localserver

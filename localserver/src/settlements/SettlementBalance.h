@@ -43,10 +43,17 @@ public:
     // seeds them: by no user, so in no change log.
     static void carry(
         RecordStore &store, const ListContext &context, const std::string &tenant, std::int64_t id);
+    // The same after a correction of a stored settlement (its paycheck, its
+    // total, an item added or removed), which the settlement remembers for
+    // its statement ("balanceCorrection"): {"withdrawn": <the deduction it
+    // had carried>} when it lifts the total to 0 or above, {"carried":
+    // <the deduction>} when it carries a balance none carried before.
+    static void carryCorrected(RecordStore &store, const ListContext &context, const std::string &tenant,
+        std::int64_t id, const ChangeAuthor &author);
 
 private:
     static void carry(RecordStore &store, const ListContext &context, const std::string &tenant,
-        std::int64_t id, const ChangeAuthor *author);
+        std::int64_t id, const ChangeAuthor *author, bool corrected);
 };
 
 } // namespace localserver

@@ -69,6 +69,26 @@ SettlementCount::DriverPay SettlementCount::DriverPay::of(const nlohmann::json &
     return { text(driver, "payMethod", "None"), real(driver, "payValue", 0), real(driver, "payValue2", 0) };
 }
 
+SettlementCount::DriverPay SettlementCount::DriverPay::ofSettlement(const nlohmann::json &settlement)
+{
+    return { text(settlement, "payMethod", "None"), real(settlement, "payValue", 0),
+        real(settlement, "payValue2", 0) };
+}
+
+nlohmann::json SettlementCount::DriverPay::kept() const
+{
+    return { { "payMethod", method }, { "payValue", value }, { "payValue2", value2 } };
+}
+
+std::span<const SettlementCount::Input> SettlementCount::inputs()
+{
+    static constexpr Input read[] { { "preferences", "SettlementsNotIncludeFuelFees" },
+        { "preferences", "SettlementsFuelWithoutDiscount" }, { "drivers", "payMethod" },
+        { "drivers", "payValue" }, { "drivers", "payValue2" }, { "drivers", "payValueOwner" },
+        { "drivers", "fuelDiscountType" }, { "users", "flatPayment" } };
+    return read;
+}
+
 SettlementCount::Leg SettlementCount::legOf(const nlohmann::json &leg, bool asDriver, const DriverPay &pay)
 {
     Leg out;
@@ -178,11 +198,9 @@ void SettlementCount::recount(RecordStore &store, const ListContext &context, co
     DriverPay pay;
     double fixed = real(*s, "paycheck", 0);
     if (payee == Payee::Driver || payee == Payee::Owner) {
-        const auto record = store.read(scope("drivers"), driver, context);
-        if (record)
-            pay = DriverPay::of(*record);
-        items.fuel = FuelAmount::of(store.database(), tenant, number(*s, "invoicingCompanyId"),
-            record.value_or(nlohmann::json::object()));
+        // Counted by the pay and the fuel rule it was posted by.
+        pay = DriverPay::ofSettlement(*s);
+        items.fuel = FuelAmount::ofSettlement(*s);
         // The legs are the driver's settlement's rows, each with the pay it
         // was booked at; an owner is paid his share of those of his pair.
         const std::int64_t legsOf = payee == Payee::Owner ? paired : id;
@@ -195,8 +213,8 @@ void SettlementCount::recount(RecordStore &store, const ListContext &context, co
             fixed = real(*s, "payValueOwner", 0);
         const ListScope charges { kinds.findOwned(kinds.get("drivers"), "charges"), tenant, "drivers", driver };
         items.charges = rows(charges, "settlementID", { "type", "rate" });
-        items.fuelCards
-            = rows(scope("fuel-card-transactions"), "settlementId", { "total", "amount", "fees", "discount" });
+        items.fuelCards = rows(
+            scope("fuel-card-transactions"), "settlementId", { "id", "total", "amount", "fees", "discount" });
         items.expressCodes = rows(scope("express-codes"), "settlementId", { "amountUsed", "fee" });
         items.tolls = rows(scope("tolls"), "settlementId", { "amount" });
     } else if (payee == Payee::Carrier) {
@@ -213,7 +231,7 @@ void SettlementCount::recount(RecordStore &store, const ListContext &context, co
     store.update(settlements, id, count(payee, pay, items, fixed).record(payee), context,
         SettlementKindRules::correcting(author, *settlements.kind));
     // The balance it carries follows its total, as the post carries it.
-    SettlementBalance::carry(store, context, tenant, id, author);
+    SettlementBalance::carryCorrected(store, context, tenant, id, author);
     if (payee == Payee::Driver && paired)
         if (const auto owner = store.read(settlements, paired, context);
             owner && settlementCountPayeeOf(*owner) == Payee::Owner)

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,23 @@ public:
         double value = 0;
         double value2 = 0;
         static DriverPay of(const nlohmann::json &driver);
+        // The pay a stored settlement was posted by, kept with it (kept()):
+        // a later change of the driver's pay changes no posted settlement.
+        static DriverPay ofSettlement(const nlohmann::json &settlement);
+        // The settlement's members that keep it.
+        nlohmann::json kept() const;
     };
+
+    // What the count reads besides the items a settlement holds (which are
+    // held as settled): the switches of the settlement's company and the
+    // payee's pay facts. A stored settlement keeps each as it was posted,
+    // and every later count reads what it kept.
+    struct Input
+    {
+        const char *kind; // "preferences" (a company's switch) or the payee's kind
+        const char *name;
+    };
+    static std::span<const Input> inputs();
 
     // One leg as the settlement pays it: its miles, gross and pay, and the
     // pay method and values it was paid by.

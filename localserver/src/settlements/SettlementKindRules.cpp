@@ -14,12 +14,13 @@ namespace localserver {
 namespace {
 
 // What a settlement's pay run and the correction of its items write.
-constexpr std::array<const char *, 27> settlementKindServiceFields { "paycheck", "total", "distanceTotal",
+constexpr std::array<const char *, 34> settlementKindServiceFields { "paycheck", "total", "distanceTotal",
     "distanceEmpty", "distanceLoaded", "driverChargesDeductions", "driverChargesReimbursements",
     "driverChargesEarnings", "fuelCards", "moneyCodes", "tolls", "grossTotal", "accountNumber",
     "routingNumber", "payValueOwner", "flatPaymentRate", "flatPaymentUnits", "driverId", "carrierId",
     "UserID", "pairedSettlementId", "invoicingCompanyId", "cutoffDate", "negativeDriverChargeId",
-    "negativeCarrierChargeId", "negativeUserChargeId", "type" };
+    "negativeCarrierChargeId", "negativeUserChargeId", "type", "payMethod", "payValue", "payValue2",
+    "fuelFeesExcluded", "fuelDiscountExcluded", "fuelCharged", "balanceCorrection" };
 
 bool settlementKindIsStaff(const KindWrite &write)
 {

@@ -22,7 +22,10 @@ SettlementOffer::SettlementOffer(
     : m_store(store)
     , m_context(context)
     , m_tenant(std::move(tenant))
-    , m_cutoff(text(settlement, "cutoffDate").substr(0, 10))
+    // A settlement stored with no cutoff takes what was due by its date,
+    // never every item of the future.
+    , m_cutoff(text(settlement, "cutoffDate").empty() ? text(settlement, "date").substr(0, 10)
+                                                      : text(settlement, "cutoffDate").substr(0, 10))
     , m_company(number(settlement, "invoicingCompanyId"))
     , m_owner(text(settlement, "type") == "Owner")
     , m_driver(number(settlement, "driverId") != 0)

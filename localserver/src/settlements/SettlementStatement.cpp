@@ -314,11 +314,10 @@ SettlementStatement SettlementStatement::ofStored(RecordStore &store, const List
         for (auto &c : statementItemsOf(
                  store, context, charges, "settlementID", id, { "date", "type", "description", "rate" }))
             out.charges.push_back(std::move(c));
-        const FuelAmount fuel = FuelAmount::of(store.database(), tenant, number(s, "invoicingCompanyId"),
-            driver.value_or(nlohmann::json::object()));
+        const FuelAmount fuel = FuelAmount::ofSettlement(s);
         for (const auto &f :
             statementItemsOf(store, context, top("fuel-card-transactions"), "settlementId", id,
-                { "transactionDate", "cardNumber", "invoice", "locationName", "city", "state", "item",
+                { "id", "transactionDate", "cardNumber", "invoice", "locationName", "city", "state", "item",
                     "quantity", "amount", "fees", "discount", "total" }))
             out.fuelCards.push_back(fuelCardRow(f, fuel));
         for (const auto &e : statementItemsOf(store, context, top("express-codes"), "settlementId", id,
@@ -349,10 +348,19 @@ SettlementStatement SettlementStatement::ofStored(RecordStore &store, const List
                  store, context, charges, "settlementID", id, { "date", "type", "description", "rate" }))
             out.charges.push_back(std::move(c));
     }
+    // What a correction did to the balance is said beside it.
+    const auto corrected = s.find("balanceCorrection");
+    const bool correction = corrected != s.end() && corrected->is_object();
+    const double total = real(s, "total", 0);
     if (number(s, "negativeDriverChargeId") || number(s, "negativeCarrierChargeId")
         || number(s, "negativeUserChargeId"))
-        out.note = "The negative total of " + SettlementStatement::money(real(s, "total", 0))
+        out.note = std::string(correction && corrected->contains("carried") ? "Corrected, the" : "The")
+            + " negative total of " + SettlementStatement::money(total)
             + " is carried to the next settlement as a deduction.";
+    else if (correction && corrected->contains("withdrawn"))
+        out.note = "Corrected to a total of " + SettlementStatement::money(total) + ", the negative total of "
+            + SettlementStatement::money(-real(*corrected, "withdrawn", 0))
+            + " it carried is withdrawn from the next settlement.";
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include "records/RecordQuery.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/FuelAmount.h"
+#include "settlements/SettlementBalance.h"
 #include "settlements/SettlementCount.h"
 #include "settlements/SettlementHold.h"
 #include "settlements/SettlementKindRules.h"
@@ -239,6 +240,9 @@ void StoredSettlementRoutes::update(
     const std::int64_t paired = number(s, "pairedSettlementId");
     m_store.transaction([&] {
         m_store.update(target.scope, id, change, context, &target.author);
+        // A corrected total carries its balance as the post carries it: a
+        // negative one once, one lifted to zero or above withdraws it.
+        SettlementBalance::carryCorrected(m_store, context, tenant, id, target.author);
         if (paired && m_store.exists(target.scope, paired)) {
             nlohmann::json both = { { "date", change["date"] } };
             if (change.contains("driverGroups"))
@@ -347,9 +351,7 @@ std::string StoredSettlementRoutes::chargedFuel(
     if (!answer.is_object() || !answer.contains("items") || !answer["items"].is_array())
         return listed;
     const auto context = m_companies.of(tenant).list();
-    const auto driver = m_store.read(scope("drivers", tenant), number(s, "driverId"), context);
-    const FuelAmount fuel = FuelAmount::of(
-        m_store.database(), tenant, number(s, "invoicingCompanyId"), driver.value_or(nlohmann::json::object()));
+    const FuelAmount fuel = FuelAmount::ofSettlement(s);
     const ListScope transactions = scope("fuel-card-transactions", tenant);
     for (auto &row : answer["items"])
         if (const auto record = row.is_object() ? m_store.read(transactions, number(row, "id"), context) : std::nullopt)
@@ -471,9 +473,9 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
                 // The row as the run would have listed it: the order by its
                 // load number, the leg's truck and places, the pay of the
                 // driver's role on it.
-                const auto driver = m_store.read(scope("drivers", tenant), items->payee, context);
+                // At the pay the settlement was posted by.
                 const SettlementCount::Leg leg = SettlementCount::legOf(
-                    *found, !asCoDriver, SettlementCount::DriverPay::of(driver.value_or(nlohmann::json::object())));
+                    *found, !asCoDriver, SettlementCount::DriverPay::ofSettlement(s));
                 const auto order = m_store.read(scope("orders", tenant), number(*found, "orderId"), context);
                 m_store.create(snapshots,
                     { { "settlementId", id }, { "driverId", items->payee },
@@ -501,6 +503,21 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
                         snapshots, number(row, "id"),
                         SettlementKindRules::correcting(target.author, *snapshots.kind));
             }
+        }
+        if (kind == "fuel-card-transactions") {
+            // The row is kept as charged now, as the switches stand; taken
+            // off, what was kept of it goes.
+            nlohmann::json kept = s.value("fuelCharged", nlohmann::json::object());
+            if (attach) {
+                const auto driver = m_store.read(scope("drivers", tenant), items->payee, context);
+                kept = FuelAmount::of(m_store.database(), tenant, number(s, "invoicingCompanyId"),
+                    driver.value_or(nlohmann::json::object()))
+                           .keep(std::move(kept), *found);
+            } else if (kept.is_object()) {
+                kept.erase(std::to_string(item));
+            }
+            m_store.update(target.scope, id, { { "fuelCharged", kept } }, context,
+                SettlementKindRules::correcting(target.author, *target.scope.kind));
         }
         SettlementCount::recount(m_store, context, tenant, id, target.author);
     });

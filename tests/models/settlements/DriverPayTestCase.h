@@ -19,6 +19,7 @@ class DriverPayTestCase : public EditRecordTestCase
 protected:
     QString company; // Northwind Freight Lines
     QString maria, aisha, tom, dana, nick, khanTrucking;
+    int m_listsMade = 0;
 
     void findDemoRecords()
     {
@@ -31,11 +32,13 @@ protected:
         khanTrucking = idByName("vendors", "Khan Trucking LLC");
     }
 
+    // Each list a day after the one before: a flat salary (Nick Foster's)
+    // pays a period once, so each run pays a period of its own.
     std::unique_ptr<SettlementsDriversListModel> newList()
     {
         auto list = std::make_unique<SettlementsDriversListModel>();
         list->setInvoicingCompanyId(company);
-        list->setCutoffDate(QDate::currentDate().addYears(2));
+        list->setCutoffDate(QDate::currentDate().addYears(2).addDays(m_listsMade++));
         return list;
     }
 
