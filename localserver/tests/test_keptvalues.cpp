@@ -50,7 +50,8 @@ TEST_P(KeptValues, EveryRecordSavedAsReadKeepsWhatItHolds)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, KeptValues, ::testing::Values("customers", "drivers", "trucks"),
+INSTANTIATE_TEST_SUITE_P(Kinds, KeptValues,
+    ::testing::Values("customers", "drivers", "trucks", "settlements"),
     [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
 // Two users read one customer and save it one after the other: the
@@ -86,6 +87,54 @@ TEST(KeptLists, ATimeOffSavedAsReadKeepsWhoEnteredIt)
     const nlohmann::json after = world.stored("drivers/" + driver + "/pto", std::stoll(pto));
     for (const char *field : { "userId", "userName", "userType" })
         EXPECT_EQ(after.value(field, nlohmann::json()), before.value(field, nlohmann::json())) << field;
+}
+
+// A member a settlement's save does not write is no change as read and
+// refused naming it when sent changed; whom a carrier's settlement pays is
+// the carrier: another payee is refused naming it. Nothing refused is stored.
+TEST(KeptLists, ASettlementsMembersItsSaveDoesNotWriteAreNoChangeAsReadAndRefusedChanged)
+{
+    KeptWorld &world = KeptWorld::get();
+    const Reply list
+        = world.send(DemoWorld::northwindAdmin, "GET", "settlements/list?limit=1000&fields=id,carrierId");
+    ASSERT_EQ(list.status, 200) << list.body.substr(0, 300);
+    std::int64_t id = 0;
+    for (const nlohmann::json &row : DemoWorld::recordsOf(list.json))
+        if (!id && !row.value("carrierId", nlohmann::json()).is_null())
+            id = row.value("id", std::int64_t(0));
+    ASSERT_NE(id, 0) << "no carrier's settlement";
+    const std::string path = "settlements/" + std::to_string(id);
+    const std::string vendor = world.keyed("{vendors}");
+    const Reply read = world.send(DemoWorld::northwindAdmin, "GET", path);
+    ASSERT_EQ(read.status, 200) << read.body.substr(0, 300);
+    const std::string date = read.json.value("date", std::string());
+    struct Case
+    {
+        nlohmann::json body;
+        const char *member;
+    };
+    nlohmann::json asRead = read.json;
+    asRead["UserID"] = 4242;
+    const Case cases[] = {
+        { asRead, "UserID" },
+        { { { "date", date }, { "userId", 4242 } }, "userId" },
+        { { { "date", date }, { "payToId", std::stoll(vendor) } }, "payToId" },
+    };
+    for (const Case &c : cases) {
+        const nlohmann::json before = world.stored("settlements", id);
+        for (const char *method : { "PUT", "PATCH" }) {
+            SCOPED_TRACE(std::string(method) + " " + path + " " + c.body.dump().substr(0, 200));
+            const Reply reply = world.send(DemoWorld::northwindAdmin, method, path, c.body.dump());
+            EXPECT_TRUE(reply.status == 400 || reply.status == 403) << reply.body.substr(0, 300);
+            EXPECT_NE(reply.message().find("\"" + std::string(c.member) + "\""), std::string::npos)
+                << reply.body;
+            EXPECT_EQ(world.stored("settlements", id), before);
+        }
+    }
+    const Reply same = world.send(DemoWorld::northwindAdmin, "PUT", path,
+        nlohmann::json { { "date", date }, { "payToId", read.json.value("payToId", nlohmann::json()) } }
+            .dump());
+    EXPECT_EQ(same.status, 200) << same.body.substr(0, 300);
 }
 
 // A list of groups names each group once: three times the same is one.

@@ -11,8 +11,8 @@ void CustomerKindRules::check(KindWrite &write)
         return;
     nlohmann::json &body = write.body;
     if (write.runs(KindRule::Rights)
-        && ((body.contains("blacklisted") && !write.holds(CustomerRoutes::blacklistRight))
-            || (body.contains("creditLimit") && !write.holds(CustomerRoutes::creditLimitRight))))
+        && ((write.changes("blacklisted") && !write.holds(CustomerRoutes::blacklistRight))
+            || (write.changes("creditLimit") && !write.holds(CustomerRoutes::creditLimitRight))))
         throw HttpError::forbidden(CustomerRoutes::refusedMessage);
     body.erase("balance");
     body.erase("totalBalance");

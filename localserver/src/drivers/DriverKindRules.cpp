@@ -6,13 +6,20 @@
 #include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
 
+#include <algorithm>
+
 namespace localserver {
 
 void DriverKindRules::check(KindWrite &write)
 {
     if (write.removing())
         return;
-    if (write.runs(KindRule::Rights) && DriverRules::carriesFinancialKeys(write.body)
+    // (A financial value sent back as stored is no change.)
+    const auto changesFinancial = [&] {
+        const auto &fields = DriverRules::financialFields();
+        return std::any_of(fields.begin(), fields.end(), [&](const char *key) { return write.changes(key); });
+    };
+    if (write.runs(KindRule::Rights) && changesFinancial()
         && !(write.holds(DriverRules::financialViewRight) && write.holds(DriverRules::financialEditRight)))
         throw HttpError::forbidden(refusedMessage);
     if (!write.runs(KindRule::Values))
@@ -23,7 +30,8 @@ void DriverKindRules::check(KindWrite &write)
             ? write.creating()
             : !it->is_string() || it->get<std::string>().find_first_not_of(" \t\r\n") == std::string::npos;
         if (blank)
-            throw HttpError::badRequest(std::string("A driver needs a first and a last name (\"") + part + "\" is empty).");
+            throw HttpError::badRequest(
+                std::string("A driver needs a first and a last name (\"") + part + "\" is empty).");
     }
     DriverRules::check(write.body, write.creating() ? nlohmann::json() : write.stored);
     checkDispatcher(write);

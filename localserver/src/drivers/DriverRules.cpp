@@ -92,10 +92,10 @@ void check(const nlohmann::json &body, const nlohmann::json &stored)
     }
 }
 
-bool carriesFinancialKeys(const nlohmann::json &body)
+const std::vector<const char *> &financialFields()
 {
-    return std::any_of(std::begin(financialKeys), std::end(financialKeys),
-        [&](const char *key) { return body.contains(key); });
+    static const std::vector<const char *> fields(std::begin(financialKeys), std::end(financialKeys));
+    return fields;
 }
 
 } // namespace localserver::DriverRules

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 namespace localserver {
@@ -22,8 +24,8 @@ constexpr int settlementDeleteRight = 128;
 // saved back.
 void check(const nlohmann::json &body, const nlohmann::json &stored);
 
-// Whether the body carries a key that only financial rights may write.
-bool carriesFinancialKeys(const nlohmann::json &body);
+// The keys only financial rights may change.
+const std::vector<const char *> &financialFields();
 
 } // namespace DriverRules
 

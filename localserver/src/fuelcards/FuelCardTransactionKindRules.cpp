@@ -73,7 +73,13 @@ void FuelCardTransactionKindRules::check(KindWrite &write)
                     throw HttpError::badRequest("\"driverGroups\" names a group that is not the company's.");
                 ids.push_back({ { "id", groupId } });
             }
-            *it = ids;
+            // (The read answers none as an empty list: sent back, it stays none.)
+            const bool heldList = write.stored.is_object() && write.stored.contains("driverGroups")
+                && write.stored.at("driverGroups").is_array();
+            if (ids.empty() && !heldList)
+                *it = nullptr;
+            else
+                *it = ids;
         }
         if (const auto it = write.body.find("driverId"); it != write.body.end() && orderjson::idOf(*it)) {
             const RecordKind *drivers = write.store.kinds().find("drivers");

@@ -226,7 +226,7 @@ BodyContext RecordRoutes::bodyContext(const std::string &tenantId) const
 }
 
 void RecordRoutes::requireBodies(const std::vector<const RecordDispatch::Entry *> &candidates,
-    const Session &session, const httplib::Request &req) const
+    const Session &session, const RecordTarget &target, const httplib::Request &req) const
 {
     const BodyContext context = bodyContext(session.tenantId);
     const bool declared = std::any_of(candidates.begin(), candidates.end(),
@@ -238,7 +238,8 @@ void RecordRoutes::requireBodies(const std::vector<const RecordDispatch::Entry *
         // this body.
         if ((declared && entry->generic) || !entry->shape.body.appliesTo(req.body))
             continue;
-        if (std::optional<nlohmann::json> reading = checkBody(entry->shape.body, req.body, context)) {
+        const std::string sent = withoutUnchangedAsRead(entry->shape.body, session, target, req, req.body);
+        if (std::optional<nlohmann::json> reading = checkBody(entry->shape.body, sent, context)) {
             SentBody::replace(req, reading->dump());
             BodyReading::keep(
                 req, entry->shape.method + " " + entry->shape.shape, entry->shape.body, std::move(*reading));
@@ -382,7 +383,7 @@ void RecordRoutes::dispatch(const Session &session, const httplib::Request &req,
         checkRights(target, req);
     }
     requireOwner();
-    requireBodies(candidates, session, req);
+    requireBodies(candidates, session, target, req);
     for (const RecordDispatch::Entry *entry : candidates) {
         if (entry->shape.handler(session, target, req, res)) {
             if (!entry->generic)

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -158,7 +159,15 @@ private:
     // Refuses a body that is not the shape of the declarations it reaches
     // (their bodies, RecordShape::body); the handler then reads it as checked.
     void requireBodies(const std::vector<const RecordDispatch::Entry *> &candidates, const Session &session,
-        const httplib::Request &req) const;
+        const RecordTarget &target, const httplib::Request &req) const;
+    // The record the target names as its caller reads it (GET of its path),
+    // or nullopt when he reads none.
+    std::optional<nlohmann::json> readAsAnswered(
+        const Session &session, const RecordTarget &target, const httplib::Request &req) const;
+    // A change's body without the members its shape does not take that are
+    // sent as the record reads (no change).
+    std::string withoutUnchangedAsRead(const BodyShape &shape, const Session &session,
+        const RecordTarget &target, const httplib::Request &req, const std::string &text) const;
     bool answerGeneric(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     // An extension's answer about the kind, without what its caller may not
     // read and with stored credentials as markers where reads mask them.

@@ -54,6 +54,16 @@ SqlFragment recordCondition(const std::string &verb, const ListScope &scope, std
     return sql;
 }
 
+// Whether row `id` holds each of `values` already: a save of them changes nothing.
+bool recordStoreHolds(Database &db, const ListScope &scope, std::int64_t id,
+    const std::vector<std::pair<std::string, SqlValue>> &values)
+{
+    SqlFragment sql = recordCondition("SELECT 1 FROM ", scope, id);
+    for (const auto &[name, value] : values)
+        sql.append(" AND " + recordStoreQuoted(name) + " IS ").value(value);
+    return prepared(db, sql).step();
+}
+
 std::string recordStoreNowUtc()
 {
     using namespace std::chrono;
@@ -650,13 +660,16 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
     if (author)
         checkDomains(scope, given, shaped, rules != nullptr, stored, context.codec);
     auto v = values(*scope.kind, body, context, false);
-    if (author && scope.kind->authorStamps)
+    // A save that changes nothing leaves when and by whom it was changed.
+    const bool changes = !recordStoreHolds(m_db, scope, id, v);
+    if (author && scope.kind->authorStamps && changes)
         stamp(v, { { "modifiedById", author->userId }, { "modifiedDate", recordStoreNowUtc() } },
             { "createdById", "date" });
     checkReferences(scope, v, author != nullptr, id);
     const std::string before = logged(m_kinds, scope, author) ? stateOf(m_db, scope, id) : std::string();
     SqlFragment sql;
-    sql.append("UPDATE " + recordStoreQuoted(scope.kind->table()) + " SET updated_at = datetime('now')");
+    sql.append("UPDATE " + recordStoreQuoted(scope.kind->table()) + " SET updated_at = "
+        + (changes ? "datetime('now')" : "updated_at"));
     for (const auto &[name, value] : v)
         sql.append(", " + recordStoreQuoted(name) + " = ").value(value);
     sql.append(scopeCondition(scope)).append(" AND id = ").value(id);
