@@ -21,8 +21,8 @@ double orderChargeKindNumber(const nlohmann::json &value)
 void OrderChargeKindRules::check(KindWrite &write)
 {
     // An order's state locks its charges, on every road that adds, changes
-    // or removes one.
-    if (write.runs(KindRule::Locks) && write.scope.ownerId) {
+    // or removes one; a charge saved as it is stored changes nothing.
+    if (write.runs(KindRule::Locks) && write.scope.ownerId && !write.changesNothing()) {
         const ListScope orders { write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 };
         if (const auto order = write.store.read(orders, write.scope.ownerId, write.context))
             OrderRules::requireChargesOpen(orderjson::textOf(*order, "status"));

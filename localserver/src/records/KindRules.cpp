@@ -53,6 +53,18 @@ bool KindWrite::changes(const std::string &field) const
     return *it != before;
 }
 
+bool KindWrite::changesNothing() const
+{
+    if (action != Action::Update)
+        return false;
+    for (const auto &[name, value] : body.items()) {
+        (void)value;
+        if (changes(name))
+            return false;
+    }
+    return true;
+}
+
 nlohmann::json KindWrite::valueOf(const std::string &field) const
 {
     if (const auto it = body.find(field); it != body.end())

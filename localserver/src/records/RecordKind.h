@@ -95,7 +95,7 @@ struct FieldSpec
 {
     std::string name {};
     FieldType type = FieldType::Text;
-    std::string label {};                   // column title of exports; the name when empty
+    std::string label {};                  // column title of exports; the name when empty
     bool required = false;                 // a create without it is refused
     bool indexed = false;                  // lists sort and filter on it often
     bool internal = false;                 // kept by the server, never read or written by clients
@@ -145,6 +145,11 @@ struct FieldSpec
     // another system or of the service's own accounts, which no record of
     // the company holds. A to-one relation's key names its relation's kind.
     std::string names {};
+    // The field lists the records the record belongs to (a driver's groups,
+    // its default group): a member, not a holder. A delete of a named record
+    // takes it out of the field, in the delete's transaction, rather than
+    // being refused (RecordHolders::letGo).
+    bool membership = false;
     // The values a user's write may give it (its type's, and these).
     FieldDomain domain {};
     // Where the record picks the read right (RecordReadRights): the answers
@@ -301,7 +306,7 @@ struct RecordKind
     // body says.
     bool authorStamps = false;
     bool idsPerCompany = false; // each company counts its own ids (records/CompanyIds.h)
-    bool owned = false; // lives under another record: "<owner path>/<id>/<path>"
+    bool owned = false;         // lives under another record: "<owner path>/<id>/<path>"
     std::vector<std::string>
         children;        // owned kinds under this one ("files", "photos", "comments" come with attachments)
     int changeEvent = 0; // event published to the tenant on every change (0: none)
