@@ -234,6 +234,16 @@ TEST_F(OrderLocksSaves, ARecordSavedAsStoredUnderAClosedOrderIsNoChange)
             const Reply same = send("PUT", path, record);
             EXPECT_EQ(same.status, 200) << where << ": " << same.body.substr(0, 300);
             EXPECT_EQ(get(path).json, record) << where;
+            // As the file's page saves it: its blank comments sent as "".
+            if (std::string(child) == "files") {
+                const Reply page = send("PUT", path,
+                    { { "comments",
+                          record.value("comments", nlohmann::json()).is_null() ? nlohmann::json("")
+                                                                               : record["comments"] },
+                        { "type", record.value("type", nlohmann::json()) },
+                        { "approved", record.value("approved", nlohmann::json()) } });
+                EXPECT_EQ(page.status, 200) << where << ": " << page.body.substr(0, 300);
+            }
             ++saved;
             const RecordKind *kind = kinds.findOwned(*orders, child);
             ASSERT_TRUE(kind) << child;
@@ -244,9 +254,10 @@ TEST_F(OrderLocksSaves, ARecordSavedAsStoredUnderAClosedOrderIsNoChange)
             ASSERT_FALSE(change.empty()) << where;
             nlohmann::json other = record;
             other.update(change);
+            const nlohmann::json kept = get(path).json;
             const Reply changed = send("PUT", path, other);
             EXPECT_GE(changed.status, 400) << where << ": " << changed.body.substr(0, 300);
-            EXPECT_EQ(get(path).json, record) << where;
+            EXPECT_EQ(get(path).json, kept) << where;
         }
     }
     EXPECT_GE(saved, 5);

@@ -57,9 +57,15 @@ bool KindWrite::changesNothing() const
 {
     if (action != Action::Update)
         return false;
+    // A page sends a text it shows blank as "": the same as none stored.
+    const auto blank = [](const nlohmann::json &value) {
+        return value.is_null() || (value.is_string() && value.get_ref<const std::string &>().empty());
+    };
     for (const auto &[name, value] : body.items()) {
-        (void)value;
-        if (changes(name))
+        if (!changes(name))
+            continue;
+        if (!blank(value)
+            || !blank(stored.is_object() ? stored.value(name, nlohmann::json()) : nlohmann::json()))
             return false;
     }
     return true;

@@ -114,7 +114,8 @@ struct KindWrite
     // Whether the body names the field with another value than the stored row.
     bool changes(const std::string &field) const;
     // Whether an update changes nothing at all: a record saved as it was
-    // read, which no lock refuses.
+    // read (a blank text where none is stored included), which no lock
+    // refuses.
     bool changesNothing() const;
     // The value the row has once written: the body's, else the stored one.
     nlohmann::json valueOf(const std::string &field) const;
