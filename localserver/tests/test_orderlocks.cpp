@@ -224,7 +224,9 @@ TEST_F(OrderLocksSaves, ARecordSavedAsStoredUnderAClosedOrderIsNoChange)
     const auto reader = [this](const std::string &path) { return get(path); };
     for (const char *status : { "ReadyToBill", "Paid", "Void" }) {
         const std::string order = "orders/" + std::to_string(idOf("orders", "status", status));
-        for (const char *child : { "files", "movements", "stops", "bids", "charges" }) {
+        // (A charge's save books what it pays: its page opens read-only
+        // there, and the lock refuses it as it stands.)
+        for (const char *child : { "files", "movements", "stops", "bids" }) {
             const nlohmann::json record = orderLocksFirst(order, child, reader);
             if (!record.is_object())
                 continue;

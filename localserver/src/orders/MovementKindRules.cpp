@@ -34,6 +34,13 @@ constexpr const char *movementKindPayRunFields[]
     = { "settlementDriverInclude", "settlementCoDriverInclude", "settlementCarrierInclude", "driverPayMethod",
           "driverPayValue", "driverPayValue2", "driver2PayMethod", "driver2PayValue", "driver2PayValue2" };
 
+// Whether an update changes nothing at all (a form saved as it was read, or
+// a body the leg's read fills emptied).
+bool movementKindChangesNothing(const KindWrite &write)
+{
+    return write.changesNothing() || (write.action == KindWrite::Action::Update && write.body.empty());
+}
+
 bool movementKindBooksPayRunOnly(const KindWrite &write)
 {
     bool books = false;
@@ -58,7 +65,7 @@ void movementKindCheckOrderOpen(const KindWrite &write)
 {
     if (write.scope.ownerKind != "orders" || !write.scope.ownerId
         || write.operation == MovementKindRules::postingOperation || movementKindBooksPayRunOnly(write)
-        || write.changesNothing())
+        || movementKindChangesNothing(write))
         return;
     const auto order = write.store.read({ write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 },
         write.scope.ownerId, write.context);
@@ -74,7 +81,7 @@ void movementKindCheckFinalData(const KindWrite &write)
 {
     if (write.scope.ownerKind != "orders" || !write.scope.ownerId || write.administrator()
         || write.operation == MovementKindRules::postingOperation || movementKindBooksPayRunOnly(write)
-        || write.changesNothing())
+        || movementKindChangesNothing(write))
         return;
     const auto order = write.store.read({ write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 },
         write.scope.ownerId, write.context);

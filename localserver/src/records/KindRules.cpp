@@ -55,7 +55,8 @@ bool KindWrite::changes(const std::string &field) const
 
 bool KindWrite::changesNothing() const
 {
-    if (action != Action::Update)
+    // A body that names nothing is no save of the record.
+    if (action != Action::Update || !body.is_object() || body.empty())
         return false;
     // A page sends a text it shows blank as "": the same as none stored.
     const auto blank = [](const nlohmann::json &value) {
