@@ -4,16 +4,21 @@
 // write asks. Sent as each demo user type under a demo order of each closed
 // status: without the right to edit final data nothing changes under a
 // Completed or Invoiced order, and under a Paid or Void one nothing changes
-// for anyone.
+// for anyone, save the files a Void order still takes and lets go. A record
+// saved as it is stored changes nothing, and no lock refuses it.
 #include "DemoWorld.h"
 #include "DoorKinds.h"
+#include "RecordTest.h"
 
 #include "orders/OrderRules.h"
+#include "records/KindRegistry.h"
 #include "records/RecordDispatch.h"
 #include "records/RecordKind.h"
+#include "records/kinds/Kinds.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -131,7 +136,11 @@ TEST(OrderLocks, WhatIsUnderAClosedOrderIsLockedAsTheOrderIs)
                         path += "/" + (parts[i] == "*" ? std::string("zz") : parts[i]);
                     }
                 }
-                if (!named)
+                // A void order still takes its papers (OrderLocksSaves).
+                if (!named
+                    || (std::string(s.status) == "Void" && parts[2] == "files"
+                        && (entry->shape.method == "DELETE"
+                            || (entry->shape.method == "POST" && parts.size() == 3))))
                     continue;
                 nlohmann::json body
                     = kind && record.is_object() ? orderLocksChange(*kind, record) : nlohmann::json::object();
@@ -161,6 +170,99 @@ TEST(OrderLocks, WhatIsUnderAClosedOrderIsLockedAsTheOrderIs)
         }
     }
     EXPECT_GT(tried, 0);
+}
+
+using OrderLocksSaves = RecordTest;
+
+// The first record kept under the order, as the service reads it; null when none.
+nlohmann::json orderLocksFirst(
+    const std::string &order, const std::string &child, const std::function<Reply(const std::string &)> &get)
+{
+    const Reply list = get(order + "/" + child + "/list?limit=1&sort=id||ASC");
+    const auto rows
+        = list.json.is_object() ? list.json.value("items", nlohmann::json::array()) : nlohmann::json();
+    if (!rows.is_array() || rows.empty())
+        return nullptr;
+    const Reply record
+        = get(order + "/" + child + "/" + std::to_string(rows[0].value("id", std::int64_t(0))));
+    return record.status == 200 ? record.json : nlohmann::json();
+}
+
+// On a read-only Void order its files are still added and deleted; a stored
+// file's details stay, and a paid order takes no new file.
+TEST_F(OrderLocksSaves, AVoidOrderStillTakesAndLetsGoOfItsFiles)
+{
+    const std::string voided = "orders/" + std::to_string(idOf("orders", "status", "Void"));
+    const std::string paid = "orders/" + std::to_string(idOf("orders", "status", "Paid"));
+    const httplib::MultipartFormDataItems items { { "file", "%PDF-1.4 void", "void.pdf",
+        "application/pdf" } };
+    const Reply added = sendForm("POST", voided + "/files", items);
+    ASSERT_EQ(added.status, 201) << added.body;
+    ASSERT_TRUE(added.json.is_array() && added.json.size() == 1) << added.body;
+    const std::string file = voided + "/files/" + std::to_string(added.json[0].value("id", std::int64_t(0)));
+    EXPECT_EQ(get(file).status, 200);
+    const Reply changed = send("PUT", file, { { "comments", "changed" } });
+    EXPECT_EQ(changed.status, 409) << changed.body;
+    EXPECT_EQ(changed.message(), "The order is Void and can no longer be changed.");
+    const Reply deleted = send("DELETE", file);
+    EXPECT_EQ(deleted.status, 200) << deleted.body;
+    EXPECT_EQ(get(file).status, 404);
+
+    const Reply refused = sendForm("POST", paid + "/files", items);
+    EXPECT_EQ(refused.status, 409) << refused.body;
+    EXPECT_EQ(refused.message(), "The order is Paid and can no longer be changed.");
+}
+
+// Each record under a closed order saved back as it was read is accepted and
+// stays as it is; a change of it is refused with the order's sentence.
+TEST_F(OrderLocksSaves, ARecordSavedAsStoredUnderAClosedOrderIsNoChange)
+{
+    const KindRegistry kinds(describedKinds(true));
+    const RecordKind *orders = kinds.find("orders");
+    ASSERT_TRUE(orders);
+    int saved = 0;
+    const auto reader = [this](const std::string &path) { return get(path); };
+    for (const char *status : { "ReadyToBill", "Paid", "Void" }) {
+        const std::string order = "orders/" + std::to_string(idOf("orders", "status", status));
+        // (A charge's save books what it pays: its page opens read-only
+        // there, and the lock refuses it as it stands.)
+        for (const char *child : { "files", "movements", "stops", "bids" }) {
+            const nlohmann::json record = orderLocksFirst(order, child, reader);
+            if (!record.is_object())
+                continue;
+            const std::string path
+                = order + "/" + child + "/" + std::to_string(record.value("id", std::int64_t(0)));
+            const std::string where = std::string(child) + " of a " + status + " order";
+            const Reply same = send("PUT", path, record);
+            EXPECT_EQ(same.status, 200) << where << ": " << same.body.substr(0, 300);
+            EXPECT_EQ(get(path).json, record) << where;
+            // As the file's page saves it: its blank comments sent as "".
+            if (std::string(child) == "files") {
+                const Reply page = send("PUT", path,
+                    { { "comments",
+                          record.value("comments", nlohmann::json()).is_null() ? nlohmann::json("")
+                                                                               : record["comments"] },
+                        { "type", record.value("type", nlohmann::json()) },
+                        { "approved", record.value("approved", nlohmann::json()) } });
+                EXPECT_EQ(page.status, 200) << where << ": " << page.body.substr(0, 300);
+            }
+            ++saved;
+            const RecordKind *kind = kinds.findOwned(*orders, child);
+            ASSERT_TRUE(kind) << child;
+            // A file's page writes its comments.
+            const nlohmann::json change = std::string(child) == "files"
+                ? nlohmann::json { { "comments", "zq-locked" } }
+                : orderLocksChange(*kind, record);
+            ASSERT_FALSE(change.empty()) << where;
+            nlohmann::json other = record;
+            other.update(change);
+            const nlohmann::json kept = get(path).json;
+            const Reply changed = send("PUT", path, other);
+            EXPECT_GE(changed.status, 400) << where << ": " << changed.body.substr(0, 300);
+            EXPECT_EQ(get(path).json, kept) << where;
+        }
+    }
+    EXPECT_GE(saved, 5);
 }
 
 } // namespace

@@ -88,6 +88,17 @@ protected:
         m_db->prepare("DELETE FROM \"" + kind.table() + "\" WHERE id = ?1").bindAll(id).run();
     }
 
+    // What a row's field holds, as its table keeps it; "NULL" for nothing.
+    std::string cell(const RecordKind &kind, std::int64_t id, const std::string &field)
+    {
+        auto guard = m_db->lock();
+        auto read = m_db->prepare("SELECT \"" + field + "\" FROM \"" + kind.table() + "\" WHERE id = ?1");
+        read.bindAll(id);
+        if (!read.step())
+            return "(no row)";
+        return read.isNull(0) ? std::string("NULL") : read.text(0);
+    }
+
     // The store's answer to the delete: empty when it passed.
     std::string removed(const ListScope &scope, std::int64_t id)
     {
@@ -99,10 +110,48 @@ protected:
         return {};
     }
 
+    void lettingGo(const RecordKind &holder, const FieldSpec &field, const RecordKind &named,
+        const std::string &ownerPath, int &tenant);
+
     std::unique_ptr<Database> m_db;
     KindRegistry m_kinds;
     std::unique_ptr<RecordStore> m_store;
 };
+
+// A membership (a driver's groups, its default group) holds nothing: the
+// named record's delete passes and takes it out of the field, keeping the
+// other members in their order.
+void RecordHoldersStore::lettingGo(const RecordKind &holder, const FieldSpec &field, const RecordKind &named,
+    const std::string &ownerPath, int &tenant)
+{
+    const std::string where = holder.path + "." + field.name + " -> " + named.path;
+    // What the field stores, and what it holds once the named record went.
+    std::vector<std::pair<std::string, std::string>> shapes { { "%", "NULL" } };
+    if (field.type != FieldType::Integer)
+        shapes = { { "%", "NULL" }, { "[%]", "[]" }, { "[%,\"%\"]", "[]" } };
+    if (field.type == FieldType::Json)
+        shapes.insert(shapes.end(),
+            { { "[777777,%,888888]", "[777777,888888]" }, { "[{\"id\":%}]", "[]" },
+                { "[{\"id\":777777,\"name\":\"Night\"},{\"id\":%,\"name\":\"Day\"}]",
+                    "[{\"id\":777777,\"name\":\"Night\"}]" },
+                { "{\"id\":%}", "NULL" } });
+    for (const auto &[shape, left] : shapes) {
+        const std::string company = "m" + std::to_string(++tenant);
+        const std::string owner = named.owned ? (ownerPath.empty() ? "owner" : ownerPath) : "";
+        const ListScope scope { &named, company, owner, named.owned ? 1 : 0 };
+        const std::int64_t id = row(named, company, owner, 1);
+        std::string value = shape;
+        for (std::size_t at = value.find('%'); at != std::string::npos; at = value.find('%'))
+            value.replace(at, 1, std::to_string(id));
+        const std::int64_t member = row(holder, company, "elsewhere", 999, field.name, value);
+        // Another company's member of the same id stays as it is.
+        const std::int64_t stranger = row(holder, company + "x", "elsewhere", 999, field.name, value);
+        EXPECT_EQ(removed(scope, id), "") << where << " as " << value;
+        EXPECT_FALSE(m_store->exists(scope, id)) << where << " as " << value;
+        EXPECT_EQ(cell(holder, member, field.name), left) << where << " as " << value;
+        EXPECT_EQ(cell(holder, stranger, field.name), value) << where << ": another company's " << value;
+    }
+}
 
 TEST_F(RecordHoldersStore, EveryIdFieldKeepsTheRecordItNames)
 {
@@ -122,6 +171,11 @@ TEST_F(RecordHoldersStore, EveryIdFieldKeepsTheRecordItNames)
                     shapes = { "%", "[%]", "[{\"id\":%}]", "{\"id\":%}" };
                 else if (field.type == FieldType::Text)
                     shapes = { "%", "[%]" };
+                if (field.membership) {
+                    lettingGo(*holder, field, *named, ownerPath, tenant);
+                    ++checked;
+                    continue;
+                }
                 for (const std::string &shape : shapes) {
                     const std::string company = "t" + std::to_string(++tenant);
                     const std::string owner = named->owned ? (ownerPath.empty() ? "owner" : ownerPath) : "";
@@ -200,6 +254,54 @@ protected:
         return 0;
     }
 };
+
+// A group's delete, after its warning, takes it out of its members: the
+// drivers' and trucks' groups and default group, the customers' groups.
+TEST_F(RecordHoldersService, AGroupsDeleteTakesItOutOfItsMembers)
+{
+    struct Member
+    {
+        const char *groups;
+        const char *path;
+        const char *keyField;
+        const char *key;
+        bool hasDefault;
+    };
+    const Member members[] = {
+        { "driver-groups", "drivers", "lastName", "Lopez", true },
+        { "truck-groups", "trucks", "unitNumber", "101", true },
+        { "customer-groups", "customers", "name", "Heartland Foods", false },
+    };
+    for (const Member &m : members) {
+        const std::string where = std::string(m.groups) + " of " + m.path;
+        const Reply kept = send("POST", m.groups, { { "name", "Kept team" } });
+        const Reply gone = send("POST", m.groups, { { "name", "Gone team" } });
+        ASSERT_EQ(kept.status, 201) << where << ": " << kept.body;
+        ASSERT_EQ(gone.status, 201) << where << ": " << gone.body;
+        const std::int64_t keptId = kept.json["id"].get<std::int64_t>();
+        const std::int64_t goneId = gone.json["id"].get<std::int64_t>();
+        const std::string member
+            = std::string(m.path) + "/" + std::to_string(idOf(m.path, m.keyField, m.key));
+        nlohmann::json body = { { "groupIds", { keptId, goneId } } };
+        if (m.hasDefault)
+            body["defaultGroupId"] = goneId;
+        const Reply joined = send("PATCH", member, body);
+        ASSERT_EQ(joined.status, 200) << where << ": " << joined.body;
+
+        const Reply deleted = send("DELETE", std::string(m.groups) + "/" + std::to_string(goneId));
+        EXPECT_EQ(deleted.status, 200) << where << ": " << deleted.body;
+        const Reply after = get(member);
+        ASSERT_EQ(after.status, 200) << after.body;
+        EXPECT_EQ(after.json["groupIds"], nlohmann::json::array({ keptId })) << where << ": " << after.body;
+        if (m.hasDefault) {
+            EXPECT_TRUE(after.json["defaultGroupId"].is_null()) << where << ": " << after.body;
+        }
+        EXPECT_EQ(get(std::string(m.groups) + "/" + std::to_string(goneId)).status, 404) << where;
+        // The group it still belongs to is kept, and its delete lets it go too.
+        EXPECT_EQ(send("DELETE", std::string(m.groups) + "/" + std::to_string(keptId)).status, 200) << where;
+        EXPECT_EQ(get(member).json["groupIds"], nlohmann::json::array()) << where;
+    }
+}
 
 TEST_F(RecordHoldersService, WhatSettlementsChargesAndDriversNameIsNotDeleted)
 {

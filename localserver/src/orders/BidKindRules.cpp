@@ -16,8 +16,9 @@ bool bidKindChangesPrice(const KindWrite &write)
     const auto it = write.body.find("price");
     if (it == write.body.end())
         return false;
-    const nlohmann::json before
-        = write.creating() || !write.stored.is_object() ? nlohmann::json() : write.stored.value("price", nlohmann::json());
+    const nlohmann::json before = write.creating() || !write.stored.is_object()
+        ? nlohmann::json()
+        : write.stored.value("price", nlohmann::json());
     const double now = it->is_number() ? it->get<double>() : 0.0;
     const double then = before.is_number() ? before.get<double>() : 0.0;
     return now != then || (!it->is_number() && !it->is_null());
@@ -33,18 +34,22 @@ WriteOptions BidKindRules::deciding(const ChangeAuthor &author)
 
 void BidKindRules::check(KindWrite &write)
 {
-    if (write.scope.ownerKind != "orders" || !write.scope.ownerId)
+    // A bid saved as it is stored changes nothing its order's lock keeps.
+    if (write.scope.ownerKind != "orders" || !write.scope.ownerId || write.changesNothing())
         return;
     if (write.runs(KindRule::Locks)) {
-        const auto order = write.store.read(
-            { write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 }, write.scope.ownerId, write.context);
+        const auto order
+            = write.store.read({ write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 },
+                write.scope.ownerId, write.context);
         if (order)
             OrderRules::checkOpen(*order);
     }
     // (Approving or rejecting one takes the order's steps, which its rules decide.)
-    if (write.runs(KindRule::Rights) && !write.administrator() && write.operation != OrderKindRules::bidOperation) {
-        const auto order = write.store.read(
-            { write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 }, write.scope.ownerId, write.context);
+    if (write.runs(KindRule::Rights) && !write.administrator()
+        && write.operation != OrderKindRules::bidOperation) {
+        const auto order
+            = write.store.read({ write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 },
+                write.scope.ownerId, write.context);
         if (order)
             OrderRules::requireFinalData(*order, write.caller, "bids");
     }

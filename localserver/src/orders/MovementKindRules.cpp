@@ -30,21 +30,15 @@ constexpr const char *movementKindServiceFields[] = { "driverSettlementId", "set
 // payment does not pay the driver): the settlements that pay it, their skip
 // marks, whether each run takes it and each driver's pay method on it, which
 // the settlement locks keep once a settlement covers it.
-constexpr const char *movementKindPayRunFields[] = { "settlementDriverInclude", "settlementCoDriverInclude",
-    "settlementCarrierInclude", "driverPayMethod", "driverPayValue", "driverPayValue2", "driver2PayMethod",
-    "driver2PayValue", "driver2PayValue2" };
+constexpr const char *movementKindPayRunFields[]
+    = { "settlementDriverInclude", "settlementCoDriverInclude", "settlementCarrierInclude", "driverPayMethod",
+          "driverPayValue", "driverPayValue2", "driver2PayMethod", "driver2PayValue", "driver2PayValue2" };
 
-// Whether an update changes nothing at all (a form saved as it was read).
+// Whether an update changes nothing at all (a form saved as it was read, or
+// a body the leg's read fills emptied).
 bool movementKindChangesNothing(const KindWrite &write)
 {
-    if (write.creating() || write.removing())
-        return false;
-    for (const auto &[name, value] : write.body.items()) {
-        (void)value;
-        if (write.changes(name))
-            return false;
-    }
-    return true;
+    return write.changesNothing() || (write.action == KindWrite::Action::Update && write.body.empty());
 }
 
 bool movementKindBooksPayRunOnly(const KindWrite &write)
@@ -73,8 +67,8 @@ void movementKindCheckOrderOpen(const KindWrite &write)
         || write.operation == MovementKindRules::postingOperation || movementKindBooksPayRunOnly(write)
         || movementKindChangesNothing(write))
         return;
-    const auto order = write.store.read(
-        { write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 }, write.scope.ownerId, write.context);
+    const auto order = write.store.read({ write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 },
+        write.scope.ownerId, write.context);
     if (order && OrderRules::isClosed(members::textOf(*order, "status")))
         OrderRules::checkOpen(*order);
 }
@@ -89,8 +83,8 @@ void movementKindCheckFinalData(const KindWrite &write)
         || write.operation == MovementKindRules::postingOperation || movementKindBooksPayRunOnly(write)
         || movementKindChangesNothing(write))
         return;
-    const auto order = write.store.read(
-        { write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 }, write.scope.ownerId, write.context);
+    const auto order = write.store.read({ write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 },
+        write.scope.ownerId, write.context);
     if (order)
         OrderRules::requireFinalData(*order, write.caller, "movements");
 }
@@ -107,8 +101,8 @@ void movementKindCheckPayable(const KindWrite &write)
         joins = joins || (write.changes(link) && KindWrite::idOf(write.valueOf(link), 0) > 0);
     if (!joins)
         return;
-    const auto order = write.store.read(
-        { write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 }, write.scope.ownerId, write.context);
+    const auto order = write.store.read({ write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 },
+        write.scope.ownerId, write.context);
     if (!order
         || !driverpay::RunOrderFilter(write.store.database(), write.scope.tenantId)
                 .pays(*order, members::idOf(*order, "invoicingCompanyId")))
@@ -182,7 +176,8 @@ void movementKindValues(KindWrite &write)
         // (its members are ids by then: the field's domain is met first).
         nlohmann::json ids = nlohmann::json::array();
         for (const auto &group : *it)
-            if (const std::int64_t id = movementKindKey(group.is_object() ? group.value("id", nlohmann::json()) : group);
+            if (const std::int64_t id
+                = movementKindKey(group.is_object() ? group.value("id", nlohmann::json()) : group);
                 id > 0)
                 ids.push_back({ { "id", id } });
         *it = ids;
@@ -231,11 +226,11 @@ namespace {
 // movement form's fields: its route, status, places, dates and place among
 // the order's legs.
 const std::vector<std::string_view> movementKindRouteFields = { "miles", "tollDistance", "tollCost", "locked",
-    "waypoints", "pointsDistance", "legs", "startWaypointId", "calculatedBy", "status", "truckId", "trailerId",
-    "driverId", "coDriverId", "carrierId", "generalOrderID", "origin", "destination", "dateFrom", "dateTo",
-    "splitDrop", "distance", "payUnit", "locationId", "locationEndId", "priority", "driverPayToOwnerId",
-    "coDriverPayToOwnerId", "coordinatorId", "orderStopId", "orderStopEndId", "driverGroups", "milesPerState",
-    "pointDistance", "polyline", "routeLocked", "waypointRows" };
+    "waypoints", "pointsDistance", "legs", "startWaypointId", "calculatedBy", "status", "truckId",
+    "trailerId", "driverId", "coDriverId", "carrierId", "generalOrderID", "origin", "destination", "dateFrom",
+    "dateTo", "splitDrop", "distance", "payUnit", "locationId", "locationEndId", "priority",
+    "driverPayToOwnerId", "coDriverPayToOwnerId", "coordinatorId", "orderStopId", "orderStopEndId",
+    "driverGroups", "milesPerState", "pointDistance", "polyline", "routeLocked", "waypointRows" };
 
 } // namespace
 
@@ -269,14 +264,15 @@ bool MovementKindRules::settled(const nlohmann::json &movement, const char *sett
     return members::idOf(movement, settlement) != 0 && SettlementHold::locks(members::textOf(movement, mark));
 }
 
-nlohmann::json MovementKindRules::driverPayAsRead(
-    RecordStore &store, const std::string &tenantId, const nlohmann::json &movement, const ListContext &context)
+nlohmann::json MovementKindRules::driverPayAsRead(RecordStore &store, const std::string &tenantId,
+    const nlohmann::json &movement, const ListContext &context)
 {
     nlohmann::json pay = nlohmann::json::object();
     const auto number = [](const nlohmann::json &record, const std::string &name) {
         return movementKindNumber(record.value(name, nlohmann::json()));
     };
-    for (const auto &[prefix, driverKey] : { std::pair { "driver", "driverId" }, { "driver2", "coDriverId" } }) {
+    for (const auto &[prefix, driverKey] :
+        { std::pair { "driver", "driverId" }, { "driver2", "coDriverId" } }) {
         const std::string method = std::string(prefix) + "PayMethod";
         const std::string value = std::string(prefix) + "PayValue";
         const std::string value2 = value + "2";
@@ -338,7 +334,8 @@ void MovementKindRules::check(KindWrite &write)
     // A new leg is planned by its order's coordinator unless it names its own.
     if (write.creating() && write.scope.ownerKind == "orders" && write.scope.ownerId
         && members::idOf(write.body, "coordinatorId") == 0)
-        if (const auto order = write.store.read({ write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 },
+        if (const auto order
+            = write.store.read({ write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 },
                 write.scope.ownerId, write.context);
             order && members::idOf(*order, "planningUserId") != 0)
             write.body["coordinatorId"] = members::idOf(*order, "planningUserId");

@@ -21,7 +21,8 @@ double orderChargeKindNumber(const nlohmann::json &value)
 void OrderChargeKindRules::check(KindWrite &write)
 {
     // An order's state locks its charges, on every road that adds, changes
-    // or removes one.
+    // or removes one; saved as stored too, since a save books the driver's
+    // charges it pays (its page opens read-only where this refuses).
     if (write.runs(KindRule::Locks) && write.scope.ownerId) {
         const ListScope orders { write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 };
         if (const auto order = write.store.read(orders, write.scope.ownerId, write.context))

@@ -193,14 +193,15 @@ WriteOptions StopKindRules::dispatching(const ChangeAuthor &author)
 {
     // What a dispatch records on its stops besides the list's choices.
     return { &author, {}, dispatchAction,
-        { "locationPointId", "locationPointDate", "dropTrailerId", "pickupTrailerId", "milesToNextStop", "locked",
-            "ediUpdated", "enableLocationUpdate", "priority" } };
+        { "locationPointId", "locationPointDate", "dropTrailerId", "pickupTrailerId", "milesToNextStop",
+            "locked", "ediUpdated", "enableLocationUpdate", "priority" } };
 }
 
 WriteOptions StopKindRules::rollingBack(const ChangeAuthor &author)
 {
     return { &author, {}, rollBackAction,
-        { "locationPointId", "locationPointDate", "dropTrailerId", "pickupTrailerId", "milesToNextStop", "locked" } };
+        { "locationPointId", "locationPointDate", "dropTrailerId", "pickupTrailerId", "milesToNextStop",
+            "locked" } };
 }
 
 WriteOptions StopKindRules::appointment(const ChangeAuthor &author)
@@ -211,7 +212,8 @@ WriteOptions StopKindRules::appointment(const ChangeAuthor &author)
 WriteOptions StopKindRules::clearing(const ChangeAuthor &author)
 {
     return { &author, { KindRule::Locks }, clearAction,
-        { "locationPointId", "locationPointDate", "dropTrailerId", "pickupTrailerId", "milesToNextStop", "locked" } };
+        { "locationPointId", "locationPointDate", "dropTrailerId", "pickupTrailerId", "milesToNextStop",
+            "locked" } };
 }
 
 WriteOptions StopKindRules::linking(const ChangeAuthor &author)
@@ -274,7 +276,9 @@ void StopKindRules::check(KindWrite &write)
     if (write.runs(KindRule::Rights) && write.operation == rollBackAction && !write.administrator()
         && !write.holds(OrderKindRules::rollBackRight))
         throw HttpError::forbidden("You may not roll back orders.");
-    if (write.runs(KindRule::Locks))
+    // A stop saved as it is stored changes nothing its order's lock keeps.
+    const bool unchanged = write.changesNothing();
+    if (write.runs(KindRule::Locks) && !unchanged)
         stopKindCheckLocks(write, stored, orderStatus);
     if (write.runs(KindRule::Steps))
         stopKindCheckSteps(write, stored, orderStatus);
@@ -282,8 +286,8 @@ void StopKindRules::check(KindWrite &write)
         stopKindCheckRights(write);
     // What still moves under a final order (its stops' order) moves with the
     // right to edit its final data, as every record under it.
-    if (write.runs(KindRule::Rights) && !write.administrator() && write.operation != rollBackAction
-        && write.operation != dispatchAction)
+    if (write.runs(KindRule::Rights) && !write.administrator() && !unchanged
+        && write.operation != rollBackAction && write.operation != dispatchAction)
         OrderRules::requireFinalData(*order, write.caller, "stops");
 }
 

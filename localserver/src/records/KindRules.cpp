@@ -53,6 +53,25 @@ bool KindWrite::changes(const std::string &field) const
     return *it != before;
 }
 
+bool KindWrite::changesNothing() const
+{
+    // A body that names nothing is no save of the record.
+    if (action != Action::Update || !body.is_object() || body.empty())
+        return false;
+    // A page sends a text it shows blank as "": the same as none stored.
+    const auto blank = [](const nlohmann::json &value) {
+        return value.is_null() || (value.is_string() && value.get_ref<const std::string &>().empty());
+    };
+    for (const auto &[name, value] : body.items()) {
+        if (!changes(name))
+            continue;
+        if (!blank(value)
+            || !blank(stored.is_object() ? stored.value(name, nlohmann::json()) : nlohmann::json()))
+            return false;
+    }
+    return true;
+}
+
 nlohmann::json KindWrite::valueOf(const std::string &field) const
 {
     if (const auto it = body.find(field); it != body.end())

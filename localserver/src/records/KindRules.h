@@ -113,6 +113,10 @@ struct KindWrite
     std::string now() const;
     // Whether the body names the field with another value than the stored row.
     bool changes(const std::string &field) const;
+    // Whether an update changes nothing at all: a record saved as it was
+    // read (a blank text where none is stored included), which no lock
+    // refuses.
+    bool changesNothing() const;
     // The value the row has once written: the body's, else the stored one.
     nlohmann::json valueOf(const std::string &field) const;
     // Whether the company has a row of the kind at `path` with `id`; `where`

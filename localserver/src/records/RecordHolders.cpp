@@ -101,7 +101,7 @@ std::optional<RecordHolders::Holder> RecordHolders::first(const ListScope &scope
         if (kind->isView())
             continue;
         for (const FieldSpec &field : kind->fields) {
-            if (!names(field.names, scope, id))
+            if (field.membership || !names(field.names, scope, id))
                 continue;
             const bool plainId = field.type == FieldType::Integer;
             if (auto holder = holderIn(*kind, field.name, !plainId, scope, id))
@@ -109,6 +109,41 @@ std::optional<RecordHolders::Holder> RecordHolders::first(const ListScope &scope
         }
     }
     return std::nullopt;
+}
+
+void RecordHolders::letGo(const ListScope &scope, std::int64_t id) const
+{
+    const auto equals = [](const std::string &value) { return "(" + value + " = ?2 OR " + value + " = ?3)"; };
+    for (const auto &kind : m_kinds.kinds()) {
+        if (kind->isView())
+            continue;
+        for (const FieldSpec &field : kind->fields) {
+            if (!field.membership || !names(field.names, scope, id))
+                continue;
+            const std::string column = recordHoldersQuoted(field.name);
+            const std::string table = recordHoldersQuoted(kind->table());
+            std::string sql;
+            if (field.type == FieldType::Integer) {
+                sql = "UPDATE " + table + " SET " + column + " = NULL WHERE tenant_id = ?1 AND "
+                    + equals(column);
+            } else {
+                // A list keeps its other members in their order; a single id
+                // (or an object with it) is emptied.
+                const std::string kept
+                    = "(SELECT json_group_array(CASE WHEN e.type IN ('object', 'array') THEN "
+                      "json(e.value) ELSE e.value END) FROM (SELECT * FROM json_each("
+                    + column + ") ORDER BY key) e WHERE NOT (" + equals("e.value")
+                    + " OR (e.type = 'object' AND " + equals("json_extract(e.value, '$.id')") + ")))";
+                sql = "UPDATE " + table + " SET " + column + " = CASE WHEN json_type(" + column
+                    + ") = 'array' THEN " + kept + " ELSE NULL END WHERE tenant_id = ?1 AND "
+                    + recordHoldersJsonNames(column);
+            }
+            auto update = m_db.prepare(sql);
+            update.bindAll(scope.tenantId, id);
+            update.bind(3, std::to_string(id));
+            update.step();
+        }
+    }
 }
 
 std::string RecordHolders::refusal(const ListScope &scope, const Holder &holder)

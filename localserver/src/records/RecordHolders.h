@@ -19,8 +19,8 @@ class KindRegistry;
 // QuickBooks link names disappears under it.
 //
 // What goes with the record (its own owned records) holds nothing, nor does
-// the record itself. A field that names records of several kinds holds the
-// record only while no other of its kinds has a record of that id.
+// the record itself, nor a membership: a group's members let it go. A field that names records of several
+// kinds holds the record only while no other of its kinds has a record of that id.
 class RecordHolders
 {
 public:
@@ -38,6 +38,10 @@ public:
 
     // The first record that names record `id` of the scope's kind; none when nothing does.
     std::optional<Holder> first(const ListScope &scope, std::int64_t id) const;
+    // Takes record `id` of the scope's kind out of every field that lists it
+    // as a membership (FieldSpec::membership): out of a list, a single id
+    // emptied. Run by the delete, in its transaction, before it asks first().
+    void letGo(const ListScope &scope, std::int64_t id) const;
     // The sentence a delete is refused with while `holder` names the record.
     static std::string refusal(const ListScope &scope, const Holder &holder);
 

@@ -145,6 +145,11 @@ struct FieldSpec
     // another system or of the service's own accounts, which no record of
     // the company holds. A to-one relation's key names its relation's kind.
     std::string names {};
+    // The field lists the records the record belongs to (a driver's groups,
+    // its default group): a member, not a holder. A delete of a named record
+    // takes it out of the field, in the delete's transaction, rather than
+    // being refused (RecordHolders::letGo).
+    bool membership = false;
     // The values a user's write may give it (its type's, and these).
     FieldDomain domain {};
     // Where the record picks the read right (RecordReadRights): the answers

@@ -237,7 +237,10 @@ void RecordStore::CommitScope::beforeCommit(RecordStore &store)
 void RecordStore::requireUnnamed(const RemovedRecord &record)
 {
     const ListScope scope { record.kind, record.tenantId, {}, 0 };
-    if (const auto holder = RecordHolders(m_db, m_kinds).first(scope, record.id))
+    const RecordHolders holders(m_db, m_kinds);
+    // The records it was a group of let it go; the others hold it.
+    holders.letGo(scope, record.id);
+    if (const auto holder = holders.first(scope, record.id))
         throw HttpError(409, RecordHolders::refusal(scope, *holder));
 }
 
@@ -282,8 +285,8 @@ void RecordStore::checkFields(const ListScope &scope, std::int64_t id, const nlo
         scope.ownerKind, options.sets);
 }
 
-nlohmann::json RecordStore::withoutReadFills(const ListScope &scope, std::int64_t id, const nlohmann::json &body,
-    const ListContext &context, const std::vector<std::string_view> &sets)
+nlohmann::json RecordStore::withoutReadFills(const ListScope &scope, std::int64_t id,
+    const nlohmann::json &body, const ListContext &context, const std::vector<std::string_view> &sets)
 {
     const KindRules *rules = m_rules.find(scope);
     if (!rules || !id || !body.is_object())
@@ -297,7 +300,8 @@ nlohmann::json RecordStore::withoutReadFills(const ListScope &scope, std::int64_
             continue;
         const auto sent = left.find(name);
         const bool same = sent != left.end()
-            && (sent->is_number() && value.is_number() ? sent->get<double>() == value.get<double>() : *sent == value);
+            && (sent->is_number() && value.is_number() ? sent->get<double>() == value.get<double>()
+                                                       : *sent == value);
         if (same)
             left.erase(sent);
     }
@@ -330,8 +334,8 @@ nlohmann::json recordStoreFieldNames(const RecordKind &kind, const nlohmann::jso
 
 } // namespace
 
-void RecordStore::checkDomains(const ListScope &scope, const nlohmann::json &given, const nlohmann::json &shaped,
-    bool ruled, const nlohmann::json &stored, const ValueCodec &codec)
+void RecordStore::checkDomains(const ListScope &scope, const nlohmann::json &given,
+    const nlohmann::json &shaped, bool ruled, const nlohmann::json &stored, const ValueCodec &codec)
 {
     // After the kind's rules (their own sentence of a value they check tells
     // more) and before anything is stored; a value of another type meets
@@ -350,8 +354,8 @@ void RecordStore::checkDomains(const ListScope &scope, const nlohmann::json &giv
     fielddomain::checkDomains(kind, dropped, stored, scope.ownerKind, &codec);
 }
 
-std::vector<std::pair<std::string, SqlValue>> RecordStore::values(const RecordKind &kind,
-    const nlohmann::json &body, const ListContext &context, bool creating)
+std::vector<std::pair<std::string, SqlValue>> RecordStore::values(
+    const RecordKind &kind, const nlohmann::json &body, const ListContext &context, bool creating)
 {
     if (!body.is_object())
         throw HttpError::badRequest("A record must be a JSON object.");
@@ -372,7 +376,8 @@ std::vector<std::pair<std::string, SqlValue>> RecordStore::values(const RecordKi
         const FieldSpec *field = kind.field(key);
         if (!field || field->internal)
             throw HttpError::badRequest("Unknown field \"" + key + "\" for " + kind.path + ".");
-        if (field->isCredential() && value.is_string() && value.get_ref<const std::string &>() == credentialMarker)
+        if (field->isCredential() && value.is_string()
+            && value.get_ref<const std::string &>() == credentialMarker)
             continue; // the marker a list or a read answered: the stored value stays
         if (field->required
             && (value.is_null()
@@ -511,7 +516,8 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &s
     std::vector<std::string> unwritten;
     if (author) {
         unwritten = gate::computedAliases(*scope.kind, sent, options.sets);
-        for (std::string &name : gate::sentBackEmbeds(*scope.kind, sent, nullptr, scope.ownerKind, scope.ownerId))
+        for (std::string &name :
+            gate::sentBackEmbeds(*scope.kind, sent, nullptr, scope.ownerKind, scope.ownerId))
             unwritten.push_back(std::move(name));
     }
     nlohmann::json unaliased;
@@ -529,8 +535,8 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &s
     nlohmann::json shaped = rules ? recordStoreFieldNames(*scope.kind, given) : nlohmann::json();
     std::optional<KindWrite> write;
     if (rules) {
-        write.emplace(KindWrite { KindWrite::Action::Create, scope, 0, none, shaped, context, Caller::current(),
-            *author, *this, options.skip, options.operation });
+        write.emplace(KindWrite { KindWrite::Action::Create, scope, 0, none, shaped, context,
+            Caller::current(), *author, *this, options.skip, options.operation });
         rules->check(*write);
     }
     const nlohmann::json &body = rules ? shaped : given;
@@ -610,7 +616,8 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
         throw HttpError::notFound("No " + scope.kind->path + " record " + std::to_string(id) + ".");
     const ChangeAuthor *author = options.author;
     // What the read fills from another record, sent back as read.
-    const nlohmann::json sent = author ? withoutReadFills(scope, id, written, context, options.sets) : written;
+    const nlohmann::json sent
+        = author ? withoutReadFills(scope, id, written, context, options.sets) : written;
     nlohmann::json stored;
     checkFields(scope, id, sent, context, options, stored);
     // A value the record holds goes back as it came, whatever its field's
@@ -621,9 +628,9 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
         stored = read(scope, id, context).value_or(nlohmann::json::object());
     const bool computedNamed = author && gate::namesComputed(*scope.kind, sent);
     const auto &embeds = scope.kind->readEmbeds;
-    const bool embedsNamed = author && std::any_of(embeds.begin(), embeds.end(), [&](const ReadEmbedSpec &embed) {
-        return sent.contains(embed.name);
-    });
+    const bool embedsNamed = author
+        && std::any_of(embeds.begin(), embeds.end(),
+            [&](const ReadEmbedSpec &embed) { return sent.contains(embed.name); });
     if ((computedNamed || embedsNamed) && !stored.is_object())
         stored = read(scope, id, context).value_or(nlohmann::json::object());
     std::optional<nlohmann::json> unheld;
@@ -635,7 +642,8 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
         for (std::string &name : gate::answeredNames(*scope.kind, sent, stored, &context.codec))
             unchanged.push_back(std::move(name));
         // What the page reads beside the record, as it was read.
-        for (std::string &name : gate::sentBackEmbeds(*scope.kind, sent, stored, scope.ownerKind, scope.ownerId))
+        for (std::string &name :
+            gate::sentBackEmbeds(*scope.kind, sent, stored, scope.ownerKind, scope.ownerId))
             unchanged.push_back(std::move(name));
         for (const std::string &member : unchanged) {
             if (!unheld)

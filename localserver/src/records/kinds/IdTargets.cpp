@@ -13,18 +13,22 @@ struct IdTarget
     const char *kind; // nullptr: every kind
     const char *field;
     const char *names;
+    bool membership = false; // FieldSpec::membership
 };
 
 constexpr const char *outside = outsideIds;
 
 // One kind's fields first: they name another kind than the same name does elsewhere.
 constexpr IdTarget kindIdTargets[] = {
-    { "drivers", "groupIds", "driver-groups" },
-    { "drivers", "defaultGroupId", "driver-groups" },
-    { "trucks", "groupIds", "truck-groups" },
-    { "trucks", "defaultGroupId", "truck-groups" },
-    { "orders", "groupIds", "order-groups" },
-    { "customers", "groupIds", "customer-groups" },
+    // The groups a record belongs to: a group's delete takes it out of them.
+    { "drivers", "groupIds", "driver-groups", true },
+    { "drivers", "defaultGroupId", "driver-groups", true },
+    { "trucks", "groupIds", "truck-groups", true },
+    { "trucks", "defaultGroupId", "truck-groups", true },
+    { "orders", "groupIds", "order-groups", true },
+    { "customers", "groupIds", "customer-groups", true },
+    // What a posted settlement was paid for stays: its groups hold them.
+    { "settlements", "driverGroups", "driver-groups" },
     { "charges-codes", "users", "users" },
     { "wire-codes", "users", "users" },
     { "tolls", "providerId", "toll-providers" },
@@ -103,9 +107,9 @@ constexpr IdTarget idTargets[] = {
     { nullptr, "userId", "users" },
     { nullptr, "UserID", "users" },
     { nullptr, "salesUserIds", "users" },
-    { nullptr, "orderGroupId", "order-groups" },
-    { nullptr, "orderGroups", "order-groups" },
-    { nullptr, "driverGroups", "driver-groups" },
+    { nullptr, "orderGroupId", "order-groups", true },
+    { nullptr, "orderGroups", "order-groups", true },
+    { nullptr, "driverGroups", "driver-groups", true },
     { nullptr, "highlightSetId", "highlight-sets" },
     { nullptr, "accountId", "accounts" },
     { nullptr, "parentId", "accounts" },
@@ -169,14 +173,14 @@ constexpr IdTarget idTargets[] = {
     { nullptr, "startWaypointId", outside },
 };
 
-const char *idTargetOf(const RecordKind &kind, const std::string &field)
+const IdTarget *idTargetOf(const RecordKind &kind, const std::string &field)
 {
     for (const IdTarget &target : kindIdTargets)
         if (kind.path == target.kind && field == target.field)
-            return target.names;
+            return &target;
     for (const IdTarget &target : idTargets)
         if (field == target.field)
-            return target.names;
+            return &target;
     return nullptr;
 }
 
@@ -192,8 +196,10 @@ void declareIdTargets(std::vector<RecordKind> &kinds)
                 [&](const RelationSpec &r) { return !r.many && r.key == field.name; });
             if (!field.names.empty() || related)
                 continue;
-            if (const char *names = idTargetOf(kind, field.name))
-                field.names = names;
+            if (const IdTarget *target = idTargetOf(kind, field.name)) {
+                field.names = target->names;
+                field.membership = target->membership;
+            }
         }
     }
 }
