@@ -37,7 +37,7 @@ std::optional<nlohmann::json> RecordRoutes::readAsAnswered(
             if (!entry->shape.handler(session, target, get, res))
                 continue;
             if (!entry->generic)
-                maskAnswer(target, res);
+                maskAnswer(target, entry->shape.answers, res);
             break;
         }
         if (res.status != 200)
