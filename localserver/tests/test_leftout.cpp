@@ -125,6 +125,24 @@ std::string leftOutFilled(LeftOutWorld &world, std::string text)
     return text;
 }
 
+// Why a route keeps nothing of a member left out: its own line, else that of
+// the line whose "*" stands for one of its path's segments (the QuickBooks
+// exports by their names are "POST quickbooks/*/:id" sending documents).
+const std::string *leftOutWhyNone(const std::string &route)
+{
+    if (const auto it = leftOutOthers.find(route); it != leftOutOthers.end())
+        return &it->second;
+    for (const auto &[pattern, why] : leftOutOthers) {
+        const std::size_t star = pattern.find('*');
+        if (star == std::string::npos || route.compare(0, star, pattern, 0, star) != 0)
+            continue;
+        const std::size_t end = route.find('/', star);
+        if (end != std::string::npos && end > star && route.substr(end) == pattern.substr(star + 1))
+            return &why;
+    }
+    return nullptr;
+}
+
 // Every optional member of a body, as a path to it: "stops/1/grossPay".
 void leftOutPathsOf(const nlohmann::json &value, const nlohmann::json::json_pointer &at,
     const std::string &named, std::vector<std::pair<nlohmann::json::json_pointer, std::string>> &out)
@@ -178,7 +196,7 @@ TEST(LeftOutMembers, EveryWriteOfAStoredFieldIsSwept)
         leftOutFieldsOf(entry.shape.body.members, "", fields);
         const std::string route = entry.shape.method + " " + entry.shape.shape;
         if (!fields.empty()) {
-            EXPECT_TRUE(swept.count(route) || leftOutOthers.count(route))
+            EXPECT_TRUE(swept.count(route) || leftOutWhyNone(route))
                 << route << " writes a stored field from a member: sweep it, or say why none is kept";
         }
     }

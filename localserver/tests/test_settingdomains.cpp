@@ -73,8 +73,6 @@ const SettingCase settingCases[] = {
     { "AccountNone", "ShopPartsIncomeAccount", "0", 200 },
     { "CompanyNoneOfTheAccount", "CompanyID", R"("9999999999999999")", 400 },
     { "CompanyOfTheAccount", "CompanyID", R"("{companies}")", 200 },
-    { "CompanyNameBlank", "CompanyName", R"("   ")", 400 },
-    { "CompanyNameEmpty", "CompanyName", R"("")", 400 },
     { "CompanyNameGiven", "CompanyName", R"("Northwind Freight Lines")", 200 },
 };
 // clang-format on
@@ -102,6 +100,40 @@ TEST_P(SettingDomains, AreTakenAsTheirTypeOrRefusedNamingTheSetting)
 
 INSTANTIATE_TEST_SUITE_P(Preferences, SettingDomains, ::testing::ValuesIn(settingCases),
     [](const ::testing::TestParamInfo<SettingCase> &info) { return std::string(info.param.name); });
+
+// The company's name may not be blank, but the preferences page that shows
+// the chosen invoicing company sends the name it did not read as blank:
+// with a company chosen (stored, or in the same save) that row keeps the
+// stored name; with none chosen it is refused naming the setting.
+TEST(SettingDomains, ABlankCompanyNameKeepsTheStoredOneOfAChosenCompany)
+{
+    SettingWorld &world = SettingWorld::get();
+    const nlohmann::json stored = world.setting("CompanyName");
+    ASSERT_TRUE(stored.is_string() && !stored.get<std::string>().empty()) << stored.dump();
+    const std::string company = world.setting("CompanyID").get<std::string>();
+    ASSERT_NE(company, "0");
+    const auto row = [](const char *name, const std::string &value) {
+        return nlohmann::json { { "key", { { "name", name }, { "companyId", 0 } } }, { "value", value } };
+    };
+    for (const char *blank : { "", "   " }) {
+        SCOPED_TRACE(std::string("\"") + blank + "\"");
+        const Reply kept = world.send(DemoWorld::northwindAdmin, "POST", "preferences/bulk",
+            nlohmann::json::array({ row("CompanyName", blank), row("OrderTargetCostPercent", "20") }).dump());
+        ASSERT_EQ(kept.status, 200) << kept.body.substr(0, 300);
+        EXPECT_EQ(world.setting("CompanyName"), stored);
+        const Reply chosen = world.send(DemoWorld::northwindAdmin, "POST", "preferences/bulk",
+            nlohmann::json::array({ row("CompanyID", company), row("CompanyName", blank) }).dump());
+        ASSERT_EQ(chosen.status, 200) << chosen.body.substr(0, 300);
+        EXPECT_EQ(world.setting("CompanyName"), stored);
+
+        const Reply none = world.send(DemoWorld::northwindAdmin, "POST", "preferences/bulk",
+            nlohmann::json::array({ row("CompanyID", "0"), row("CompanyName", blank) }).dump());
+        ASSERT_EQ(none.status, 400) << none.body.substr(0, 300);
+        EXPECT_NE(none.message().find("\"[1].value\" of \"CompanyName\""), std::string::npos) << none.body;
+        EXPECT_EQ(world.setting("CompanyName"), stored);
+        EXPECT_EQ(world.setting("CompanyID"), company);
+    }
+}
 
 // The target cost is read as the percent it is: at 100 the whole rate is
 // the carrier's cost, and a connect leaves the order no gross pay of its

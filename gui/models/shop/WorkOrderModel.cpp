@@ -358,6 +358,7 @@ void WorkOrderModel::readRecord(const HttpResult &result, int load)
         m_storedSubtotal = row.value(QStringLiteral("subtotal")).toDouble();
         m_storedTaxTotal = row.value(QStringLiteral("taxTotal")).toDouble();
         m_linesRead = 0;
+        m_linesFailed = 0;
         m_maintenanceId = key("maintenanceId");
         m_multipointInspectionId = key("multipointInspectionId");
         m_initialMultipointInspectionId = m_multipointInspectionId;
@@ -430,8 +431,13 @@ void WorkOrderModel::saveModel()
     // Before its lines have been read a stored order keeps the totals the
     // service holds.
     const bool linesKnown = isNew() || m_linesRead == 3;
-    params.insert(QStringLiteral("subtotal"), linesKnown ? subtotal() : m_storedSubtotal);
-    params.insert(QStringLiteral("taxTotal"), !m_taxable ? 0.0 : linesKnown ? m_taxTotal : m_storedTaxTotal);
+    if (isNew() || m_linesFailed == 0) {
+        params.insert(QStringLiteral("subtotal"), linesKnown ? subtotal() : m_storedSubtotal);
+        params.insert(QStringLiteral("taxTotal"),
+            !m_taxable       ? 0.0
+                : linesKnown ? m_taxTotal
+                             : m_storedTaxTotal);
+    }
     params.insert(QStringLiteral("comments"), m_description);
     params.insert(QStringLiteral("maintenanceId"), m_maintenanceId);
     params.insert(QStringLiteral("multipointInspectionId"), m_multipointInspectionId);

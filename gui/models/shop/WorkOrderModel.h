@@ -255,6 +255,10 @@ private:
     double m_storedSubtotal = 0;
     double m_storedTaxTotal = 0;
     int m_linesRead = 0;
+    // The line lists read once whose last reload failed (the same bits):
+    // the lines shown may be older than the service's, so a header save
+    // leaves the totals out and the service keeps the ones its lines make.
+    int m_linesFailed = 0;
     int m_quickBooksRead = 0;
 };
 

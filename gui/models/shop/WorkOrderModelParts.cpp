@@ -170,9 +170,11 @@ void WorkOrderModel::reloadParts(bool sendTotals)
         if (load != m_partsLoad)
             return;
         if (!result.isSuccess()) {
+            m_linesFailed |= m_linesRead & 1;
             Q_EMIT error(result.errorText);
             return;
         }
+        m_linesFailed &= ~1;
         QList<WorkOrderPart> lines;
         if (result.parser)
             for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {

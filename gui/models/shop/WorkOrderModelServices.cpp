@@ -54,9 +54,11 @@ void WorkOrderModel::reloadServices(bool sendTotals)
         if (load != m_servicesLoad)
             return;
         if (!result.isSuccess()) {
+            m_linesFailed |= m_linesRead & 2;
             Q_EMIT error(result.errorText);
             return;
         }
+        m_linesFailed &= ~2;
         QList<WorkOrderService> lines;
         if (result.parser)
             for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {

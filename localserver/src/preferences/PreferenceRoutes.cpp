@@ -18,6 +18,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -65,6 +66,7 @@ const std::set<std::string> &operatorNames()
 
 struct Change
 {
+    std::size_t at = 0;
     std::string name;
     std::int64_t companyId = 0;
     std::string value;
@@ -84,6 +86,32 @@ std::int64_t companyIdOf(const nlohmann::json &key)
             return std::stoll(text);
     }
     throw HttpError::badRequest("\"companyId\" must be 0 or the id of a company.");
+}
+
+bool blank(const std::string &text)
+{
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+}
+
+// The company the settings invoice as once the changes are stored: the
+// changes' "CompanyID", else the stored one; 0 when none is chosen.
+std::int64_t chosenCompany(const nlohmann::json &config, const std::vector<Change> &changes)
+{
+    std::string value;
+    for (const auto &entry : config)
+        if (entry.is_object() && entry.value("name", std::string()) == "CompanyID"
+            && entry.value("value", nlohmann::json()).is_string()) {
+            const nlohmann::json company = entry.value("companyId", nlohmann::json());
+            if (!company.is_number() || company.get<std::int64_t>() == 0)
+                value = entry["value"].get<std::string>();
+        }
+    for (const Change &change : changes)
+        if (change.name == "CompanyID" && change.companyId == 0)
+            value = change.value;
+    if (value.empty() || value.size() > 16
+        || !std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return 0;
+    return std::stoll(value);
 }
 
 } // namespace
@@ -159,12 +187,14 @@ void PreferenceRoutes::saveBulk(const Session &session, const BodyReading &rows)
     Database &db = m_store.database();
 
     std::vector<Change> changes;
+    std::size_t at = 0;
     for (const BodyReading &row : rows.items()) {
         const BodyReading key = row.is_object() ? row["key"] : row;
         if (!key.is_object() || !key["name"].is_string() || !row.contains("value"))
             throw HttpError::badRequest(
                 "Every setting needs a \"key\" {\"name\", \"companyId\"} and a \"value\".");
         Change change;
+        change.at = at++;
         change.name = key["name"].get<std::string>();
         const bool operatorOnly = operatorNames().count(change.name) > 0;
         if (!operatorOnly && !settingNames().count(change.name))
@@ -215,7 +245,16 @@ void PreferenceRoutes::saveBulk(const Session &session, const BodyReading &rows)
         nlohmann::json &config = settings["config"];
         if (!config.is_array())
             config = nlohmann::json::array();
+        const bool companyChosen = chosenCompany(config, changes) != 0;
         for (const Change &change : changes) {
+            if (change.name == "CompanyName" && change.companyId == 0 && blank(change.value)) {
+                // A page that shows the chosen company sends the name it did
+                // not read as blank: the stored name stays.
+                if (companyChosen)
+                    continue;
+                throw HttpError::badRequest("The member \"[" + std::to_string(change.at)
+                    + "].value\" of \"CompanyName\" must be a name, not blank.");
+            }
             const nlohmann::json storedCompany
                 = change.companyId ? nlohmann::json(change.companyId) : nlohmann::json(nullptr);
             bool found = false;

@@ -184,9 +184,9 @@ void preferenceShapesValue(const nlohmann::json &row, const std::string &where)
         text(256);
         return;
     case SettingType::Title:
-        if (const std::string &t = text(256);
-            std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isspace(c); }))
-            preferenceShapesRefuse(where, name, "a name, not blank");
+        // (Blank is refused by the save unless a company is chosen, whose
+        // name the company's name then is.)
+        text(256);
         return;
     case SettingType::Long:
         text(64u << 10);

@@ -6,8 +6,8 @@
 #include "models/tables/TableModel.h"
 #include "tools/http/HttpParams.h"
 
-#include <QJsonArray>
 #include "integrations/quickbooks/QuickBooksConfig.h"
+#include <QJsonArray>
 
 #include <QJsonObject>
 
@@ -27,7 +27,8 @@ public:
         // The update runs once the frame has asked for the configuration,
         // whatever the company's QuickBooks connection.
         disconnect(m_config, nullptr, this, nullptr);
-        connect(m_config, &QuickBooksConfig::finished, this, [this] { run(m_companyId, m_ids.value(0), true); });
+        connect(
+            m_config, &QuickBooksConfig::finished, this, [this] { run(m_companyId, m_ids.value(0), true); });
     }
     IQBProcessor *create() override { return new LinkProcessor; }
     void unlink(uint companyId, const QString &id) override { run(companyId, id, false); }
@@ -229,7 +230,8 @@ private Q_SLOTS:
     }
 
     // A failed reload keeps the lines and totals shown and sends no totals;
-    // the next header save sends the kept ones.
+    // the next header save leaves out the kept ones, which the line's
+    // change has made old, and the order keeps what its lines make.
     void aFailedReloadKeepsWhatWasShown()
     {
         const QString id = storedOrder();
@@ -248,12 +250,17 @@ private Q_SLOTS:
         QCOMPARE(model.partsModel()->rowCount(), 1);
         QCOMPARE(model.subtotal(), subtotal);
         QCOMPARE(server().requestCount("work-orders/*/total"), 0);
+        const QVariantMap counted = server().record(tenant(), "work-orders", id.toLongLong());
+        QVERIFY(counted.value("subtotal").toDouble() != subtotal);
         bool ok = false;
         QVERIFY(save(model, &ok));
-        QVERIFY(ok);
+        QVERIFY2(ok, qPrintable(model.errorText()));
         const QVariantMap body = saves("work-orders/" + id).last().toMap();
-        QCOMPARE(body.value("subtotal").toDouble(), subtotal);
-        QCOMPARE(body.value("taxTotal").toDouble(), tax);
+        QVERIFY(!body.contains("subtotal"));
+        QVERIFY(!body.contains("taxTotal"));
+        const QVariantMap stored = server().record(tenant(), "work-orders", id.toLongLong());
+        QCOMPARE(stored.value("subtotal").toDouble(), counted.value("subtotal").toDouble());
+        QCOMPARE(stored.value("taxTotal").toDouble(), counted.value("taxTotal").toDouble());
     }
 
     // Saved before its lines could be read, an order keeps the service's totals.

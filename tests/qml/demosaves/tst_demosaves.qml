@@ -19,7 +19,6 @@ TestCase {
     // each with why: marked expected to fail, so that the day one changes
     // the test says so.
     readonly property var knownFaults: ({
-            "driver_pto": "the service stamps a time off with who saved it: the administrator's save makes the administrator its author",
             "eld_providers": "the page saves an ELD provider's empty host as the default portal address its hint shows",
             "order_stop": "the page saves a stop not yet sent as InProgress, whether it shows Available or In Progress (the service reads both as not sent)"
         })
