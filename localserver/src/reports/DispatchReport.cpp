@@ -1,6 +1,7 @@
 #include "reports/DispatchReport.h"
 #include "http/HttpError.h"
 #include "jobs/JobQueue.h"
+#include "reports/RateShare.h"
 #include "util/DateTimeText.h"
 #include "util/TimeZone.h"
 
@@ -82,13 +83,12 @@ std::vector<std::string> recordIds(const ReportInput &input, const std::string &
 }
 
 // The orders of the listed coordinators whose pickup (or delivery) falls in
-// the period, leaving out voided orders and quotes (nothing was hauled): one row per order, or per order and truck when the orders'
-// legs ran on several trucks (the legs without a truck, a carrier's or
-// those not yet assigned, make one row of their own). The order's rate and
-// its billed accessorials are shared among those rows by their part of the
-// miles; the gross pay and the miles are those of each row's legs, empty and
-// loaded alike, as the legs' own miles (for an order without legs its own
-// total miles, to the thousandth as the orders list shows them).
+// the period, leaving out voided orders and quotes (nothing was hauled): one row per order, or per order and
+// truck when the orders' legs ran on several trucks (the legs without a truck, a carrier's or those not yet
+// assigned, make one row of their own). The order's rate and its billed accessorials are shared among those
+// rows by their part of the miles; the gross pay and the miles are those of each row's legs, empty and loaded
+// alike, as the legs' own miles (for an order without legs its own total miles, to the thousandth as the
+// orders list shows them).
 ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
 {
     const bool byDelivery = input.flag("byDelivery", true);
@@ -118,16 +118,26 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
               "CASE WHEN ?2 <> 0 THEN COALESCE(w.miles, o.\"orderTotalMiles\", o.miles, 0) "
               "ELSE COALESCE(m.miles, o.\"orderTotalMiles\", o.miles, 0) END, "
               "(SELECT SUM(COALESCE(a.distance, a.miles, 0)) FROM rec_movements a "
+              " WHERE a.tenant_id = o.tenant_id AND a.\"ownerKind\" = 'orders' AND a.\"ownerId\" = o.id), "
+              "CASE WHEN ?2 <> 0 THEN COALESCE(w.loaded, 0) ELSE COALESCE(m.loaded, 0) END, "
+              "(SELECT SUM("
+            + loadedMilesSql("a")
+            + ") FROM rec_movements a "
               " WHERE a.tenant_id = o.tenant_id AND a.\"ownerKind\" = 'orders' AND a.\"ownerId\" = o.id) "
               "FROM rec_orders o "
               "LEFT JOIN (SELECT \"ownerId\" AS orderId, \"truckId\" AS truckId, MIN(\"driverId\") AS "
               "driverId, "
               "  MIN(\"coDriverId\") AS coDriverId, SUM(COALESCE(\"payUnit\", 0)) AS pay, "
-              "  SUM(COALESCE(distance, miles, 0)) AS miles FROM rec_movements "
-              "  WHERE tenant_id = ?1 AND \"ownerKind\" = 'orders' "
+              "  SUM(COALESCE(distance, miles, 0)) AS miles, SUM("
+            + loadedMilesSql("rec_movements")
+            + ") AS loaded "
+              "  FROM rec_movements WHERE tenant_id = ?1 AND \"ownerKind\" = 'orders' "
               "  GROUP BY \"ownerId\", \"truckId\") m ON ?2 = 0 AND m.orderId = o.id "
               "LEFT JOIN (SELECT \"ownerId\" AS orderId, SUM(COALESCE(\"payUnit\", 0)) AS pay, "
-              "  SUM(COALESCE(distance, miles, 0)) AS miles FROM rec_movements "
+              "  SUM(COALESCE(distance, miles, 0)) AS miles, SUM("
+            + loadedMilesSql("rec_movements")
+            + ") AS loaded "
+              "  FROM rec_movements "
               "  WHERE tenant_id = ?1 AND \"ownerKind\" = 'orders' GROUP BY \"ownerId\") w "
               "  ON ?2 <> 0 AND w.orderId = o.id "
               "JOIN rec_users co ON co.tenant_id = o.tenant_id AND co.id = o.\"planningUserId\" "
@@ -145,7 +155,8 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
         if (to)
             sql += std::string(" AND substr(") + day + ", 1, 10) <= ?4";
         sql += " AND CAST(co.id AS TEXT) IN (SELECT value FROM json_each(?5))";
-        sql += " ORDER BY o.id, CASE WHEN m.orderId IS NULL THEN ot.\"unitNumber\" ELSE mt.\"unitNumber\" END";
+        sql += " ORDER BY o.id, CASE WHEN m.orderId IS NULL THEN ot.\"unitNumber\" ELSE mt.\"unitNumber\" "
+               "END";
 
         nlohmann::json chosen = nlohmann::json::array();
         for (const std::string &id : ids)
@@ -167,8 +178,10 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
             while (s.step()) {
                 const double miles = s.real(13);
                 const double orderMiles = s.isNull(14) ? 0 : s.real(14);
-                // A truck's part of the order; the whole order on one row.
-                const double share = byOrder || orderMiles <= 0 ? 1.0 : miles / orderMiles;
+                // A truck's part of the order, shared as its legs' gross
+                // pay is; the whole order on one row.
+                const double share
+                    = byOrder ? 1.0 : rateShare(s.real(15), s.isNull(16) ? 0 : s.real(16), miles, orderMiles);
                 const double rate = s.real(10) * share;
                 const double total = (s.real(10) + s.real(11)) * share;
                 const double pay = s.real(12);
