@@ -215,11 +215,12 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         o.group = "Retail";
         o.salesRep = demoOrderPlanCora;
     }
-    // Assigned, less than a truckload: six pallets from Madison.
+    // Assigned, less than a truckload: six pallets from Madison, on the
+    // trailer truck 103 brings from Omaha, where it delivers NW-1009.
     {
         auto &o = add({ "NW-1014", "Assigned", "100% Organic Farms", 650, "Organic produce", 6000, 6, "V",
             { pickup(demoOrderPlanMadison, 3, "07:00", "09:00"), delivery(chicago, 3, "14:00", "16:00") },
-            { leg(0, 1, "103", "Tom Becker", "5304") }, {} });
+            { leg(0, 1, "103", "Tom Becker", "5303") }, {} });
         o.ltl = true;
         o.group = "Retail";
         o.salesRep = mia;
@@ -285,19 +286,20 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         o.group = "Grain";
         o.salesRep = demoOrderPlanCora;
     }
-    // Assigned and split: truck 101 comes up empty from St. Louis, drops the
-    // trailer in Chicago, and truck 104 takes it on to St. Louis.
+    // Assigned and split: truck 101 comes up empty from St. Louis with the
+    // trailer it delivered NW-1001 with, drops it in Chicago, and truck 104
+    // takes it on to St. Louis.
     {
         DemoLegPlan empty { -1, 0 };
         empty.emptyFrom = demoOrderPlanStLouis;
         empty.truck = "101";
         empty.driver = "Maria Lopez";
-        empty.trailer = "5302";
+        empty.trailer = "5301";
         auto &o = add({ "NW-1020", "Assigned", "Great Lakes Paper", 2300, "Paper rolls", 42000, 0, "V",
             { pickup(greenBay, 4, "07:00", "09:00"), call("SplitDrop", chicago, 4, "15:00", "17:00"),
                 call("SplitPickup", chicago, 5, "06:00", "08:00"),
                 delivery(demoOrderPlanStLouis, 5, "14:00", "16:00") },
-            { empty, leg(0, 1, "101", "Maria Lopez", "5302"), leg(2, 3, "104", "Dana Whitfield", "5302") },
+            { empty, leg(0, 1, "101", "Maria Lopez", "5301"), leg(2, 3, "104", "Dana Whitfield", "5301") },
             {} });
         o.salesRep = demoOrderPlanCora;
         o.loadNumber = "GLP-21002";
@@ -366,6 +368,16 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
             { carried }, {} });
         o.salesRep = mia;
         o.loadNumber = "LSS-5588";
+    }
+    // Unassigned, less than a truckload: four pallets more from Madison to
+    // Chicago on the same day, a load of its own that NW-1014 may take on.
+    {
+        auto &o = add({ "NW-1026", "Unassigned", "100% Organic Farms", 420, "Organic produce", 4000, 4, "V",
+            { pickup(demoOrderPlanMadison, 3, "09:00", "11:00"), delivery(chicago, 3, "15:00", "17:00") }, {},
+            {} });
+        o.ltl = true;
+        o.group = "Retail";
+        o.salesRep = mia;
     }
     return plans;
 }
