@@ -294,7 +294,8 @@ TEST_F(DriverPay, TheOwnerIsPaidAPercentOfTheGross)
             shares += std::round(row.value("payUnit", 0.0) * 75) / 100;
     ASSERT_GT(shares, 0);
     EXPECT_NEAR(owner["movements"].get<double>(), std::round(shares * 100) / 100, 1e-6);
-    EXPECT_NEAR(owner["grossPay"].get<double>() * 0.75, owner["movements"].get<double>(), 0.005 * prepared["movements"].size());
+    EXPECT_NEAR(owner["grossPay"].get<double>() * 0.75, owner["movements"].get<double>(),
+        0.005 * prepared["movements"].size());
     // Her fuel card is deducted from the owner.
     const nlohmann::json fuel = prepare(driver("Khan"), "fuel-cards");
     EXPECT_GT(fuel["total"]["owner"]["items"].get<double>(), 0);

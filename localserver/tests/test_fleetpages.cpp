@@ -47,7 +47,8 @@ TEST_F(FleetPages, TrailersStandAtTheYardAndTheLot)
     // 16:00 yesterday, where 5401 stands since truck 102 dropped it days ago.
     EXPECT_EQ(trailersAt(yard["id"], yesterday + "T20:00:00Z"), std::vector<std::string> { "5401" })
         << "16:00 is after 20:00 UTC";
-    EXPECT_EQ(trailersAt(yard["id"], yesterday + "T23:00:00Z"), (std::vector<std::string> { "5401", "5402" }));
+    EXPECT_EQ(
+        trailersAt(yard["id"], yesterday + "T23:00:00Z"), (std::vector<std::string> { "5401", "5402" }));
     EXPECT_EQ(trailersAt(yard["id"], day + "T15:00:00Z"), (std::vector<std::string> { "5401", "5402" }));
     EXPECT_EQ(trailersAt(lot["id"], day + "T15:00:00Z"), std::vector<std::string> { "5403" });
     EXPECT_TRUE(trailersAt(lot["id"], day + "T12:00:00Z").empty()) << "08:00 at the lot is after 12:00 UTC";

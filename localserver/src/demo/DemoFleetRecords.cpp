@@ -143,12 +143,12 @@ void demoFleetRecordsNorthwind(Fleet &f)
         { { "caseNumber", "CL-5302" }, { "dateOfLost", f.day(-40) + "T11:00:00Z" }, { "trailerId", t5302 } });
     // The insurer's adjuster and the shipper's cargo agent of the claim.
     f.add(f.owned("contacts", "claims", claim),
-        { { "claimId", claim }, { "name", "Dana Reyes" }, { "title", "Adjuster" }, { "phone", "+13125550142x12" },
-            { "fax", "+13125550143" }, { "email", "dana.reyes@example.com" },
+        { { "claimId", claim }, { "name", "Dana Reyes" }, { "title", "Adjuster" },
+            { "phone", "+13125550142x12" }, { "fax", "+13125550143" }, { "email", "dana.reyes@example.com" },
             { "comments", "Call before noon" } });
     f.add(f.owned("contacts", "claims", claim),
-        { { "claimId", claim }, { "name", "Owen Park" }, { "title", "Cargo agent" }, { "phone", "+16085550170" },
-            { "email", "owen.park@example.com" } });
+        { { "claimId", claim }, { "name", "Owen Park" }, { "title", "Cargo agent" },
+            { "phone", "+16085550170" }, { "email", "owen.park@example.com" } });
     const std::int64_t accident = f.add(f.scope("accidents"),
         { { "caseNumber", "AC-5303" }, { "dateOfLost", f.day(-75) + "T16:20:00Z" }, { "trailerId", t5303 } });
     // Sam Safety asked for the report; Adam Admin noted when it came.

@@ -133,10 +133,12 @@ nlohmann::json QuickBooksDocumentRows::invoice(std::int64_t id, const nlohmann::
         { "driverType", driverType },
         { "qBInvoiceRefNumber", quickBooksDocumentRowsText(order, "invoiceNumber") },
         { "paymentTerms", quickBooksDocumentRowsText(customer, "paymentTerms") },
-        { "invoiceDate", quickBooksDocumentRowsDateOf(order, { "invoiceDate", "qBInvoiceRefDate" }, m_context.codec.zone()) },
-        { "realDeliveryDateTo",
+        { "invoiceDate",
             quickBooksDocumentRowsDateOf(
-                order, { "realDeliveryDateTo", "realConsigneeDateTo", "deliveredAt" }, m_context.codec.zone()) },
+                order, { "invoiceDate", "qBInvoiceRefDate" }, m_context.codec.zone()) },
+        { "realDeliveryDateTo",
+            quickBooksDocumentRowsDateOf(order,
+                { "realDeliveryDateTo", "realConsigneeDateTo", "deliveredAt" }, m_context.codec.zone()) },
         { "rate", quickBooksDocumentRowsNumber(order, "rate") }, { "billingPickupId", billingPickup },
         { "pickupAddress", place(quickBooksDocumentRowsKey(order, "pickupId")) },
         { "pickupAddressBilling", billingPickup ? place(billingPickup) : std::string() },
@@ -344,7 +346,8 @@ nlohmann::json QuickBooksDocumentRows::settlement(
     const double paycheck = stored != settlement.end() && stored->is_number()
         ? stored->get<double>()
         : quickBooksDocumentRowsNumber(settlement, "total");
-    nlohmann::json row { { "id", id }, { "date", quickBooksDocumentRowsDateOf(settlement, { "date" }, m_context.codec.zone()) },
+    nlohmann::json row { { "id", id },
+        { "date", quickBooksDocumentRowsDateOf(settlement, { "date" }, m_context.codec.zone()) },
         { "carrierId", carrierId }, { "userId", userId }, { "paycheck", paycheck } };
     const RecordKind *drivers = m_store.kinds().find("drivers");
     if (carrierId) {

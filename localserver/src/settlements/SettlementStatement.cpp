@@ -479,8 +479,10 @@ std::string SettlementStatement::pdf() const
             [](const nlohmann::json &m) { return text(m, "loadedTrailer"); });
         add(ofDriver && preferences.showEmptyTrailer, "Empty Trailer", false,
             [](const nlohmann::json &m) { return text(m, "emptyTrailer"); });
-        add(true, "Start", false, [this](const nlohmann::json &m) { return statementDate(m, "startDate", zone); });
-        add(true, "End", false, [this](const nlohmann::json &m) { return statementDate(m, "endDate", zone); });
+        add(true, "Start", false,
+            [this](const nlohmann::json &m) { return statementDate(m, "startDate", zone); });
+        add(true, "End", false,
+            [this](const nlohmann::json &m) { return statementDate(m, "endDate", zone); });
         add(
             !(ofDriver && preferences.hideDistance), "Miles", true,
             [](const nlohmann::json &m) { return statementMiles(real(m, "distance", 0)); },
@@ -540,8 +542,9 @@ std::string SettlementStatement::pdf() const
         fuel.headers.push_back("Amount");
         fuel.rightAligned.push_back(true);
         for (const auto &f : inOrderOf(fuelCards, "date")) {
-            std::vector<std::string> row { statementDate(f, "date", zone), text(f, "card"), text(f, "invoice"),
-                text(f, "place"), text(f, "item"), statementMiles(real(f, "quantity", 0)) };
+            std::vector<std::string> row { statementDate(f, "date", zone), text(f, "card"),
+                text(f, "invoice"), text(f, "place"), text(f, "item"),
+                statementMiles(real(f, "quantity", 0)) };
             if (discounts)
                 row.push_back(statementAmount(f, "discount"));
             row.push_back(statementAmount(f, "amount"));
@@ -567,7 +570,8 @@ std::string SettlementStatement::pdf() const
             codes.rightAligned.push_back(true);
         }
         for (const auto &e : inOrderOf(expressCodes, "date")) {
-            std::vector<std::string> row { statementDate(e, "date", zone), text(e, "refNumber"), text(e, "code") };
+            std::vector<std::string> row { statementDate(e, "date", zone), text(e, "refNumber"),
+                text(e, "code") };
             if (comments)
                 row.push_back(text(e, "comments"));
             for (const char *key : { "amountUsed", "fee", "total" })
