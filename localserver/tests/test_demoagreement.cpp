@@ -21,9 +21,14 @@ class DemoAgreement : public RecordTest
 protected:
     nlohmann::json items(const std::string &list, const httplib::Params &query = {})
     {
+        return items(false, list, query);
+    }
+
+    nlohmann::json items(bool otherCompany, const std::string &list, const httplib::Params &query = {})
+    {
         httplib::Params all = query;
         all.emplace("limit", "1000");
-        const Reply reply = get(list, all);
+        const Reply reply = get(list, all, otherCompany);
         EXPECT_EQ(reply.status, 200) << list << ": " << reply.body;
         return reply.json.value("items", nlohmann::json::array());
     }
@@ -92,6 +97,74 @@ TEST_F(DemoAgreement, LegsPullTheTrailerThatStandsAtTheirStart)
         ++checked;
     }
     EXPECT_GE(checked, 4);
+}
+
+// A trailer fits the equipment an order asks when it is of that type, a van
+// of the van family ("DV" a dry van for "V"), or the plain type of a
+// hazardous-materials code ("VZ" a van).
+bool fitsAsked(const std::string &trailer, const std::string &asked)
+{
+    const auto body = [](std::string code) {
+        if (code == "DV")
+            return std::string("V");
+        if (code.size() == 2 && code[1] == 'Z')
+            code.pop_back();
+        return code;
+    };
+    return !trailer.empty() && body(trailer) == body(asked);
+}
+
+// Every leg of every demo order, in both companies, pulls a trailer of the
+// type its order asks; and every leg of the orders the dispatch works with
+// now (past the mileage book, NW-2001 on) pulls one that stands at its
+// start: the trailer's previous leg, of whichever order, ended there.
+TEST_F(DemoAgreement, EveryLegPullsATrailerOfItsOrdersTypeFromItsStart)
+{
+    for (const bool other : { false, true }) {
+        std::map<std::int64_t, nlohmann::json> trailers;
+        for (const auto &t : items(other, "trailers/list", { { "fields", "id,unitNumber,type" } }))
+            trailers[key(t, "id")] = t;
+        std::vector<nlohmann::json> legs;
+        for (const auto &order :
+            items(other, "orders/list", { { "fields", "id,orderNumber,equipmentType" } })) {
+            const std::string path = "orders/" + std::to_string(key(order, "id")) + "/movements/list";
+            for (auto leg : items(other, path,
+                     { { "fields", "id,status,trailerId,carrierId,origin,destination,dateFrom,dateTo" } })) {
+                leg["orderNumber"] = order["orderNumber"];
+                leg["asked"] = order["equipmentType"];
+                legs.push_back(leg);
+            }
+        }
+        int checked = 0, placed = 0;
+        for (const auto &leg : legs) {
+            if (key(leg, "carrierId"))
+                continue; // an outside carrier brings its own
+            const std::string number = text(leg, "orderNumber");
+            const nlohmann::json &trailer = trailers[key(leg, "trailerId")];
+            SCOPED_TRACE(number + " " + text(leg, "status") + " leg from " + text(leg, "origin") + " with "
+                + text(trailer, "unitNumber"));
+            ASSERT_NE(key(leg, "trailerId"), 0);
+            EXPECT_TRUE(fitsAsked(text(trailer, "type"), text(leg, "asked")))
+                << text(trailer, "type") << " for " << text(leg, "asked");
+            ++checked;
+            if (number.rfind("NW-2", 0) == 0)
+                continue;
+            const nlohmann::json *before = nullptr;
+            for (const auto &o : legs)
+                if (key(o, "trailerId") == key(leg, "trailerId") && key(o, "id") != key(leg, "id")
+                    && text(o, "orderNumber").rfind("NW-2", 0) != 0 && !text(o, "dateTo").empty()
+                    && text(o, "dateTo") <= text(leg, "dateFrom")
+                    && (!before || text(o, "dateTo") > text(*before, "dateTo")))
+                    before = &o;
+            if (!before)
+                continue; // the trailer's first leg here
+            EXPECT_EQ(text(*before, "destination"), text(leg, "origin"))
+                << "after " << text(*before, "orderNumber") << " " << before->dump();
+            ++placed;
+        }
+        EXPECT_GT(checked, 0);
+        EXPECT_GT(placed, 0);
+    }
 }
 
 // NW-1014's LTL tab finds a stand-alone LTL order to take on, as its picker

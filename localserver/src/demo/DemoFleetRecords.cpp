@@ -60,8 +60,9 @@ void parkAt(Fleet &f, std::int64_t yard)
         return;
     std::vector<std::int64_t> trucks;
     {
-        auto statement = f.store().database().prepare("SELECT id FROM \"" + f.store().kinds().get("trucks").table()
-            + "\" WHERE tenant_id = ?1 AND COALESCE(\"locationId\", 0) = 0 ORDER BY id");
+        auto statement
+            = f.store().database().prepare("SELECT id FROM \"" + f.store().kinds().get("trucks").table()
+                + "\" WHERE tenant_id = ?1 AND COALESCE(\"locationId\", 0) = 0 ORDER BY id");
         statement.bind(1, f.tenant());
         while (statement.step())
             trucks.push_back(statement.integer(0));
@@ -107,6 +108,15 @@ void demoFleetRecordsNorthwind(Fleet &f)
             { "weight", 15200 } },
         reeferSize());
     (void)t5305;
+    // The dry van truck 104 hooks at the Chicago Cross-Dock for NW-1015 and
+    // leaves in St. Louis, where truck 101 takes it on for NW-1020.
+    const std::int64_t lessor = f.findText("vendors", "name", "Lakeshore Equipment Leasing");
+    f.trailer("5306",
+        { { "type", "DV" }, { "make", "Wabash" }, { "year", 2022 }, { "vin", "1FUJ705306" },
+            { "plate", "P5306" }, { "plateState", "IL" }, { "expirationDate", f.day(330) },
+            { "weight", 14200 }, { "active", true },
+            { "ownerId", lessor ? nlohmann::json(lessor) : nlohmann::json() } },
+        vanSize());
 
     // Trucks 101 to 103 pull the first three; truck 101 is Maria's.
     const char *units[] = { "101", "102", "103" };
@@ -187,8 +197,8 @@ void demoFleetRecordsBlueCanyon(Fleet &f)
     f.trailer("8801", { { "type", "DV" }, { "year", 2020 }, { "expirationDate", f.day(250) } }, vanSize());
     std::int64_t yard = 0;
     {
-        auto statement = f.store().database().prepare("SELECT id FROM \"" + f.store().kinds().get("locations").table()
-            + "\" WHERE tenant_id = ?1 ORDER BY id LIMIT 1");
+        auto statement = f.store().database().prepare("SELECT id FROM \""
+            + f.store().kinds().get("locations").table() + "\" WHERE tenant_id = ?1 ORDER BY id LIMIT 1");
         statement.bind(1, f.tenant());
         if (statement.step())
             yard = statement.integer(0);
