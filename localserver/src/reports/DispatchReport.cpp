@@ -1,6 +1,8 @@
 #include "reports/DispatchReport.h"
+
 #include "http/HttpError.h"
 #include "jobs/JobQueue.h"
+#include "reports/CompanyDays.h"
 #include "reports/RateShare.h"
 #include "util/DateTimeText.h"
 #include "util/TimeZone.h"
@@ -151,9 +153,9 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
               "LEFT JOIN rec_locations dl ON dl.id = o.\"deliveryLocationId\" AND dl.tenant_id = o.tenant_id "
               "WHERE o.tenant_id = ?1 AND COALESCE(o.status, '') NOT IN ('Void', 'Quote')";
         if (from)
-            sql += std::string(" AND substr(") + day + ", 1, 10) >= ?3";
+            sql += companyDayFrom(day, 3, 6);
         if (to)
-            sql += std::string(" AND substr(") + day + ", 1, 10) <= ?4";
+            sql += companyDayTo(day, 4, 6);
         sql += " AND CAST(co.id AS TEXT) IN (SELECT value FROM json_each(?5))";
         sql += " ORDER BY o.id, CASE WHEN m.orderId IS NULL THEN ot.\"unitNumber\" ELSE mt.\"unitNumber\" "
                "END";
@@ -175,6 +177,8 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
             if (to)
                 s.bind(4, *to);
             s.bind(5, chosen.dump());
+            if (from || to)
+                s.bind(6, zone);
             while (s.step()) {
                 const double miles = s.real(13);
                 const double orderMiles = s.isNull(14) ? 0 : s.real(14);
@@ -242,7 +246,8 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
     };
 }
 
-nlohmann::json coordinators(Database &db, const std::string &tenantId, const ReportInput &input)
+nlohmann::json coordinators(
+    Database &db, const std::string &tenantId, const std::string &zone, const ReportInput &input)
 {
     const bool byDelivery = input.flag("byDelivery", true);
     const auto from = input.date("dateFrom");
@@ -255,9 +260,9 @@ nlohmann::json coordinators(Database &db, const std::string &tenantId, const Rep
         sql += " AND EXISTS (SELECT 1 FROM rec_orders o WHERE o.tenant_id = ?1 AND o.\"planningUserId\" = "
                "u.id";
         if (from)
-            sql += std::string(" AND substr(") + day + ", 1, 10) >= ?2";
+            sql += companyDayFrom(day, 2, 4);
         if (to)
-            sql += std::string(" AND substr(") + day + ", 1, 10) <= ?3";
+            sql += companyDayTo(day, 3, 4);
         sql += ")";
     }
     sql += " ORDER BY lower(u.name), u.id";
@@ -269,6 +274,8 @@ nlohmann::json coordinators(Database &db, const std::string &tenantId, const Rep
         s.bind(2, *from);
     if (to)
         s.bind(3, *to);
+    if (from || to)
+        s.bind(4, zone);
     while (s.step())
         list.push_back({ { "id", s.integer(0) }, { "name", s.text(1) } });
     return list;

@@ -1,6 +1,8 @@
 #include "reports/DriversReport.h"
+
 #include "http/HttpError.h"
 #include "jobs/JobQueue.h"
+#include "reports/CompanyDays.h"
 #include "reports/DispatchReport.h"
 #include "reports/RateShare.h"
 
@@ -43,6 +45,7 @@ ReportWork drivers(const ReportScope &scope, const ReportInput &input)
     const std::vector<std::string> groups = recordIds(input, "driverGroupsIds");
     const std::vector<std::string> ids = recordIds(input, "ids");
     const std::string tenant = scope.tenantId;
+    const std::string zone = scope.timeZone;
     return [=](Database &db, JobContext &job) -> std::optional<ReportOutcome> {
         const char *day = byDelivery ? "m.\"dateTo\"" : "m.\"dateFrom\"";
         std::string sql
@@ -77,9 +80,9 @@ ReportWork drivers(const ReportScope &scope, const ReportInput &input)
               "WHERE m.tenant_id = ?1 AND m.\"ownerKind\" = 'orders' "
               "AND CAST(m.\"driverId\" AS TEXT) IN (SELECT value FROM json_each(?2))";
         if (from)
-            sql += std::string(" AND substr(") + day + ", 1, 10) >= ?3";
+            sql += companyDayFrom(day, 3, 7);
         if (to)
-            sql += std::string(" AND substr(") + day + ", 1, 10) <= ?4";
+            sql += companyDayTo(day, 4, 7);
         if (company)
             sql += " AND o.\"invoicingCompanyId\" = ?5";
         if (!groups.empty())
@@ -108,6 +111,8 @@ ReportWork drivers(const ReportScope &scope, const ReportInput &input)
                 s.bind(3, *from);
             if (to)
                 s.bind(4, *to);
+            if (from || to)
+                s.bind(7, zone);
             if (company)
                 s.bind(5, company);
             if (!groups.empty())

@@ -1,6 +1,8 @@
 #include "reports/TrucksReport.h"
+
 #include "http/HttpError.h"
 #include "jobs/JobQueue.h"
+#include "reports/CompanyDays.h"
 #include "reports/DispatchReport.h"
 #include "reports/FuelGallons.h"
 #include "reports/RateShare.h"
@@ -27,13 +29,15 @@ double ratio(double a, double b)
 // period: ?1 tenant, ?2 and ?3 the period's days; `count` sums per id.
 std::map<std::int64_t, std::vector<double>> sums(Database &db, const std::string &sql,
     const std::string &tenant, const std::optional<std::string> &from, const std::optional<std::string> &to,
-    int count)
+    int count, const std::string &zone)
 {
     std::map<std::int64_t, std::vector<double>> out;
     Statement s = db.prepare(sql);
     s.bind(1, tenant);
     s.bind(2, from.value_or(std::string("0000-01-01")));
     s.bind(3, to.value_or(std::string("9999-12-31")));
+    if (sql.find("?4") != std::string::npos)
+        s.bind(4, zone);
     while (s.step()) {
         if (s.isNull(0))
             continue;
@@ -110,6 +114,7 @@ LegPaychecks legPaychecks(const Statement &s)
 
 ReportWork trucks(const ReportScope &scope, const ReportInput &input)
 {
+    const std::string zone = scope.timeZone;
     const bool byDelivery = input.flag("byDelivery", true);
     const bool byTruck = input.flag("byTruck", true);
     const auto from = input.date("dateFrom");
@@ -126,9 +131,9 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
             const std::string day = alias + (byDelivery ? ".\"dateTo\"" : ".\"dateFrom\"");
             std::string test;
             if (from)
-                test += " AND substr(" + day + ", 1, 10) >= ?3";
+                test += companyDayFrom(day, 3, 6);
             if (to)
-                test += " AND substr(" + day + ", 1, 10) <= ?4";
+                test += companyDayTo(day, 4, 6);
             return test;
         };
         std::string sql
@@ -194,6 +199,8 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
                 s.bind(4, *to);
             if (company)
                 s.bind(5, company);
+            if (from || to)
+                s.bind(6, zone);
             while (s.step()) {
                 const std::int64_t truckId = s.integer(0);
                 const double miles = s.real(19);
@@ -257,17 +264,19 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
             const std::map<std::int64_t, std::vector<double>> tolls = sums(db,
                 "SELECT \"truckId\", SUM(amount), SUM(CASE WHEN \"settlementId\" IS NOT NULL THEN amount "
                 "END) "
-                "FROM rec_tolls WHERE tenant_id = ?1 AND substr(\"transactionDate\", 1, 10) BETWEEN ?2 AND "
-                "?3 "
-                "GROUP BY \"truckId\"",
-                tenant, from, to, 2);
+                "FROM rec_tolls WHERE tenant_id = ?1"
+                    + companyDayFrom("\"transactionDate\"", 2, 4) + companyDayTo("\"transactionDate\"", 3, 4)
+                    + " GROUP BY \"truckId\"",
+                tenant, from, to, 2, zone);
             const std::map<std::int64_t, std::vector<double>> codes = sums(db,
                 "SELECT \"truckId\", SUM(COALESCE(\"amountUsed\", 0) + COALESCE(fee, 0)), "
                 "SUM(CASE WHEN \"settlementId\" IS NOT NULL THEN COALESCE(\"amountUsed\", 0) + COALESCE(fee, "
                 "0) END) "
                 "FROM rec_express_codes WHERE tenant_id = ?1 AND COALESCE(void, 0) = 0 "
-                "AND substr(\"issuedDate\", 1, 10) BETWEEN ?2 AND ?3 GROUP BY \"truckId\"",
-                tenant, from, to, 2);
+                "AND 1"
+                    + companyDayFrom("\"issuedDate\"", 2, 4) + companyDayTo("\"issuedDate\"", 3, 4)
+                    + " GROUP BY \"truckId\"",
+                tenant, from, to, 2, zone);
             // A credit (see fuelGallonsSql) returns its money and gallons.
             const std::string spent = "(CASE WHEN " + fuelCreditSql("f")
                 + " THEN -ABS(COALESCE(f.total, 0)) "
@@ -285,10 +294,10 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
                     + " END) "
                       "FROM rec_fuel_card_transactions f "
                       "JOIN rec_trucks t ON t.tenant_id = f.tenant_id AND t.\"unitNumber\" = f.unit "
-                      "WHERE f.tenant_id = ?1 AND substr(f.\"transactionDate\", 1, 10) BETWEEN ?2 AND ?3 "
-                      "GROUP BY "
-                      "t.id",
-                tenant, from, to, 3);
+                      "WHERE f.tenant_id = ?1"
+                    + companyDayFrom("f.\"transactionDate\"", 2, 4)
+                    + companyDayTo("f.\"transactionDate\"", 3, 4) + " GROUP BY t.id",
+                tenant, from, to, 3, zone);
             const std::map<std::int64_t, std::vector<double>> driverCharges = sums(db,
                 "SELECT \"ownerId\", SUM(CASE WHEN COALESCE(\"ownerCharge\", 0) = 0 THEN COALESCE(rate, 0) "
                 "END), "
@@ -296,20 +305,22 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
                 "rec_charges "
                 "WHERE tenant_id = ?1 AND \"ownerKind\" = 'drivers' AND type = 'Deduction' "
                 "AND date BETWEEN ?2 AND ?3 GROUP BY \"ownerId\"",
-                tenant, from, to, 2);
+                tenant, from, to, 2, zone);
             const std::map<std::int64_t, std::vector<double>> truckCharges = sums(db,
                 "SELECT \"ownerId\", SUM(COALESCE(rate, 0)) FROM rec_charges WHERE tenant_id = ?1 "
                 "AND \"ownerKind\" = 'trucks' AND date BETWEEN ?2 AND ?3 GROUP BY \"ownerId\"",
-                tenant, from, to, 1);
+                tenant, from, to, 1, zone);
             const std::map<std::int64_t, std::vector<double>> maintenances = sums(db,
                 "SELECT \"truckId\", SUM(COALESCE(amount, 0)) FROM rec_maintenances WHERE tenant_id = ?1 "
-                "AND substr(\"dateFrom\", 1, 10) BETWEEN ?2 AND ?3 GROUP BY \"truckId\"",
-                tenant, from, to, 1);
+                "AND 1"
+                    + companyDayFrom("\"dateFrom\"", 2, 4) + companyDayTo("\"dateFrom\"", 3, 4)
+                    + " GROUP BY \"truckId\"",
+                tenant, from, to, 1, zone);
             // Each truck's own miles per gallon, for the gallons of a truck
             // that bought none in the period.
             const std::map<std::int64_t, std::vector<double>> ownMpg = sums(db,
                 "SELECT id, COALESCE(\"mpG\", 0) FROM rec_trucks WHERE tenant_id = ?1 AND ?2 <= ?3", tenant,
-                from, to, 1);
+                from, to, 1, zone);
             for (const std::int64_t id : order) {
                 Truck &t = trucks[id];
                 const double tollsAll = part(tolls, id, 0), tollsDriver = part(tolls, id, 1);
@@ -377,7 +388,8 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
     };
 }
 
-nlohmann::json truckList(Database &db, const std::string &tenantId, const ReportInput &input)
+nlohmann::json truckList(
+    Database &db, const std::string &tenantId, const std::string &zone, const ReportInput &input)
 {
     const bool byDelivery = input.flag("byDelivery", true);
     const auto from = input.date("dateFrom");
@@ -391,9 +403,9 @@ nlohmann::json truckList(Database &db, const std::string &tenantId, const Report
         sql += " AND EXISTS (SELECT 1 FROM rec_movements m WHERE m.tenant_id = t.tenant_id "
                "AND m.\"ownerKind\" = 'orders' AND m.\"truckId\" = t.id";
         if (from)
-            sql += std::string(" AND substr(") + day + ", 1, 10) >= ?3";
+            sql += companyDayFrom(day, 3, 5);
         if (to)
-            sql += std::string(" AND substr(") + day + ", 1, 10) <= ?4";
+            sql += companyDayTo(day, 4, 5);
         sql += ")";
     }
     sql += " ORDER BY t.\"unitNumber\", t.id";
@@ -407,6 +419,8 @@ nlohmann::json truckList(Database &db, const std::string &tenantId, const Report
         s.bind(3, *from);
     if (to)
         s.bind(4, *to);
+    if (from || to)
+        s.bind(5, zone);
     while (s.step())
         list.push_back({ { "id", s.integer(0) }, { "name", s.isNull(1) ? std::string() : s.text(1) } });
     return list;
