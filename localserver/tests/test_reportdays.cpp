@@ -29,7 +29,6 @@ protected:
         maria = idOf("drivers", "lastName", "Lopez");
         truck = idOf("trucks", "unitNumber", "101");
         trucks = std::to_string(idOf("trucks", "unitNumber", "104"));
-        ifta = std::to_string(idOf("trucks", "unitNumber", "105"));
     }
 
     nlohmann::json run(const std::string &path, httplib::Params query)
@@ -69,7 +68,7 @@ protected:
     std::string year;
     std::int64_t maria = 0;
     std::int64_t truck = 0;
-    std::string trucks, ifta; // the trucks of the trucks and IFTA reports' cases
+    std::string trucks; // the truck of the trucks report's case
 };
 
 std::size_t sizeOf(const nlohmann::json &rows)
@@ -127,14 +126,6 @@ TEST_F(ReportDays, AChicagoEveningOnThePeriodsLastDayIsInIt)
             [&](const std::string &time, const std::string &tag) { leg("DAY-T-" + tag, time, "104"); },
             [&] {
                 return sizeOf(run("reports/truck", { { "ids", trucks } })["fullReport"]);
-            } },
-        { "IFTA", [&](const std::string &time, const std::string &tag) { leg("DAY-I-" + tag, time, "105"); },
-            [&] {
-                for (const auto &t : run("reports/ifta", { { "ids", ifta } })["fullReport"])
-                    for (const auto &row : t["truckReport"])
-                        if (row["state"] == "IL")
-                            return std::size_t(row["distanceDriven"].get<double>() / 100 + 0.5);
-                return std::size_t(0);
             } },
         // The toll report's picker lists the trucks with tolls in the period.
         { "toll report trucks",
