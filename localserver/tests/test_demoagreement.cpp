@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 #include <string>
 
 namespace localserver::test {
@@ -228,6 +229,63 @@ TEST_F(DemoAgreement, ADriverAndHerOwnerShareNoMoreThanTheGross)
         EXPECT_LE(driver.value("payValue", 0.0) + driver.value("payValueOwner", 0.0), 100.0) << driver.dump();
     }
     EXPECT_GT(owned, 0);
+}
+
+// A trailer's unreleased drop stands where its last leg before the drop
+// left it, in both companies: the leg ended at the drop's place by the drop
+// time, no leg of the trailer is on the road then, and the next one picks
+// it up there and has not set out yet (else the drop would be released).
+// The mileage book's runs are left out, as where a leg starts is.
+TEST_F(DemoAgreement, AnUnreleasedDropStandsWhereTheTrailersLastLegLeftIt)
+{
+    const std::set<std::string> notUnderWay = { "Available", "Planned", "Pending", "Assigned" };
+    int checked = 0;
+    for (const bool other : { false, true }) {
+        std::map<std::int64_t, std::string> cityOf;
+        for (const auto &l : items(other, "locations/list", { { "fields", "id,city" } }))
+            cityOf[key(l, "id")] = text(l, "city");
+        std::vector<nlohmann::json> legs;
+        for (const auto &order : items(other, "orders/list", { { "fields", "id,orderNumber,status" } }))
+            for (auto leg : items(other, "orders/" + std::to_string(key(order, "id")) + "/movements/list",
+                     { { "fields", "id,trailerId,origin,destination,dateFrom,dateTo" } })) {
+                leg["orderNumber"] = order["orderNumber"];
+                leg["orderStatus"] = order["status"];
+                if (text(leg, "orderNumber").rfind("NW-2", 0) != 0 && key(leg, "trailerId"))
+                    legs.push_back(leg);
+            }
+        const auto city = [](const std::string &place) { return place.substr(0, place.find(',')); };
+        for (const auto &drop : items(other, "trailer-drops/list",
+                 { { "fields", "id,trailerId,trailerUnitNumber,locationId,dropDate,releasedAt" } })) {
+            if (!text(drop, "releasedAt").empty())
+                continue;
+            const std::string at = text(drop, "dropDate");
+            const std::string where = cityOf[key(drop, "locationId")];
+            SCOPED_TRACE(text(drop, "trailerUnitNumber") + " dropped in " + where + " at " + at);
+            const nlohmann::json *before = nullptr, *after = nullptr;
+            for (const auto &leg : legs) {
+                if (key(leg, "trailerId") != key(drop, "trailerId"))
+                    continue;
+                EXPECT_FALSE(text(leg, "dateFrom") < at && at < text(leg, "dateTo"))
+                    << "on the road with " << text(leg, "orderNumber");
+                if (text(leg, "dateTo") <= at && (!before || text(leg, "dateTo") > text(*before, "dateTo")))
+                    before = &leg;
+                if (text(leg, "dateFrom") >= at
+                    && (!after || text(leg, "dateFrom") < text(*after, "dateFrom")))
+                    after = &leg;
+            }
+            if (before) {
+                EXPECT_EQ(city(text(*before, "destination")), where)
+                    << "after " << text(*before, "orderNumber");
+            }
+            if (after) {
+                EXPECT_EQ(city(text(*after, "origin")), where) << "before " << text(*after, "orderNumber");
+                EXPECT_TRUE(notUnderWay.count(text(*after, "orderStatus")))
+                    << text(*after, "orderNumber") << " " << text(*after, "orderStatus") << " took it away";
+            }
+            checked += before || after ? 1 : 0;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace
