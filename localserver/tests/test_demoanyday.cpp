@@ -25,7 +25,8 @@ using DemoAnyDayTables = std::map<std::string, std::map<std::string, std::string
 
 std::string demoAnyDayMasked(const std::string &value)
 {
-    static const std::regex dates(R"(\d{4}-\d{2}-\d{2}([T ]\d{2}:\d{2}(:\d{2}(\.\d+)?)?(Z|[+-]\d{2}:?\d{2})?)?)");
+    static const std::regex dates(
+        R"(\d{4}-\d{2}-\d{2}([T ]\d{2}:\d{2}(:\d{2}(\.\d+)?)?(Z|[+-]\d{2}:?\d{2})?)?)");
     static const std::regex weekDay("Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday");
     static const std::regex random(R"([A-Za-z0-9+/=]{32,}|\$argon2.*)");
     if (std::regex_match(value, weekDay))
@@ -54,7 +55,9 @@ DemoAnyDayTables demoAnyDayRows(const std::filesystem::path &file)
     std::vector<std::string> tables;
     each("SELECT name FROM sqlite_master WHERE type = 'table' AND sql NOT LIKE 'CREATE VIRTUAL%'"
          " AND name NOT LIKE '%\\_span\\_%' ESCAPE '\\'",
-        [&](sqlite3_stmt *s) { tables.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(s, 0))); });
+        [&](sqlite3_stmt *s) {
+            tables.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
+        });
     for (const std::string &table : tables) {
         bool hasId = false;
         each("SELECT name FROM pragma_table_info('" + table + "')", [&](sqlite3_stmt *s) {
@@ -155,14 +158,16 @@ DemoAnyDaySeeding demoAnyDaySeeded(const std::optional<std::string> &at)
     const auto file = folder / "localserver.sqlite3";
     DemoAnyDaySeeding seeding;
     seeding.rows = demoAnyDayRows(file);
-    seeding.today = TimeZone::localDate(
-        "America/Chicago", o.startAt.value_or(std::int64_t(std::time(nullptr))));
+    seeding.today
+        = TimeZone::localDate("America/Chicago", o.startAt.value_or(std::int64_t(std::time(nullptr))));
     seeding.story.leaseWeeks = demoAnyDayQuery(file,
-        "SELECT substr(date, 1, 10) FROM rec_charges WHERE description LIKE 'Truck 103 lease%' ORDER BY date");
+        "SELECT substr(date, 1, 10) FROM rec_charges WHERE description LIKE 'Truck 103 lease%' ORDER BY "
+        "date");
     seeding.story.nw1016 = demoAnyDayQuery(file,
-        "SELECT substr(m.\"dateTo\", 1, 10) FROM rec_movements m JOIN rec_orders o ON m.\"ownerKind\" = 'orders'"
+        "SELECT substr(m.\"dateTo\", 1, 10) FROM rec_movements m JOIN rec_orders o ON m.\"ownerKind\" = "
+        "'orders'"
         " AND o.id = m.\"ownerId\" JOIN rec_drivers d ON d.id = m.\"driverId\""
-        " WHERE o.\"orderNumber\" = 'NW-1016' AND d.\"lastName\" = 'Becker'");
+        " WHERE o.\"orderNumber\" = 'NW-1016' AND d.\"lastName\" = 'Becker' AND m.status = 'Loaded'");
     seeding.story.timeOff = demoAnyDayQuery(file,
         "SELECT p.\"dateFrom\", p.\"dateTo\" FROM rec_pto p JOIN rec_drivers d ON p.\"ownerKind\" = 'drivers'"
         " AND d.id = p.\"ownerId\" WHERE d.\"lastName\" = 'Reed' AND p.comments = 'Vacation'");
@@ -226,8 +231,8 @@ TEST(DemoAnyDay, EveryRecordHasTheSameIdOnEveryDay)
                 const auto same = found->second.find(id);
                 const std::string there = same == found->second.end() ? "(none)" : same->second;
                 if (there != row && shown++ < 3)
-                    ADD_FAILURE() << table << " " << id << " on " << day << ":\n  " << there << "\nand on 2027-01-02:\n  "
-                                  << row;
+                    ADD_FAILURE() << table << " " << id << " on " << day << ":\n  " << there
+                                  << "\nand on 2027-01-02:\n  " << row;
             }
         }
     }

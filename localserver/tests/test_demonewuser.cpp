@@ -167,7 +167,7 @@ TEST_F(DemoNewUser, ATrailerIsInAPoolOrOnATruck)
         { "5301", "101", "" },
         { "5302", "102", "" },
         { "5303", "103", "" },
-        { "5304", "", "Peoria Grain Terminal" },
+        { "5304", "", "Omaha Cold Storage" },
         { "5305", "", "Chicago Cross-Dock" },
     };
     for (const bool otherCompany : { false, true }) {
@@ -386,7 +386,8 @@ TEST_F(DemoNewUser, PayRunsClaimsAndTheBellTellOneStory)
     })) << legs.dump();
 
     // Extra pay of an order is its own driver's.
-    for (const auto &charge : rowsOf("driver-charges/list", { { "fields", "id,driverId,orderId,description" } })) {
+    for (const auto &charge :
+        rowsOf("driver-charges/list", { { "fields", "id,driverId,orderId,description" } })) {
         const nlohmann::json order = charge.value("orderId", nlohmann::json());
         if (!order.is_number())
             continue;
@@ -428,7 +429,8 @@ TEST_F(DemoNewUser, PayRunsClaimsAndTheBellTellOneStory)
     const std::int64_t now = std::int64_t(std::time(nullptr)) * 1000;
     const Reply bell = get("notifications", { { "limit", "1000" } });
     ASSERT_EQ(bell.status, 200) << bell.body;
-    const nlohmann::json notes = bell.json.is_object() ? bell.json.value("items", nlohmann::json::array()) : bell.json;
+    const nlohmann::json notes
+        = bell.json.is_object() ? bell.json.value("items", nlohmann::json::array()) : bell.json;
     ASSERT_FALSE(notes.empty()) << bell.body;
     for (const auto &note : notes) {
         const auto at = datetime::parseDateTime(textOf(note, "date"), 0);
@@ -438,7 +440,6 @@ TEST_F(DemoNewUser, PayRunsClaimsAndTheBellTellOneStory)
         const auto at = datetime::parseDateTime(textOf(truck, "locationDate"), 0);
         EXPECT_TRUE(!at || *at <= now) << truck.dump();
     }
-
 }
 
 // A customer's balances are those of its open invoices: the total counts
@@ -615,8 +616,8 @@ TEST_F(DemoNewUser, TheFleetAndItsRecordsTellOneStory)
     // their customers and vendors.
     for (const bool otherCompany : { false, true })
         for (const char *kind : { "companies", "customers", "vendors" })
-            for (const auto &record : rowsOf(std::string(kind) + "/list", { { "fields", "id,name,phoneNumber" } },
-                     otherCompany))
+            for (const auto &record :
+                rowsOf(std::string(kind) + "/list", { { "fields", "id,name,phoneNumber" } }, otherCompany))
                 EXPECT_TRUE(e164(textOf(record, "phoneNumber")))
                     << kind << " " << textOf(record, "name") << " " << textOf(record, "phoneNumber");
     for (const auto &location : rowsOf("locations/list", { { "fields", "id,name,phone" } }))
@@ -673,7 +674,8 @@ TEST_F(DemoNewUser, EveryOrderReadsTheSameAfterAWriteOfItsOwnValues)
             const std::string path = "orders/" + row["id"].dump();
             Reply before = get(path, {}, otherCompany);
             ASSERT_EQ(before.status, 200) << path << ": " << before.body;
-            const Reply put = send("PUT", path, { { "bol", before.json.value("bol", nlohmann::json()) } }, otherCompany);
+            const Reply put
+                = send("PUT", path, { { "bol", before.json.value("bol", nlohmann::json()) } }, otherCompany);
             // A void order can no longer be changed; its page opens read-only.
             if (put.status == 409)
                 continue;
@@ -696,10 +698,10 @@ TEST_F(DemoNewUser, EveryOrderReadsTheSameAfterAWriteOfItsOwnValues)
 // an empty one).
 TEST_F(DemoNewUser, ACustomerWithoutBillingInformationIsBilledAtItsAddress)
 {
-    const std::pair<const char *, const char *> mirrored[] = { { "address", "billingAddress" },
-        { "city", "billingCity" }, { "state", "billingState" }, { "zip", "billingZip" },
-        { "country", "billingCountry" }, { "email", "billingEmail" }, { "phoneNumber", "billingPhoneNumber" },
-        { "faxNumber", "billingFaxNumber" } };
+    const std::pair<const char *, const char *> mirrored[]
+        = { { "address", "billingAddress" }, { "city", "billingCity" }, { "state", "billingState" },
+              { "zip", "billingZip" }, { "country", "billingCountry" }, { "email", "billingEmail" },
+              { "phoneNumber", "billingPhoneNumber" }, { "faxNumber", "billingFaxNumber" } };
     int mirroring = 0;
     for (const bool otherCompany : { false, true })
         for (const auto &row : rowsOf("customers/list", { { "fields", "id,name" } }, otherCompany)) {
@@ -711,7 +713,8 @@ TEST_F(DemoNewUser, ACustomerWithoutBillingInformationIsBilledAtItsAddress)
                 continue;
             ++mirroring;
             for (const auto &[main, billing] : mirrored)
-                EXPECT_EQ(textOf(customer.json, billing), textOf(customer.json, main)) << name << " " << billing;
+                EXPECT_EQ(textOf(customer.json, billing), textOf(customer.json, main))
+                    << name << " " << billing;
         }
     EXPECT_GT(mirroring, 0);
 }

@@ -291,10 +291,11 @@ TEST_F(DriverPay, TheOwnerIsPaidAPercentOfTheGross)
     double shares = 0;
     for (const auto &row : prepared["movements"])
         if (row.value("settlementInclude", false))
-            shares += std::round(row.value("payUnit", 0.0) * 88) / 100;
+            shares += std::round(row.value("payUnit", 0.0) * 75) / 100;
     ASSERT_GT(shares, 0);
     EXPECT_NEAR(owner["movements"].get<double>(), std::round(shares * 100) / 100, 1e-6);
-    EXPECT_NEAR(owner["grossPay"].get<double>() * 0.88, owner["movements"].get<double>(), 0.005 * prepared["movements"].size());
+    EXPECT_NEAR(owner["grossPay"].get<double>() * 0.75, owner["movements"].get<double>(),
+        0.005 * prepared["movements"].size());
     // Her fuel card is deducted from the owner.
     const nlohmann::json fuel = prepare(driver("Khan"), "fuel-cards");
     EXPECT_GT(fuel["total"]["owner"]["items"].get<double>(), 0);
@@ -671,7 +672,7 @@ TEST_F(DriverPay, APostedSettlementHoldsWhatItPays)
 }
 
 // Aisha Khan's run posted with her owner's settlement: the owner's
-// settlement keeps the owner's percent (88) of her record, so its statement
+// settlement keeps the owner's percent (75) of her record, so its statement
 // prints each movement at the owner's share of its gross and their total is
 // the owner's pay.
 TEST_F(DriverPay, AnOwnersPostedSettlementPaysItsShareOfEachMovement)
@@ -692,7 +693,7 @@ TEST_F(DriverPay, AnOwnersPostedSettlementPaysItsShareOfEachMovement)
                 { "movementsForDriver", legs }, { "pairedSettlement", paired } }));
     ASSERT_EQ(posted.status, 200) << posted.body;
     const std::string owner = std::to_string(posted.json["pairedSettlement"]["id"].get<std::int64_t>());
-    EXPECT_DOUBLE_EQ(get("settlements/" + owner).json.value("payValueOwner", 0.0), 88);
+    EXPECT_DOUBLE_EQ(get("settlements/" + owner).json.value("payValueOwner", 0.0), 75);
 
     const std::string text = pdfText(get("settlements/" + owner + "/file").body);
     const std::size_t from = text.find("Movements (" + std::to_string(legs.size()) + ")");
@@ -714,7 +715,7 @@ TEST_F(DriverPay, AnOwnersPostedSettlementPaysItsShareOfEachMovement)
     double shares = 0;
     for (const auto &shown : movements["movements"])
         if (shown.value("settlementInclude", false)) {
-            const double share = std::round(shown["payUnit"].get<double>() * 88) / 100;
+            const double share = std::round(shown["payUnit"].get<double>() * 75) / 100;
             shares += share;
             EXPECT_NE(table.find(money(share)), std::string::npos) << shown.dump() << "\n" << table;
         }

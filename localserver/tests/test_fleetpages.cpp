@@ -39,11 +39,17 @@ TEST_F(FleetPages, TrailersStandAtTheYardAndTheLot)
     EXPECT_EQ(lot.value("dropAndHook", true), false) << lot.dump();
     const std::string day
         = firstOf("trailers", "unitNumber", "5403")["locationDate"].get<std::string>().substr(0, 10);
+    const std::string yesterday
+        = firstOf("trailers", "unitNumber", "5402")["locationDate"].get<std::string>().substr(0, 10);
+    EXPECT_LT(yesterday, day);
     // The demo writes the yard's own clock (08:00 and 16:00 Chicago time):
-    // 5403 stands at the lot by 9 in the morning, 5402 at the yard by the
-    // evening, where 5401 stands since truck 102 dropped it days ago.
-    EXPECT_EQ(trailersAt(yard["id"], day + "T15:00:00Z"), std::vector<std::string> { "5401" });
-    EXPECT_EQ(trailersAt(yard["id"], day + "T23:00:00Z"), (std::vector<std::string> { "5401", "5402" }));
+    // 5403 stands at the lot by 9 in the morning, 5402 at the yard since
+    // 16:00 yesterday, where 5401 stands since truck 102 dropped it days ago.
+    EXPECT_EQ(trailersAt(yard["id"], yesterday + "T20:00:00Z"), std::vector<std::string> { "5401" })
+        << "16:00 is after 20:00 UTC";
+    EXPECT_EQ(
+        trailersAt(yard["id"], yesterday + "T23:00:00Z"), (std::vector<std::string> { "5401", "5402" }));
+    EXPECT_EQ(trailersAt(yard["id"], day + "T15:00:00Z"), (std::vector<std::string> { "5401", "5402" }));
     EXPECT_EQ(trailersAt(lot["id"], day + "T15:00:00Z"), std::vector<std::string> { "5403" });
     EXPECT_TRUE(trailersAt(lot["id"], day + "T12:00:00Z").empty()) << "08:00 at the lot is after 12:00 UTC";
 }
@@ -69,7 +75,8 @@ TEST_F(FleetPages, ATrailersPageAndItsPoolTellOneStory)
         const nlohmann::json page = get("trailers/" + std::to_string(trailer)).json;
         SCOPED_TRACE(page.value("unitNumber", std::string()));
         EXPECT_EQ(page["locationId"], drop["locationId"]);
-        EXPECT_EQ(page.value("locationDate", std::string()).substr(0, 19), drop.value("dropDate", std::string()).substr(0, 19));
+        EXPECT_EQ(page.value("locationDate", std::string()).substr(0, 19),
+            drop.value("dropDate", std::string()).substr(0, 19));
         checked5401 = checked5401 || page["unitNumber"] == "5401";
     }
     EXPECT_TRUE(checked5401);

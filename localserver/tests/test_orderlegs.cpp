@@ -278,5 +278,33 @@ TEST_F(OrderLegs, DropsOnlyAtDropAndHookWhereLimited)
         200);
 }
 
+// "extraData.newOrder" tells the movement page whether the leg's trailer may
+// still change: it is true exactly where the service takes that change.
+TEST_F(OrderLegs, MovementTellsWhetherItsTrailerMayChange)
+{
+    const std::int64_t trailer = seed("trailers", { { { "unitNumber", "LEG-T1" } } })[0];
+    const struct
+    {
+        const char *status;
+        bool open;
+    } cases[] = { { "Unassigned", true }, { "Dispatched", true }, { "Delivered", true }, { "Invoiced", true },
+        { "Paid", false }, { "Void", false } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.status);
+        const std::int64_t id = storeAsService(
+            "orders", { { { "orderNumber", std::string("LEG-") + c.status }, { "status", c.status } } })[0];
+        const std::string legs = "orders/" + std::to_string(id) + "/movements";
+        const std::int64_t leg = storeAsService(legs,
+            { { { "status", "Loaded" }, { "priority", 1 }, { "locationId", places[0] },
+                { "locationEndId", places[1] } } })[0];
+        const std::string path = legs + "/" + std::to_string(leg);
+        const Reply read = get(path, { { "extraData", "true" } });
+        ASSERT_EQ(read.status, 200) << read.body;
+        EXPECT_EQ(read.json["extraData"]["newOrder"], c.open);
+        const Reply write = send("PUT", path, { { "trailerId", trailer } });
+        EXPECT_EQ(write.status == 200, c.open) << write.body;
+    }
+}
+
 } // namespace
 } // namespace localserver::test

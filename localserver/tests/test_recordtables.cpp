@@ -91,11 +91,10 @@ TEST_F(RecordTables, RecurringChargeGoesOnlyUnderItsDriver)
         send("DELETE", "drivers/" + std::to_string(driver + 1) + "/recurring-charges/" + charge).status, 404);
     // Deleting a recurring charge is a right of its own.
     const Credentials custom = client().signIn("custom@northwind.example.com");
-    EXPECT_EQ(
-        client()
-            .send("DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + charge, "{}",
-                TestClient::bearer(custom))
-            .status,
+    EXPECT_EQ(client()
+                  .send("DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + charge, "{}",
+                      TestClient::bearer(custom))
+                  .status,
         403);
     EXPECT_EQ(
         send("DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + charge).status, 200);
@@ -118,7 +117,8 @@ TEST_F(RecordTables, RecurringChargesListAndDriverPageShareOneStore)
     ASSERT_EQ(saved.status, 201) << saved.body;
     const std::int64_t id = saved.json["id"].get<std::int64_t>();
     const Reply list = get("driver-recurring-charges/list",
-        { { "fields", "id,driverId,driverName,type,subtype,truckName,invoicingCompany,expenseAccount,description" },
+        { { "fields",
+              "id,driverId,driverName,type,subtype,truckName,invoicingCompany,expenseAccount,description" },
             { "limit", "500" } });
     ASSERT_EQ(list.status, 200) << list.body;
     nlohmann::json row;
@@ -157,9 +157,12 @@ TEST_F(RecordTables, RecurringChargesListAndDriverPageShareOneStore)
     EXPECT_TRUE(inTab.count(id));
     // A truck's recurring charge stays off the drivers' list.
     const Reply truckCharge = send("POST", "trucks/" + std::to_string(truck) + "/recurring-charges",
-        { { "type", "Deduction" }, { "dateFrom", "2026-04-06" }, { "rate", 30 }, { "recurring", "Monthly" } });
+        { { "type", "Deduction" }, { "dateFrom", "2026-04-06" }, { "rate", 30 },
+            { "recurring", "Monthly" } });
     ASSERT_EQ(truckCharge.status, 201) << truckCharge.body;
-    EXPECT_EQ(get("driver-recurring-charges/" + std::to_string(truckCharge.json["id"].get<std::int64_t>())).status, 404);
+    EXPECT_EQ(
+        get("driver-recurring-charges/" + std::to_string(truckCharge.json["id"].get<std::int64_t>())).status,
+        404);
     const Reply again = get("driver-recurring-charges/list", { { "fields", "id" }, { "limit", "500" } });
     for (const auto &item : again.json["items"])
         EXPECT_NE(item["id"], truckCharge.json["id"]);
@@ -174,7 +177,8 @@ TEST_F(RecordTables, TruckChargeBadgesCountWhatTheTabsList)
     const std::string base = "trucks/" + std::to_string(truck) + "/";
     const Reply counters = get(base + "counters", { { "tabs", "recurringCharges,charges" } });
     ASSERT_EQ(counters.status, 200) << counters.body;
-    for (const auto &[tab, path] : { std::pair { "recurringCharges", "recurring-charges" }, { "charges", "charges" } }) {
+    for (const auto &[tab, path] :
+        { std::pair { "recurringCharges", "recurring-charges" }, { "charges", "charges" } }) {
         SCOPED_TRACE(tab);
         const Reply rows = get(base + path + "/list",
             { { "fields", "id" }, { "limit", "100" },
@@ -245,12 +249,14 @@ TEST_F(RecordTables, TrailerPoolHoldsTheTrailersLastDroppedThere)
         }
         return units;
     };
-    // 5304 was dropped at Chicago, then taken on to Peoria; 5301-5303 were
+    // 5304 was dropped at Chicago and taken on by NW-1022's run, which left
+    // it at Omaha Cold Storage; 5301-5303 were
     // hooked again by their trucks (their drops released); reefer 5305
     // stands at Chicago since truck 104 delivered NW-1024 there. At Fleet
     // Yard D&H, 5402's drop was released three days ago (5401's stands).
     EXPECT_EQ(unitsAt(chicago), (std::set<std::string> { "5305" }));
-    EXPECT_EQ(unitsAt(peoria), (std::set<std::string> { "5304" }));
+    EXPECT_EQ(unitsAt(locationNamed("Omaha Cold Storage")), (std::set<std::string> { "5304" }));
+    EXPECT_TRUE(unitsAt(peoria).empty());
     const std::int64_t yard = locationNamed("Fleet Yard D&H");
     ASSERT_TRUE(yard);
     EXPECT_EQ(unitsAt(yard), (std::set<std::string> { "5401" }));

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <thread>
@@ -82,7 +82,8 @@ TEST_F(Reports, QueriesAreCheckedAtOnce)
 
 TEST_F(Reports, SummaryNeedsAPdf)
 {
-    const Reply notPdf = sendForm("POST", "reports/summary", { { "file", "plain text", "summary.pdf", "application/pdf" } });
+    const Reply notPdf
+        = sendForm("POST", "reports/summary", { { "file", "plain text", "summary.pdf", "application/pdf" } });
     EXPECT_EQ(notPdf.status, 422) << notPdf.body;
     const Reply noFile = sendForm("POST", "reports/summary", { { "other", "x", "", "" } });
     EXPECT_EQ(noFile.status, 400) << noFile.body;
@@ -92,7 +93,8 @@ TEST_F(Reports, SummaryNeedsAPdf)
 // report's one a state of the fleet, the movements history's one a leg.
 TEST_F(Reports, SummaryCountsTheReportsTableRows)
 {
-    const httplib::Params period { { "dateFrom", "2020-01-01T00:00:00" }, { "dateTo", "2035-01-01T00:00:00" } };
+    const httplib::Params period { { "dateFrom", "2020-01-01T00:00:00" },
+        { "dateTo", "2035-01-01T00:00:00" } };
     httplib::Params ifta = period;
     for (const auto &truck : get("trucks/short-list", { { "report", "ifta" } }).json)
         ifta.emplace("ids", std::to_string(truck["id"].get<std::int64_t>()));
@@ -122,7 +124,8 @@ TEST_F(Reports, SummaryCountsTheReportsTableRows)
         ASSERT_TRUE(answer.is_object() || answer.is_array()) << answer.dump();
         const std::size_t rows = c.rows(answer);
         ASSERT_GT(rows, 1u) << answer.dump();
-        const Reply summary = sendForm("POST", "reports/summary", { { "file", pdf, "report.pdf", "application/pdf" } });
+        const Reply summary
+            = sendForm("POST", "reports/summary", { { "file", pdf, "report.pdf", "application/pdf" } });
         ASSERT_EQ(summary.status, 200) << summary.body;
         EXPECT_NE(summary.json["summary"].get<std::string>().find(
                       "The report holds **" + std::to_string(rows) + "** rows on 1 page."),
@@ -135,15 +138,20 @@ TEST_F(Reports, SmartRequestsAreChecked)
 {
     EXPECT_EQ(send("POST", "reports/smart", { { "request", "" } }).status, 400);
     EXPECT_EQ(send("POST", "reports/smart", { { "request", std::string(3001, 'x') } }).status, 400);
-    EXPECT_EQ(send("POST", "reports/smart", { { "request", "Hello" }, { "conversationId", "unknown" } }).status, 404);
+    EXPECT_EQ(
+        send("POST", "reports/smart", { { "request", "Hello" }, { "conversationId", "unknown" } }).status,
+        404);
     const Reply first = send("POST", "reports/smart", { { "request", "What are this month's top lanes?" } });
     ASSERT_EQ(first.status, 200) << first.body;
     const std::string conversation = first.json["conversationId"].get<std::string>();
     EXPECT_EQ(first.json["message"]["role"], "assistant");
     // Another company's user cannot go on with it (nor, without the right, ask at all).
-    const int other = send("POST", "reports/smart", { { "request", "Hello" }, { "conversationId", conversation } }, true).status;
+    const int other
+        = send("POST", "reports/smart", { { "request", "Hello" }, { "conversationId", conversation } }, true)
+              .status;
     EXPECT_TRUE(other == 404 || other == 403) << other;
-    const Reply again = send("POST", "reports/smart", { { "request", "Hello" }, { "conversationId", conversation } });
+    const Reply again
+        = send("POST", "reports/smart", { { "request", "Hello" }, { "conversationId", conversation } });
     EXPECT_EQ(again.status, 200);
     EXPECT_EQ(again.json["conversationId"], conversation);
     const Reply suggestions = get("reports/smart/prompt-suggestions");
@@ -156,13 +164,15 @@ TEST_F(Reports, SmartRequestsAreChecked)
 // her settlements), Blue Canyon's BC-502 on truck 701; no row of the other.
 TEST_F(Reports, MovementsHistoryRowsOfEachCompany)
 {
-    const httplib::Params period { { "dateFrom", "2020-01-01T00:00:00" }, { "dateTo", "2035-01-01T00:00:00" } };
+    const httplib::Params period { { "dateFrom", "2020-01-01T00:00:00" },
+        { "dateTo", "2035-01-01T00:00:00" } };
     const nlohmann::json north = run("reports/movements-history", period, admin);
     ASSERT_TRUE(north.is_array()) << north.dump();
     std::map<std::string, std::int64_t> paidBy;
     for (const auto &row : north) {
         EXPECT_NE(row.value("truckNumber", nlohmann::json()), "701");
-        if (row.value("loadNumber", nlohmann::json()) == "LSS-5501" && row.value("driverName", nlohmann::json()) == "Maria Lopez")
+        if (row.value("loadNumber", nlohmann::json()) == "LSS-5501"
+            && row.value("driverName", nlohmann::json()) == "Maria Lopez")
             paidBy[row.value("loaded", "")] = row.value("settlementId", nlohmann::json()).is_number()
                 ? row["settlementId"].get<std::int64_t>()
                 : 0;
@@ -190,7 +200,8 @@ TEST_F(Reports, MovementsHistoryRowsOfEachCompany)
     for (const auto &row : blue) {
         EXPECT_NE(row.value("truckNumber", nlohmann::json()), "101");
         bc502 = bc502
-            || (row.value("loadNumber", nlohmann::json()) == "HDP-88" && row.value("truckNumber", nlohmann::json()) == "701"
+            || (row.value("loadNumber", nlohmann::json()) == "HDP-88"
+                && row.value("truckNumber", nlohmann::json()) == "701"
                 && row.value("driverName", nlohmann::json()) == "Rosa Vega");
     }
     EXPECT_TRUE(bc502) << blue.dump();
@@ -207,7 +218,8 @@ TEST_F(Reports, CoordinatorsOfTheCompany)
         names.push_back(row.value("name", ""));
     EXPECT_NE(std::find(names.begin(), names.end(), "Cora Coordinator"), names.end()) << all.body;
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
-    const Reply none = get("users/coordinators/short-list", { { "dateFrom", "1990-01-01" }, { "dateTo", "1990-01-02" } });
+    const Reply none
+        = get("users/coordinators/short-list", { { "dateFrom", "1990-01-01" }, { "dateTo", "1990-01-02" } });
     ASSERT_EQ(none.status, 200);
     EXPECT_TRUE(none.json.empty()) << none.body;
 }
@@ -272,7 +284,9 @@ TEST_F(Reports, TollsNameTheirDriversGroups)
     ASSERT_NE(maria, 0);
     // A June years past the demo's tolls, whatever the day the test runs.
     const int far = int(std::chrono::year_month_day(
-        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())).year()) + 10;
+                        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()))
+                            .year())
+        + 10;
     const std::string year = std::to_string(far);
     ASSERT_EQ(send("POST", "tolls",
                   { { "driverId", maria }, { "transponder", "EZ-GROUPS" }, { "amount", 3.5 },
@@ -339,7 +353,8 @@ TEST_F(Reports, DispatchOfCora)
             orders.insert(row["orderId"].get<std::int64_t>());
             orderTrucks.insert({ row["orderId"].get<std::int64_t>(), row["truckUnitNumber"].dump() });
             total += row["total"].get<double>();
-            EXPECT_NEAR(row["margin"].get<double>(), row["total"].get<double>() - row["grossPay"].get<double>(), 1e-6);
+            EXPECT_NEAR(row["margin"].get<double>(),
+                row["total"].get<double>() - row["grossPay"].get<double>(), 1e-6);
             EXPECT_GE(row["total"].get<double>(), row["rate"].get<double>() - 1e-6);
         }
         if (std::string(byOrder) == "true") {
@@ -418,7 +433,8 @@ TEST_F(Reports, DriverChargesOfSamuel)
         if (row["type"] == "Deduction")
             deductions += row["rate"].get<double>();
     }
-    for (const char *expected : { "Escrow deposit", "Escrow refund", "Fuel advance on the road", "Lumper at Peoria" })
+    for (const char *expected :
+        { "Escrow deposit", "Escrow refund", "Fuel advance on the road", "Lumper at Peoria" })
         EXPECT_TRUE(descriptions.count(expected)) << expected << " " << all.dump();
     ASSERT_EQ(all["shortReport"].size(), 1u);
     EXPECT_NEAR(all["shortReport"][0]["deduction"].get<double>(), deductions, 1e-6);
@@ -441,8 +457,8 @@ TEST_F(Reports, DriverChargesOfSamuel)
     EXPECT_EQ(lumper["fullReport"][0]["invoicingCompanyName"], "Northwind Freight Lines");
 
     // Only drivers with such charges in the period are offered.
-    const Reply escrowDrivers = get("drivers/short-list",
-        { { "report", "charges" }, { "chargesSubtypes", "ReimbursementEscrow" } });
+    const Reply escrowDrivers = get(
+        "drivers/short-list", { { "report", "charges" }, { "chargesSubtypes", "ReimbursementEscrow" } });
     ASSERT_EQ(escrowDrivers.status, 200) << escrowDrivers.body;
     bool listed = false;
     for (const auto &row : escrowDrivers.json)
@@ -518,7 +534,8 @@ TEST_F(Reports, ADropCountsOneIdleFigureInThePoolAndTheReport)
     EXPECT_EQ(pooled["daysIdle"], 1);
 
     const nlohmann::json report = run("reports/trailer/drop",
-        { { "dateFrom", yesterday }, { "dateTo", client().day(1) }, { "trailerId", std::to_string(trailer) } },
+        { { "dateFrom", yesterday }, { "dateTo", client().day(1) },
+            { "trailerId", std::to_string(trailer) } },
         admin);
     ASSERT_TRUE(report.is_array()) << report.dump();
     ASSERT_EQ(report.size(), 1u) << report.dump();
@@ -527,7 +544,8 @@ TEST_F(Reports, ADropCountsOneIdleFigureInThePoolAndTheReport)
 
 TEST_F(Reports, TrucksOfThePeriod)
 {
-    const Reply listed = get("trucks/short-list", { { "dateFrom", "2020-01-01" }, { "dateTo", "2035-01-01" } });
+    const Reply listed
+        = get("trucks/short-list", { { "dateFrom", "2020-01-01" }, { "dateTo", "2035-01-01" } });
     ASSERT_EQ(listed.status, 200) << listed.body;
     ASSERT_FALSE(listed.json.empty());
     httplib::Params query { { "dateFrom", "2020-01-01" }, { "dateTo", "2035-01-01" } };
@@ -548,6 +566,75 @@ TEST_F(Reports, TrucksOfThePeriod)
     EXPECT_TRUE(colored) << report["shortReport"].dump();
     EXPECT_NEAR(report["totalReport"]["orderTotal"].get<double>(), fleet, 0.01);
     EXPECT_EQ(report["totalReport"]["numOfTrucks"].get<std::size_t>(), report["shortReport"].size());
+}
+
+// A truck's row of the Dispatch Report shares its order's rate as the
+// order's legs share their gross pay: by loaded miles, an empty run earning
+// none of it. NW-1020: truck 101 runs empty to Green Bay and hauls to
+// Chicago, truck 104 hauls on to St. Louis; each row's part of the rate is
+// its part of the gross pay, and no row's margin is below zero.
+TEST_F(Reports, TheDispatchReportSharesTheRateAsTheGrossPay)
+{
+    httplib::Params query { { "byDelivery", "false" }, { "dateFrom", "2020-01-01" },
+        { "dateTo", "2035-01-01" }, { "byOrder", "false" } };
+    for (const auto &row : get("users/coordinators/short-list").json)
+        query.emplace("ids", std::to_string(row["id"].get<std::int64_t>()));
+    const nlohmann::json report = run("reports/dispatch", query, admin);
+    ASSERT_TRUE(report.is_object()) << report.dump();
+    const std::int64_t order = idOf("orders", "orderNumber", "NW-1020");
+    const double rate = get("orders/" + std::to_string(order)).json["rate"].get<double>();
+    std::vector<nlohmann::json> rows;
+    double gross = 0;
+    for (const auto &row : report["topReports"])
+        if (row["orderId"] == order) {
+            rows.push_back(row);
+            gross += row["grossPay"].get<double>();
+        }
+    ASSERT_EQ(rows.size(), 2u) << report["topReports"].dump();
+    ASSERT_GT(gross, 0);
+    for (const auto &row : rows) {
+        EXPECT_NEAR(row["rate"].get<double>() / rate, row["grossPay"].get<double>() / gross, 0.001)
+            << row.dump();
+        EXPECT_GE(row["margin"].get<double>(), 0) << row.dump();
+    }
+}
+
+// The Trucks Report's paychecks are what the drivers' settlements pay for
+// each leg (the pay run's count of it), not the leg's gross pay: truck 101's
+// legs of NW-2125, driven by Maria Lopez (0.62 a mile) with Tom Becker as
+// co-driver (a quarter of the leg's gross pay).
+TEST_F(Reports, TheTrucksReportPaysWhatTheSettlementsPay)
+{
+    // What each driver's pay run pays for each of her legs.
+    std::map<std::int64_t, double> paid;
+    for (const char *lastName : { "Lopez", "Becker" }) {
+        const std::int64_t driver = idOf("drivers", "lastName", lastName);
+        const Reply run = send("POST", "settlements/" + std::to_string(driver) + "/driver-prepare-movements",
+            { { "settlementCompanyId", company() }, { "cutoffDate", "2099-12-31" }, { "showHidden", true },
+                { "flatPaymentRate", -1 }, { "flatPaymentUnits", -1 } });
+        ASSERT_EQ(run.status, 200) << run.body;
+        for (const auto &leg : run.json["movements"])
+            paid[leg["movementId"].get<std::int64_t>()] += leg["paycheck"].get<double>();
+    }
+    const std::int64_t order = idOf("orders", "orderNumber", "NW-2125");
+    const nlohmann::json report = run("reports/truck",
+        { { "dateFrom", "2020-01-01" }, { "dateTo", "2035-01-01" }, { "byDelivery", "false" },
+            { "ids", std::to_string(idOf("trucks", "unitNumber", "101")) } },
+        admin);
+    ASSERT_TRUE(report.is_object()) << report.dump();
+    int legs = 0;
+    for (const auto &row : report["fullReport"]) {
+        if (row["orderId"] != order)
+            continue;
+        ++legs;
+        const auto counted = paid.find(row["movementId"].get<std::int64_t>());
+        ASSERT_NE(counted, paid.end()) << row.dump();
+        EXPECT_NEAR(row["paycheck"].get<double>(), counted->second, 0.005) << row.dump();
+        EXPECT_NEAR(row["totalPaycheck"].get<double>(),
+            row["paycheck"].get<double>() + row["ownerPaycheck"].get<double>(), 0.005)
+            << row.dump();
+    }
+    EXPECT_EQ(legs, 2) << report["fullReport"].dump();
 }
 
 } // namespace

@@ -55,6 +55,8 @@ TEST_P(ZonedTimes, EveryReaderTakesTheOffsetOfTheTimesOwnDate)
     const auto read = TimeZone::parseDateTime(c.written, "America/Chicago");
     ASSERT_TRUE(read);
     EXPECT_EQ(datetime::formatUtc(*read), c.instant);
+    // The day papers print of the stored instant.
+    EXPECT_EQ(TimeZone::dayOf(c.instant, "America/Chicago"), c.day);
 
     const std::string number = std::string("Z-") + c.name;
     const auto order = storeAsService("orders", { { { "orderNumber", number }, { "bookedAt", c.written } } });
@@ -63,8 +65,7 @@ TEST_P(ZonedTimes, EveryReaderTakesTheOffsetOfTheTimesOwnDate)
 
     const nlohmann::json search = { { "$and",
         { { { "bookedAt", { { "$eqD", c.day } } } }, { { "orderNumber", { { "$eq", number } } } } } } };
-    const Reply found
-        = get("orders/list", { { "fields", "orderNumber" }, { "search", search.dump() } });
+    const Reply found = get("orders/list", { { "fields", "orderNumber" }, { "search", search.dump() } });
     ASSERT_EQ(found.status, 200) << found.body;
     EXPECT_EQ(values(found.json["items"], "orderNumber"), std::vector<std::string> { number })
         << "the company's day of the instant";
@@ -73,7 +74,8 @@ TEST_P(ZonedTimes, EveryReaderTakesTheOffsetOfTheTimesOwnDate)
         { "dateFrom", c.written }, { "dateTo", c.written } } };
     // A tender is the EDI hub's: the service books it as the hub sent it.
     const auto tender = storeAsService("edi-tenders",
-        { { { "status", 0 }, { "loadNumber", number }, { "pickupDateFrom", c.written }, { "stops", stops } } });
+        { { { "status", 0 }, { "loadNumber", number }, { "pickupDateFrom", c.written },
+            { "stops", stops } } });
     ASSERT_EQ(tender.size(), 1u);
     const std::string path = "edi-tenders/" + std::to_string(tender[0]);
     EXPECT_EQ(get(path).json["pickupDateFrom"], c.instant);

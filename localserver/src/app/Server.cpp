@@ -435,7 +435,7 @@ struct Server::Parts
     FleetRecordRoutes fleetRecords;
     ChargeRoutes charges;
     ReportRoutes reports { *db, store, companies, accounts, jobs, clock };
-    ReportShortLists reportShortLists { *db };
+    ReportShortLists reportShortLists { *db, companies };
     SmartRoutes smartReports { *db, companies, accounts, clock };
     Sinks sinks;
     int port = 0;

@@ -32,15 +32,13 @@ void zoneDateFunction(sqlite3_context *context, int, sqlite3_value **values)
 {
     const auto *text = sqlite3_value_text(values[0]);
     const auto *zone = sqlite3_value_text(values[1]);
-    const auto ms = text && zone
-        ? datetime::parseDateTime(reinterpret_cast<const char *>(text), 0)
-        : std::nullopt;
-    if (!ms) {
+    const std::string day = text && zone
+        ? TimeZone::dayOf(reinterpret_cast<const char *>(text), reinterpret_cast<const char *>(zone))
+        : std::string();
+    if (!datetime::parseDate(day) || day.size() != 10) {
         sqlite3_result_null(context);
         return;
     }
-    const std::int64_t seconds = *ms / 1000 - (*ms % 1000 < 0);
-    const std::string day = TimeZone::localDate(reinterpret_cast<const char *>(zone), seconds);
     sqlite3_result_text(context, day.c_str(), int(day.size()), SQLITE_TRANSIENT);
 }
 
@@ -90,7 +88,8 @@ std::int64_t Database::nowSeconds() const
 {
     if (m_nowSeconds)
         return m_nowSeconds();
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -125,13 +124,13 @@ std::unique_ptr<Database> Database::open(const char *name, int flags)
     // coordinate is missing.
     sqlite3_create_function_v2(db, "miles", 4, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &milesFunction,
         nullptr, nullptr, nullptr);
-    // zone_date(instant, zone): the calendar date ("YYYY-MM-DD") of a
-    // stored date-time (UTC, or with its offset) in the IANA zone; NULL for
-    // no date-time.
+    // zone_date(value, zone): the calendar date ("YYYY-MM-DD") of a stored
+    // date or date-time in the IANA zone, as TimeZone::dayOf() reads it (a
+    // plain date as written); NULL for neither.
     sqlite3_create_function_v2(db, "zone_date", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
         &zoneDateFunction, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(db, "days_since", 1, SQLITE_UTF8, database.get(), &daysSinceFunction, nullptr,
-        nullptr, nullptr);
+    sqlite3_create_function_v2(
+        db, "days_since", 1, SQLITE_UTF8, database.get(), &daysSinceFunction, nullptr, nullptr, nullptr);
     return database;
 }
 
@@ -180,7 +179,8 @@ Statement Database::prepare(std::string_view sql)
         }
     }
     sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v3(m_db, key.text.data(), int(key.text.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr)
+    if (sqlite3_prepare_v3(
+            m_db, key.text.data(), int(key.text.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr)
         != SQLITE_OK) {
         sqlite3_finalize(stmt);
         throw DatabaseError(sqlite3_errmsg(m_db));
@@ -259,8 +259,8 @@ void Database::addTextFunction(const char *name, int arguments, TextFunction fun
 {
     requireLock();
     m_functions.push_back(std::move(function));
-    if (sqlite3_create_function_v2(m_db, name, arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC, &m_functions.back(),
-            &databaseTextFunction, nullptr, nullptr, nullptr)
+    if (sqlite3_create_function_v2(m_db, name, arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+            &m_functions.back(), &databaseTextFunction, nullptr, nullptr, nullptr)
         != SQLITE_OK)
         throw DatabaseError(sqlite3_errmsg(m_db));
 }

@@ -47,7 +47,8 @@ bool DemoChat::seed(ChatRoutes &chat, RecordStore &store, CompanyContext &compan
             ? "Status update " + std::to_string(n) + ": off duty at the Chicago Cross-Dock, truck 101 in the yard."
             : "Thanks, noted (" + std::to_string(n) + ").";
         if (n == 11) {
-            body = "Seal photo at pickup";
+            // Resting, she checks the seal of the trailer she keeps hooked.
+            body = "Seal photo of trailer 5301 in the yard";
             files.push_back({ "seal.png", DemoAttachments::pngImage(320, 240) });
         } else if (n == 22) {
             body = "BOL for OB-44120 attached";

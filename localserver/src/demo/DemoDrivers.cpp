@@ -51,9 +51,11 @@ void demoDriversNorthwind(Drivers &d)
         { { "type", "Company" }, { "payMethod", "LoadedMiles" }, { "payValue", 0.6 }, { "payValue2", 0.3 },
             { "terminationDate", d.day(-20) }, { "active", false }, { "eligibleForRehire", false },
             { "dispatcherId", cora } });
+    // Aisha Khan is paid a quarter of a leg's gross pay, her owner company
+    // the other three quarters: the whole of it between them.
     d.updateFound("drivers", aisha,
         { { "type", "Owner" }, { "payMethod", "Percent" }, { "payValue", 25 },
-            { "payToOwnerId", khanTrucking }, { "payValueOwner", 88 }, { "fuelCardDeducted", "Owner" },
+            { "payToOwnerId", khanTrucking }, { "payValueOwner", 75 }, { "fuelCardDeducted", "Owner" },
             { "deductTolls", "Owner" }, { "taxForm", "F1099" }, { "fuelDiscountType", "TransactionAmount" },
             { "fuelDiscount", 3 } });
     d.updateFound("drivers", tom,

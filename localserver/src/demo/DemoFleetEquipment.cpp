@@ -32,24 +32,26 @@ void locations(DemoWriter &p)
         { { "name", "Fleet Street Lot" }, { "address", "12 Street Ave" }, { "city", "Joliet" },
             { "state", "IL" }, { "zip", "60432" }, { "country", "USA" }, { "latitude", 41.5262 },
             { "longitude", -88.0631 } });
-    const std::string today = p.day(0);
     const struct
     {
         const char *unit;
         std::int64_t location;
+        int day;
         const char *time;
     } trailers[]
         // The yard's own clock: the service reads a time without zone as the
         // company's. 5401 then stands where truck 102 dropped it four days
-        // ago, as the yard's pool tells (DemoReports.cpp).
-        = { { "5401", yard, "T08:00:00" }, { "5402", yard, "T16:00:00" }, { "5403", lot, "T08:00:00" } };
+        // ago, as the yard's pool tells (DemoReports.cpp); 5402 came in
+        // yesterday afternoon, before any walk of the yard today.
+        = { { "5401", yard, 0, "T08:00:00" }, { "5402", yard, -1, "T16:00:00" },
+              { "5403", lot, 0, "T08:00:00" } };
     // Leased from the company's fleet lessor, as its other trailers are.
     const std::int64_t owner = p.findText("vendors", "name", "Lakeshore Equipment Leasing");
     for (const auto &t : trailers)
         p.add("trailers",
             { { "unitNumber", t.unit }, { "type", "DV" }, { "make", "Utility" },
                 { "plate", std::string("JL") + t.unit }, { "state", "IL" }, { "active", true },
-                { "locationId", t.location }, { "locationDate", today + t.time },
+                { "locationId", t.location }, { "locationDate", p.day(t.day) + t.time },
                 { "ownerId", owner ? nlohmann::json(owner) : nlohmann::json() } });
 }
 

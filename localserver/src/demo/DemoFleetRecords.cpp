@@ -60,8 +60,9 @@ void parkAt(Fleet &f, std::int64_t yard)
         return;
     std::vector<std::int64_t> trucks;
     {
-        auto statement = f.store().database().prepare("SELECT id FROM \"" + f.store().kinds().get("trucks").table()
-            + "\" WHERE tenant_id = ?1 AND COALESCE(\"locationId\", 0) = 0 ORDER BY id");
+        auto statement
+            = f.store().database().prepare("SELECT id FROM \"" + f.store().kinds().get("trucks").table()
+                + "\" WHERE tenant_id = ?1 AND COALESCE(\"locationId\", 0) = 0 ORDER BY id");
         statement.bind(1, f.tenant());
         while (statement.step())
             trucks.push_back(statement.integer(0));
@@ -107,6 +108,15 @@ void demoFleetRecordsNorthwind(Fleet &f)
             { "weight", 15200 } },
         reeferSize());
     (void)t5305;
+    // The dry van truck 104 hooks at the Chicago Cross-Dock for NW-1015 and
+    // leaves in St. Louis, where truck 101 takes it on for NW-1020.
+    const std::int64_t lessor = f.findText("vendors", "name", "Lakeshore Equipment Leasing");
+    f.trailer("5306",
+        { { "type", "DV" }, { "make", "Wabash" }, { "year", 2022 }, { "vin", "1FUJ705306" },
+            { "plate", "P5306" }, { "plateState", "IL" }, { "expirationDate", f.day(330) },
+            { "weight", 14200 }, { "active", true },
+            { "ownerId", lessor ? nlohmann::json(lessor) : nlohmann::json() } },
+        vanSize());
 
     // Trucks 101 to 103 pull the first three; truck 101 is Maria's.
     const char *units[] = { "101", "102", "103" };
@@ -143,12 +153,12 @@ void demoFleetRecordsNorthwind(Fleet &f)
         { { "caseNumber", "CL-5302" }, { "dateOfLost", f.day(-40) + "T11:00:00Z" }, { "trailerId", t5302 } });
     // The insurer's adjuster and the shipper's cargo agent of the claim.
     f.add(f.owned("contacts", "claims", claim),
-        { { "claimId", claim }, { "name", "DANA REYES" }, { "title", "ADJUSTER" }, { "phone", "+13125550142x12" },
-            { "fax", "+13125550143" }, { "email", "dana.reyes@example.com" },
-            { "comments", "CALL BEFORE NOON" } });
+        { { "claimId", claim }, { "name", "Dana Reyes" }, { "title", "Adjuster" },
+            { "phone", "+13125550142x12" }, { "fax", "+13125550143" }, { "email", "dana.reyes@example.com" },
+            { "comments", "Call before noon" } });
     f.add(f.owned("contacts", "claims", claim),
-        { { "claimId", claim }, { "name", "OWEN PARK" }, { "title", "CARGO AGENT" }, { "phone", "+16085550170" },
-            { "email", "owen.park@example.com" } });
+        { { "claimId", claim }, { "name", "Owen Park" }, { "title", "Cargo agent" },
+            { "phone", "+16085550170" }, { "email", "owen.park@example.com" } });
     const std::int64_t accident = f.add(f.scope("accidents"),
         { { "caseNumber", "AC-5303" }, { "dateOfLost", f.day(-75) + "T16:20:00Z" }, { "trailerId", t5303 } });
     // Sam Safety asked for the report; Adam Admin noted when it came.
@@ -187,8 +197,8 @@ void demoFleetRecordsBlueCanyon(Fleet &f)
     f.trailer("8801", { { "type", "DV" }, { "year", 2020 }, { "expirationDate", f.day(250) } }, vanSize());
     std::int64_t yard = 0;
     {
-        auto statement = f.store().database().prepare("SELECT id FROM \"" + f.store().kinds().get("locations").table()
-            + "\" WHERE tenant_id = ?1 ORDER BY id LIMIT 1");
+        auto statement = f.store().database().prepare("SELECT id FROM \""
+            + f.store().kinds().get("locations").table() + "\" WHERE tenant_id = ?1 ORDER BY id LIMIT 1");
         statement.bind(1, f.tenant());
         if (statement.step())
             yard = statement.integer(0);

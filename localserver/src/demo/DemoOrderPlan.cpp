@@ -161,8 +161,8 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
     {
         DemoStopPlan late = call("Pickup", demoOrderPlanPeoria, -1, "12:00", "14:00", true);
         late.lateReason = "BE";
-        auto &o = add({ "NW-1009", "InProgress", "O'Brien Hauling", 1750, "Building materials", 40000, 22, "F",
-            { pickup(chicago, -1, "06:00", "08:00", true), late, delivery(omaha, 1, "08:00", "12:00") },
+        auto &o = add({ "NW-1009", "InProgress", "O'Brien Hauling", 1750, "Building materials", 40000, 22,
+            "F", { pickup(chicago, -1, "06:00", "08:00", true), late, delivery(omaha, 1, "08:00", "12:00") },
             { leg(0, 2, "103", "Tom Becker", "5303") }, {} });
         o.group = "Retail";
         o.salesRep = demoOrderPlanCora;
@@ -188,12 +188,13 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         o.temperatureRange = "ContinuousT";
         o.notes = "Scale ticket needed at the receiver";
     }
-    // Partially paid: Maria on truck 101 came up empty from Dallas, where she
-    // delivered NW-1004, to the mill in Green Bay.
+    // Partially paid: Maria on truck 101 left the flatbed in Dallas, where
+    // she delivered NW-1004, and came up empty with dry van 5306 to the mill
+    // in Green Bay; the van stays at the Chicago Cross-Dock after it.
     {
         auto &o = add({ "NW-1011", "PartiallyPaid", "Great Lakes Paper", 1400, "Paper rolls", 41000, 0, "V",
             { pickup(greenBay, -25, "07:00", "09:00", true), delivery(chicago, -24, "08:00", "12:00", true) },
-            { leg(0, 1, "101", "Maria Lopez", "5302") },
+            { leg(0, 1, "101", "Maria Lopez", "5306") },
             { { "FuelSurcharge", 95, 1, "Fuel surcharge", 0 } } });
         o.salesRep = demoOrderPlanCora;
         o.loadNumber = "GLP-20850";
@@ -215,7 +216,9 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         o.group = "Retail";
         o.salesRep = demoOrderPlanCora;
     }
-    // Assigned, less than a truckload: six pallets from Madison.
+    // Assigned, less than a truckload: six pallets from Madison. Truck 103
+    // leaves its flatbed in Omaha, where it delivers NW-1009, and takes on
+    // the dry van 5304 that truck 104 left there after NW-1022's run.
     {
         auto &o = add({ "NW-1014", "Assigned", "100% Organic Farms", 650, "Organic produce", 6000, 6, "V",
             { pickup(demoOrderPlanMadison, 3, "07:00", "09:00"), delivery(chicago, 3, "14:00", "16:00") },
@@ -224,16 +227,16 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         o.group = "Retail";
         o.salesRep = mia;
     }
-    // In progress with several stops: Dana loaded in Chicago after her dairy
-    // load, dropped ten pallets in Indianapolis last night and goes on to
-    // St. Louis for tomorrow's window.
+    // In progress with several stops: Dana left her reefer in Chicago after
+    // her dairy load, loaded dry van 5306 there, dropped ten pallets in Indianapolis last night and goes on
+    // to St. Louis for tomorrow's window.
     {
         auto &o
             = add({ "NW-1015", "InProgress", "O'Brien Hauling", 2650, "Mixed retail freight", 39000, 26, "V",
                 { pickup(chicago, -1, "13:00", "15:00", true),
                     call("Delivery", demoOrderPlanIndianapolis, -1, "18:00", "20:00", true),
                     delivery(demoOrderPlanStLouis, 1, "08:00", "12:00") },
-                { leg(0, 2, "104", "Dana Whitfield", "5304") }, {} });
+                { leg(0, 2, "104", "Dana Whitfield", "5306") }, {} });
         o.group = "Retail";
         o.salesRep = demoOrderPlanCora;
         o.loadNumber = "OB-44140";
@@ -243,12 +246,20 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         o.lastLatitude = 39.7042;
         o.lastLongitude = -86.3994;
     }
-    // Delivered but on hold: the lumper receipt is missing.
+    // Delivered but on hold: the lumper receipt is missing. Tom Becker came
+    // down empty from ACME Distribution in Dallas, where the flatbed stood
+    // since Maria delivered NW-1004 with it.
     {
+        DemoLegPlan empty { -1, 0 };
+        empty.emptyFrom = dallas;
+        empty.truck = "103";
+        empty.driver = "Tom Becker";
+        empty.trailer = "5303";
         auto &o = add({ "NW-1016", "Delivered", "Lone Star Steel", 1300, "Steel pipe", 42000, 0, "F",
             { pickup(demoOrderPlanHouston, -5, "07:00", "09:00", true),
                 delivery(dallas, -4, "08:00", "12:00", true) },
-            { leg(0, 1, "103", "Tom Becker", "5303") }, { { "Lumper", 150, 1, "Lumper at ACME", 0 } } });
+            { empty, leg(0, 1, "103", "Tom Becker", "5303") },
+            { { "Lumper", 150, 1, "Lumper at ACME", 0 } } });
         o.holdReason = "Waiting for the signed lumper receipt";
         o.notes = "Lumper receipt must be signed by the receiver";
         o.salesRep = mia;
@@ -285,19 +296,21 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         o.group = "Grain";
         o.salesRep = demoOrderPlanCora;
     }
-    // Assigned and split: truck 101 comes up empty from St. Louis, drops the
-    // trailer in Chicago, and truck 104 takes it on to St. Louis.
+    // Assigned and split: truck 101 leaves its reefer in St. Louis, where it
+    // delivers NW-1001, comes up empty with the dry van 5306 truck 104 left
+    // there after NW-1015, drops it in Chicago, and truck 104 takes it on to
+    // St. Louis.
     {
         DemoLegPlan empty { -1, 0 };
         empty.emptyFrom = demoOrderPlanStLouis;
         empty.truck = "101";
         empty.driver = "Maria Lopez";
-        empty.trailer = "5302";
+        empty.trailer = "5306";
         auto &o = add({ "NW-1020", "Assigned", "Great Lakes Paper", 2300, "Paper rolls", 42000, 0, "V",
             { pickup(greenBay, 4, "07:00", "09:00"), call("SplitDrop", chicago, 4, "15:00", "17:00"),
                 call("SplitPickup", chicago, 5, "06:00", "08:00"),
                 delivery(demoOrderPlanStLouis, 5, "14:00", "16:00") },
-            { empty, leg(0, 1, "101", "Maria Lopez", "5302"), leg(2, 3, "104", "Dana Whitfield", "5302") },
+            { empty, leg(0, 1, "101", "Maria Lopez", "5306"), leg(2, 3, "104", "Dana Whitfield", "5306") },
             {} });
         o.salesRep = demoOrderPlanCora;
         o.loadNumber = "GLP-21002";
@@ -314,7 +327,7 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         o.group = "Retail";
         o.salesRep = mia;
     }
-    // TONU: Dana reached Houston, the load (due in Dallas two days later)
+    // TONU: Dana reached Houston with dry van 5304, the load (due in Dallas two days later)
     // was not ready; the customer pays the truck order not used and Dana her
     // time. Marked TONU with Omaha as its last location: the loaded leg,
     // never driven, is gone, and the order holds the empty run from Houston
@@ -367,6 +380,16 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         o.salesRep = mia;
         o.loadNumber = "LSS-5588";
     }
+    // Unassigned, less than a truckload: four pallets more from Madison to
+    // Chicago on the same day, a load of its own that NW-1014 may take on.
+    {
+        auto &o = add({ "NW-1026", "Unassigned", "100% Organic Farms", 420, "Organic produce", 4000, 4, "V",
+            { pickup(demoOrderPlanMadison, 3, "09:00", "11:00"), delivery(chicago, 3, "15:00", "17:00") }, {},
+            {} });
+        o.ltl = true;
+        o.group = "Retail";
+        o.salesRep = mia;
+    }
     return plans;
 }
 
@@ -395,9 +418,9 @@ std::vector<DemoOrderPlan> demoOrderPlanBlueCanyon()
         plans.push_back(o);
     }
     {
-        // Rosa's next load, picked up this afternoon: the month's business
-        // from its first day on.
-        DemoOrderPlan o { "BC-503", "Assigned", "Mesa Copper Works", 2650, "Copper rod coils", 42000, 0, "F",
+        // Rosa's next load, picked up this afternoon in the dry van she
+        // delivered BC-502 with: the month's business from its first day on.
+        DemoOrderPlan o { "BC-503", "Assigned", "Mesa Copper Works", 2650, "Copper rod coils", 42000, 0, "V",
             { pickup("Phoenix Copper Yard", 0, "14:00", "16:00"),
                 delivery("Albuquerque Produce Terminal", 1, "10:00", "14:00") },
             { leg(0, 1, "701", "Rosa Vega", "8801") }, {} };

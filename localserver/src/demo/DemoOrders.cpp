@@ -436,7 +436,9 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
         return DemoWriter::keyOrNull(StaffAccounts::recordOf(w.store().database(), w.tenant(), account));
     };
     f["createdBy"] = staff(creator);
-    f["userName"] = demoOrdersTextOrNull(demoOrdersUserName(w, creator));
+    // Who made its invoice file (the Files tab's "Invoice" row): the staff
+    // who bill the loads, as they issued the invoice.
+    f["userName"] = demoStatusInvoiced(status) ? f.value("issuedBy", nlohmann::json()) : nlohmann::json();
     f["planningUserId"] = staff(coordinator);
     // Each leg is planned by the order's coordinator.
     for (nlohmann::json &leg : order.movements) {

@@ -68,13 +68,15 @@ void directDeposits(DemoWriter &w)
     if (const std::int64_t lopez = w.find("vendors", "name", "Lopez Hauling Services"))
         w.updateFound("drivers", w.find("drivers", "lastName", "Lopez"), { { "payToId", lopez } });
     if (const std::int64_t redRiver = w.find("carriers", "name", "Red River Carriers")) {
+        // The carrier as the payee of its settlements: its own address and
+        // numbers, as its carrier page shows them (DemoCarriers.cpp).
         std::int64_t payee = w.find("vendors", "name", "Red River Carriers");
         if (!payee)
             payee = w.add("vendors",
                 { { "name", "Red River Carriers" }, { "vendorName", "Red River Carriers" }, { "type", "NA" },
-                    { "businessType", "LLC" }, { "taxId", "72-1480336" }, { "f1099", true },
-                    { "mcNumber", "412870" }, { "usdot", "1288734" }, { "address", "2400 Texas Ave" },
-                    { "city", "Shreveport" }, { "state", "LA" }, { "zip", "71103" }, { "country", "USA" },
+                    { "businessType", "LLC" }, { "taxId", "72-1234567" }, { "f1099", true },
+                    { "mcNumber", "918273" }, { "usdot", "2874415" }, { "address", "2200 Riverside Dr" },
+                    { "city", "Shreveport" }, { "state", "LA" }, { "zip", "71101" }, { "country", "USA" },
                     { "phoneNumber", "+13185550140" }, { "email", "billing@redriver.example.com" },
                     { "bankName", "Bayou State Bank" }, { "bankNumber", "065403626" },
                     { "originatorIdentifier", "1362841957" }, { "accountNumber", "3317740926" },

@@ -8,10 +8,12 @@
 
 namespace localserver::demohistory {
 
-// Three trailers dropped at the Chicago Cross-Dock in the last two weeks and
-// hooked again by the trucks that hold them now, a fourth that was dropped
-// there and later taken on to Peoria, and reefer 5305, left there when
-// truck 104 delivered NW-1024 in it, which stands in the pool. Each drop
+// Four trailers dropped at the Chicago Cross-Dock in the last two weeks and
+// hooked again, three by the trucks that hold them now and dry van 5304 by
+// truck 104 for NW-1022; 5304 stands at Omaha Cold Storage, where truck 104
+// left it after NW-1022's empty run and truck 103 takes it on for NW-1014;
+// and reefer 5305, left at the Cross-Dock when truck 104 delivered NW-1024
+// in it, which stands in the pool. Each drop
 // names the truck that brought the trailer and that truck's driver; 5301
 // came with Maria Lopez on truck 101 when she delivered NW-1010 there, on its
 // delivery day (the trailer's page names truck 101 and her too). A drop's
@@ -21,9 +23,9 @@ namespace localserver::demohistory {
 void writeTrailerDrops(RecordStore &store, const ListContext &context, const std::string &tenant)
 {
     const std::int64_t chicago = firstId(store, "locations", tenant, "\"name\" = 'Chicago Cross-Dock'");
-    const std::int64_t peoria = firstId(store, "locations", tenant, "\"name\" = 'Peoria Grain Terminal'");
+    const std::int64_t omaha = firstId(store, "locations", tenant, "\"name\" = 'Omaha Cold Storage'");
     const auto today = datetime::parseDateTime(context.today, 0);
-    if (!chicago || !peoria || !today)
+    if (!chicago || !omaha || !today)
         return;
     const auto day = [&](int days) { return datetime::civilFromDays(*today / 86400000 + days); };
     const ListScope trailers { &store.kinds().get("trailers"), tenant, {}, 0 };
@@ -42,14 +44,18 @@ void writeTrailerDrops(RecordStore &store, const ListContext &context, const std
         const char *releasedBy = nullptr;
     };
     const Drop list[] = {
-        { "5304", "104", "Whitfield", nullptr, "F", -12, "T07:30:00Z", "Grace Kim", chicago, nullptr },
+        // Hooked again when truck 104 set out on NW-1022.
+        { "5304", "104", "Whitfield", nullptr, "F", -12, "T07:30:00Z", "Grace Kim", chicago, nullptr, -4,
+            "T15:00:00Z", "Grace Kim" },
         { "5301", "101", "Lopez", "NW-1010", "DV", -6, "T16:45:00Z", "Grace Kim", chicago, "Cora Coordinator",
             -1, "T15:00:00Z", "Cora Coordinator" },
         { "5302", "102", "Khan", nullptr, "R", -3, "T09:10:00Z", "Owen Brooks", chicago, "Grace Kim", -2,
             "T18:00:00Z", "Grace Kim" },
         { "5303", "103", "Becker", nullptr, "F", -2, "T13:25:00Z", "Grace Kim", chicago, "Grace Kim", -1,
             "T05:30:00Z", "Grace Kim" },
-        { "5304", "104", "Whitfield", nullptr, "F", -1, "T11:00:00Z", "Owen Brooks", peoria, nullptr },
+        // Unhooked half an hour after NW-1022's empty run reached Omaha (04:00
+        // in Omaha, on its delivery day); NW-1014 has not set out yet.
+        { "5304", "104", "Whitfield", "NW-1022", "F", -2, "T10:30:00Z", "Owen Brooks", omaha, nullptr },
         // Unloaded by 16:45 (NW-1024 reached the dock at 15:30 and left at 17:00).
         { "5305", "104", "Whitfield", "NW-1024", "R", -1, "T16:45:00Z", "Grace Kim", chicago, nullptr },
     };
@@ -85,8 +91,8 @@ void writeTrailerDrops(RecordStore &store, const ListContext &context, const std
         // One that stands there is where and since when its drop left it,
         // on its page as in the pool.
         if (!d.releasedTime)
-            store.update(trailers, trailer, { { "locationId", d.location }, { "locationDate", date + d.time } },
-                context);
+            store.update(trailers, trailer,
+                { { "locationId", d.location }, { "locationDate", date + d.time } }, context);
     }
 }
 

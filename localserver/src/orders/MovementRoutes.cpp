@@ -120,8 +120,15 @@ void MovementRoutes::read(
             if (movementTextOf(m, "status") == "Loaded")
                 lastLoaded = movementKeyOf(m, "id");
         const auto order = m_legs.order(target.scope.tenantId, target.scope.ownerId);
+        // "newOrder": whether the leg's trailer may still change, as a write
+        // of it would pass: its order is not closed, and an Invoiced one only
+        // for a reader who may edit its final data.
+        const std::string status = order ? movementTextOf(*order, "status") : std::string();
+        const Caller &caller = Caller::current();
+        const bool trailerOpen = order && !OrderRules::isClosed(status)
+            && (status != "Invoiced" || caller.everything() || caller.holds(OrderRules::editFinalDataRight));
         answer["extraData"] = { { "firstMovementId", first == id ? 0 : first },
-            { "lastLoadedId", lastLoaded }, { "newOrder", true },
+            { "lastLoadedId", lastLoaded }, { "newOrder", trailerOpen },
             { "powerOnly",
                 order && order->value("powerOnly", nlohmann::json(false)).is_boolean()
                     ? order->value("powerOnly", false)
@@ -273,8 +280,9 @@ void MovementRoutes::bookTrailerDrop(const RecordTarget &target, std::int64_t mo
     if (dropping) {
         // The truck leaves its trailer where the empty move ends.
         const nlohmann::json drop = { { "trailerId", trailer }, { "locationId", leg["locationEndId"] },
-            { "truckId", leg["truckId"] }, { "driverId", leg["driverId"] }, { "orderId", target.scope.ownerId },
-            { "dropDate", leg["dateTo"] }, { "loaded", false }, { "movementId", move } };
+            { "truckId", leg["truckId"] }, { "driverId", leg["driverId"] },
+            { "orderId", target.scope.ownerId }, { "dropDate", leg["dateTo"] }, { "loaded", false },
+            { "movementId", move } };
         store.create(drops, drop, context,
             WriteOptions { &target.author, {}, "empty-move",
                 { "trailerId", "locationId", "truckId", "driverId", "orderId", "dropDate", "loaded",

@@ -2,6 +2,7 @@
 
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "util/TimeZone.h"
 
 #include <algorithm>
 #include <optional>
@@ -71,7 +72,9 @@ void OrderPlaces::update(
         set(p + "Name", orderPlacesTextOrNull(orderPlacesTextOf(*place, "name")));
         // The place's time zone by its number, as the lists show it ("6": CT).
         const nlohmann::json zone = place->value("timeZone", nlohmann::json());
-        set(p + "TimeZone", zone.is_number_integer() ? nlohmann::json(std::to_string(zone.get<std::int64_t>())) : nlohmann::json());
+        set(p + "TimeZone",
+            zone.is_number_integer() ? nlohmann::json(std::to_string(zone.get<std::int64_t>()))
+                                     : nlohmann::json());
         for (const char *part : { "City", "State", "Zip", "Country" }) {
             std::string member = part;
             member[0] = char(member[0] - 'A' + 'a');
@@ -108,7 +111,8 @@ void OrderPlaces::update(
     if (stopsKind) {
         const ListScope stops { stopsKind, orders.tenantId, "orders", orderId };
         ListRequest request;
-        request.fields = { "id", "stopNumber", "type", "actualDateFrom", "actualDateTo" };
+        request.fields = { "id", "stopNumber", "type", "actualDateFrom", "actualDateTo", "scheduledDateFrom",
+            "scheduledDateTo" };
         request.sort = { { "priority", false }, { "id", false } };
         const auto rows = queryRows(store, stops, request, context);
         set("stopsCount", nlohmann::json(std::to_string(rows.size())));
@@ -127,6 +131,28 @@ void OrderPlaces::update(
             set("real" + side + "DateTo", stop->value("actualDateTo", nlohmann::json()));
             // What the accounting panel filters by.
             set(pickup ? "realDateFrom" : "realDeliveryDateFrom", from);
+        }
+        // The order's pickup and delivery days are the company's days of its
+        // first and its last scheduled stop (none while no stop is
+        // scheduled); an order without stops keeps the days it was given.
+        if (!rows.empty()) {
+            const auto scheduled = [](const nlohmann::json &row) {
+                const std::string from = orderPlacesTextOf(row, "scheduledDateFrom");
+                return from.empty() ? orderPlacesTextOf(row, "scheduledDateTo") : from;
+            };
+            std::string first, last;
+            for (const auto &row : rows)
+                if (const std::string at = scheduled(row); !at.empty()) {
+                    if (first.empty())
+                        first = at;
+                    last = at;
+                }
+            const auto dayOf = [&](const std::string &at) {
+                return at.empty() ? nlohmann::json()
+                                  : nlohmann::json(TimeZone::dayOf(at, context.codec.zone()));
+            };
+            set("pickupDate", dayOf(first));
+            set("deliveryDate", dayOf(last));
         }
         // A stop without a number of its own is numbered by its place in the order.
         for (std::size_t i = 0; i < rows.size(); ++i)

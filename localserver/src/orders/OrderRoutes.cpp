@@ -372,7 +372,8 @@ bool OrderRoutes::others(
     if (kind.path == "drivers" && !kind.owned && rest.size() == 1 && rest[0] == "short-list"
         && req.method == "GET") {
         if (req.has_param("report")) {
-            sendJson(res, 200, ReportShortLists::drivers(m_store.database(), tenantId, req));
+            sendJson(res, 200,
+                ReportShortLists::drivers(m_store.database(), tenantId, m_companies.timeZone(tenantId), req));
             return true;
         }
         const auto count = req.get_param_value_count("ids");

@@ -8,6 +8,7 @@
 #include "records/RecordStore.h"
 #include "settlements/SettlementBalance.h"
 #include "settlements/SettlementPayTo.h"
+#include "util/TimeZone.h"
 
 #include <cmath>
 
@@ -51,14 +52,14 @@ double quickBooksDocumentRowsNumber(const nlohmann::json &record, const char *na
     return it->get<double>();
 }
 
-// The date part of the first of the keys that is set.
+// The company's day of the first of the keys that is set.
 std::string quickBooksDocumentRowsDateOf(
-    const nlohmann::json &record, std::initializer_list<const char *> keys)
+    const nlohmann::json &record, std::initializer_list<const char *> keys, const std::string &zone)
 {
     for (const char *name : keys) {
         const std::string value = quickBooksDocumentRowsText(record, name);
         if (!value.empty())
-            return value.substr(0, 10);
+            return TimeZone::dayOf(value, zone).substr(0, 10);
     }
     return {};
 }
@@ -132,10 +133,12 @@ nlohmann::json QuickBooksDocumentRows::invoice(std::int64_t id, const nlohmann::
         { "driverType", driverType },
         { "qBInvoiceRefNumber", quickBooksDocumentRowsText(order, "invoiceNumber") },
         { "paymentTerms", quickBooksDocumentRowsText(customer, "paymentTerms") },
-        { "invoiceDate", quickBooksDocumentRowsDateOf(order, { "invoiceDate", "qBInvoiceRefDate" }) },
-        { "realDeliveryDateTo",
+        { "invoiceDate",
             quickBooksDocumentRowsDateOf(
-                order, { "realDeliveryDateTo", "realConsigneeDateTo", "deliveredAt" }) },
+                order, { "invoiceDate", "qBInvoiceRefDate" }, m_context.codec.zone()) },
+        { "realDeliveryDateTo",
+            quickBooksDocumentRowsDateOf(order,
+                { "realDeliveryDateTo", "realConsigneeDateTo", "deliveredAt" }, m_context.codec.zone()) },
         { "rate", quickBooksDocumentRowsNumber(order, "rate") }, { "billingPickupId", billingPickup },
         { "pickupAddress", place(quickBooksDocumentRowsKey(order, "pickupId")) },
         { "pickupAddressBilling", billingPickup ? place(billingPickup) : std::string() },
@@ -343,7 +346,8 @@ nlohmann::json QuickBooksDocumentRows::settlement(
     const double paycheck = stored != settlement.end() && stored->is_number()
         ? stored->get<double>()
         : quickBooksDocumentRowsNumber(settlement, "total");
-    nlohmann::json row { { "id", id }, { "date", quickBooksDocumentRowsDateOf(settlement, { "date" }) },
+    nlohmann::json row { { "id", id },
+        { "date", quickBooksDocumentRowsDateOf(settlement, { "date" }, m_context.codec.zone()) },
         { "carrierId", carrierId }, { "userId", userId }, { "paycheck", paycheck } };
     const RecordKind *drivers = m_store.kinds().find("drivers");
     if (carrierId) {

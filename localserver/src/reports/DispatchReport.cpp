@@ -1,6 +1,9 @@
 #include "reports/DispatchReport.h"
+
 #include "http/HttpError.h"
 #include "jobs/JobQueue.h"
+#include "reports/CompanyDays.h"
+#include "reports/RateShare.h"
 #include "util/DateTimeText.h"
 #include "util/TimeZone.h"
 
@@ -82,13 +85,12 @@ std::vector<std::string> recordIds(const ReportInput &input, const std::string &
 }
 
 // The orders of the listed coordinators whose pickup (or delivery) falls in
-// the period, leaving out voided orders and quotes (nothing was hauled): one row per order, or per order and truck when the orders'
-// legs ran on several trucks (the legs without a truck, a carrier's or
-// those not yet assigned, make one row of their own). The order's rate and
-// its billed accessorials are shared among those rows by their part of the
-// miles; the gross pay and the miles are those of each row's legs, empty and
-// loaded alike, as the legs' own miles (for an order without legs its own
-// total miles, to the thousandth as the orders list shows them).
+// the period, leaving out voided orders and quotes (nothing was hauled): one row per order, or per order and
+// truck when the orders' legs ran on several trucks (the legs without a truck, a carrier's or those not yet
+// assigned, make one row of their own). The order's rate and its billed accessorials are shared among those
+// rows by their part of the miles; the gross pay and the miles are those of each row's legs, empty and loaded
+// alike, as the legs' own miles (for an order without legs its own total miles, to the thousandth as the
+// orders list shows them).
 ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
 {
     const bool byDelivery = input.flag("byDelivery", true);
@@ -118,16 +120,26 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
               "CASE WHEN ?2 <> 0 THEN COALESCE(w.miles, o.\"orderTotalMiles\", o.miles, 0) "
               "ELSE COALESCE(m.miles, o.\"orderTotalMiles\", o.miles, 0) END, "
               "(SELECT SUM(COALESCE(a.distance, a.miles, 0)) FROM rec_movements a "
+              " WHERE a.tenant_id = o.tenant_id AND a.\"ownerKind\" = 'orders' AND a.\"ownerId\" = o.id), "
+              "CASE WHEN ?2 <> 0 THEN COALESCE(w.loaded, 0) ELSE COALESCE(m.loaded, 0) END, "
+              "(SELECT SUM("
+            + loadedMilesSql("a")
+            + ") FROM rec_movements a "
               " WHERE a.tenant_id = o.tenant_id AND a.\"ownerKind\" = 'orders' AND a.\"ownerId\" = o.id) "
               "FROM rec_orders o "
               "LEFT JOIN (SELECT \"ownerId\" AS orderId, \"truckId\" AS truckId, MIN(\"driverId\") AS "
               "driverId, "
               "  MIN(\"coDriverId\") AS coDriverId, SUM(COALESCE(\"payUnit\", 0)) AS pay, "
-              "  SUM(COALESCE(distance, miles, 0)) AS miles FROM rec_movements "
-              "  WHERE tenant_id = ?1 AND \"ownerKind\" = 'orders' "
+              "  SUM(COALESCE(distance, miles, 0)) AS miles, SUM("
+            + loadedMilesSql("rec_movements")
+            + ") AS loaded "
+              "  FROM rec_movements WHERE tenant_id = ?1 AND \"ownerKind\" = 'orders' "
               "  GROUP BY \"ownerId\", \"truckId\") m ON ?2 = 0 AND m.orderId = o.id "
               "LEFT JOIN (SELECT \"ownerId\" AS orderId, SUM(COALESCE(\"payUnit\", 0)) AS pay, "
-              "  SUM(COALESCE(distance, miles, 0)) AS miles FROM rec_movements "
+              "  SUM(COALESCE(distance, miles, 0)) AS miles, SUM("
+            + loadedMilesSql("rec_movements")
+            + ") AS loaded "
+              "  FROM rec_movements "
               "  WHERE tenant_id = ?1 AND \"ownerKind\" = 'orders' GROUP BY \"ownerId\") w "
               "  ON ?2 <> 0 AND w.orderId = o.id "
               "JOIN rec_users co ON co.tenant_id = o.tenant_id AND co.id = o.\"planningUserId\" "
@@ -141,11 +153,12 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
               "LEFT JOIN rec_locations dl ON dl.id = o.\"deliveryLocationId\" AND dl.tenant_id = o.tenant_id "
               "WHERE o.tenant_id = ?1 AND COALESCE(o.status, '') NOT IN ('Void', 'Quote')";
         if (from)
-            sql += std::string(" AND substr(") + day + ", 1, 10) >= ?3";
+            sql += companyDayFrom(day, 3, 6);
         if (to)
-            sql += std::string(" AND substr(") + day + ", 1, 10) <= ?4";
+            sql += companyDayTo(day, 4, 6);
         sql += " AND CAST(co.id AS TEXT) IN (SELECT value FROM json_each(?5))";
-        sql += " ORDER BY o.id, CASE WHEN m.orderId IS NULL THEN ot.\"unitNumber\" ELSE mt.\"unitNumber\" END";
+        sql += " ORDER BY o.id, CASE WHEN m.orderId IS NULL THEN ot.\"unitNumber\" ELSE mt.\"unitNumber\" "
+               "END";
 
         nlohmann::json chosen = nlohmann::json::array();
         for (const std::string &id : ids)
@@ -164,11 +177,15 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
             if (to)
                 s.bind(4, *to);
             s.bind(5, chosen.dump());
+            if (from || to)
+                s.bind(6, zone);
             while (s.step()) {
                 const double miles = s.real(13);
                 const double orderMiles = s.isNull(14) ? 0 : s.real(14);
-                // A truck's part of the order; the whole order on one row.
-                const double share = byOrder || orderMiles <= 0 ? 1.0 : miles / orderMiles;
+                // A truck's part of the order, shared as its legs' gross
+                // pay is; the whole order on one row.
+                const double share
+                    = byOrder ? 1.0 : rateShare(s.real(15), s.isNull(16) ? 0 : s.real(16), miles, orderMiles);
                 const double rate = s.real(10) * share;
                 const double total = (s.real(10) + s.real(11)) * share;
                 const double pay = s.real(12);
@@ -229,7 +246,8 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
     };
 }
 
-nlohmann::json coordinators(Database &db, const std::string &tenantId, const ReportInput &input)
+nlohmann::json coordinators(
+    Database &db, const std::string &tenantId, const std::string &zone, const ReportInput &input)
 {
     const bool byDelivery = input.flag("byDelivery", true);
     const auto from = input.date("dateFrom");
@@ -242,9 +260,9 @@ nlohmann::json coordinators(Database &db, const std::string &tenantId, const Rep
         sql += " AND EXISTS (SELECT 1 FROM rec_orders o WHERE o.tenant_id = ?1 AND o.\"planningUserId\" = "
                "u.id";
         if (from)
-            sql += std::string(" AND substr(") + day + ", 1, 10) >= ?2";
+            sql += companyDayFrom(day, 2, 4);
         if (to)
-            sql += std::string(" AND substr(") + day + ", 1, 10) <= ?3";
+            sql += companyDayTo(day, 3, 4);
         sql += ")";
     }
     sql += " ORDER BY lower(u.name), u.id";
@@ -256,6 +274,8 @@ nlohmann::json coordinators(Database &db, const std::string &tenantId, const Rep
         s.bind(2, *from);
     if (to)
         s.bind(3, *to);
+    if (from || to)
+        s.bind(4, zone);
     while (s.step())
         list.push_back({ { "id", s.integer(0) }, { "name", s.text(1) } });
     return list;

@@ -19,6 +19,7 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input);
 // "users/coordinators/short-list": the company's dispatchers (their staff
 // records, as the pick dialog lists them) by name, with a
 // period only those whose orders fall in it.
-nlohmann::json coordinators(Database &db, const std::string &tenantId, const ReportInput &input);
+nlohmann::json coordinators(
+    Database &db, const std::string &tenantId, const std::string &zone, const ReportInput &input);
 
 } // namespace localserver::reports

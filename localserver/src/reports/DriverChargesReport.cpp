@@ -1,6 +1,8 @@
 #include "reports/DriverChargesReport.h"
+
 #include "http/HttpError.h"
 #include "jobs/JobQueue.h"
+#include "reports/CompanyDays.h"
 #include "reports/DispatchReport.h"
 
 #include <cstdio>
@@ -226,7 +228,8 @@ ReportWork driverCharges(const ReportScope &scope, const ReportInput &input)
     };
 }
 
-nlohmann::json reportDrivers(Database &db, const std::string &tenantId, const ReportInput &input)
+nlohmann::json reportDrivers(
+    Database &db, const std::string &tenantId, const std::string &zone, const ReportInput &input)
 {
     const std::string report = input.text("report");
     if (report != "charges" && report != "drivers")
@@ -280,9 +283,9 @@ nlohmann::json reportDrivers(Database &db, const std::string &tenantId, const Re
                "AND o.tenant_id = m.tenant_id WHERE m.tenant_id = d.tenant_id "
                "AND m.\"ownerKind\" = 'orders' AND m.\"driverId\" = d.id";
         if (from)
-            sql += std::string(" AND substr(") + day + ", 1, 10) >= ?3";
+            sql += companyDayFrom(day, 3, 5);
         if (to)
-            sql += std::string(" AND substr(") + day + ", 1, 10) <= ?4";
+            sql += companyDayTo(day, 4, 5);
         if (company)
             sql += " AND o.\"invoicingCompanyId\" = " + std::to_string(company);
         sql += ")";
@@ -298,6 +301,8 @@ nlohmann::json reportDrivers(Database &db, const std::string &tenantId, const Re
         s.bind(3, *from);
     if (to)
         s.bind(4, *to);
+    if (sql.find("?5") != std::string::npos)
+        s.bind(5, zone);
     for (std::size_t i = 0; i < binds.size(); ++i)
         s.bind(int(10 + i), binds[i]);
     while (s.step())

@@ -17,6 +17,7 @@ ReportWork driverCharges(const ReportScope &scope, const ReportInput &input);
 // ("chargesCode", "chargesTypes", "chargesSubtypes"), "drivers" those with
 // legs ("byDelivery", "companyId", "payMethod", "taxForm"); "type" keeps
 // one driver type.
-nlohmann::json reportDrivers(Database &db, const std::string &tenantId, const ReportInput &input);
+nlohmann::json reportDrivers(
+    Database &db, const std::string &tenantId, const std::string &zone, const ReportInput &input);
 
 } // namespace localserver::reports

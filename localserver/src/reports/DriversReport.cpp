@@ -1,7 +1,10 @@
 #include "reports/DriversReport.h"
+
 #include "http/HttpError.h"
 #include "jobs/JobQueue.h"
+#include "reports/CompanyDays.h"
 #include "reports/DispatchReport.h"
+#include "reports/RateShare.h"
 
 #include <cstdio>
 #include <map>
@@ -30,7 +33,7 @@ double perMile(double amount, double miles)
 // The legs the listed drivers drove in the period (by their end or their
 // start, "byDelivery"), one row per leg or per order and driver ("byOrder"),
 // with the driver's gross pay, the miles and the average rate per mile (the
-// orders' revenue per mile, shared among an order's legs by their miles, as
+// orders' revenue per mile, shared among an order's legs by their loaded miles, as
 // the trucks and dispatch reports have it); the sums per driver and over all.
 ReportWork drivers(const ReportScope &scope, const ReportInput &input)
 {
@@ -42,6 +45,7 @@ ReportWork drivers(const ReportScope &scope, const ReportInput &input)
     const std::vector<std::string> groups = recordIds(input, "driverGroupsIds");
     const std::vector<std::string> ids = recordIds(input, "ids");
     const std::string tenant = scope.tenantId;
+    const std::string zone = scope.timeZone;
     return [=](Database &db, JobContext &job) -> std::optional<ReportOutcome> {
         const char *day = byDelivery ? "m.\"dateTo\"" : "m.\"dateFrom\"";
         std::string sql
@@ -55,10 +59,18 @@ ReportWork drivers(const ReportScope &scope, const ReportInput &input)
               "o.id, m.id, o.type, m.origin, m.destination, m.\"dateFrom\", m.\"dateTo\", "
               "COALESCE(m.\"payUnit\", 0), COALESCE(m.distance, m.miles, 0), "
               // The order's revenue (rate and the customer's charges) and all its legs' miles.
-              "COALESCE(o.rate, 0) + (SELECT COALESCE(SUM(COALESCE(ch.rate, 0) * COALESCE(ch.quantity, 1)), 0) "
+              "COALESCE(o.rate, 0) + (SELECT COALESCE(SUM(COALESCE(ch.rate, 0) * COALESCE(ch.quantity, 1)), "
+              "0) "
               " FROM rec_charges ch WHERE ch.tenant_id = o.tenant_id AND ch.\"ownerKind\" = 'orders' "
               " AND ch.\"ownerId\" = o.id AND COALESCE(ch.\"customerCharge\", 0) <> 0), "
-              "(SELECT SUM(COALESCE(x.distance, x.miles, 0)) FROM rec_movements x WHERE x.tenant_id = o.tenant_id "
+              "(SELECT SUM(COALESCE(x.distance, x.miles, 0)) FROM rec_movements x WHERE x.tenant_id = "
+              "o.tenant_id "
+              " AND x.\"ownerKind\" = 'orders' AND x.\"ownerId\" = o.id), "
+              // Whether the leg is loaded, and the order's loaded miles.
+              "COALESCE(m.status, 'Loaded') <> 'Empty', "
+              "(SELECT SUM("
+            + loadedMilesSql("x")
+            + ") FROM rec_movements x WHERE x.tenant_id = o.tenant_id "
               " AND x.\"ownerKind\" = 'orders' AND x.\"ownerId\" = o.id) "
               "FROM rec_movements m "
               "JOIN rec_orders o ON o.id = m.\"ownerId\" AND o.tenant_id = m.tenant_id "
@@ -68,9 +80,9 @@ ReportWork drivers(const ReportScope &scope, const ReportInput &input)
               "WHERE m.tenant_id = ?1 AND m.\"ownerKind\" = 'orders' "
               "AND CAST(m.\"driverId\" AS TEXT) IN (SELECT value FROM json_each(?2))";
         if (from)
-            sql += std::string(" AND substr(") + day + ", 1, 10) >= ?3";
+            sql += companyDayFrom(day, 3, 7);
         if (to)
-            sql += std::string(" AND substr(") + day + ", 1, 10) <= ?4";
+            sql += companyDayTo(day, 4, 7);
         if (company)
             sql += " AND o.\"invoicingCompanyId\" = ?5";
         if (!groups.empty())
@@ -99,6 +111,8 @@ ReportWork drivers(const ReportScope &scope, const ReportInput &input)
                 s.bind(3, *from);
             if (to)
                 s.bind(4, *to);
+            if (from || to)
+                s.bind(7, zone);
             if (company)
                 s.bind(5, company);
             if (!groups.empty())
@@ -107,7 +121,10 @@ ReportWork drivers(const ReportScope &scope, const ReportInput &input)
                 const std::int64_t driver = s.integer(0), order = s.integer(5);
                 const double pay = s.real(12), miles = s.real(13);
                 const double orderMiles = s.isNull(15) ? 0 : s.real(15);
-                const double revenue = s.real(14) * (orderMiles > 0 ? miles / orderMiles : 1.0);
+                // The leg's part of the order's revenue, shared as its gross pay is.
+                const double revenue = s.real(14)
+                    * rateShare(
+                        s.integer(16) != 0 ? miles : 0, s.isNull(17) ? 0 : s.real(17), miles, orderMiles);
                 if (byOrder) {
                     const auto [at, added] = byDriverOrder.try_emplace({ driver, order }, lines.size());
                     if (!added) {

@@ -4,6 +4,8 @@
 #include "database/Database.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
+#include "records/CompanyContext.h"
+#include "reports/CompanyDays.h"
 #include "reports/DispatchReport.h"
 #include "reports/DriverChargesReport.h"
 #include "reports/ReportInput.h"
@@ -22,6 +24,7 @@ struct Query
     std::optional<std::string> from, to;
     bool byDelivery = true;
     std::int64_t companyId = 0;
+    std::string zone; // the company's: the period is a span of its days
 };
 
 ReportInput reportShortListsInputOf(const httplib::Request &req)
@@ -39,7 +42,7 @@ bool milesReport(const httplib::Request &req)
     return req.has_param("report");
 }
 
-Query queryOf(const httplib::Request &req)
+Query queryOf(const httplib::Request &req, const std::string &zone)
 {
     const ReportInput input = reportShortListsInputOf(req);
     Query q;
@@ -50,17 +53,18 @@ Query queryOf(const httplib::Request &req)
     q.to = input.date("dateTo");
     q.byDelivery = input.flag("byDelivery", true);
     q.companyId = input.id("companyId");
+    q.zone = zone;
     return q;
 }
 
-// " AND substr(<column>, 1, 10) >= ?2 AND ... <= ?3" for the period's ends.
+// The period's ends ?2 and ?3 as the company's days (its zone ?5).
 std::string periodFilter(const std::string &column, const Query &q)
 {
     std::string sql;
     if (q.from)
-        sql += " AND substr(" + column + ", 1, 10) >= ?2";
+        sql += reports::companyDayFrom(column, 2, 5);
     if (q.to)
-        sql += " AND substr(" + column + ", 1, 10) <= ?3";
+        sql += reports::companyDayTo(column, 3, 5);
     return sql;
 }
 
@@ -75,6 +79,8 @@ nlohmann::json rows(Database &db, const std::string &sql, const std::string &ten
         s.bind(3, *q.to);
     if (q.companyId)
         s.bind(4, q.companyId);
+    if (sql.find("?5") != std::string::npos)
+        s.bind(5, q.zone);
     nlohmann::json out = nlohmann::json::array();
     while (s.step())
         out.push_back({ { "id", s.integer(0) }, { "name", s.text(1) } });
@@ -123,12 +129,12 @@ nlohmann::json coordinators(Database &db, const std::string &tenantId, const Que
 } // namespace
 
 nlohmann::json ReportShortLists::drivers(
-    Database &db, const std::string &tenantId, const httplib::Request &req)
+    Database &db, const std::string &tenantId, const std::string &zone, const httplib::Request &req)
 {
     // The drivers and charges reports name theirs.
     if (const std::string report = req.get_param_value("report"); report == "charges" || report == "drivers")
-        return reports::reportDrivers(db, tenantId, reportShortListsInputOf(req));
-    const Query q = queryOf(req);
+        return reports::reportDrivers(db, tenantId, zone, reportShortListsInputOf(req));
+    const Query q = queryOf(req, zone);
     std::string sql
         = "SELECT d.id, trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')) "
           "FROM rec_drivers d WHERE d.tenant_id = ?1";
@@ -153,16 +159,19 @@ void ReportShortLists::registerOn(Api &api)
 {
     api.get("trucks/short-list",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::string zone = m_companies.timeZone(session.tenantId);
             sendJson(res, 200,
-                milesReport(req) ? trucks(m_db, session.tenantId, queryOf(req))
-                                 : reports::truckList(m_db, session.tenantId, reportShortListsInputOf(req)));
+                milesReport(req)
+                    ? trucks(m_db, session.tenantId, queryOf(req, zone))
+                    : reports::truckList(m_db, session.tenantId, zone, reportShortListsInputOf(req)));
         });
     api.get("users/coordinators/short-list",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::string zone = m_companies.timeZone(session.tenantId);
             sendJson(res, 200,
                 milesReport(req)
-                    ? coordinators(m_db, session.tenantId, queryOf(req))
-                    : reports::coordinators(m_db, session.tenantId, reportShortListsInputOf(req)));
+                    ? coordinators(m_db, session.tenantId, queryOf(req, zone))
+                    : reports::coordinators(m_db, session.tenantId, zone, reportShortListsInputOf(req)));
         });
 }
 

@@ -11,6 +11,7 @@ struct Request;
 namespace localserver {
 
 class Api;
+class CompanyContext;
 class Database;
 
 // The candidates that fill a report's item list ({"id", "name"} rows, by
@@ -27,17 +28,20 @@ class Database;
 class ReportShortLists
 {
 public:
-    explicit ReportShortLists(Database &db)
+    ReportShortLists(Database &db, CompanyContext &companies)
         : m_db(db)
+        , m_companies(companies)
     { }
 
     void registerOn(Api &api);
 
     // The drivers' list; the drivers' route hands requests with "report" here.
-    static nlohmann::json drivers(Database &db, const std::string &tenantId, const httplib::Request &req);
+    static nlohmann::json drivers(
+        Database &db, const std::string &tenantId, const std::string &zone, const httplib::Request &req);
 
 private:
     Database &m_db;
+    CompanyContext &m_companies;
 };
 
 } // namespace localserver

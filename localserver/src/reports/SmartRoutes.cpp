@@ -1,5 +1,7 @@
 #include "reports/SmartRoutes.h"
 
+#include "reports/CompanyDays.h"
+
 #include "api/Api.h"
 #include "database/Database.h"
 #include "http/HttpError.h"
@@ -123,10 +125,11 @@ std::string SmartRoutes::answer(const Session &session, const std::string &reque
         Statement s = m_db.prepare(
             "SELECT COALESCE(c.name, '(no customer)'), COUNT(*), COALESCE(SUM(o.rate), 0) FROM rec_orders o "
             "LEFT JOIN rec_customers c ON c.id = o.\"customerId\" AND c.tenant_id = o.tenant_id "
-            "WHERE o.tenant_id = ?1 AND substr(COALESCE(o.\"deliveredAt\", o.\"deliveryDate\"), 1, 10) >= ?2 "
-            "AND substr(COALESCE(o.\"deliveredAt\", o.\"deliveryDate\"), 1, 10) <= ?3 "
-            "GROUP BY 1 ORDER BY 3 DESC, 1");
-        s.bindAll(session.tenantId, from, today);
+            "WHERE o.tenant_id = ?1"
+            + reports::companyDayFrom("COALESCE(o.\"deliveredAt\", o.\"deliveryDate\")", 2, 4)
+            + reports::companyDayTo("COALESCE(o.\"deliveredAt\", o.\"deliveryDate\")", 3, 4)
+            + " GROUP BY 1 ORDER BY 3 DESC, 1");
+        s.bindAll(session.tenantId, from, today, zone);
         std::string text = "### Deliveries " + from + " - " + today
             + "\n\n| Customer | Orders | Revenue |\n| --- | ---: | ---: |\n";
         int rows = 0;

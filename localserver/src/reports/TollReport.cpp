@@ -1,5 +1,7 @@
 #include "http/HttpError.h"
+
 #include "jobs/JobQueue.h"
+#include "reports/CompanyDays.h"
 #include "reports/FleetMiles.h"
 #include "reports/ReportInput.h"
 
@@ -61,6 +63,7 @@ ReportWork tolls(const ReportScope &scope, const ReportInput &input)
             groups.insert(id);
     }
     const std::string tenant = scope.tenantId;
+    const std::string zone = scope.timeZone;
 
     return [=](Database &db, JobContext &job) -> std::optional<ReportOutcome> {
         std::vector<Toll> found;
@@ -68,27 +71,29 @@ ReportWork tolls(const ReportScope &scope, const ReportInput &input)
             auto guard = db.lock();
             // The truck of a toll is its own, else its driver's; the
             // coordinator is the truck's, else the driver's.
-            std::string sql = "SELECT t.\"transactionDate\", COALESCE(t.transponder, ''), "
-                              "COALESCE(tr.\"unitNumber\", ''), "
-                              "COALESCE(NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), ''), ''), "
-                              "COALESCE(t.location, ''), COALESCE(t.plaza, ''), COALESCE(t.\"facilityAgency\", ''), "
-                              "COALESCE(t.amount, 0), COALESCE(tr.id, 0), COALESCE(t.\"driverId\", 0), "
-                              "COALESCE(tr.\"dispatcherId\", d.\"dispatcherId\", 0), "
-                              "(SELECT NULLIF(u.name, '') FROM rec_users u WHERE u.tenant_id = t.tenant_id "
-                              " AND u.id = COALESCE(tr.\"dispatcherId\", d.\"dispatcherId\")), "
-                              // The toll's own groups, else its driver's, as the
-                              // drivers report names them.
-                              "COALESCE(NULLIF(t.\"driverGroups\", '[]'), d.\"groupIds\", '[]') "
-                              "FROM rec_tolls t "
-                              "LEFT JOIN rec_drivers d ON d.id = t.\"driverId\" AND d.tenant_id = t.tenant_id "
-                              "LEFT JOIN rec_trucks tr ON tr.tenant_id = t.tenant_id AND tr.id = COALESCE(t.\"truckId\", "
-                              " (SELECT MIN(x.id) FROM rec_trucks x WHERE x.tenant_id = t.tenant_id "
-                              "  AND x.\"driverId\" = t.\"driverId\")) "
-                              "WHERE t.tenant_id = ?1";
+            std::string sql
+                = "SELECT t.\"transactionDate\", COALESCE(t.transponder, ''), "
+                  "COALESCE(tr.\"unitNumber\", ''), "
+                  "COALESCE(NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", "
+                  "'')), ''), ''), "
+                  "COALESCE(t.location, ''), COALESCE(t.plaza, ''), COALESCE(t.\"facilityAgency\", ''), "
+                  "COALESCE(t.amount, 0), COALESCE(tr.id, 0), COALESCE(t.\"driverId\", 0), "
+                  "COALESCE(tr.\"dispatcherId\", d.\"dispatcherId\", 0), "
+                  "(SELECT NULLIF(u.name, '') FROM rec_users u WHERE u.tenant_id = t.tenant_id "
+                  " AND u.id = COALESCE(tr.\"dispatcherId\", d.\"dispatcherId\")), "
+                  // The toll's own groups, else its driver's, as the
+                  // drivers report names them.
+                  "COALESCE(NULLIF(t.\"driverGroups\", '[]'), d.\"groupIds\", '[]') "
+                  "FROM rec_tolls t "
+                  "LEFT JOIN rec_drivers d ON d.id = t.\"driverId\" AND d.tenant_id = t.tenant_id "
+                  "LEFT JOIN rec_trucks tr ON tr.tenant_id = t.tenant_id AND tr.id = COALESCE(t.\"truckId\", "
+                  " (SELECT MIN(x.id) FROM rec_trucks x WHERE x.tenant_id = t.tenant_id "
+                  "  AND x.\"driverId\" = t.\"driverId\")) "
+                  "WHERE t.tenant_id = ?1";
             if (from)
-                sql += " AND substr(t.\"transactionDate\", 1, 10) >= ?2";
+                sql += companyDayFrom("t.\"transactionDate\"", 2, 4);
             if (to)
-                sql += " AND substr(t.\"transactionDate\", 1, 10) <= ?3";
+                sql += companyDayTo("t.\"transactionDate\"", 3, 4);
             sql += " ORDER BY t.\"transactionDate\" DESC, t.id DESC";
             Statement s = db.prepare(sql);
             s.bind(1, tenant);
@@ -96,9 +101,12 @@ ReportWork tolls(const ReportScope &scope, const ReportInput &input)
                 s.bind(2, *from);
             if (to)
                 s.bind(3, *to);
+            if (from || to)
+                s.bind(4, zone);
             std::map<std::int64_t, std::string> groupNames;
             {
-                Statement g = db.prepare("SELECT id, COALESCE(name, '') FROM rec_driver_groups WHERE tenant_id = ?1");
+                Statement g
+                    = db.prepare("SELECT id, COALESCE(name, '') FROM rec_driver_groups WHERE tenant_id = ?1");
                 g.bind(1, tenant);
                 while (g.step())
                     groupNames[g.integer(0)] = g.text(1);
@@ -120,8 +128,7 @@ ReportWork tolls(const ReportScope &scope, const ReportInput &input)
                 const auto list = nlohmann::json::parse(s.text(12), nullptr, false);
                 if (list.is_array())
                     for (const auto &entry : list) {
-                        const auto id = entry.is_object() ? entry.value("id", nlohmann::json())
-                                                          : entry;
+                        const auto id = entry.is_object() ? entry.value("id", nlohmann::json()) : entry;
                         if (id.is_number_integer()) {
                             t.groupIds.insert(id.get<std::int64_t>());
                             t.groupNames.push_back(groupNames[id.get<std::int64_t>()]);
@@ -144,17 +151,20 @@ ReportWork tolls(const ReportScope &scope, const ReportInput &input)
                 continue;
             if (!transponders.empty() && !transponders.count(t.transponder))
                 continue;
-            if (!groups.empty()
-                && std::none_of(t.groupIds.begin(), t.groupIds.end(), [&](std::int64_t g) { return groups.count(g); }))
+            if (!groups.empty() && std::none_of(t.groupIds.begin(), t.groupIds.end(), [&](std::int64_t g) {
+                    return groups.count(g);
+                }))
                 continue;
             const std::string groupText = tollReportJoined(t.groupNames);
-            full.push_back({ { "date", t.date }, { "transponder", t.transponder }, { "truckUnitNumber", t.truck },
-                { "driverName", t.driver }, { "driverGroups", groupText }, { "coordinatorName", t.coordinator },
-                { "location", t.location }, { "plaza", t.plaza }, { "agency", t.agency }, { "amount", t.amount } });
+            full.push_back({ { "date", t.date }, { "transponder", t.transponder },
+                { "truckUnitNumber", t.truck }, { "driverName", t.driver }, { "driverGroups", groupText },
+                { "coordinatorName", t.coordinator }, { "location", t.location }, { "plaza", t.plaza },
+                { "agency", t.agency }, { "amount", t.amount } });
             nlohmann::json &sum = byTruck[{ t.truck, t.transponder }];
             if (sum.is_null())
-                sum = { { "truckUnitNumber", t.truck }, { "transponder", t.transponder }, { "driverName", t.driver },
-                    { "driverGroups", groupText }, { "coordinatorName", t.coordinator }, { "amount", 0.0 } };
+                sum = { { "truckUnitNumber", t.truck }, { "transponder", t.transponder },
+                    { "driverName", t.driver }, { "driverGroups", groupText },
+                    { "coordinatorName", t.coordinator }, { "amount", 0.0 } };
             sum["amount"] = round(sum["amount"].get<double>() + t.amount, 2);
             total += t.amount;
         }
@@ -164,7 +174,8 @@ ReportWork tolls(const ReportScope &scope, const ReportInput &input)
         ReportOutcome outcome;
         outcome.title = "Tolls Report";
         outcome.period = from || to ? from.value_or("...") + " - " + to.value_or("...") : std::string();
-        outcome.rows = { { "fullReport", full }, { "shortReport", shortReport }, { "total", round(total, 2) } };
+        outcome.rows
+            = { { "fullReport", full }, { "shortReport", shortReport }, { "total", round(total, 2) } };
         std::ostringstream sum;
         sum.setf(std::ios::fixed);
         sum.precision(2);

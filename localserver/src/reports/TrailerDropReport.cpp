@@ -1,6 +1,8 @@
 #include "jobs/JobQueue.h"
-#include "reports/ReportInput.h"
+
 #include "http/HttpError.h"
+#include "reports/CompanyDays.h"
+#include "reports/ReportInput.h"
 #include "trailers/TrailerIdleDays.h"
 
 #include <cctype>
@@ -49,20 +51,21 @@ ReportWork trailerDrops(const ReportScope &scope, const ReportInput &input)
     }
     const ReportScope at = scope;
     return [=](Database &db, JobContext &job) -> std::optional<ReportOutcome> {
-        std::string sql = "SELECT p.\"trailerId\", tl.\"unitNumber\", " + std::string(idleUntil) + ", "
-                          "p.\"dropDate\", l.name, l.city, l.state, tl.type, tr.\"unitNumber\", "
-                          "NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), ''), "
-                          "p.coordinator, p.\"orderId\", p.\"dropUser\" "
-                          "FROM rec_trailer_drops p "
-                          "LEFT JOIN rec_trailers tl ON tl.id = p.\"trailerId\" AND tl.tenant_id = p.tenant_id "
-                          "LEFT JOIN rec_locations l ON l.id = p.\"locationId\" AND l.tenant_id = p.tenant_id "
-                          "LEFT JOIN rec_trucks tr ON tr.id = p.\"truckId\" AND tr.tenant_id = p.tenant_id "
-                          "LEFT JOIN rec_drivers d ON d.id = p.\"driverId\" AND d.tenant_id = p.tenant_id "
-                          "WHERE p.tenant_id = ?1";
+        std::string sql = "SELECT p.\"trailerId\", tl.\"unitNumber\", " + std::string(idleUntil)
+            + ", "
+              "p.\"dropDate\", l.name, l.city, l.state, tl.type, tr.\"unitNumber\", "
+              "NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), ''), "
+              "p.coordinator, p.\"orderId\", p.\"dropUser\" "
+              "FROM rec_trailer_drops p "
+              "LEFT JOIN rec_trailers tl ON tl.id = p.\"trailerId\" AND tl.tenant_id = p.tenant_id "
+              "LEFT JOIN rec_locations l ON l.id = p.\"locationId\" AND l.tenant_id = p.tenant_id "
+              "LEFT JOIN rec_trucks tr ON tr.id = p.\"truckId\" AND tr.tenant_id = p.tenant_id "
+              "LEFT JOIN rec_drivers d ON d.id = p.\"driverId\" AND d.tenant_id = p.tenant_id "
+              "WHERE p.tenant_id = ?1";
         if (from)
-            sql += " AND substr(p.\"dropDate\", 1, 10) >= ?3";
+            sql += companyDayFrom("p.\"dropDate\"", 3, 7);
         if (to)
-            sql += " AND substr(p.\"dropDate\", 1, 10) <= ?4";
+            sql += companyDayTo("p.\"dropDate\"", 4, 7);
         if (trailer)
             sql += " AND p.\"trailerId\" = ?5";
         if (location)
@@ -87,6 +90,8 @@ ReportWork trailerDrops(const ReportScope &scope, const ReportInput &input)
                 s.bind(3, *from);
             if (to)
                 s.bind(4, *to);
+            if (from || to)
+                s.bind(7, at.timeZone);
             if (trailer)
                 s.bind(5, trailer);
             if (location)
@@ -127,7 +132,8 @@ ReportWork trailerDrops(const ReportScope &scope, const ReportInput &input)
         char average[32] = "0.000";
         if (!trailers.empty())
             std::snprintf(average, sizeof average, "%.3f", double(idle) / double(trailers.size()));
-        outcome.totals = { { "Drops", std::to_string(outcome.rows.size()) }, { "Average days idle", average } };
+        outcome.totals
+            = { { "Drops", std::to_string(outcome.rows.size()) }, { "Average days idle", average } };
         return outcome;
     };
 }
@@ -148,32 +154,36 @@ ReportWork trailerReleases(const ReportScope &scope, const ReportInput &input, b
     const std::int64_t coordinator = input.id("coordinatorId");
     const std::string search = input.text("trailerSearch");
     const std::string tenant = scope.tenantId;
+    const std::string zone = scope.timeZone;
     return [=](Database &db, JobContext &job) -> std::optional<ReportOutcome> {
-        std::string sql = "SELECT NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), ''), "
-                          "NULLIF(trim(COALESCE(c.\"firstName\", '') || ' ' || COALESCE(c.\"lastName\", '')), ''), "
-                          "tr.\"unitNumber\", tl.\"unitNumber\", COALESCE(p.loaded, 0), l.name, "
-                          "NULLIF(trim(COALESCE(l.address, '') || ', ' || COALESCE(l.city, '') || ', ' "
-                          "|| COALESCE(l.state, ''), ', '), ''), o.\"pickupDate\", o.\"deliveryDate\", "
-                          "p.\"releasedAt\", p.\"releasedBy\" "
-                          "FROM rec_trailer_drops p "
-                          "LEFT JOIN rec_trailers tl ON tl.id = p.\"trailerId\" AND tl.tenant_id = p.tenant_id "
-                          "LEFT JOIN rec_locations l ON l.id = p.\"locationId\" AND l.tenant_id = p.tenant_id "
-                          "LEFT JOIN rec_trucks tr ON tr.id = p.\"truckId\" AND tr.tenant_id = p.tenant_id "
-                          "LEFT JOIN rec_drivers d ON d.id = p.\"driverId\" AND d.tenant_id = p.tenant_id "
-                          "LEFT JOIN rec_orders o ON o.id = p.\"orderId\" AND o.tenant_id = p.tenant_id "
-                          "LEFT JOIN rec_drivers c ON c.id = o.\"coDriverId\" AND c.tenant_id = p.tenant_id "
-                          "WHERE p.tenant_id = ?1";
+        std::string sql
+            = "SELECT NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), "
+              "''), "
+              "NULLIF(trim(COALESCE(c.\"firstName\", '') || ' ' || COALESCE(c.\"lastName\", '')), ''), "
+              "tr.\"unitNumber\", tl.\"unitNumber\", COALESCE(p.loaded, 0), l.name, "
+              "NULLIF(trim(COALESCE(l.address, '') || ', ' || COALESCE(l.city, '') || ', ' "
+              "|| COALESCE(l.state, ''), ', '), ''), o.\"pickupDate\", o.\"deliveryDate\", "
+              "p.\"releasedAt\", p.\"releasedBy\" "
+              "FROM rec_trailer_drops p "
+              "LEFT JOIN rec_trailers tl ON tl.id = p.\"trailerId\" AND tl.tenant_id = p.tenant_id "
+              "LEFT JOIN rec_locations l ON l.id = p.\"locationId\" AND l.tenant_id = p.tenant_id "
+              "LEFT JOIN rec_trucks tr ON tr.id = p.\"truckId\" AND tr.tenant_id = p.tenant_id "
+              "LEFT JOIN rec_drivers d ON d.id = p.\"driverId\" AND d.tenant_id = p.tenant_id "
+              "LEFT JOIN rec_orders o ON o.id = p.\"orderId\" AND o.tenant_id = p.tenant_id "
+              "LEFT JOIN rec_drivers c ON c.id = o.\"coDriverId\" AND c.tenant_id = p.tenant_id "
+              "WHERE p.tenant_id = ?1";
         if (released) {
             sql += " AND p.\"releasedAt\" IS NOT NULL";
             if (from)
-                sql += " AND substr(p.\"releasedAt\", 1, 10) >= ?2";
+                sql += companyDayFrom("p.\"releasedAt\"", 2, 6);
             if (to)
-                sql += " AND substr(p.\"releasedAt\", 1, 10) <= ?3";
+                sql += companyDayTo("p.\"releasedAt\"", 3, 6);
         } else {
             // Only a trailer's newest drop: an older one ended with the next.
             sql += " AND p.\"releasedAt\" IS NULL AND NOT EXISTS (SELECT 1 FROM rec_trailer_drops n "
                    "WHERE n.tenant_id = p.tenant_id AND n.\"trailerId\" = p.\"trailerId\" "
-                   "AND (n.\"dropDate\" > p.\"dropDate\" OR (n.\"dropDate\" = p.\"dropDate\" AND n.id > p.id)))";
+                   "AND (n.\"dropDate\" > p.\"dropDate\" OR (n.\"dropDate\" = p.\"dropDate\" AND n.id > "
+                   "p.id)))";
         }
         if (type == 2)
             sql += " AND COALESCE(p.loaded, 0) = 0";
@@ -195,6 +205,8 @@ ReportWork trailerReleases(const ReportScope &scope, const ReportInput &input, b
                 s.bind(2, *from);
             if (to)
                 s.bind(3, *to);
+            if (released && (from || to))
+                s.bind(6, zone);
             if (coordinator)
                 s.bind(4, coordinator);
             if (!search.empty())

@@ -1,8 +1,12 @@
 #include "reports/TrucksReport.h"
+
 #include "http/HttpError.h"
 #include "jobs/JobQueue.h"
+#include "reports/CompanyDays.h"
 #include "reports/DispatchReport.h"
 #include "reports/FuelGallons.h"
+#include "reports/RateShare.h"
+#include "settlements/SettlementCount.h"
 
 #include <cstdio>
 #include <map>
@@ -25,13 +29,15 @@ double ratio(double a, double b)
 // period: ?1 tenant, ?2 and ?3 the period's days; `count` sums per id.
 std::map<std::int64_t, std::vector<double>> sums(Database &db, const std::string &sql,
     const std::string &tenant, const std::optional<std::string> &from, const std::optional<std::string> &to,
-    int count)
+    int count, const std::string &zone)
 {
     std::map<std::int64_t, std::vector<double>> out;
     Statement s = db.prepare(sql);
     s.bind(1, tenant);
     s.bind(2, from.value_or(std::string("0000-01-01")));
     s.bind(3, to.value_or(std::string("9999-12-31")));
+    if (sql.find("?4") != std::string::npos)
+        s.bind(4, zone);
     while (s.step()) {
         if (s.isNull(0))
             continue;
@@ -64,10 +70,51 @@ const char *trucksReportKeys[] = { "rate", "grossPay", "margin", "accessorials",
     "paycheck", "ownerPaycheck", "totalPaycheck", "driverCharges", "ownerCharges", "totalCharges",
     "truckCharges", "maintenance", "cost", "profit" };
 
+// What a leg of the report's query pays: its driver and co-driver, each as
+// a settlement pays the leg in that role, and the owners their pay goes to
+// their percent of its gross pay.
+struct LegPaychecks
+{
+    double drivers = 0;
+    double owners = 0;
+};
+
+LegPaychecks legPaychecks(const Statement &s)
+{
+    const auto value
+        = [&](int column) { return s.isNull(column) ? nlohmann::json() : nlohmann::json(s.real(column)); };
+    const auto text
+        = [&](int column) { return s.isNull(column) ? nlohmann::json() : nlohmann::json(s.text(column)); };
+    const nlohmann::json leg = { { "distance", s.real(19) },
+        { "status", s.isNull(9) ? nlohmann::json("Loaded") : nlohmann::json(s.text(9)) },
+        { "payUnit", s.real(18) },
+        { "driverPayMethod", s.isNull(24) ? nlohmann::json() : nlohmann::json(s.integer(24)) },
+        { "driverPayValue", value(25) }, { "driverPayValue2", value(26) },
+        { "driver2PayMethod", s.isNull(27) ? nlohmann::json() : nlohmann::json(s.integer(27)) },
+        { "driver2PayValue", value(28) }, { "driver2PayValue2", value(29) } };
+    LegPaychecks out;
+    const auto add = [&](bool asDriver, int driverColumn, int facts, int toOwnerColumn) {
+        if (s.isNull(driverColumn))
+            return;
+        const nlohmann::json driver = { { "payMethod", text(facts) }, { "payValue", value(facts + 1) },
+            { "payValue2", value(facts + 2) } };
+        const SettlementCount::Leg counted
+            = SettlementCount::legOf(leg, asDriver, SettlementCount::DriverPay::of(driver));
+        out.drivers += counted.paycheck;
+        if (!s.isNull(toOwnerColumn))
+            out.owners
+                += SettlementCount::ownerShare(counted.gross, s.isNull(facts + 3) ? 0 : s.real(facts + 3));
+    };
+    add(true, 22, 30, 21);
+    add(false, 39, 34, 38);
+    return out;
+}
+
 } // namespace
 
 ReportWork trucks(const ReportScope &scope, const ReportInput &input)
 {
+    const std::string zone = scope.timeZone;
     const bool byDelivery = input.flag("byDelivery", true);
     const bool byTruck = input.flag("byTruck", true);
     const auto from = input.date("dateFrom");
@@ -84,9 +131,9 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
             const std::string day = alias + (byDelivery ? ".\"dateTo\"" : ".\"dateFrom\"");
             std::string test;
             if (from)
-                test += " AND substr(" + day + ", 1, 10) >= ?3";
+                test += companyDayFrom(day, 3, 6);
             if (to)
-                test += " AND substr(" + day + ", 1, 10) <= ?4";
+                test += companyDayTo(day, 4, 6);
             return test;
         };
         std::string sql
@@ -106,12 +153,22 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
               " AND COALESCE(ch.\"customerCharge\", 0) <> 0), "
               "COALESCE(m.\"payUnit\", 0), COALESCE(m.distance, m.miles, 0), "
               "om.miles, "
-              "m.\"driverPayToOwnerId\", m.\"driverId\" "
+              "m.\"driverPayToOwnerId\", m.\"driverId\", om.loaded, "
+              // What the leg pays its drivers: its own pay methods, else the
+              // drivers' (SettlementCount::legOf), and their owners' percent.
+              "m.\"driverPayMethod\", m.\"driverPayValue\", m.\"driverPayValue2\", "
+              "m.\"driver2PayMethod\", m.\"driver2PayValue\", m.\"driver2PayValue2\", "
+              "d.\"payMethod\", d.\"payValue\", d.\"payValue2\", d.\"payValueOwner\", "
+              "c.\"payMethod\", c.\"payValue\", c.\"payValue2\", c.\"payValueOwner\", "
+              "m.\"coDriverPayToOwnerId\", m.\"coDriverId\" "
               "FROM rec_movements m "
               "JOIN rec_orders o ON o.id = m.\"ownerId\" AND o.tenant_id = m.tenant_id "
               "JOIN rec_trucks tr ON tr.id = m.\"truckId\" AND tr.tenant_id = m.tenant_id "
               // Each order's miles once, to share its revenue among its legs.
-              "LEFT JOIN (SELECT \"ownerId\" AS orderId, SUM(COALESCE(distance, miles, 0)) AS miles "
+              "LEFT JOIN (SELECT \"ownerId\" AS orderId, SUM(COALESCE(distance, miles, 0)) AS miles, "
+              " SUM("
+            + loadedMilesSql("rec_movements")
+            + ") AS loaded "
               " FROM rec_movements WHERE tenant_id = ?1 AND \"ownerKind\" = 'orders' "
               " AND \"ownerId\" IN (SELECT p.\"ownerId\" FROM rec_movements p WHERE p.tenant_id = ?1 "
               "  AND p.\"ownerKind\" = 'orders'"
@@ -121,9 +178,8 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
               "LEFT JOIN rec_drivers d ON d.id = m.\"driverId\" AND d.tenant_id = m.tenant_id "
               "LEFT JOIN rec_drivers c ON c.id = m.\"coDriverId\" AND c.tenant_id = m.tenant_id "
               "WHERE m.tenant_id = ?1 AND m.\"ownerKind\" = 'orders'";
-        sql += byTruck
-            ? " AND CAST(m.\"truckId\" AS TEXT) IN (SELECT value FROM json_each(?2))"
-            : " AND CAST(o.\"planningUserId\" AS TEXT) IN (SELECT value FROM json_each(?2))";
+        sql += byTruck ? " AND CAST(m.\"truckId\" AS TEXT) IN (SELECT value FROM json_each(?2))"
+                       : " AND CAST(o.\"planningUserId\" AS TEXT) IN (SELECT value FROM json_each(?2))";
         sql += periodTest("m");
         if (company)
             sql += " AND o.\"invoicingCompanyId\" = ?5";
@@ -143,15 +199,19 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
                 s.bind(4, *to);
             if (company)
                 s.bind(5, company);
+            if (from || to)
+                s.bind(6, zone);
             while (s.step()) {
                 const std::int64_t truckId = s.integer(0);
                 const double miles = s.real(19);
                 const double orderMiles = s.isNull(20) ? 0 : s.real(20);
-                const double share = orderMiles > 0 ? miles / orderMiles : 1.0;
+                const bool loaded = s.isNull(9) || s.text(9) != "Empty";
+                // The leg's part of the order's revenue, shared as its gross pay is.
+                const double share
+                    = rateShare(loaded ? miles : 0, s.isNull(23) ? 0 : s.real(23), miles, orderMiles);
                 const double rate = s.real(16) * share, accessorials = s.real(17) * share;
                 const double pay = s.real(18);
-                const bool toOwner = !s.isNull(21);
-                const bool loaded = s.isNull(9) || s.text(9) != "Empty";
+                const LegPaychecks paid = legPaychecks(s);
                 const std::string type = s.isNull(10) ? std::string() : s.text(10);
                 auto [entry, added] = trucks.try_emplace(truckId);
                 Truck &t = entry->second;
@@ -168,7 +228,8 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
                 t.accessorials += accessorials;
                 t.orderTotal += rate + accessorials;
                 t.grossPay += pay;
-                (toOwner ? t.ownerPaycheck : t.paycheck) += pay;
+                t.paycheck += paid.drivers;
+                t.ownerPaycheck += paid.owners;
                 t.miles += miles;
                 (loaded ? t.loaded : t.empty) += miles;
                 full.push_back({ { "driverName", trucksReportTextOrNull(s, 4) },
@@ -185,9 +246,8 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
                     { "dateTo", trucksReportTextOrNull(s, 15) }, { "orderRate", rate }, { "grossPay", pay },
                     { "margin", rate + accessorials - pay }, { "orderAccessorials", accessorials },
                     { "orderTotal", rate + accessorials }, { "arpm", ratio(rate + accessorials, miles) },
-                    { "distance", miles }, { "paycheck", toOwner ? 0.0 : pay },
-                    { "ownerPaycheck", toOwner ? pay : 0.0 }, { "totalPaycheck", pay },
-                    { "truckGroupColor", t.color } });
+                    { "distance", miles }, { "paycheck", paid.drivers }, { "ownerPaycheck", paid.owners },
+                    { "totalPaycheck", paid.drivers + paid.owners }, { "truckGroupColor", t.color } });
             }
         }
         job.progress(50);
@@ -204,31 +264,41 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
             const std::map<std::int64_t, std::vector<double>> tolls = sums(db,
                 "SELECT \"truckId\", SUM(amount), SUM(CASE WHEN \"settlementId\" IS NOT NULL THEN amount "
                 "END) "
-                "FROM rec_tolls WHERE tenant_id = ?1 AND substr(\"transactionDate\", 1, 10) BETWEEN ?2 AND "
-                "?3 "
-                "GROUP BY \"truckId\"",
-                tenant, from, to, 2);
+                "FROM rec_tolls WHERE tenant_id = ?1"
+                    + companyDayFrom("\"transactionDate\"", 2, 4) + companyDayTo("\"transactionDate\"", 3, 4)
+                    + " GROUP BY \"truckId\"",
+                tenant, from, to, 2, zone);
             const std::map<std::int64_t, std::vector<double>> codes = sums(db,
                 "SELECT \"truckId\", SUM(COALESCE(\"amountUsed\", 0) + COALESCE(fee, 0)), "
                 "SUM(CASE WHEN \"settlementId\" IS NOT NULL THEN COALESCE(\"amountUsed\", 0) + COALESCE(fee, "
                 "0) END) "
                 "FROM rec_express_codes WHERE tenant_id = ?1 AND COALESCE(void, 0) = 0 "
-                "AND substr(\"issuedDate\", 1, 10) BETWEEN ?2 AND ?3 GROUP BY \"truckId\"",
-                tenant, from, to, 2);
+                "AND 1"
+                    + companyDayFrom("\"issuedDate\"", 2, 4) + companyDayTo("\"issuedDate\"", 3, 4)
+                    + " GROUP BY \"truckId\"",
+                tenant, from, to, 2, zone);
             // A credit (see fuelGallonsSql) returns its money and gallons.
-            const std::string spent = "(CASE WHEN " + fuelCreditSql("f") + " THEN -ABS(COALESCE(f.total, 0)) "
-                "ELSE COALESCE(f.total, 0) END)";
+            const std::string spent = "(CASE WHEN " + fuelCreditSql("f")
+                + " THEN -ABS(COALESCE(f.total, 0)) "
+                  "ELSE COALESCE(f.total, 0) END)";
             const std::map<std::int64_t, std::vector<double>> fuel = sums(db,
-                "SELECT t.id, SUM(" + spent + "), "
-                "SUM(CASE WHEN COALESCE(f.\"paidByDriver\", 0) <> 0 THEN " + spent + " END), "
-                // The gallons are the truck's own fuel, as the mileage report
-                // counts them; reefer fuel and other items are money only.
-                "SUM(CASE WHEN f.type = 'Fuel' THEN " + fuelGallonsSql("f") + " END) "
-                "FROM rec_fuel_card_transactions f "
-                "JOIN rec_trucks t ON t.tenant_id = f.tenant_id AND t.\"unitNumber\" = f.unit "
-                "WHERE f.tenant_id = ?1 AND substr(f.\"transactionDate\", 1, 10) BETWEEN ?2 AND ?3 GROUP BY "
-                "t.id",
-                tenant, from, to, 3);
+                "SELECT t.id, SUM(" + spent
+                    + "), "
+                      "SUM(CASE WHEN COALESCE(f.\"paidByDriver\", 0) <> 0 THEN "
+                    + spent
+                    + " END), "
+                      // The gallons are the truck's own fuel, as the mileage report
+                      // counts them; reefer fuel and other items are money only.
+                      "SUM(CASE WHEN f.type = 'Fuel' THEN "
+                    + fuelGallonsSql("f")
+                    + " END) "
+                      "FROM rec_fuel_card_transactions f "
+                      "JOIN rec_trucks t ON t.tenant_id = f.tenant_id AND t.\"unitNumber\" = f.unit "
+                      // The IFTA and mileage reports' fuel days (the UTC day), so the
+                      // reports agree on a period's gallons.
+                      "WHERE f.tenant_id = ?1 AND substr(f.\"transactionDate\", 1, 10) BETWEEN ?2 AND ?3 "
+                      "GROUP BY t.id",
+                tenant, from, to, 3, zone);
             const std::map<std::int64_t, std::vector<double>> driverCharges = sums(db,
                 "SELECT \"ownerId\", SUM(CASE WHEN COALESCE(\"ownerCharge\", 0) = 0 THEN COALESCE(rate, 0) "
                 "END), "
@@ -236,20 +306,22 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
                 "rec_charges "
                 "WHERE tenant_id = ?1 AND \"ownerKind\" = 'drivers' AND type = 'Deduction' "
                 "AND date BETWEEN ?2 AND ?3 GROUP BY \"ownerId\"",
-                tenant, from, to, 2);
+                tenant, from, to, 2, zone);
             const std::map<std::int64_t, std::vector<double>> truckCharges = sums(db,
                 "SELECT \"ownerId\", SUM(COALESCE(rate, 0)) FROM rec_charges WHERE tenant_id = ?1 "
                 "AND \"ownerKind\" = 'trucks' AND date BETWEEN ?2 AND ?3 GROUP BY \"ownerId\"",
-                tenant, from, to, 1);
+                tenant, from, to, 1, zone);
             const std::map<std::int64_t, std::vector<double>> maintenances = sums(db,
                 "SELECT \"truckId\", SUM(COALESCE(amount, 0)) FROM rec_maintenances WHERE tenant_id = ?1 "
-                "AND substr(\"dateFrom\", 1, 10) BETWEEN ?2 AND ?3 GROUP BY \"truckId\"",
-                tenant, from, to, 1);
+                "AND 1"
+                    + companyDayFrom("\"dateFrom\"", 2, 4) + companyDayTo("\"dateFrom\"", 3, 4)
+                    + " GROUP BY \"truckId\"",
+                tenant, from, to, 1, zone);
             // Each truck's own miles per gallon, for the gallons of a truck
             // that bought none in the period.
             const std::map<std::int64_t, std::vector<double>> ownMpg = sums(db,
-                "SELECT id, COALESCE(\"mpG\", 0) FROM rec_trucks WHERE tenant_id = ?1 AND ?2 <= ?3", tenant, from,
-                to, 1);
+                "SELECT id, COALESCE(\"mpG\", 0) FROM rec_trucks WHERE tenant_id = ?1 AND ?2 <= ?3", tenant,
+                from, to, 1, zone);
             for (const std::int64_t id : order) {
                 Truck &t = trucks[id];
                 const double tollsAll = part(tolls, id, 0), tollsDriver = part(tolls, id, 1);
@@ -317,7 +389,8 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
     };
 }
 
-nlohmann::json truckList(Database &db, const std::string &tenantId, const ReportInput &input)
+nlohmann::json truckList(
+    Database &db, const std::string &tenantId, const std::string &zone, const ReportInput &input)
 {
     const bool byDelivery = input.flag("byDelivery", true);
     const auto from = input.date("dateFrom");
@@ -331,9 +404,9 @@ nlohmann::json truckList(Database &db, const std::string &tenantId, const Report
         sql += " AND EXISTS (SELECT 1 FROM rec_movements m WHERE m.tenant_id = t.tenant_id "
                "AND m.\"ownerKind\" = 'orders' AND m.\"truckId\" = t.id";
         if (from)
-            sql += std::string(" AND substr(") + day + ", 1, 10) >= ?3";
+            sql += companyDayFrom(day, 3, 5);
         if (to)
-            sql += std::string(" AND substr(") + day + ", 1, 10) <= ?4";
+            sql += companyDayTo(day, 4, 5);
         sql += ")";
     }
     sql += " ORDER BY t.\"unitNumber\", t.id";
@@ -347,6 +420,8 @@ nlohmann::json truckList(Database &db, const std::string &tenantId, const Report
         s.bind(3, *from);
     if (to)
         s.bind(4, *to);
+    if (from || to)
+        s.bind(5, zone);
     while (s.step())
         list.push_back({ { "id", s.integer(0) }, { "name", s.isNull(1) ? std::string() : s.text(1) } });
     return list;

@@ -17,6 +17,7 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input);
 
 // "trucks/short-list": the trucks of an invoicing company by unit number
 // [{id, name}], with a period those with movements in it.
-nlohmann::json truckList(Database &db, const std::string &tenantId, const ReportInput &input);
+nlohmann::json truckList(
+    Database &db, const std::string &tenantId, const std::string &zone, const ReportInput &input);
 
 } // namespace localserver::reports

@@ -599,6 +599,7 @@ void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request
     const auto part
         = [&](const nlohmann::json &j, const char *key) { return real(j["total"][payee], key, 0); };
     SettlementStatement statement;
+    statement.zone = context.codec.zone();
     const std::string name = text(*driver, "firstName") + " " + text(*driver, "lastName");
     statement.payee = owner ? "Owner" : "Driver";
     const auto vendor

@@ -374,6 +374,7 @@ void PayeePayRoutes::preview(
 
     const auto context = m_companies.of(tenant).list();
     SettlementStatement statement;
+    statement.zone = context.codec.zone();
     const std::string name = text(*record, "name");
     statement.title = "Settlement preview - " + name;
     statement.payee = carrier ? "Carrier" : "Staff";

@@ -9,6 +9,7 @@
 #include "records/RecordStore.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/SettlementCount.h"
+#include "util/TimeZone.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,9 +23,9 @@ using driverpay::number;
 using driverpay::real;
 using driverpay::text;
 
-std::string statementDate(const nlohmann::json &row, const char *key)
+std::string statementDate(const nlohmann::json &row, const char *key, const std::string &zone)
 {
-    return SettlementStatement::date(text(row, key));
+    return SettlementStatement::date(text(row, key), zone);
 }
 
 // Miles (and a fuel purchase's quantity) to three decimals, the thousands
@@ -244,6 +245,7 @@ SettlementStatement SettlementStatement::ofStored(RecordStore &store, const List
     const std::string &tenant, std::int64_t id, const nlohmann::json &s)
 {
     SettlementStatement out;
+    out.zone = context.codec.zone();
     const auto top = [&](const char *path) { return ListScope { &store.kinds().get(path), tenant, {}, 0 }; };
     const auto read = [&](const char *path, std::int64_t key) {
         return key ? store.read(top(path), key, context) : std::nullopt;
@@ -364,17 +366,18 @@ SettlementStatement SettlementStatement::ofStored(RecordStore &store, const List
     return out;
 }
 
-std::string SettlementStatement::date(const std::string &value)
+std::string SettlementStatement::date(const std::string &value, const std::string &zone)
 {
-    if (value.size() < 10 || value[4] != '-' || value[7] != '-')
+    const std::string day = TimeZone::dayOf(value, zone);
+    if (day.size() < 10 || day[4] != '-' || day[7] != '-')
         return value;
-    return value.substr(5, 2) + "/" + value.substr(8, 2) + "/" + value.substr(0, 4);
+    return day.substr(5, 2) + "/" + day.substr(8, 2) + "/" + day.substr(0, 4);
 }
 
 void SettlementStatement::addPeriod(const std::string &settlementDate, const std::string &cutoffDate)
 {
-    facts.push_back("Settlement date: " + date(settlementDate)
-        + (preferences.hideCutoffDate ? std::string() : "    Cutoff date: " + date(cutoffDate)));
+    facts.push_back("Settlement date: " + date(settlementDate, zone)
+        + (preferences.hideCutoffDate ? std::string() : "    Cutoff date: " + date(cutoffDate, zone)));
 }
 
 void SettlementStatement::noteCarriedDebt(double total)
@@ -484,8 +487,10 @@ std::string SettlementStatement::pdf() const
             [](const nlohmann::json &m) { return text(m, "loadedTrailer"); });
         add(ofDriver && preferences.showEmptyTrailer, "Empty Trailer", false,
             [](const nlohmann::json &m) { return text(m, "emptyTrailer"); });
-        add(true, "Start", false, [](const nlohmann::json &m) { return statementDate(m, "startDate"); });
-        add(true, "End", false, [](const nlohmann::json &m) { return statementDate(m, "endDate"); });
+        add(true, "Start", false,
+            [this](const nlohmann::json &m) { return statementDate(m, "startDate", zone); });
+        add(true, "End", false,
+            [this](const nlohmann::json &m) { return statementDate(m, "endDate", zone); });
         add(
             !(ofDriver && preferences.hideDistance), "Miles", true,
             [](const nlohmann::json &m) { return statementMiles(real(m, "distance", 0)); },
@@ -526,7 +531,7 @@ std::string SettlementStatement::pdf() const
                                          : deductions)
                 += real(c, "rate", 0);
             table.rows.push_back(
-                { statementDate(c, "date"), type, text(c, "description"), statementAmount(c, "rate") });
+                { statementDate(c, "date", zone), type, text(c, "description"), statementAmount(c, "rate") });
         }
         table.rows.push_back({ "Deductions", "", "", money(deductions) });
         table.rows.push_back({ "Reimbursements", "", "", money(reimbursements) });
@@ -545,8 +550,9 @@ std::string SettlementStatement::pdf() const
         fuel.headers.push_back("Amount");
         fuel.rightAligned.push_back(true);
         for (const auto &f : inOrderOf(fuelCards, "date")) {
-            std::vector<std::string> row { statementDate(f, "date"), text(f, "card"), text(f, "invoice"),
-                text(f, "place"), text(f, "item"), statementMiles(real(f, "quantity", 0)) };
+            std::vector<std::string> row { statementDate(f, "date", zone), text(f, "card"),
+                text(f, "invoice"), text(f, "place"), text(f, "item"),
+                statementMiles(real(f, "quantity", 0)) };
             if (discounts)
                 row.push_back(statementAmount(f, "discount"));
             row.push_back(statementAmount(f, "amount"));
@@ -572,7 +578,8 @@ std::string SettlementStatement::pdf() const
             codes.rightAligned.push_back(true);
         }
         for (const auto &e : inOrderOf(expressCodes, "date")) {
-            std::vector<std::string> row { statementDate(e, "date"), text(e, "refNumber"), text(e, "code") };
+            std::vector<std::string> row { statementDate(e, "date", zone), text(e, "refNumber"),
+                text(e, "code") };
             if (comments)
                 row.push_back(text(e, "comments"));
             for (const char *key : { "amountUsed", "fee", "total" })
@@ -591,7 +598,7 @@ std::string SettlementStatement::pdf() const
         Table paid { { "Date", "Truck", "Plaza", "Location", "Amount" }, {},
             { false, false, false, false, true }, 1 };
         for (const auto &t : inOrderOf(tolls, "date"))
-            paid.rows.push_back({ statementDate(t, "date"), text(t, "truck"), text(t, "plaza"),
+            paid.rows.push_back({ statementDate(t, "date", zone), text(t, "truck"), text(t, "plaza"),
                 text(t, "location"), statementAmount(t, "amount") });
         paid.rows.push_back({ "Total", "", "", "", money(statementSum(tolls, "amount")) });
         section("Tolls (" + std::to_string(tolls.size()) + ")", std::move(paid), "No tolls");

@@ -45,6 +45,8 @@ struct SettlementStatement
     // its reader may read drivers' pay (each leg's pay method, whom the pay
     // goes to): a paper made for a user shows no more than his answers do.
     StatementPreferences preferences;
+    // The company's time zone: each date prints the company's day of its time.
+    std::string zone;
     std::string driverType;
     nlohmann::json yearToDate;
     bool readsPay = true;
@@ -74,8 +76,9 @@ struct SettlementStatement
 
     // An amount as money: two decimals, thousands grouped ("-1,234.50").
     static std::string money(double amount);
-    // A date or date-time as the statement prints it: MM/dd/yyyy.
-    static std::string date(const std::string &value);
+    // A date or date-time as the statement prints it: MM/dd/yyyy, a time
+    // on its day in `zone` (TimeZone::dayOf()).
+    static std::string date(const std::string &value, const std::string &zone = {});
     // The line of the settlement's date and cutoff among the facts.
     void addPeriod(const std::string &settlementDate, const std::string &cutoffDate);
 

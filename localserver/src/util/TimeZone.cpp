@@ -127,4 +127,14 @@ std::optional<std::int64_t> TimeZone::parseDateTime(std::string_view text, const
     return *wall + (at - seconds) * 1000;
 }
 
+std::string TimeZone::dayOf(std::string_view text, const std::string &zone)
+{
+    if (text.size() <= 10)
+        return std::string(text);
+    const auto ms = parseDateTime(text, zone);
+    if (!ms)
+        return std::string(text);
+    return localDate(zone, *ms / 1000 - (*ms % 1000 < 0));
+}
+
 } // namespace localserver

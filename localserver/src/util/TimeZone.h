@@ -22,6 +22,11 @@ public:
     // today's. A wall-clock time that the zone skips or shows twice takes
     // the offset in effect before the change.
     static std::optional<std::int64_t> parseDateTime(std::string_view text, const std::string &zone);
+    // The zone's calendar day, "YYYY-MM-DD", of a date or date-time text: a
+    // plain date as written, a date-time at the instant parseDateTime()
+    // reads (so "2026-12-25T01:30:00Z" is 2026-12-24 in America/Chicago).
+    // A text that is neither comes back as it is.
+    static std::string dayOf(std::string_view text, const std::string &zone);
 };
 
 } // namespace localserver

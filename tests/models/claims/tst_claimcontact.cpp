@@ -36,7 +36,7 @@ private Q_SLOTS:
         QVERIFY(signInAs(DemoAccounts::admin));
         claim = idByName(QStringLiteral("claims"), QStringLiteral("CL-5302"), QStringLiteral("caseNumber"));
         QVERIFY(!claim.isEmpty());
-        dana = idByName(contactsPath(), QStringLiteral("DANA REYES"));
+        dana = idByName(contactsPath(), QStringLiteral("Dana Reyes"));
         QVERIFY(!dana.isEmpty());
     }
 
@@ -48,11 +48,11 @@ private Q_SLOTS:
         contact->setClaimId(claim);
         QVERIFY(load(*contact, dana));
         QVERIFY2(contact->errorText().isEmpty(), qPrintable(contact->errorText()));
-        QCOMPARE(contact->title(), "ADJUSTER");
+        QCOMPARE(contact->title(), "Adjuster");
         QCOMPARE(contact->phone(), "+13125550142x12");
         QCOMPARE(contact->fax(), "+13125550143");
         QCOMPARE(contact->email(), "dana.reyes@example.com");
-        QCOMPARE(contact->comments(), "CALL BEFORE NOON");
+        QCOMPARE(contact->comments(), "Call before noon");
 
         server().clearRequestLog();
         QVERIFY(load(*contact, QString()));

@@ -123,7 +123,7 @@ private Q_SLOTS:
             QString("Khan Trucking LLC"));
         QCOMPARE(list->fuelCardDeducted(aisha), int(DriverModel::Deduct::Owner));
         QCOMPARE(list->payToOwnerId(aisha), khanTrucking.toUInt());
-        QCOMPARE(list->payToOwnerValue(aisha), 88.0);
+        QCOMPARE(list->payToOwnerValue(aisha), 75.0);
         QCOMPARE(list->payMethod(aisha), int(DriverModel::PayMethod::Percent));
         QCOMPARE(list->payMethod(nick), int(DriverModel::PayMethod::FlatSalary));
         QCOMPARE(list->payValue(nick), 1150.0);

@@ -128,7 +128,7 @@ TestCase {
         // The PDF view's first file is set without a line in the log.
         failOnWarning("QCoreApplication::postEvent: Unexpected null receiver");
         openChannel("Maria Lopez");
-        const seal = messageItem(messageRow("Seal photo at pickup"));
+        const seal = messageItem(messageRow("Seal photo of trailer 5301 in the yard"));
         const image = fileTile(seal, 0);
         compare(image.fileName, "seal.png");
         tryVerify(() => image.stillPreview, 10000);
@@ -182,7 +182,7 @@ TestCase {
     // its size back once the cross is clicked.
     function test_2b_viewerFitsTheWindow() {
         openChannel("Maria Lopez");
-        const seal = messageItem(messageRow("Seal photo at pickup"));
+        const seal = messageItem(messageRow("Seal photo of trailer 5301 in the yard"));
         const image = fileTile(seal, 0);
         const width = window.width;
         const height = window.height;

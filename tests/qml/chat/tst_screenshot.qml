@@ -86,7 +86,7 @@ TestCase {
         shoot(window.contentItem, "chat-maria-edited.png");
         showMessage(page, "BOL for OB-44120 attached");
         shoot(window.contentItem, "chat-maria-bol.png");
-        const seal = showMessage(page, "Seal photo at pickup");
+        const seal = showMessage(page, "Seal photo of trailer 5301 in the yard");
         tryVerify(() => {
             const item = page.conversationPage.messagesList.itemAtIndex(seal);
             const strip = item ? findChild(item, "files") : null;

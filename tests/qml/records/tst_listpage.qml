@@ -71,7 +71,7 @@ TestCase {
     }
     // The orders list opens on the company's current board: newest first,
     // the live orders (booked after the past loads, so above their ids)
-    // come first, the newest of them (NW-1025) in the first row the user
+    // come first, the newest of them (NW-1026) in the first row the user
     // sees, and no 2025 past load reaches the first page.
     function test_ordersListOpensOnTheLiveOrders() {
         const window = list("orders");
@@ -79,7 +79,7 @@ TestCase {
         const model = page.tableModel;
         tryVerify(() => model.rowCount() >= 50, 10000);
         compare(page.tableView.pager.currentPage, 1);
-        const newest = orderId("NW-1025");
+        const newest = orderId("NW-1026");
         compare(model.rowId(0), newest);
         const view = page.tableView.contentTable;
         const idColumn = columnNamed(model, "id");
@@ -88,7 +88,7 @@ TestCase {
         tryVerify(() => {
                 const cell = view.itemAtCell(Qt.point(idColumn, 0));
                 return cell && cell.shownText === newest;
-            }, 5000, "NW-1025 in the first row");
+            }, 5000, "NW-1026 in the first row");
         const stored = RecordsFixture.list("orders", ["id", "orderNumber", "status", "pickupDate"]);
         const orders = new Map(stored.map(o => [String(o.id), o]));
         for (let row = 0; row < model.rowCount(); ++row) {

@@ -5,7 +5,7 @@ import ferrow.utils
 
 // The drop trailer report page as the Reports menu opens it: the demo's
 // trailers 5301-5304 dropped at the Chicago Cross-Dock in the last two
-// weeks (5304 again at the Peoria Grain Terminal), the totals, the trailer
+// weeks (5304 again at Omaha Cold Storage), the totals, the trailer
 // and location fields that exclude each other, and a states change that
 // clears.
 TestCase {

@@ -1,0 +1,292 @@
+// The demo's records agree with the pages that show them together: the
+// Invoicing list names who made each invoice file its order's Files tab
+// shows, a leg pulls the trailer that stands at its start, an LTL load has
+// a stand-alone LTL order to take on, a carrier and the vendor that stands
+// for it as payee are one business, claim contacts read as typed, and a
+// driver and her owner are paid no more than a leg's gross between them.
+#include "RecordTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <string>
+
+namespace localserver::test {
+namespace {
+
+class DemoAgreement : public RecordTest
+{
+protected:
+    nlohmann::json items(const std::string &list, const httplib::Params &query = {})
+    {
+        return items(false, list, query);
+    }
+
+    nlohmann::json items(bool otherCompany, const std::string &list, const httplib::Params &query = {})
+    {
+        httplib::Params all = query;
+        all.emplace("limit", "1000");
+        const Reply reply = get(list, all, otherCompany);
+        EXPECT_EQ(reply.status, 200) << list << ": " << reply.body;
+        return reply.json.value("items", nlohmann::json::array());
+    }
+
+    static std::string text(const nlohmann::json &row, const char *key)
+    {
+        const auto it = row.find(key);
+        return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
+    }
+
+    static std::int64_t key(const nlohmann::json &row, const char *name)
+    {
+        const auto it = row.find(name);
+        return it != row.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+    }
+};
+
+// Every order's "Invoice File Created By" is who uploaded its invoice file
+// (order 145, NW-1017: Ava Accounting), and empty while it has none.
+TEST_F(DemoAgreement, InvoicingNamesWhoMadeTheInvoiceFile)
+{
+    int invoiced = 0;
+    for (const auto &order : items("orders/list", { { "fields", "id,orderNumber,userName" } })) {
+        const std::string path = "orders/" + std::to_string(key(order, "id")) + "/files/list";
+        std::string maker;
+        for (const auto &file : items(path, { { "fields", "id,type,creatorName" } }))
+            if (text(file, "type") == "Invoice")
+                maker = text(file, "creatorName");
+        SCOPED_TRACE(text(order, "orderNumber"));
+        EXPECT_EQ(text(order, "userName"), maker);
+        invoiced += maker.empty() ? 0 : 1;
+    }
+    EXPECT_GT(invoiced, 0);
+    const std::int64_t nw1017 = idOf("orders", "orderNumber", "NW-1017");
+    EXPECT_EQ(text(get("orders/" + std::to_string(nw1017)).json, "userName"), "Ava Accounting");
+}
+
+// Each leg of NW-1020 and NW-1014 pulls a trailer that stands at its start:
+// the trailer's previous leg, of whichever order, ended where this one
+// starts.
+TEST_F(DemoAgreement, LegsPullTheTrailerThatStandsAtTheirStart)
+{
+    std::vector<nlohmann::json> legs;
+    for (const auto &order : items("orders/list", { { "fields", "id,orderNumber" } }))
+        for (auto leg : items("orders/" + std::to_string(key(order, "id")) + "/movements/list",
+                 { { "fields", "id,trailerId,origin,destination,dateFrom,dateTo,priority" } })) {
+            leg["orderNumber"] = order["orderNumber"];
+            legs.push_back(leg);
+        }
+    int checked = 0;
+    for (const auto &leg : legs) {
+        const std::string number = text(leg, "orderNumber");
+        if (number != "NW-1020" && number != "NW-1014")
+            continue;
+        SCOPED_TRACE(number + " leg " + std::to_string(key(leg, "id")));
+        const std::int64_t trailer = key(leg, "trailerId");
+        ASSERT_NE(trailer, 0);
+        const nlohmann::json *before = nullptr;
+        for (const auto &other : legs)
+            if (key(other, "trailerId") == trailer && key(other, "id") != key(leg, "id")
+                && !text(other, "dateTo").empty() && text(other, "dateTo") <= text(leg, "dateFrom")
+                && (!before || text(other, "dateTo") > text(*before, "dateTo")))
+                before = &other;
+        ASSERT_NE(before, nullptr);
+        EXPECT_EQ(text(*before, "destination"), text(leg, "origin")) << before->dump();
+        ++checked;
+    }
+    EXPECT_GE(checked, 4);
+}
+
+// A trailer fits the equipment an order asks when it is of that type, a van
+// of the van family ("DV" a dry van for "V"), or the plain type of a
+// hazardous-materials code ("VZ" a van).
+bool fitsAsked(const std::string &trailer, const std::string &asked)
+{
+    const auto body = [](std::string code) {
+        if (code == "DV")
+            return std::string("V");
+        if (code.size() == 2 && code[1] == 'Z')
+            code.pop_back();
+        return code;
+    };
+    return !trailer.empty() && body(trailer) == body(asked);
+}
+
+// Every leg of every demo order, in both companies, pulls a trailer of the
+// type its order asks; and every leg of the orders the dispatch works with
+// now (past the mileage book, NW-2001 on) pulls one that stands at its
+// start: the trailer's previous leg, of whichever order, ended there.
+TEST_F(DemoAgreement, EveryLegPullsATrailerOfItsOrdersTypeFromItsStart)
+{
+    for (const bool other : { false, true }) {
+        std::map<std::int64_t, nlohmann::json> trailers;
+        for (const auto &t : items(other, "trailers/list", { { "fields", "id,unitNumber,type" } }))
+            trailers[key(t, "id")] = t;
+        std::vector<nlohmann::json> legs;
+        for (const auto &order :
+            items(other, "orders/list", { { "fields", "id,orderNumber,equipmentType" } })) {
+            const std::string path = "orders/" + std::to_string(key(order, "id")) + "/movements/list";
+            for (auto leg : items(other, path,
+                     { { "fields", "id,status,trailerId,carrierId,origin,destination,dateFrom,dateTo" } })) {
+                leg["orderNumber"] = order["orderNumber"];
+                leg["asked"] = order["equipmentType"];
+                legs.push_back(leg);
+            }
+        }
+        int checked = 0, placed = 0;
+        for (const auto &leg : legs) {
+            if (key(leg, "carrierId"))
+                continue; // an outside carrier brings its own
+            const std::string number = text(leg, "orderNumber");
+            const nlohmann::json &trailer = trailers[key(leg, "trailerId")];
+            SCOPED_TRACE(number + " " + text(leg, "status") + " leg from " + text(leg, "origin") + " with "
+                + text(trailer, "unitNumber"));
+            ASSERT_NE(key(leg, "trailerId"), 0);
+            EXPECT_TRUE(fitsAsked(text(trailer, "type"), text(leg, "asked")))
+                << text(trailer, "type") << " for " << text(leg, "asked");
+            ++checked;
+            if (number.rfind("NW-2", 0) == 0)
+                continue;
+            const nlohmann::json *before = nullptr;
+            for (const auto &o : legs)
+                if (key(o, "trailerId") == key(leg, "trailerId") && key(o, "id") != key(leg, "id")
+                    && text(o, "orderNumber").rfind("NW-2", 0) != 0 && !text(o, "dateTo").empty()
+                    && text(o, "dateTo") <= text(leg, "dateFrom")
+                    && (!before || text(o, "dateTo") > text(*before, "dateTo")))
+                    before = &o;
+            if (!before)
+                continue; // the trailer's first leg here
+            EXPECT_EQ(text(*before, "destination"), text(leg, "origin"))
+                << "after " << text(*before, "orderNumber") << " " << before->dump();
+            ++placed;
+        }
+        EXPECT_GT(checked, 0);
+        EXPECT_GT(placed, 0);
+    }
+}
+
+// NW-1014's LTL tab finds a stand-alone LTL order to take on, as its picker
+// filters the orders.
+TEST_F(DemoAgreement, AnLtlLoadHasAnLtlOrderToTakeOn)
+{
+    const std::int64_t load = idOf("orders", "orderNumber", "NW-1014");
+    const nlohmann::json search = { { "$and",
+        { { { "ltl", { { "$eq", 1 } } } }, { { "status", { { "$in", { "Unassigned", "Assigned" } } } } },
+            { { "generalOrderId", { { "$isnull", true } } } }, { { "id", { { "$ne", load } } } },
+            { { "carrierId", { { "$isnull", true } } } } } } };
+    const nlohmann::json found
+        = items("orders/list", { { "fields", "id,orderNumber" }, { "search", search.dump() } });
+    EXPECT_EQ(values(found, "orderNumber"), std::vector<std::string> { "NW-1026" });
+}
+
+// Red River Carriers and the vendor its settlements are paid to are one
+// business at one address.
+TEST_F(DemoAgreement, ACarrierAndItsPayeeVendorAreOneBusiness)
+{
+    const nlohmann::json carrier
+        = get("carriers/" + std::to_string(idOf("carriers", "name", "Red River Carriers"))).json;
+    const nlohmann::json vendor
+        = get("vendors/" + std::to_string(idOf("vendors", "name", "Red River Carriers"))).json;
+    for (const char *field :
+        { "address", "city", "state", "zip", "taxId", "mcNumber", "usdot", "phoneNumber" }) {
+        SCOPED_TRACE(field);
+        EXPECT_FALSE(text(carrier, field).empty());
+        EXPECT_EQ(text(vendor, field), text(carrier, field));
+    }
+}
+
+// A claim's contacts read as they were typed: Northwind upper-cases no field.
+TEST_F(DemoAgreement, ClaimContactsReadAsTyped)
+{
+    int contacts = 0;
+    for (const auto &claim : items("claims/list", { { "fields", "id" } }))
+        for (const auto &contact : items("claims/" + std::to_string(key(claim, "id")) + "/contacts/list",
+                 { { "fields", "id,name,title,comments" } })) {
+            ++contacts;
+            for (const char *field : { "name", "title", "comments" }) {
+                const std::string value = text(contact, field);
+                const bool lower = std::any_of(
+                    value.begin(), value.end(), [](unsigned char c) { return std::islower(c); });
+                EXPECT_TRUE(value.empty() || lower) << field << ": " << value;
+            }
+        }
+    EXPECT_GT(contacts, 0);
+}
+
+// A driver paid a percent whose pay goes to an owner too: her percent and
+// her owner's make at most the leg's whole gross (Aisha Khan, Khan Trucking).
+TEST_F(DemoAgreement, ADriverAndHerOwnerShareNoMoreThanTheGross)
+{
+    int owned = 0;
+    for (const auto &driver : items(
+             "drivers/list", { { "fields", "id,lastName,payMethod,payValue,payValueOwner,payToOwnerId" } })) {
+        if (key(driver, "payToOwnerId") == 0 || text(driver, "payMethod") != "Percent")
+            continue;
+        ++owned;
+        EXPECT_LE(driver.value("payValue", 0.0) + driver.value("payValueOwner", 0.0), 100.0) << driver.dump();
+    }
+    EXPECT_GT(owned, 0);
+}
+
+// A trailer's unreleased drop stands where its last leg before the drop
+// left it, in both companies: the leg ended at the drop's place by the drop
+// time, no leg of the trailer is on the road then, and the next one picks
+// it up there and has not set out yet (else the drop would be released).
+// The mileage book's runs are left out, as where a leg starts is.
+TEST_F(DemoAgreement, AnUnreleasedDropStandsWhereTheTrailersLastLegLeftIt)
+{
+    const std::set<std::string> notUnderWay = { "Available", "Planned", "Pending", "Assigned" };
+    int checked = 0;
+    for (const bool other : { false, true }) {
+        std::map<std::int64_t, std::string> cityOf;
+        for (const auto &l : items(other, "locations/list", { { "fields", "id,city" } }))
+            cityOf[key(l, "id")] = text(l, "city");
+        std::vector<nlohmann::json> legs;
+        for (const auto &order : items(other, "orders/list", { { "fields", "id,orderNumber,status" } }))
+            for (auto leg : items(other, "orders/" + std::to_string(key(order, "id")) + "/movements/list",
+                     { { "fields", "id,trailerId,origin,destination,dateFrom,dateTo" } })) {
+                leg["orderNumber"] = order["orderNumber"];
+                leg["orderStatus"] = order["status"];
+                if (text(leg, "orderNumber").rfind("NW-2", 0) != 0 && key(leg, "trailerId"))
+                    legs.push_back(leg);
+            }
+        const auto city = [](const std::string &place) { return place.substr(0, place.find(',')); };
+        for (const auto &drop : items(other, "trailer-drops/list",
+                 { { "fields", "id,trailerId,trailerUnitNumber,locationId,dropDate,releasedAt" } })) {
+            if (!text(drop, "releasedAt").empty())
+                continue;
+            const std::string at = text(drop, "dropDate");
+            const std::string where = cityOf[key(drop, "locationId")];
+            SCOPED_TRACE(text(drop, "trailerUnitNumber") + " dropped in " + where + " at " + at);
+            const nlohmann::json *before = nullptr, *after = nullptr;
+            for (const auto &leg : legs) {
+                if (key(leg, "trailerId") != key(drop, "trailerId"))
+                    continue;
+                EXPECT_FALSE(text(leg, "dateFrom") < at && at < text(leg, "dateTo"))
+                    << "on the road with " << text(leg, "orderNumber");
+                if (text(leg, "dateTo") <= at && (!before || text(leg, "dateTo") > text(*before, "dateTo")))
+                    before = &leg;
+                if (text(leg, "dateFrom") >= at
+                    && (!after || text(leg, "dateFrom") < text(*after, "dateFrom")))
+                    after = &leg;
+            }
+            if (before) {
+                EXPECT_EQ(city(text(*before, "destination")), where)
+                    << "after " << text(*before, "orderNumber");
+            }
+            if (after) {
+                EXPECT_EQ(city(text(*after, "origin")), where) << "before " << text(*after, "orderNumber");
+                EXPECT_TRUE(notUnderWay.count(text(*after, "orderStatus")))
+                    << text(*after, "orderNumber") << " " << text(*after, "orderStatus") << " took it away";
+            }
+            checked += before || after ? 1 : 0;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+} // namespace
+} // namespace localserver::test

@@ -1,0 +1,158 @@
+// A report's period is a span of the company's days: a Chicago evening on
+// the period's last day, already the next day in UTC, is in the period, and
+// the next Chicago morning is not. Each report reads its own records.
+#include "RecordTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace localserver::test {
+namespace {
+
+class ReportDays : public RecordTest
+{
+protected:
+    void SetUp() override
+    {
+        RecordTest::SetUp();
+        // A March years past the demo's records, whatever the day the test runs.
+        year = std::to_string(int(std::chrono::year_month_day(
+                                  std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()))
+                                      .year())
+            + 10);
+        maria = idOf("drivers", "lastName", "Lopez");
+        truck = idOf("trucks", "unitNumber", "101");
+        trucks = std::to_string(idOf("trucks", "unitNumber", "104"));
+    }
+
+    nlohmann::json run(const std::string &path, httplib::Params query)
+    {
+        query.emplace("dateFrom", year + "-03-01");
+        query.emplace("dateTo", year + "-03-31");
+        const auto headers = TestClient::bearer(admin);
+        const Reply started = client().get(path + "?" + httplib::detail::params_to_query_str(query), headers);
+        if (started.status != 202)
+            return started.body;
+        const std::string result = "jobs/reports/" + started.json["jobId"].get<std::string>() + "/result";
+        for (int attempt = 0; attempt < 2000; ++attempt) {
+            const Reply reply = client().get(result, headers);
+            if (reply.status == 200)
+                return reply.json;
+            if (reply.status != 409)
+                return reply.body;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return nullptr;
+    }
+
+    // A loaded leg of the truck with Maria, ending at `end` (UTC), over 100
+    // miles of Illinois; the order is the test's own.
+    void leg(const std::string &number, const std::string &end, const std::string &unit)
+    {
+        const std::int64_t order = storeAsService(
+            "orders", { { { "orderNumber", number }, { "status", "Delivered" }, { "rate", 500 } } })[0];
+        storeAsService("orders/" + std::to_string(order) + "/movements",
+            { { { "status", "Loaded" }, { "driverId", maria },
+                { "truckId", idOf("trucks", "unitNumber", unit) }, { "distance", 100 }, { "miles", 100 },
+                { "payUnit", 62 }, { "origin", "Chicago, IL" }, { "destination", "Joliet, IL" },
+                { "milesPerState", { { { "state", "IL" }, { "distance", 100 } } } },
+                { "dateFrom", year + "-03-31T19:00:00Z" }, { "dateTo", end } } });
+    }
+
+    std::string year;
+    std::int64_t maria = 0;
+    std::int64_t truck = 0;
+    std::string trucks; // the truck of the trucks report's case
+};
+
+std::size_t sizeOf(const nlohmann::json &rows)
+{
+    return rows.is_array() ? rows.size() : 0;
+}
+
+// 22:30 on 31 March in Chicago is 03:30 UTC on 1 April; 00:30 on 1 April
+// in Chicago is 05:30 UTC.
+TEST_F(ReportDays, AChicagoEveningOnThePeriodsLastDayIsInIt)
+{
+    const std::string evening = year + "-04-01T03:30:00Z";
+    const std::string nextMorning = year + "-04-01T05:30:00Z";
+    const std::string truckId = std::to_string(truck);
+    const std::string driverId = std::to_string(maria);
+    struct Case
+    {
+        const char *report;
+        std::function<void(const std::string &time, const std::string &tag)> write;
+        std::function<std::size_t()> count;
+    };
+    const Case cases[] = {
+        { "tolls",
+            [&](const std::string &time, const std::string &tag) {
+                ASSERT_EQ(send("POST", "tolls",
+                              { { "driverId", maria }, { "truckId", truck }, { "transponder", "EZ-" + tag },
+                                  { "amount", 2.5 }, { "transactionDate", time }, { "plaza", "Day Plaza" } })
+                              .status,
+                    201);
+            },
+            [&] {
+                return sizeOf(
+                    run("reports/toll", { { "filterType", "Drivers" }, { "ids", driverId } })["fullReport"]);
+            } },
+        { "trailer drops",
+            [&](const std::string &time, const std::string &tag) {
+                const std::int64_t trailer = seed("trailers", { { { "unitNumber", "DAY-" + tag } } })[0];
+                storeAsService("trailer-drops",
+                    { { { "trailerId", trailer },
+                        { "locationId", idOf("locations", "name", "Chicago Cross-Dock") },
+                        { "dropDate", time }, { "dropUser", "Cora Coordinator" } } });
+            },
+            [&] {
+                std::size_t n = 0;
+                for (const auto &row : run("reports/trailer/drop", {}))
+                    n += row.value("trailerUnitNumber", std::string()).rfind("DAY-", 0) == 0 ? 1 : 0;
+                return n;
+            } },
+        { "drivers",
+            [&](const std::string &time, const std::string &tag) { leg("DAY-D-" + tag, time, "103"); },
+            [&] {
+                return sizeOf(run("reports/driver", { { "ids", driverId } })["fullReport"]);
+            } },
+        { "trucks",
+            [&](const std::string &time, const std::string &tag) { leg("DAY-T-" + tag, time, "104"); },
+            [&] {
+                return sizeOf(run("reports/truck", { { "ids", trucks } })["fullReport"]);
+            } },
+        // The toll report's picker lists the trucks with tolls in the period.
+        { "toll report trucks",
+            [&](const std::string &time, const std::string &tag) {
+                ASSERT_EQ(
+                    send("POST", "tolls",
+                        { { "truckId", idOf("trucks", "unitNumber", "102") }, { "transponder", "EZ-" + tag },
+                            { "amount", 1.5 }, { "transactionDate", time }, { "plaza", "Day Plaza" } })
+                        .status,
+                    201);
+            },
+            [&] {
+                const Reply listed = get("trucks/short-list",
+                    { { "report", "tolls" }, { "dateFrom", year + "-03-01" },
+                        { "dateTo", year + "-03-31" } });
+                const std::vector<std::string> names = values(listed.json, "name");
+                return std::size_t(std::count(names.begin(), names.end(), "102"));
+            } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.report);
+        c.write(evening, std::string(c.report).substr(0, 1) + "1");
+        EXPECT_EQ(c.count(), 1u) << "the evening of the last day";
+        c.write(nextMorning, std::string(c.report).substr(0, 1) + "2");
+        EXPECT_EQ(c.count(), 1u) << "the next day's morning";
+    }
+}
+
+} // namespace
+} // namespace localserver::test
