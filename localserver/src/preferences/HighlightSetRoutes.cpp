@@ -24,20 +24,6 @@
 namespace localserver {
 namespace {
 
-const std::set<std::string> &ruleNames()
-{
-    static const std::set<std::string> names = { "TrailerServiceDueYears", "TrailerReeferUnitPMServiceHours",
-        "TrailerAiDays", "TrailerPmiDays", "TrailerQiDays", "TrailerExpirationDays",
-        "TrailerFileExpirationDays", "TruckAiDays", "TruckAiOdometer", "TruckPmiDays", "TruckPmiOdometer",
-        "TruckQiDays", "TruckTreadWearOdometer", "TruckTax2290Days", "TruckExpirationDays",
-        "TruckLiabilityOffDateDays", "TruckFileExpirationDays", "DriverLicenseExpirationDays",
-        "DriverMedicalCardExpirationDays", "DriverDateReviewDays", "DriverDateMvrDays", "DriverDateCQDays",
-        "DriverFileExpirationDays", "CustomerFileExpirationDays", "CustomerBalanceExpiration",
-        "CarrierFileExpirationDays", "ShopPartsQuantity", "VendorFileExpirationDays",
-        "CompanyFileExpirationDays", "TicketCourtDays" };
-    return names;
-}
-
 bool isColour(const nlohmann::json &value)
 {
     if (!value.is_string())
@@ -78,6 +64,20 @@ nlohmann::json storedSets(Database &db, const std::string &tenantId)
 }
 
 } // namespace
+
+const std::set<std::string> &HighlightSetRoutes::ruleNames()
+{
+    static const std::set<std::string> names = { "TrailerServiceDueYears", "TrailerReeferUnitPMServiceHours",
+        "TrailerAiDays", "TrailerPmiDays", "TrailerQiDays", "TrailerExpirationDays",
+        "TrailerFileExpirationDays", "TruckAiDays", "TruckAiOdometer", "TruckPmiDays", "TruckPmiOdometer",
+        "TruckQiDays", "TruckTreadWearOdometer", "TruckTax2290Days", "TruckExpirationDays",
+        "TruckLiabilityOffDateDays", "TruckFileExpirationDays", "DriverLicenseExpirationDays",
+        "DriverMedicalCardExpirationDays", "DriverDateReviewDays", "DriverDateMvrDays", "DriverDateCQDays",
+        "DriverFileExpirationDays", "CustomerFileExpirationDays", "CustomerBalanceExpiration",
+        "CarrierFileExpirationDays", "ShopPartsQuantity", "VendorFileExpirationDays",
+        "CompanyFileExpirationDays", "TicketCourtDays" };
+    return names;
+}
 
 void HighlightSetRoutes::checkRules(const nlohmann::json &rows)
 {

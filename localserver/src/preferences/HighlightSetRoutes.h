@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+#include <string>
+
 namespace localserver {
 
 class Api;
@@ -31,6 +34,8 @@ public:
     // 400 unless every row names one of the thirty rules, with numbers as
     // thresholds and "#rrggbb" colours.
     static void checkRules(const nlohmann::json &rows);
+    // The names of the thirty highlight rules.
+    static const std::set<std::string> &ruleNames();
 
 private:
     void requireSet(const std::string &tenantId, std::int64_t id);

@@ -1,5 +1,7 @@
 #include "preferences/PreferenceShapes.h"
 
+#include "preferences/HighlightSetRoutes.h"
+
 #include "http/HttpError.h"
 #include "records/FieldDomainCheck.h"
 
@@ -278,16 +280,8 @@ BodyShape preferenceSettingsBody()
 BodyShape highlightRulesBody()
 {
     using namespace body;
-    static const char *const rules[] = { "TrailerServiceDueYears", "TrailerReeferUnitPMServiceHours",
-        "TrailerAiDays", "TrailerPmiDays", "TrailerQiDays", "TrailerExpirationDays",
-        "TrailerFileExpirationDays", "TruckAiDays", "TruckAiOdometer", "TruckPmiDays", "TruckPmiOdometer",
-        "TruckQiDays", "TruckTreadWearOdometer", "TruckTax2290Days", "TruckExpirationDays",
-        "TruckLiabilityOffDateDays", "TruckFileExpirationDays", "DriverLicenseExpirationDays",
-        "DriverMedicalCardExpirationDays", "DriverDateReviewDays", "DriverDateMvrDays", "DriverDateCQDays",
-        "DriverFileExpirationDays", "CustomerFileExpirationDays", "CustomerBalanceExpiration",
-        "CarrierFileExpirationDays", "ShopPartsQuantity", "VendorFileExpirationDays",
-        "CompanyFileExpirationDays", "TicketCourtDays" };
-    std::vector<nlohmann::json> names(std::begin(rules), std::end(rules));
+    const auto &rules = HighlightSetRoutes::ruleNames();
+    std::vector<nlohmann::json> names(rules.begin(), rules.end());
     // A threshold: days, hours, miles, a quantity or a balance's money.
     const BodyDomain threshold = number(0, 1e9).orNull().orText();
     const BodyDomain colour = text(7).orNull();
