@@ -200,7 +200,7 @@ private Q_SLOTS:
         model->setUseHttpExport(true);
         QSignalSpy finished(model.get(), &HttpTableListModel::exportFinished);
         QSignalSpy failed(model.get(), &HttpTableListModel::exportError);
-        model->httpExport(QUrl::fromLocalFile(path), 10, 1, format, "orders");
+        model->httpExport(QUrl::fromLocalFile(path), 0, 1, format, "orders");
         QVERIFY(finished.wait(20000));
         QCOMPARE(failed.size(), 0);
         QCOMPARE(finished.first().first().toString(), path);
