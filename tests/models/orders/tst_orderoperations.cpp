@@ -1,6 +1,7 @@
 #include "common/DemoAccounts.h"
 #include "common/RequestLog.h"
 #include "common/SessionTestCase.h"
+#include "common/TestRequests.h"
 #include "models/orders/OrderModel.h"
 #include "models/orders/OrderTonuModel.h"
 #include "tools/configuration/ConfigurationManager.h"
@@ -22,6 +23,21 @@
 // The status operations of the order page against the local service: what
 // each does from each starting status, the rights behind them, and the
 // guards that keep a request from being sent.
+// Waits until no request of the program is in flight and none began for a
+// moment after: what an earlier case's models still read has answered.
+static void settleRequests()
+{
+    TestRequests *requests = TestRequests::instance();
+    for (int round = 0; round < 100; ++round) {
+        QTRY_VERIFY_WITH_TIMEOUT(requests->idle(), 10000);
+        const int idleTimes = requests->idleTimes();
+        QTest::qWait(50);
+        if (requests->idle() && requests->idleTimes() == idleTimes)
+            return;
+    }
+    QFAIL("the program's requests did not settle");
+}
+
 class TestOrderOperations : public SessionTestCase
 {
     Q_OBJECT
@@ -331,6 +347,9 @@ private Q_SLOTS:
             QStringLiteral("clearAssets=true&clearAccessorials=false&clearExtraPay=true"));
         QCOMPARE(server().requestCount(QStringLiteral("orders/%1/rollback").arg(id)), 0);
         QCOMPARE(order->status(), OrderModel::Unassigned);
+        // The reads that follow the reload (its stops and legs) answer before
+        // the order goes, so that none reaches the service during the next case.
+        settleRequests();
     }
 
     // Clearing an order being written asks the service, then reads its stops
@@ -342,6 +361,7 @@ private Q_SLOTS:
         QVERIFY(order->setProperty("loadNumber", QStringLiteral("LN-NEW-CLEAR")));
         QSignalSpy errors(order.get(), &EditModel::error);
         QSignalSpy stops(order.get(), &OrderModel::stopsLoadedChanged);
+        settleRequests();
         server().clearRequestLog();
         order->orderClear(true, false, false);
         QVERIFY(order->loading());
