@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -107,27 +108,29 @@ TEST_P(WholeWriteBack, EveryRecordReadIsTakenBackUnchangedByEachUserWhoChangesIt
     }
     const bool bulk = declared.bulk && !described->singleton && gate::takesBulk(*described, kind.owner)
         && world.send(DemoWorld::northwindAdmin, "POST", collection + "/bulk", "[]").status < 300;
-    for (const std::int64_t id : ids) {
-        const std::string path = pathOf(id);
-        const nlohmann::json before = wholeWriteBackHeld(*described, world.stored(collection, id));
-        for (const std::string &user : users) {
+    std::map<std::int64_t, nlohmann::json> before;
+    for (const std::int64_t id : ids)
+        before[id] = wholeWriteBackHeld(*described, world.stored(collection, id));
+    const auto unchanged = [&](std::int64_t id, const std::string &what) {
+        const nlohmann::json after = wholeWriteBackHeld(*described, world.stored(collection, id));
+        EXPECT_TRUE(after == before[id]) << what << " changed:" << wholeWriteBackDiff(before[id], after);
+    };
+    for (const std::string &user : users) {
+        nlohmann::json items = nlohmann::json::array();
+        for (const std::int64_t id : ids) {
+            const std::string path = pathOf(id);
             // (A save that changes nothing leaves the record as read: one read serves each door.)
             const Reply read = world.send(user, "GET", path);
             ASSERT_EQ(read.status, 200) << user << " " << path << ": " << read.body.substr(0, 200);
             nlohmann::json item = read.json;
             item["id"] = id;
-            const std::pair<const char *, std::string> doors[] = {
-                { declared.change ? "PUT" : nullptr, read.body },
-                { declared.patch ? "PATCH" : nullptr, read.body },
-                { bulk ? "bulk" : nullptr, nlohmann::json::array({ item }).dump() },
-            };
-            for (const auto &[door, body] : doors) {
+            items.push_back(std::move(item));
+            for (const char *door :
+                { declared.change ? "PUT" : nullptr, declared.patch ? "PATCH" : nullptr }) {
                 if (!door)
                     continue;
                 const std::string what = user + " " + door + " " + path + " as read";
-                const bool isBulk = std::string(door) == "bulk";
-                const Reply saved
-                    = world.send(user, isBulk ? "POST" : door, isBulk ? collection + "/bulk" : path, body);
+                const Reply saved = world.send(user, door, path, read.body);
                 // A record its state keeps from every change may refuse the
                 // save as read too, as it refuses an empty one.
                 if (saved.status >= 300) {
@@ -135,10 +138,31 @@ TEST_P(WholeWriteBack, EveryRecordReadIsTakenBackUnchangedByEachUserWhoChangesIt
                     EXPECT_GE(none.status, 300) << what << ": " << saved.status << " " << saved.message();
                     EXPECT_LT(saved.status, 500) << what << ": " << saved.message();
                 }
-                const nlohmann::json after = wholeWriteBackHeld(*described, world.stored(collection, id));
-                EXPECT_TRUE(after == before) << what << " changed:" << wholeWriteBackDiff(before, after);
+                unchanged(id, what);
             }
         }
+        if (!bulk)
+            continue;
+        // Every record as read in one bulk write, as a list page saves its rows.
+        const std::string what = user + " bulk of every " + collection + " record as read";
+        const Reply saved = world.send(user, "POST", collection + "/bulk", items.dump());
+        EXPECT_LT(saved.status, 500) << what << ": " << saved.message();
+        if (saved.status >= 300) {
+            // Then each one alone: a record its state keeps may refuse it, as it refuses an empty save.
+            for (const nlohmann::json &item : items) {
+                const std::int64_t id = item.value("id", std::int64_t(0));
+                const Reply one
+                    = world.send(user, "POST", collection + "/bulk", nlohmann::json::array({ item }).dump());
+                if (one.status >= 300) {
+                    const Reply none = world.send(user, "PUT", pathOf(id), "{}");
+                    EXPECT_GE(none.status, 300)
+                        << what << " (" << id << "): " << one.status << " " << one.message();
+                    EXPECT_LT(one.status, 500) << what << " (" << id << "): " << one.message();
+                }
+            }
+        }
+        for (const std::int64_t id : ids)
+            unchanged(id, what);
     }
 }
 
