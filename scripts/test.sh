@@ -20,7 +20,7 @@ echo "== build: $((SECONDS - started)) s"
 
 # The sanitizer build needs nothing of the client: it compiles beside the
 # client's tests, on what their waits leave of the processors, at a lower
-# priority and with six compilers, so that the page tests keep their pace and
+# priority and with eight compilers, so that the page tests keep their pace and
 # the machine its memory.
 asan_build=
 far_run=
@@ -38,7 +38,7 @@ trap finish EXIT
 export TMPDIR="$run_tmp"
 if [ $# -eq 0 ]; then
   # A session of its own, so that it can be stopped whole.
-  CMAKE_BUILD_PARALLEL_LEVEL=6 setsid nice -n 10 bash scripts/sanitize.sh --build-only >/dev/null 2>&1 &
+  CMAKE_BUILD_PARALLEL_LEVEL=8 setsid nice -n 10 bash scripts/sanitize.sh --build-only >/dev/null 2>&1 &
   asan_build=$!
 fi
 
