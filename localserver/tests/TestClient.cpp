@@ -1,5 +1,8 @@
 #include "TestClient.h"
 
+#include <chrono>
+#include <thread>
+
 #include "demo/DemoData.h"
 #include "util/DateTimeText.h"
 #include "util/TimeZone.h"
@@ -112,6 +115,23 @@ std::string TestClient::day(int days, const std::string &zone)
     const std::int64_t now = get("/test/clock").json.value("now", std::int64_t(0));
     const auto today = datetime::parseDateTime(TimeZone::localDate(zone, now), 0);
     return datetime::civilFromDays(today.value_or(0) / 86400000 + days);
+}
+
+nlohmann::json TestClient::reportResult(const Reply &started, const Credentials &who)
+{
+    if (started.status != 202)
+        return started.body;
+    const auto headers = bearer(who);
+    const std::string result = "jobs/reports/" + started.json["jobId"].get<std::string>() + "/result";
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        const Reply reply = get(result, headers);
+        if (reply.status == 200)
+            return reply.json;
+        if (reply.status != 409)
+            return reply.body;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return nullptr;
 }
 
 } // namespace localserver::test

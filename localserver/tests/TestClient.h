@@ -43,6 +43,10 @@ public:
 
     static httplib::Headers bearer(const Credentials &credentials);
     static httplib::Headers bearer(const std::string &accessToken, const std::string &tenantId);
+    // A report job's result, read as `who` until it is done: its rows, the
+    // body of a start that was refused (no 202) or of a failed read, or null
+    // when it never ended.
+    nlohmann::json reportResult(const Reply &started, const Credentials &who);
 
     // "auth/login" with these fields (verificationCode and tenant only when not empty).
     Reply login(const std::string &email, const std::string &password, const std::string &code = {},

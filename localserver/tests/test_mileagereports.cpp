@@ -36,19 +36,7 @@ protected:
     nlohmann::json finish(const Reply &started) { return finish(started, admin); }
     nlohmann::json finish(const Reply &started, const Credentials &who)
     {
-        if (started.status != 202)
-            return started.body;
-        const auto headers = TestClient::bearer(who);
-        const std::string result = "jobs/reports/" + started.json["jobId"].get<std::string>() + "/result";
-        for (int attempt = 0; attempt < 2000; ++attempt) {
-            const Reply reply = client().get(result, headers);
-            if (reply.status == 200)
-                return reply.json;
-            if (reply.status != 409)
-                return reply.body;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return nullptr;
+        return client().reportResult(started, who);
     }
 
     nlohmann::json run(const std::string &report, const httplib::Params &query)

@@ -37,18 +37,7 @@ protected:
         query.emplace("dateTo", year + "-03-31");
         const auto headers = TestClient::bearer(admin);
         const Reply started = client().get(path + "?" + httplib::detail::params_to_query_str(query), headers);
-        if (started.status != 202)
-            return started.body;
-        const std::string result = "jobs/reports/" + started.json["jobId"].get<std::string>() + "/result";
-        for (int attempt = 0; attempt < 2000; ++attempt) {
-            const Reply reply = client().get(result, headers);
-            if (reply.status == 200)
-                return reply.json;
-            if (reply.status != 409)
-                return reply.body;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return nullptr;
+        return client().reportResult(started, admin);
     }
 
     // A loaded leg of the truck with Maria, ending at `end` (UTC), over 100
