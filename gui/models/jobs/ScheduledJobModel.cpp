@@ -2,14 +2,14 @@
 
 #include "models/edit/RecordReply.h"
 #include "models/tables/HttpTableListModel.h"
+#include "models/tables/NamedTables.h"
 #include "models/tables/TableFilterColumn.h"
 #include "models/tables/TableFilterModel.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/converters/EnumFromKey.h"
-#include "models/tables/NamedTables.h"
 #include "tools/http/HttpParams.h"
-#include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpPath.h"
+#include "tools/http/HttpRecordPath.h"
 
 ScheduledJobModel::ScheduledJobModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/ScheduledJobPage.qml"), parent)
@@ -64,9 +64,7 @@ void ScheduledJobModel::setStatus(ScheduledJobManager::Status status)
 QString ScheduledJobModel::jobPath() const
 {
     const DB::ForeignKey key(itemId());
-    return key.isValid()
-        ? HttpPath::of(QStringLiteral("scheduled-jobs"), key.toString())
-        : QString();
+    return key.isValid() ? HttpPath::of(QStringLiteral("scheduled-jobs"), key.toString()) : QString();
 }
 
 void ScheduledJobModel::loadExisting()
@@ -139,30 +137,43 @@ void ScheduledJobModel::resetItemsFilters(const QVariantList &ids)
 
 void ScheduledJobModel::changeItems(const QString &path, const QStringList &ids, bool post)
 {
+    m_itemsChanges.append({ path, ids, post });
+    if (!m_itemsChangeSent)
+        sendNextItemsChange();
+}
+
+void ScheduledJobModel::sendNextItemsChange()
+{
+    if (m_itemsChanges.isEmpty())
+        return;
+    const ItemsChange change = m_itemsChanges.takeFirst();
     HttpParams body;
-    if (!ids.isEmpty()) {
+    if (!change.ids.isEmpty()) {
         QVariantList numbers;
-        for (const QString &id : ids)
+        for (const QString &id : change.ids)
             numbers.append(DB::ForeignKey(id).toUInt());
         body.insert(QStringLiteral("ids"), numbers);
     }
     HttpRequest *request = newRecordRequest();
+    m_itemsChangeSent = true;
     connect(
         request, &HttpRequest::finished, this,
         [this](const HttpResult &result) {
+            m_itemsChangeSent = false;
             if (!result.isSuccess()) {
                 const QString text = result.errorText.isEmpty() ? tr("Not found!") : result.errorText;
                 Q_EMIT error(text, EditModel::TextNormal);
-                return;
+            } else {
+                resetItemsFilters(
+                    HttpRecordPath::value(firstRowOf(result), QStringLiteral("jobParams.ids")).toList());
             }
-            resetItemsFilters(
-                HttpRecordPath::value(firstRowOf(result), QStringLiteral("jobParams.ids")).toList());
+            sendNextItemsChange();
         },
         Qt::QueuedConnection);
-    if (post)
-        request->post(path, body, 0);
+    if (change.post)
+        request->post(change.path, body, 0);
     else
-        request->deleteResource(path);
+        request->deleteResource(change.path);
 }
 
 void ScheduledJobModel::addItems(const QStringList &ids)

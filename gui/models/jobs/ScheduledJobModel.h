@@ -6,6 +6,7 @@
 #include "tools/scheduling/ScheduledJobManager.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QStringList>
 #include <QVariantList>
 
@@ -63,9 +64,21 @@ protected:
 
 private:
     QString jobPath() const;
+    // Item changes go one at a time, each after the last one's answer: the
+    // service then applies them in the order the user made them, and the
+    // table shows the items as the last one left them.
     void changeItems(const QString &path, const QStringList &ids, bool post);
+    void sendNextItemsChange();
     void applyLoad(const HttpResult &result);
 
+    struct ItemsChange
+    {
+        QString path;
+        QStringList ids;
+        bool post = true;
+    };
+    QList<ItemsChange> m_itemsChanges; // waiting to be sent
+    bool m_itemsChangeSent = false;
     TableFilterModel *m_itemsFilter = nullptr;
     TableModel *m_itemsTableModel = nullptr;
     QString m_itemsTableName;

@@ -180,6 +180,32 @@ private Q_SLOTS:
         QVERIFY(server().requestLog("scheduled-jobs/" + id + "/remove-item/").isEmpty());
     }
 
+    // An item added and at once removed again, the add's answer slow: the
+    // service gets the removal after the add and the table shows neither.
+    void changesMadeTogetherReachTheServiceInTheirOrder()
+    {
+        const qint64 a = addSettlement(freightLines);
+        const qint64 b = addSettlement(freightLines);
+        const QString id = addJob("Settlements", "Scheduled", { a });
+        ScheduledJobModel job;
+        QVERIFY(load(job, id));
+        QTRY_COMPARE_WITH_TIMEOUT(job.itemsTableModel()->rowCount(), 1, 10000);
+        server().armDelay("scheduled-jobs/" + id + "/add-items", 600);
+        job.addItems({ QString::number(b) });
+        QTest::qWait(100); // the add on its way
+        job.removeItem(QString::number(b));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !server().requestLog("scheduled-jobs/" + id + "/remove-item/" + QString::number(b)).isEmpty(),
+            10000);
+        ScheduledJobModel again;
+        QVERIFY(load(again, id));
+        QVERIFY2(filterOf(again).contains(QString::number(a)), qPrintable(filterOf(again)));
+        QVERIFY2(!filterOf(again).contains(QString::number(b)), qPrintable(filterOf(again)));
+        // The removal answered last: the table shows what the service holds.
+        QTRY_COMPARE_WITH_TIMEOUT(filterOf(job), filterOf(again), 10000);
+        QCOMPARE(job.errorText(), QString());
+    }
+
     void anotherCompanysItemIsRefused()
     {
         const QString dedicated = idByName(QStringLiteral("companies"), QStringLiteral("NW Dedicated"));
