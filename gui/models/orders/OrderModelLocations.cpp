@@ -3,6 +3,7 @@
 #include "OrderStopHttpTableModel.h"
 #include "models/locations/LocationModel.h"
 #include "tools/configuration/ConfigurationManager.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/filters/HttpFilterFormatter.h"
@@ -125,7 +126,7 @@ void OrderModel::savePhoneInLocation()
     const auto put = [](const DB::ForeignKey &location, const QString &phone) {
         if (!location.isValid() || phone.isEmpty())
             return;
-        newRequest()->put(QStringLiteral("locations/%1").arg(location.toString()),
+        newRequest()->put(HttpPath::format(u"locations/%1", location.toString()),
             HttpParams { { QStringLiteral("phoneNumber"), phone } });
     };
     put(m_pickupId, m_pickupPhone);
