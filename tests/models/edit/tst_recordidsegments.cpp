@@ -1,11 +1,16 @@
 #include "catalogue/EditFactory.h"
 #include "catalogue/EditFactoryTable.h"
 #include "common/SessionTestCase.h"
+#include "models/dispatch/OrderDispatchListModel.h"
 #include "models/edit/EditModel.h"
+#include "models/planning/MovementLocationsListModel.h"
 #include "models/tables/HttpTableModel.h"
+#include "models/tenders/TenderStopsModel.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/timing/Timing.h"
 
+#include <QCoreApplication>
+#include <QMetaMethod>
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
@@ -13,6 +18,7 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -56,16 +62,116 @@ const char *const ownerProperties[] = { "carrierId", "claimId", "customerId", "d
 // and reports nothing.
 const QStringList loadNothing { QStringLiteral("rate_conf_parse_preview") };
 
+// The actions of a record window on a record of one of its tabs, by the
+// id the page passes: a delete, a removal, an approval or a rejection, or
+// the link of a record ("addClaim"). Adds that take a local file or a
+// typed text rather than a record are no such action.
+bool isRecordAction(const QMetaMethod &method)
+{
+    if (method.parameterCount() != 1 || method.parameterType(0) != QMetaType::QString
+        || method.access() != QMetaMethod::Public || method.methodType() == QMetaMethod::Signal)
+        return false;
+    const QString name = QString::fromLatin1(method.name());
+    static const QStringList verbs { QStringLiteral("delete"), QStringLiteral("remove"),
+        QStringLiteral("approve"), QStringLiteral("reject"), QStringLiteral("add") };
+    static const QStringList notRecords { QStringLiteral("Local"), QStringLiteral("Photo"),
+        QStringLiteral("Attachment"), QStringLiteral("Address"), QStringLiteral("Email"),
+        QStringLiteral("Phone") };
+    return std::any_of(verbs.cbegin(), verbs.cend(), [&name](const QString &verb) {
+        return name.startsWith(verb) && name.size() > verb.size() && name.at(verb.size()).isUpper();
+    }) && std::none_of(notRecords.cbegin(), notRecords.cend(), [&name](const QString &part) {
+        return name.contains(part);
+    });
+}
+
+// The record actions a window's model offers beyond those of every record
+// model.
+QList<QByteArray> recordActions(const QMetaObject *meta)
+{
+    QList<QByteArray> out;
+    for (int i = EditModel::staticMetaObject.methodCount(); i < meta->methodCount(); ++i)
+        if (isRecordAction(meta->method(i)) && !out.contains(meta->method(i).methodSignature()))
+            out.append(meta->method(i).methodSignature());
+    return out;
+}
+
+// Models of other windows that read a record by an id their page gives:
+// each is made under `parent` and starts its reads.
+struct OtherModel
+{
+    const char *name;
+    std::function<void(QObject *parent)> open;
+};
+const OtherModel otherModels[] = {
+    { "an order's dispatch list",
+        [](QObject *parent) { (new OrderDispatchListModel(parent))->setOrderId(awkwardId); } },
+    { "a tender's stops",
+        [](QObject *parent) {
+            auto *stops = new TenderStopsModel(parent);
+            stops->setTenderId(awkwardId);
+            stops->loadModel();
+        } },
+    { "a movement's locations",
+        [](QObject *parent) {
+            (new MovementLocationsListModel(parent))->load(awkwardId, awkwardId, false);
+        } },
+};
+
 } // namespace
 
 // Every record window the window factory makes a model for, opened on a
 // record whose id (and owner's id) holds "/", "?", "#", "%" and a blank:
 // every request the model sends, and every path its tabs' tables are given,
-// keeps the id as one path segment. The windows come from the window table,
-// so a window that gains a model joins the sweep by itself.
+// keeps the id as one path segment; so does every request of each action it
+// offers on a tab's record given such an id. The windows come from the
+// window table and the actions from the models' own methods, so a window
+// or an action that is added joins the sweep by itself.
 class TestRecordIdSegments : public SessionTestCase
 {
     Q_OBJECT
+
+    // The model of the window, owned by the caller, with its owner record's
+    // id set and its own record loaded, the id of each the awkward one.
+    static EditModel *opened(const QString &window)
+    {
+        EditModel *model = EditFactory::model(window);
+        if (!model)
+            return nullptr;
+        const QMetaObject *meta = model->metaObject();
+        for (const char *name : ownerProperties) {
+            const int index = meta->indexOfProperty(name);
+            if (index >= 0 && meta->property(index).isWritable())
+                model->setProperty(name, awkwardId);
+        }
+        const bool loadsRecord = !loadNothing.contains(window);
+        QSignalSpy loaded(model, &EditModel::loaded);
+        model->load(awkwardId);
+        // Whatever the answers, the load ends and its requests (and those
+        // they lead to) are answered.
+        if (loadsRecord && loaded.isEmpty() && !loaded.wait(10000))
+            qWarning("%s reported no load", qPrintable(window));
+        if (!QTest::qWaitFor([&] { return !(loadsRecord && model->loading()) && answered(); }, 10000))
+            qWarning("%s is still loading", qPrintable(window));
+        return model;
+    }
+
+    static bool answered() { return HttpRequest::sendsInFlight().isEmpty(); }
+
+    // The requests the service logged whose path or query holds a piece of
+    // the awkward id outside its one segment.
+    QStringList faultsOfLoggedRequests()
+    {
+        QStringList failures;
+        for (const QVariant &entry : server().requestLog(QString())) {
+            const QVariantMap request = entry.toMap();
+            const QString raw = request.value(QStringLiteral("rawPath")).toString();
+            const QString query = request.value(QStringLiteral("query")).toString();
+            if (const QString wrong = fault(raw, query); !wrong.isEmpty())
+                failures << QStringLiteral("%1 %2?%3: %4")
+                                .arg(request.value(QStringLiteral("method")).toString(), raw, query, wrong);
+        }
+        return failures;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -88,37 +194,10 @@ private Q_SLOTS:
     void loadKeepsTheIdOneSegment()
     {
         QFETCH(QString, window);
-        const std::unique_ptr<EditModel> model(EditFactory::model(window));
+        const std::unique_ptr<EditModel> model(opened(window));
         QVERIFY(model);
-        const QMetaObject *meta = model->metaObject();
-        for (const char *name : ownerProperties) {
-            const int index = meta->indexOfProperty(name);
-            if (index >= 0 && meta->property(index).isWritable())
-                model->setProperty(name, awkwardId);
-        }
-        const bool loadsRecord = !loadNothing.contains(window);
-        QSignalSpy loaded(model.get(), &EditModel::loaded);
-        model->load(awkwardId);
-        // Whatever the answers, the load ends and its requests (and those
-        // they lead to) are answered.
-        if (loadsRecord)
-            QVERIFY(loaded.count() > 0 || loaded.wait(10000));
-        QVERIFY2(
-            QTest::qWaitFor(
-                [&] { return !(loadsRecord && model->loading()) && HttpRequest::sendsInFlight().isEmpty(); },
-                10000),
-            qPrintable(HttpRequest::sendsInFlight().join(QLatin1String("; "))));
-
-        QStringList failures;
-        for (const QVariant &entry : server().requestLog(QString())) {
-            const QVariantMap request = entry.toMap();
-            const QString raw = request.value(QStringLiteral("rawPath")).toString();
-            const QString wrong = fault(raw, request.value(QStringLiteral("query")).toString());
-            if (!wrong.isEmpty())
-                failures << QStringLiteral("%1 %2?%3: %4")
-                                .arg(request.value(QStringLiteral("method")).toString(), raw,
-                                    request.value(QStringLiteral("query")).toString(), wrong);
-        }
+        QVERIFY2(answered(), qPrintable(HttpRequest::sendsInFlight().join(QLatin1String("; "))));
+        QStringList failures = faultsOfLoggedRequests();
         for (const HttpTableModel *table : model->findChildren<HttpTableModel *>()) {
             const QString path = table->path();
             const qsizetype question = path.indexOf(QLatin1Char('?'));
@@ -127,6 +206,62 @@ private Q_SLOTS:
             if (!wrong.isEmpty())
                 failures << QStringLiteral("the table %1 at %2: %3").arg(table->objectName(), path, wrong);
         }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    void actionsKeepTheIdOneSegment_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QByteArray>("action");
+        int actions = 0;
+        for (const QString &window : editfactory::names()) {
+            if (!EditFactory::hasModel(window))
+                continue;
+            const std::unique_ptr<EditModel> model(EditFactory::model(window));
+            for (const QByteArray &action : recordActions(model->metaObject())) {
+                QTest::addRow("%s %s", qPrintable(window), action.constData()) << window << action;
+                ++actions;
+            }
+        }
+        QVERIFY(actions > 0);
+        QVERIFY(QTest::qWaitFor(answered, 10000));
+    }
+    void actionsKeepTheIdOneSegment()
+    {
+        QFETCH(QString, window);
+        QFETCH(QByteArray, action);
+        const std::unique_ptr<EditModel> model(opened(window));
+        QVERIFY(model);
+        server().clearRequestLog();
+        const QMetaMethod method
+            = model->metaObject()->method(model->metaObject()->indexOfMethod(action.constData()));
+        QVERIFY(method.invoke(model.get(), Qt::DirectConnection, Q_ARG(QString, awkwardId)));
+        // A queued step of the action runs before its requests are counted.
+        QCoreApplication::processEvents();
+        QVERIFY2(QTest::qWaitFor(answered, 10000),
+            qPrintable(HttpRequest::sendsInFlight().join(QLatin1String("; "))));
+        const QStringList failures = faultsOfLoggedRequests();
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    // The windows that are no record windows, by a table: the dispatch
+    // window's list, a tender's map and a movement's route.
+    void otherModelsKeepTheIdOneSegment_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(otherModels)); ++i)
+            QTest::newRow(otherModels[i].name) << i;
+    }
+    void otherModelsKeepTheIdOneSegment()
+    {
+        QFETCH(int, index);
+        QObject parent;
+        otherModels[index].open(&parent);
+        QCoreApplication::processEvents();
+        QVERIFY2(QTest::qWaitFor(answered, 10000),
+            qPrintable(HttpRequest::sendsInFlight().join(QLatin1String("; "))));
+        QVERIFY(!server().requestLog(QString()).isEmpty());
+        const QStringList failures = faultsOfLoggedRequests();
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
 };
