@@ -73,9 +73,7 @@ void OrderModel::requestLocationInfo(bool pickup)
             return;
         applyLocationInfo(pickup, result);
     });
-    request->get(
-        (pickup ? QStringLiteral("orders/shipper-info/%1") : QStringLiteral("orders/consignee-info/%1"))
-            .arg(id));
+    request->get(HttpPath::format(pickup ? u"orders/shipper-info/%1" : u"orders/consignee-info/%1", id));
 }
 
 void OrderModel::applyLocationInfo(bool pickup, const HttpResult &result)
