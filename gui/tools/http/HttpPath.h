@@ -8,6 +8,16 @@
 
 #include <concepts>
 
+// A key type of the models (DB::ForeignKey, known here by its shape): a
+// text and a number.
+// clang-format off
+template<typename Key>
+concept HttpPathKey = requires(const Key &key) {
+    { key.toString() } -> std::same_as<QString>;
+    { key.toUInt() } -> std::same_as<quint32>;
+};
+// clang-format on
+
 // Builds a service path from fixed parts and the values that go into it.
 // Each value becomes one path segment, every byte but letters, digits and
 // "-._~" percent-encoded, so a value holding "/", "?", "#", "%", blanks or
@@ -26,17 +36,7 @@ public:
     static QString segment(const QVariant &value) { return segment(value.toString()); }
     template<std::integral Number> static QString segment(Number value) { return QString::number(value); }
     // A key type of the models (DB::ForeignKey): its text.
-    template<typename Key>
-    requires requires(const Key &key)
-    {
-        {
-            key.toString()
-            } -> std::same_as<QString>;
-        {
-            key.toUInt()
-            } -> std::same_as<quint32>;
-    }
-    static QString segment(const Key &key) { return segment(key.toString()); }
+    template<HttpPathKey Key> static QString segment(const Key &key) { return segment(key.toString()); }
 
     // The resource (a fixed path, or one built by this class) and one
     // segment for each value after it: of(QStringLiteral("drivers"), 7, "charges", id).
