@@ -2,6 +2,8 @@
 #include "catalogue/EditFactoryTable.h"
 #include "common/SessionTestCase.h"
 #include "models/dispatch/OrderDispatchListModel.h"
+#include "models/dispatch/TruckStartPointFinder.h"
+#include "models/documents/DocumentsListModel.h"
 #include "models/edit/EditModel.h"
 #include "models/planning/MovementLocationsListModel.h"
 #include "models/tables/HttpTableModel.h"
@@ -10,6 +12,7 @@
 #include "tools/timing/Timing.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -114,6 +117,17 @@ const OtherModel otherModels[] = {
     { "a movement's locations",
         [](QObject *parent) {
             (new MovementLocationsListModel(parent))->load(awkwardId, awkwardId, false);
+        } },
+    { "a truck's start point",
+        [](QObject *parent) {
+            (new TruckStartPointFinder(parent))
+                ->findTruckStartPoint(awkwardId, awkwardId, QDateTime::currentDateTime());
+        } },
+    { "a record's documents",
+        [](QObject *parent) {
+            auto *documents = new DocumentsListModel(QStringLiteral("driver-document-types"), parent);
+            documents->setForeignKeys(QStringLiteral("drivers"), awkwardId);
+            documents->select();
         } },
 };
 
@@ -245,7 +259,8 @@ private Q_SLOTS:
     }
 
     // The windows that are no record windows, by a table: the dispatch
-    // window's list, a tender's map and a movement's route.
+    // window's list and its truck's start, a tender's map, a movement's
+    // route and a record's documents.
     void otherModelsKeepTheIdOneSegment_data()
     {
         QTest::addColumn<int>("index");
