@@ -6,6 +6,7 @@
 #include "models/providers/FactoringProvidersModel.h"
 #include "models/scheduling/ScheduleSendModel.h"
 #include "tools/converters/DateHelper.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 
@@ -170,8 +171,7 @@ void BillingProviderHelper::batchFinished(const HttpResult &result)
         const QString id = job.value(QLatin1String("jobId")).toVariant().toString();
         const QString queue = job.value(QLatin1String("queueName")).toVariant().toString();
         if (!id.isEmpty() && !queue.isEmpty())
-            m_scheduledJobs.append(QStringLiteral("jobs/%1/%2").arg(
-                HttpRequest::percentEncoded(queue), HttpRequest::percentEncoded(id)));
+            m_scheduledJobs.append(HttpPath::format(u"jobs/%1/%2", queue, id));
     }
     submitProcess({});
 }

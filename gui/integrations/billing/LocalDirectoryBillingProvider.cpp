@@ -4,6 +4,7 @@
 #include "tools/converters/EnumFromKey.h"
 #include "tools/converters/FileConverter.h"
 #include "tools/files/FileWriter.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -105,7 +106,7 @@ void LocalDirectoryBillingProvider::prepareOrderFiles(uint orderId, const Ready 
     HttpListRequest::bindSkipCount(query, true);
     HttpListRequest::bindShowToolTipsAndColors(query, false);
     HttpListRequest::bindPageAndLimit(query, 0, 0);
-    request->getList(QStringLiteral("orders/%1/files").arg(orderId), query);
+    request->getList(HttpPath::format(u"orders/%1/files", orderId), query);
 }
 
 void LocalDirectoryBillingProvider::listed(
@@ -123,9 +124,8 @@ void LocalDirectoryBillingProvider::listed(
         connect(request, &HttpRequest::finished, this,
             [this, orderId, order, file, ready](
                 const HttpResult &result) { fileArrived(orderId, order, file, result, ready); });
-        request->getMedia(QStringLiteral("orders/%1/files/%2/file")
-                              .arg(orderId)
-                              .arg(file.value(QStringLiteral("id")).toString()),
+        request->getMedia(HttpPath::format(u"orders/%1/files/%2/file", orderId,
+                              file.value(QStringLiteral("id")).toString()),
             true);
     }
 }
@@ -215,8 +215,9 @@ void LocalDirectoryBillingProvider::complete(uint orderId, const Ready &ready)
     const QByteArray merged = FileConverter::mergePdfFiles(pdfs, &skipped);
     if (merged.isEmpty() || skipped.size() >= documents.size()) {
         for (const Document &document : documents)
-            errorList.append(
-                tr("Order %1: Unable to merge file %2 into the order's document.").arg(orderId).arg(document.fileName));
+            errorList.append(tr("Order %1: Unable to merge file %2 into the order's document.")
+                                 .arg(orderId)
+                                 .arg(document.fileName));
         ready({});
         return;
     }

@@ -3,6 +3,7 @@
 #include "QBRequestProcessor.h"
 #include "QuickBooksConfig.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/quickbooks/IQBFieldRequest.h"
@@ -134,7 +135,7 @@ void IQBProcessor::fetch(const QString &kind)
                 result.errorText.isEmpty() ? tr("The records could not be read.") : result.errorText);
         handleResponse(result);
     });
-    const QString path = QStringLiteral("quickbooks/%1-export/%2").arg(kind).arg(m_companyId);
+    const QString path = HttpPath::format(u"quickbooks/%1-export/%2", kind, m_companyId);
     if (m_ids.size() > maximumQueryIds) {
         request->post(path, HttpParams { { QStringLiteral("ids"), QVariant(QStringList(m_ids)) } }, 0);
         return;

@@ -2,6 +2,7 @@
 
 #include "QBRequestProcessor.h"
 #include "QuickBooksConfig.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/quickbooks/QBInvoiceQuery.h"
@@ -67,7 +68,7 @@ void QBImportPaidInvoicesProcessor::complete(const QString &orderId)
                              result.errorText.isEmpty() ? QString::number(result.status) : result.errorText));
         Q_EMIT handled(orderNumber(orderId));
     });
-    request->post(QStringLiteral("orders/%1/complete").arg(HttpRequest::percentEncoded(orderId)), {}, 0);
+    request->post(HttpPath::format(u"orders/%1/complete", orderId), {}, 0);
 }
 
 uint QBImportPaidInvoicesProcessor::orderNumber(const QString &orderId)

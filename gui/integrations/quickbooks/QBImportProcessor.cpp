@@ -2,6 +2,7 @@
 
 #include "QBRequestProcessor.h"
 #include "QuickBooksConfig.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -92,7 +93,7 @@ void QBImportProcessor::processList()
     connect(request, &HttpRequest::finished, this, &QBImportProcessor::importAnswered);
     request->setUrlQueryItems(
         { { QStringLiteral("type"), QString::fromLatin1(QMetaEnum::fromType<Type>().valueToKey(m_type)) } });
-    request->postBulk(m_path.arg(m_companyId), rows);
+    request->postBulk(HttpPath::format(m_path, m_companyId), rows);
 }
 
 void QBImportProcessor::importAnswered(const HttpResult &result)

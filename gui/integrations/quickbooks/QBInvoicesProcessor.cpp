@@ -8,6 +8,7 @@
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -211,7 +212,7 @@ void QBInvoicesProcessor::invoiceAnswered(uint orderId, QBInvoice *invoice, cons
     // The history entry is a courtesy: its failure is not reported.
     auto *history = new HttpRequest;
     history->setAutoDelete(true);
-    history->post(QStringLiteral("quickbooks/update-history/%1").arg(orderId));
+    history->post(HttpPath::format(u"quickbooks/update-history/%1", orderId));
     const QPointer<QBInvoice> alive(invoice);
     const auto linkIt = [this, orderId, alive, answer] { link(orderId, alive, answer); };
     if (!m_config->generateInvoice()) {
@@ -235,7 +236,7 @@ void QBInvoicesProcessor::generateInvoiceFile(
     HttpParams params;
     if (!number.isEmpty())
         params.insert(QStringLiteral("invoiceNumber"), number);
-    request->post(QStringLiteral("orders/%1/invoice-generate").arg(orderId), params, 3);
+    request->post(HttpPath::format(u"orders/%1/invoice-generate", orderId), params, 3);
 }
 
 void QBInvoicesProcessor::link(uint orderId, QBInvoice *invoice, const QBResponseShared &answer)

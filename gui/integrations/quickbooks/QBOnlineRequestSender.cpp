@@ -4,6 +4,7 @@
 #include "tools/configuration/DeploymentSettings.h"
 #include "tools/configuration/ServiceEndpoint.h"
 #include "tools/http/HttpManager.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -203,7 +204,7 @@ void QBOnlineRequestSender::renewToken(
                 applyRenewal(result, flow, alive, attempt, ending);
         },
         Qt::QueuedConnection);
-    renewal->get(QStringLiteral("quickbooks-providers/%1/token").arg(provider));
+    renewal->get(HttpPath::format(u"quickbooks-providers/%1/token", provider));
 }
 
 void QBOnlineRequestSender::applyRenewal(const HttpResult &result, const FlowPtr &flow,

@@ -7,6 +7,7 @@
 #include "QuickBooksConfig.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -223,7 +224,7 @@ void QBWorkOrdersProcessor::answered(
         // Its failure is not reported: the link matters more.
         auto *request = new HttpRequest;
         request->setAutoDelete(true);
-        request->post(QStringLiteral("quickbooks/work-order-update-invoice-number/%1").arg(workOrderId),
+        request->post(HttpPath::format(u"quickbooks/work-order-update-invoice-number/%1", workOrderId),
             HttpParams { { QStringLiteral("invoiceNumber"), number } }, 0);
     }
     const QString listId = answer ? answer->getId() : QString();

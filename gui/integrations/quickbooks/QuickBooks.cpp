@@ -18,6 +18,7 @@
 #include "QBWorkOrdersProcessor.h"
 #include "QuickBooksConfig.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -142,7 +143,7 @@ void QuickBooks::loadList(const ListLoad &load)
     request->setUrlQueryItems({});
     connect(request, &HttpRequest::finished, this,
         [this, load](const HttpResult &result) { handleList(load, result); });
-    request->get(QStringLiteral("quickbooks/%1/%2").arg(QLatin1String(load.kind)).arg(m_companyId));
+    request->get(HttpPath::format(u"quickbooks/%1/%2", QLatin1String(load.kind), m_companyId));
 }
 
 void QuickBooks::handleList(const ListLoad &load, const HttpResult &result)

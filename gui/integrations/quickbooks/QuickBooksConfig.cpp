@@ -2,6 +2,7 @@
 
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -133,7 +134,7 @@ void QuickBooksConfig::retriveTokens()
     connect(
         request, &HttpRequest::finished, this, [this](const HttpResult &result) { handleToken(result); },
         Qt::QueuedConnection);
-    request->get(QStringLiteral("quickbooks-providers/%1/token").arg(provider));
+    request->get(HttpPath::format(u"quickbooks-providers/%1/token", provider));
 }
 
 void QuickBooksConfig::handleToken(const HttpResult &result)

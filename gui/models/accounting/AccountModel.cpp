@@ -1,13 +1,13 @@
 #include "AccountModel.h"
 
+#include "models/edit/QBRecordProcessor.h"
 #include "models/edit/RecordReply.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpParams.h"
-#include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpPath.h"
+#include "tools/http/HttpRecordPath.h"
 #include "tools/quickbooks/AccountTypesQBHelper.h"
-#include "models/edit/QBRecordProcessor.h"
 
 #include <QCoreApplication>
 
@@ -234,8 +234,7 @@ void AccountModel::updateModels()
 
 void AccountModel::loadExisting()
 {
-    readRecord(QStringLiteral("accounts/%1?extraData=true").arg(HttpRequest::percentEncoded(itemId())),
-        [this] { applyRecord(); });
+    readRecord(HttpPath::format(u"accounts/%1?extraData=true", itemId()), [this] { applyRecord(); });
 }
 
 void AccountModel::applyRecord()

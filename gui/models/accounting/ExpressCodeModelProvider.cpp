@@ -6,6 +6,7 @@
 #include "models/edit/RecordReply.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "models/providers/ExpressCodeProviderModel.h"
+#include "tools/http/HttpPath.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -56,7 +57,7 @@ void ExpressCodeModel::voidMoneyCode()
             setVoidEnabled(true);
         },
         Qt::QueuedConnection);
-    request->post(QStringLiteral("express-codes/%1/void").arg(HttpRequest::percentEncoded(itemId())));
+    request->post(HttpPath::format(u"express-codes/%1/void", itemId()));
 }
 
 void ExpressCodeModel::updateFromEFS()
@@ -78,7 +79,7 @@ void ExpressCodeModel::updateFromEFS()
             setUpdateEnabled(true);
         },
         Qt::QueuedConnection);
-    request->post(QStringLiteral("express-codes/%1/update").arg(HttpRequest::percentEncoded(itemId())));
+    request->post(HttpPath::format(u"express-codes/%1/update", itemId()));
 }
 
 void ExpressCodeModel::checkIssuedCode(const QVariantMap &row)

@@ -9,6 +9,7 @@
 #include "models/tables/TableFilterColumn.h"
 #include "models/tables/TableFilterModel.h"
 #include "tools/db/ForeignKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -25,9 +26,7 @@ namespace {
 QString settlementFilePath(const QString &id)
 {
     const DB::ForeignKey settlement(id);
-    return settlement.isValid()
-        ? QStringLiteral("settlements/%1/file").arg(HttpRequest::percentEncoded(settlement.toString()))
-        : QString();
+    return settlement.isValid() ? HttpPath::format(u"settlements/%1/file", settlement.toString()) : QString();
 }
 
 // A file URL from the file dialog, or a plain path.
@@ -73,9 +72,9 @@ void CarrierModel::changeRow(
                 target->select();
         },
         queued ? Qt::QueuedConnection : Qt::AutoConnection);
-    const QString recordId = HttpRequest::percentEncoded(record.toString());
-    const QString path = underCarrier ? pathTemplate.arg(HttpRequest::percentEncoded(itemId()), recordId)
-                                      : pathTemplate.arg(recordId);
+    const QString recordId = record.toString();
+    const QString path = underCarrier ? HttpPath::format(pathTemplate, itemId(), recordId)
+                                      : HttpPath::format(pathTemplate, recordId);
     if (post)
         request->post(path, HttpParams(), 0);
     else
@@ -139,7 +138,8 @@ void CarrierModel::downloadSettlement(const QString &settlementId, const QString
         }
         // Written whole or not at all: an empty or cut file never looks done.
         const QByteArray &bytes = result.file.content;
-        const bool written = !bytes.isEmpty() && FileWriter::save(carrierModelActionsLocalPath(fileName), bytes);
+        const bool written
+            = !bytes.isEmpty() && FileWriter::save(carrierModelActionsLocalPath(fileName), bytes);
         if (!written)
             Q_EMIT error(tr("Could not write the file to selected directory!"), TextNormal);
         Q_EMIT addAttachment(result.file.fileName, bytes);
@@ -153,7 +153,7 @@ void CarrierModel::sendSettlement(const QString &settlementId)
     if (pdfPath.isEmpty())
         return;
     Q_EMIT addContact(m_email, m_name);
-    const QString settlement = HttpRequest::percentEncoded(DB::ForeignKey(settlementId).toString());
+    const QString settlement = DB::ForeignKey(settlementId).toString();
     setWaitForFile(true);
     // Held by every handler of the chain until its request is gone: the
     // last one to go lets the e-mail dialog stop waiting.
@@ -176,10 +176,8 @@ void CarrierModel::sendSettlement(const QString &settlementId)
                 if (!files.isSuccess() || !files.parser)
                     return;
                 for (QVariantMap file = files.parser->first(); !file.isEmpty(); file = files.parser->next()) {
-                    const QString path
-                        = QStringLiteral("settlements/%1/files/%2/file")
-                              .arg(settlement,
-                                  HttpRequest::percentEncoded(file.value(QStringLiteral("id")).toString()));
+                    const QString path = HttpPath::format(u"settlements/%1/files/%2/file", settlement,
+                        file.value(QStringLiteral("id")).toString());
                     HttpRequest *download = newRequest();
                     connect(
                         download, &HttpRequest::finished, this, [this, guard, path](const HttpResult &reply) {
@@ -190,7 +188,7 @@ void CarrierModel::sendSettlement(const QString &settlementId)
                     download->getMedia(path, true);
                 }
             });
-            list->get(QStringLiteral("settlements/%1/files").arg(settlement));
+            list->get(HttpPath::format(u"settlements/%1/files", settlement));
         });
     head->head(pdfPath);
 }

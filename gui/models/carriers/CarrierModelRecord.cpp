@@ -8,10 +8,10 @@
 #include "models/tables/HttpTableListModel.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/db/ForeignKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
-#include "tools/http/HttpPath.h"
 
 namespace {
 
@@ -197,11 +197,10 @@ void CarrierModel::onIdChanged()
         m_commentsModel->setForeignKey(QString());
         m_commentsModel->setPath(QString());
     }
-    const QString carrier = HttpRequest::percentEncoded(id);
     const auto bind = [&](HttpTableListModel *table, const char *segment) {
         table->setForeignKey(id);
-        table->setPath(key.isValid() ? QStringLiteral("carriers/%1/%2").arg(carrier, QLatin1String(segment))
-                                     : QString());
+        table->setPath(
+            key.isValid() ? HttpPath::format(u"carriers/%1/%2", id, QLatin1String(segment)) : QString());
         table->setCounterKey(QString::fromLatin1(segment));
     };
     bind(m_contactsModel, "contacts");
@@ -229,5 +228,5 @@ void CarrierModel::loadTabsCounters()
                 table->setTotalCount(counts.value(QString::fromLatin1(key)).toInt());
         },
         Qt::QueuedConnection);
-    request->get(QStringLiteral("carriers/%1/counters").arg(HttpRequest::percentEncoded(itemId())));
+    request->get(HttpPath::format(u"carriers/%1/counters", itemId()));
 }

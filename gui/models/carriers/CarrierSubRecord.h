@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/db/ForeignKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -31,13 +32,11 @@ inline QString subPath(const DB::ForeignKey &carrier, const char *segment, const
 {
     if (!carrier.isValid())
         return QString();
-    QString path = QStringLiteral("carriers/%1/%2")
-                       .arg(HttpRequest::percentEncoded(carrier.toString()), QLatin1String(segment));
+    QString path = HttpPath::format(u"carriers/%1/%2", carrier.toString(), QLatin1String(segment));
     if (id.isNull())
         return path;
     const DB::ForeignKey record(id);
-    return record.isValid() ? path + QLatin1Char('/') + HttpRequest::percentEncoded(record.toString())
-                            : QString();
+    return record.isValid() ? HttpPath::of(path, record) : QString();
 }
 
 } // namespace carriers

@@ -1,6 +1,7 @@
 #include "ChangesLogModel.h"
 
 #include "ChangesLogState.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpRequest.h"
 
@@ -44,7 +45,7 @@ void ChangesLogModel::setItemID(uint id)
 
 void ChangesLogModel::loadExisting()
 {
-    QUrl url(QStringLiteral("changes-logs/%1").arg(itemId()));
+    QUrl url(HttpPath::format(u"changes-logs/%1", itemId()));
     QUrlQuery query;
     HttpRequest::bindRelations(query, QJsonObject { { QStringLiteral("user"), true } }, true);
     url.setQuery(query);

@@ -3,6 +3,7 @@
 #include "models/lists/ChargesTypeComboBoxListModel.h"
 #include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/rights/RightsChecker.h"
@@ -105,8 +106,7 @@ void AssetChargeModel::loadExisting()
         }
         QTimer::singleShot(0, this, [this, number, result] { applyLoad(result, number); });
     });
-    request->get(
-        QStringLiteral("%1/%2/charges/%3").arg(QLatin1String(m_kind.collection), assetKey(), itemId()));
+    request->get(HttpPath::of(QLatin1String(m_kind.collection), assetKey(), "charges", itemId()));
 }
 
 void AssetChargeModel::applyLoad(const HttpResult &result, int number)
@@ -147,12 +147,11 @@ void AssetChargeModel::saveModel()
     HttpRequest *request = newRequest();
     connect(request, &HttpRequest::finished, this,
         [this, wasNew](const HttpResult &result) { finishSave(result, wasNew); });
-    const QString collection
-        = QStringLiteral("%1/%2/charges").arg(QLatin1String(m_kind.collection), assetKey());
+    const QString collection = HttpPath::of(QLatin1String(m_kind.collection), assetKey(), "charges");
     if (wasNew)
         request->post(collection, params);
     else
-        request->put(collection + QLatin1Char('/') + itemId(), params);
+        request->put(HttpPath::of(collection, itemId()), params);
 }
 
 #include "moc_AssetChargeModel.cpp"

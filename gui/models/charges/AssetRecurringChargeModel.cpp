@@ -4,6 +4,7 @@
 #include "models/lists/WeekDayComboBoxListModel.h"
 #include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/rights/RightsChecker.h"
@@ -131,8 +132,7 @@ void AssetRecurringChargeModel::loadExisting()
         }
         QTimer::singleShot(0, this, [this, number, result] { applyLoad(result, number); });
     });
-    request->get(QStringLiteral("%1/%2/recurring-charges/%3")
-                     .arg(QLatin1String(m_kind.collection), assetKey(), itemId()));
+    request->get(HttpPath::of(QLatin1String(m_kind.collection), assetKey(), "recurring-charges", itemId()));
 }
 
 void AssetRecurringChargeModel::applyLoad(const HttpResult &result, int number)
@@ -194,11 +194,11 @@ void AssetRecurringChargeModel::saveModel()
     connect(request, &HttpRequest::finished, this,
         [this, wasNew](const HttpResult &result) { finishSave(result, wasNew); });
     const QString collection
-        = QStringLiteral("%1/%2/recurring-charges").arg(QLatin1String(m_kind.collection), assetKey());
+        = HttpPath::of(QLatin1String(m_kind.collection), assetKey(), "recurring-charges");
     if (wasNew)
         request->post(collection, params);
     else
-        request->put(collection + QLatin1Char('/') + itemId(), params);
+        request->put(HttpPath::of(collection, itemId()), params);
 }
 
 #include "moc_AssetRecurringChargeModel.cpp"

@@ -10,6 +10,7 @@
 #include "models/orders/OrderModel.h"
 #include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
@@ -47,7 +48,7 @@ void DriverChargeModel::fetchDriverGroups(const QString &driver)
         if (result.isSuccess() && isNew())
             m_groups->checkGroups(firstRow(result).value(QStringLiteral("driverGroups")));
     });
-    request->get(QStringLiteral("drivers/%1").arg(driver));
+    request->get(HttpPath::format(u"drivers/%1", driver));
 }
 
 void DriverChargeModel::loadNew()
@@ -91,7 +92,7 @@ void DriverChargeModel::fetchCharge(int number)
         QJsonObject { { QStringLiteral("driver"), true }, { QStringLiteral("account"), true },
             { QStringLiteral("order"), true }, { QStringLiteral("driverGroups"), true } },
         true);
-    QUrl url(QStringLiteral("drivers/%1/charges/%2").arg(driverId(), itemId()));
+    QUrl url(HttpPath::format(u"drivers/%1/charges/%2", driverId(), itemId()));
     url.setQuery(query);
     request->get(url.toString());
 }
@@ -180,9 +181,9 @@ void DriverChargeModel::saveModel()
     connect(request, &HttpRequest::finished, this,
         [this, wasNew](const HttpResult &result) { finishSave(result, wasNew); });
     if (wasNew)
-        request->post(QStringLiteral("drivers/%1/charges").arg(driverId()), params);
+        request->post(HttpPath::format(u"drivers/%1/charges", driverId()), params);
     else
-        request->put(QStringLiteral("drivers/%1/charges/%2").arg(driverId(), itemId()), params);
+        request->put(HttpPath::format(u"drivers/%1/charges/%2", driverId(), itemId()), params);
 }
 
 void DriverChargeModel::splitCharge(double rate)
@@ -206,5 +207,5 @@ void DriverChargeModel::splitCharge(double rate)
         Q_EMIT dataChanged();
         Q_EMIT saved(true);
     });
-    request->post(QStringLiteral("drivers/%1/charges/%2/split").arg(driverId(), itemId()), params);
+    request->post(HttpPath::format(u"drivers/%1/charges/%2/split", driverId(), itemId()), params);
 }

@@ -2,6 +2,7 @@
 
 #include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 
@@ -67,7 +68,7 @@ void DriverPtoModel::loadExisting()
         }
         Q_EMIT loaded(false);
     });
-    request->get(QStringLiteral("drivers/%1/pto/%2").arg(driverId(), itemId()));
+    request->get(HttpPath::format(u"drivers/%1/pto/%2", driverId(), itemId()));
 }
 
 void DriverPtoModel::saveModel()
@@ -86,9 +87,9 @@ void DriverPtoModel::saveModel()
     connect(request, &HttpRequest::finished, this,
         [this, wasNew](const HttpResult &result) { finishSave(result, wasNew); });
     if (wasNew)
-        request->post(QStringLiteral("drivers/%1/pto").arg(driverId()), params);
+        request->post(HttpPath::format(u"drivers/%1/pto", driverId()), params);
     else
-        request->put(QStringLiteral("drivers/%1/pto/%2").arg(driverId(), itemId()), params);
+        request->put(HttpPath::format(u"drivers/%1/pto/%2", driverId(), itemId()), params);
 }
 
 #include "moc_DriverPtoModel.cpp"

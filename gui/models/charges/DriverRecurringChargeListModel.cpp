@@ -1,6 +1,7 @@
 #include "DriverRecurringChargeListModel.h"
 
 #include "tools/db/ForeignKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 
 DriverRecurringChargeListModel::DriverRecurringChargeListModel(QObject *parent)
@@ -16,8 +17,7 @@ bool DriverRecurringChargeListModel::removeRow(int row, const QModelIndex &)
     const uint driver = extraData(row, 0).toString().toUInt(&ok);
     if (!ok || driver == 0)
         return false;
-    removeResource(id,
-        QStringLiteral("drivers/%1/recurring-charges/%2").arg(driver).arg(HttpRequest::percentEncoded(id)));
+    removeResource(id, HttpPath::format(u"drivers/%1/recurring-charges/%2", driver, id));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "models/lists/WeekDayComboBoxListModel.h"
 #include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/filters/HttpFilterFormatter.h"
@@ -74,7 +75,7 @@ void DriverRecurringChargeModel::loadExisting()
     query.addQueryItem(QStringLiteral("extraData"), QStringLiteral("true"));
     HttpRequest::bindRelations(
         query, QJsonObject { { QStringLiteral("driver"), true }, { QStringLiteral("account"), true } }, true);
-    QUrl url(QStringLiteral("driver-recurring-charges/%1").arg(itemId()));
+    QUrl url(HttpPath::format(u"driver-recurring-charges/%1", itemId()));
     url.setQuery(query);
     request->get(url.toString());
 }
@@ -136,7 +137,8 @@ HttpParams DriverRecurringChargeModel::saveBody() const
     params.insert(QStringLiteral("chargesCodeId"), m_chargesCodeId);
     // Boxes the record holds as unknown are shown unchecked: they go back
     // unknown until the user sets them.
-    params.insertKeepingNull(QStringLiteral("showBalanceInSettlement"), m_showBalanceInSettlement, recordValues);
+    params.insertKeepingNull(
+        QStringLiteral("showBalanceInSettlement"), m_showBalanceInSettlement, recordValues);
     params.insert(QStringLiteral("ownerCharge"), m_ownerCharge);
     params.insert(QStringLiteral("selection"), m_driversSelection);
     params.insert(QStringLiteral("rate"), m_rate);
@@ -167,10 +169,10 @@ void DriverRecurringChargeModel::saveModel()
         finishSave(result, wasNew);
     });
     if (!wasNew) {
-        request->put(QStringLiteral("drivers/%1/recurring-charges/%2").arg(driverId(), itemId()), params);
+        request->put(HttpPath::format(u"drivers/%1/recurring-charges/%2", driverId(), itemId()), params);
     } else if (!group) {
         params.insert(QStringLiteral("driverId"), m_driverId);
-        request->post(QStringLiteral("drivers/%1/recurring-charges").arg(driverId()), params);
+        request->post(HttpPath::format(u"drivers/%1/recurring-charges", driverId()), params);
     } else {
         request->post(QStringLiteral("driver-recurring-charges/bulk"), params);
     }

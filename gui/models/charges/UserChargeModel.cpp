@@ -2,6 +2,7 @@
 
 #include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/rights/RightsChecker.h"
@@ -86,7 +87,7 @@ QString UserChargeModel::typeKey(uint type)
 
 QString UserChargeModel::collection() const
 {
-    return QStringLiteral("users/%1/charges").arg(userId());
+    return HttpPath::format(u"users/%1/charges", userId());
 }
 
 void UserChargeModel::clear()
@@ -114,7 +115,7 @@ void UserChargeModel::loadExisting()
     connect(request, &HttpRequest::finished, this, [this, number](const HttpResult &result) {
         QTimer::singleShot(0, this, [this, number, result] { applyLoad(result, number); });
     });
-    request->get(collection() + QLatin1Char('/') + itemId());
+    request->get(HttpPath::of(collection(), itemId()));
 }
 
 void UserChargeModel::applyLoad(const HttpResult &result, int number)
@@ -166,7 +167,7 @@ void UserChargeModel::saveModel()
     if (wasNew)
         request->post(collection(), params);
     else
-        request->put(collection() + QLatin1Char('/') + itemId(), params);
+        request->put(HttpPath::of(collection(), itemId()), params);
 }
 
 #include "moc_UserChargeModel.cpp"

@@ -2,6 +2,7 @@
 
 #include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/rights/RightsChecker.h"
@@ -214,9 +215,9 @@ void UserRecurringChargeModel::loadExisting()
     // The pay-run screen opens a charge by its id alone: the service finds
     // its user, and the reply names it.
     if (m_userId.isValid())
-        request->get(QStringLiteral("users/%1/recurring-charges/%2").arg(userId(), itemId()));
+        request->get(HttpPath::format(u"users/%1/recurring-charges/%2", userId(), itemId()));
     else
-        request->get(QStringLiteral("users/recurring-charges/%1").arg(itemId()));
+        request->get(HttpPath::format(u"users/recurring-charges/%1", itemId()));
 }
 
 void UserRecurringChargeModel::applyLoad(const HttpResult &result, int number)
@@ -269,11 +270,11 @@ void UserRecurringChargeModel::saveModel()
     HttpRequest *request = newRequest();
     connect(request, &HttpRequest::finished, this,
         [this, wasNew](const HttpResult &result) { finishSave(result, wasNew); });
-    const QString collection = QStringLiteral("users/%1/recurring-charges").arg(userId());
+    const QString collection = HttpPath::format(u"users/%1/recurring-charges", userId());
     if (wasNew)
         request->post(collection, params);
     else
-        request->put(collection + QLatin1Char('/') + itemId(), params);
+        request->put(HttpPath::of(collection, itemId()), params);
 }
 
 #include "moc_UserRecurringChargeModel.cpp"

@@ -58,7 +58,8 @@ void AccidentModel::initFieldsModel()
     m_fieldsRegistered = true;
     for (const AccidentModelRecordSetting &field : accidentFields)
         fields->addField(QString::fromLatin1(field.key), tr(field.label),
-            EditFieldsModel::EditableOptions(EditFieldsModel::EditableVisible | EditFieldsModel::EditableRequired),
+            EditFieldsModel::EditableOptions(
+                EditFieldsModel::EditableVisible | EditFieldsModel::EditableRequired),
             true, false);
 }
 
@@ -157,7 +158,7 @@ void AccidentModel::onIdChanged()
     const QString id = key.toString();
     // An unsaved accident lists nothing: its claims table gets no path.
     m_claimsModel->setForeignKey(id);
-    m_claimsModel->setPath(key.isValid() ? QStringLiteral("accidents/%1/claims").arg(id) : QString());
+    m_claimsModel->setPath(key.isValid() ? HttpPath::format(u"accidents/%1/claims", id) : QString());
     m_claimsModel->setCounterKey(QStringLiteral("claims"));
     m_filesModel->setForeignKeys(QStringLiteral("accidents"), id);
     m_photosModel->setForeignKeys(QStringLiteral("accidents"), id);
@@ -196,7 +197,7 @@ void AccidentModel::sendLink(bool link, const QString &claimId)
         else
             Q_EMIT error(result.errorText, TextNormal);
     });
-    const QString path = accidentPath() + QStringLiteral("/claims/") + HttpRequest::percentEncoded(claimId);
+    const QString path = HttpPath::of(accidentPath(), "claims", claimId);
     if (link)
         request->post(path, HttpParams(), 0);
     else

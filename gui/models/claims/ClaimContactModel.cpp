@@ -1,6 +1,7 @@
 #include "ClaimContactModel.h"
 
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -36,7 +37,7 @@ void ClaimContactModel::clearTexts()
 
 QString ClaimContactModel::collectionPath() const
 {
-    return QStringLiteral("claims/%1/contacts").arg(HttpRequest::percentEncoded(m_claimId.toString()));
+    return HttpPath::format(u"claims/%1/contacts", m_claimId.toString());
 }
 
 // No claim to ask under: answered in a later turn, as a reply would be.
@@ -98,7 +99,7 @@ void ClaimContactModel::loadExisting()
             Q_EMIT loaded(false);
         },
         Qt::QueuedConnection);
-    request->get(collectionPath() + QLatin1Char('/') + HttpRequest::percentEncoded(itemId()));
+    request->get(HttpPath::of(collectionPath(), itemId()));
 }
 
 void ClaimContactModel::saveModel()
@@ -125,7 +126,7 @@ void ClaimContactModel::saveModel()
         },
         Qt::QueuedConnection);
     if (!isNew()) {
-        request->put(collectionPath() + QLatin1Char('/') + HttpRequest::percentEncoded(itemId()), params);
+        request->put(HttpPath::of(collectionPath(), itemId()), params);
         return;
     }
     request->post(collectionPath(), params, 0);

@@ -11,8 +11,8 @@
 #include "models/tables/HttpTableListModel.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpParams.h"
-#include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpPath.h"
+#include "tools/http/HttpRecordPath.h"
 
 #include <QJsonObject>
 #include <QUrl>
@@ -58,9 +58,9 @@ constexpr ClaimModelRecordSetting claimFields[]
 
 } // namespace
 
-const char *const ClaimModel::amountKeys[ClaimModel::amountCount] = { "amount", "amountClaimed",
-    "amountPaidByOo", "amountPaidByIc", "amountPaidByAp", "amountDeclined", "amountSalvaged",
-    "amountSubrogated" };
+const char *const ClaimModel::amountKeys[ClaimModel::amountCount]
+    = { "amount", "amountClaimed", "amountPaidByOo", "amountPaidByIc", "amountPaidByAp", "amountDeclined",
+          "amountSalvaged", "amountSubrogated" };
 
 QString ClaimModel::claimPath() const
 {
@@ -166,7 +166,8 @@ void ClaimModel::onIdChanged()
     // An unsaved claim lists nothing: its tables get no path.
     const auto bind = [&](HttpTableListModel *table, const char *segment, const char *counter) {
         table->setForeignKey(id);
-        table->setPath(key.isValid() ? QStringLiteral("claims/%1/%2").arg(id, QLatin1String(segment)) : QString());
+        table->setPath(
+            key.isValid() ? HttpPath::format(u"claims/%1/%2", id, QLatin1String(segment)) : QString());
         table->setCounterKey(QString::fromLatin1(counter));
     };
     bind(m_accidentsModel, "accidents", "accidents");
@@ -209,7 +210,7 @@ void ClaimModel::sendLink(bool link, const QString &accidentId)
         else
             Q_EMIT error(result.errorText, TextNormal);
     });
-    const QString path = claimPath() + QStringLiteral("/accidents/") + HttpRequest::percentEncoded(accidentId);
+    const QString path = HttpPath::of(claimPath(), "accidents", accidentId);
     if (link)
         request->post(path, HttpParams(), 0);
     else
@@ -235,20 +236,17 @@ void ClaimModel::deleteContact(const QString &id)
 {
     if (!DB::ForeignKey(id).isValid())
         return;
-    deleteUnder(claimPath() + QStringLiteral("/contacts/") + HttpRequest::percentEncoded(id),
-        [this] { m_contactsModel->select(); });
+    deleteUnder(HttpPath::of(claimPath(), "contacts", id), [this] { m_contactsModel->select(); });
 }
 
 void ClaimModel::deleteCharge(const QString &id)
 {
     if (!m_driverId.isValid() || !DB::ForeignKey(id).isValid())
         return;
-    deleteUnder(QStringLiteral("drivers/%1/charges/%2")
-                    .arg(HttpRequest::percentEncoded(m_driverId.toString()), HttpRequest::percentEncoded(id)),
-        [this] {
-            if (m_countCharges > 0)
-                --m_countCharges;
-            Q_EMIT countChargesChanged();
-            m_chargesModel->select();
-        });
+    deleteUnder(HttpPath::format(u"drivers/%1/charges/%2", m_driverId.toString(), id), [this] {
+        if (m_countCharges > 0)
+            --m_countCharges;
+        Q_EMIT countChargesChanged();
+        m_chargesModel->select();
+    });
 }

@@ -7,6 +7,7 @@
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/db/ForeignKey.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRecordPath.h"
 #include "tools/http/filters/HttpFilterFormatter.h"
 
@@ -94,7 +95,7 @@ void AccountCodeModel::loadExisting()
     QUrlQuery query;
     HttpRequest::bindRelations(
         query, QJsonObject { { QStringLiteral("account"), true }, { QStringLiteral("users"), true } }, true);
-    QUrl url(QStringLiteral("%1/%2").arg(m_path, HttpRequest::percentEncoded(itemId())));
+    QUrl url(HttpPath::of(m_path, itemId()));
     url.setQuery(query);
     getQueued(this, url.toString(), [this, load = loadNumber()](const HttpResult &result) {
         // A reply to an earlier load would overwrite the code shown now.
@@ -148,8 +149,7 @@ void AccountCodeModel::saveModel()
     // Sent whatever requireOrderNumber holds.
     body.insert(QStringLiteral("moveStatuses"), m_moveStatusesModel->checkedValues());
 
-    writeRecord(
-        isNew() ? m_path : QStringLiteral("%1/%2").arg(m_path, HttpRequest::percentEncoded(itemId())), body);
+    writeRecord(isNew() ? m_path : HttpPath::of(m_path, itemId()), body);
 }
 
 #include "moc_AccountCodeModel.cpp"

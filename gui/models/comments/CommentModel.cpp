@@ -3,6 +3,7 @@
 #include "models/lists/ComboBoxListModel.h"
 #include "tools/db/ForeignKey.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -77,10 +78,8 @@ QString CommentModel::requestString() const
     // Without its owner a comment has no path: nothing is sent.
     if (!DB::ForeignKey(m_foreignKey).isValid())
         return QString();
-    const QString suffix
-        = isNew() ? QString() : QStringLiteral("/%1").arg(HttpRequest::percentEncoded(itemId()));
-    return QStringLiteral("%1/%2/comments%3")
-        .arg(m_ownerPath, HttpRequest::percentEncoded(DB::ForeignKey(m_foreignKey).toString()), suffix);
+    const QString comments = HttpPath::of(m_ownerPath, DB::ForeignKey(m_foreignKey), "comments");
+    return isNew() ? comments : HttpPath::of(comments, itemId());
 }
 
 void CommentModel::reset()

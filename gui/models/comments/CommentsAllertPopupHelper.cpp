@@ -1,5 +1,6 @@
 #include "CommentsAllertPopupHelper.h"
 
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/logging/Logging.h"
@@ -47,10 +48,9 @@ void CommentsAllertPopupHelper::callAllert(const QString &path, const QString &i
 {
     if (!alertArmed)
         return;
-    const QString segment = QString::fromLatin1(QUrl::toPercentEncoding(id));
     newRequest([](const HttpResult &result) {
         return recordAlertText(result);
-    })->get(QStringLiteral("%1/%2/comments-allert-popup").arg(path, segment));
+    })->get(HttpPath::of(path, id, "comments-allert-popup"));
 }
 
 void CommentsAllertPopupHelper::callOrderAllert(uint driverId, uint coDriverId, uint trailerId, uint truckId)

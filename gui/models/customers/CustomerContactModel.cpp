@@ -1,6 +1,7 @@
 #include "CustomerContactModel.h"
 
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -45,7 +46,7 @@ void CustomerContactModel::clear()
 
 QString CustomerContactModel::collectionPath() const
 {
-    return QStringLiteral("customers/%1/contacts").arg(HttpRequest::percentEncoded(m_customerId.toString()));
+    return HttpPath::format(u"customers/%1/contacts", m_customerId.toString());
 }
 
 void CustomerContactModel::loadExisting()
@@ -94,7 +95,7 @@ void CustomerContactModel::loadExisting()
             Q_EMIT loaded(false);
         },
         Qt::QueuedConnection);
-    request->get(collectionPath() + QLatin1Char('/') + HttpRequest::percentEncoded(itemId()));
+    request->get(HttpPath::of(collectionPath(), itemId()));
 }
 
 void CustomerContactModel::saveModel()
@@ -126,7 +127,7 @@ void CustomerContactModel::saveModel()
         },
         Qt::QueuedConnection);
     if (!creating) {
-        request->put(collectionPath() + QLatin1Char('/') + HttpRequest::percentEncoded(itemId()), params);
+        request->put(HttpPath::of(collectionPath(), itemId()), params);
         return;
     }
     // A copy of a stored contact names the id it was made from.

@@ -294,11 +294,6 @@ void CustomerModel::changeBillingInformation()
     Q_EMIT dataChanged();
 }
 
-QString CustomerModel::pathId() const
-{
-    return HttpRequest::percentEncoded(itemId());
-}
-
 HttpRequest *CustomerModel::newRequest()
 {
     auto *request = new HttpRequest;

@@ -259,7 +259,6 @@ private:
     void requestDocument(int load);
     void handleDocument(int load, const HttpResult &result);
     void readDocument(const QVariantMap &row);
-    QString pathId() const;
     static HttpRequest *newRequest();
 
     void setText(QString &field, const QString &value);

@@ -6,6 +6,7 @@
 
 #include "models/lists/MultiComboBoxModel.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -99,7 +100,7 @@ void CustomerModel::requestDocument(int load)
     HttpRequest::bindRelations(query,
         QJsonObject { { QStringLiteral("customerGroups"), true }, { QStringLiteral("users"), true } }, true);
     query.addQueryItem(QStringLiteral("extraData"), QStringLiteral("true"));
-    QUrl url(QStringLiteral("customers/%1").arg(pathId()));
+    QUrl url(HttpPath::format(u"customers/%1", itemId()));
     url.setQuery(query);
     request->get(url.toString());
 }
@@ -248,5 +249,5 @@ void CustomerModel::saveModel()
     if (isNew())
         request->post(QStringLiteral("customers"), params, 0);
     else
-        request->put(QStringLiteral("customers/%1").arg(pathId()), params);
+        request->put(HttpPath::format(u"customers/%1", itemId()), params);
 }

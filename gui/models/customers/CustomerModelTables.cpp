@@ -12,6 +12,7 @@
 #include "models/tables/TableFilterColumn.h"
 #include "models/tables/TableFilterModel.h"
 #include "tools/db/ForeignKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -92,7 +93,7 @@ void CustomerModel::onIdChanged()
     // A customer not saved yet has no contacts to list: the table gets no path.
     m_contactsModel->setForeignKey(id);
     m_contactsModel->setPath(
-        DB::ForeignKey(id).isValid() ? QStringLiteral("customers/%1/contacts").arg(pathId()) : QString());
+        DB::ForeignKey(id).isValid() ? HttpPath::format(u"customers/%1/contacts", itemId()) : QString());
     m_contactsModel->setCounterKey(QStringLiteral("contacts"));
 }
 
@@ -111,7 +112,7 @@ void CustomerModel::loadTabsCounters()
             m_contactsModel->setTotalCount(counters.value(QStringLiteral("contacts")).toInt());
         },
         Qt::QueuedConnection);
-    request->get(QStringLiteral("customers/%1/counters").arg(pathId()));
+    request->get(HttpPath::format(u"customers/%1/counters", itemId()));
 }
 
 void CustomerModel::deleteContact(QString id)
@@ -128,8 +129,7 @@ void CustomerModel::deleteContact(QString id)
                 Q_EMIT error(result.errorText, TextNormal);
         },
         Qt::QueuedConnection);
-    request->deleteResource(
-        QStringLiteral("customers/%1/contacts/%2").arg(pathId(), HttpRequest::percentEncoded(id)));
+    request->deleteResource(HttpPath::format(u"customers/%1/contacts/%2", itemId(), id));
 }
 
 TableFilterModel *CustomerModel::ordersFilterModel() const

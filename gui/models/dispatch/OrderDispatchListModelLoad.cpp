@@ -5,6 +5,7 @@
 #include "models/orders/OrderStopModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 
@@ -101,7 +102,7 @@ void OrderDispatchListModel::loadOrderInfo()
         if (generation == loadGeneration)
             handleOrderInfo(result);
     });
-    request->get(QStringLiteral("orders/%1/prepare-dispatch").arg(orderId.toString()));
+    request->get(HttpPath::format(u"orders/%1/prepare-dispatch", orderId.toString()));
 }
 
 void OrderDispatchListModel::handleOrderInfo(const HttpResult &result)
@@ -263,5 +264,5 @@ void OrderDispatchListModel::reloadTrucksInfo(bool reloadTrailer)
         if (reloadTrailer)
             setTrailer(row.value(QStringLiteral("trailer.unitNumber")).toString());
     });
-    request->get(QStringLiteral("trucks/%1").arg(truckId.toString()));
+    request->get(HttpPath::format(u"trucks/%1", truckId.toString()));
 }

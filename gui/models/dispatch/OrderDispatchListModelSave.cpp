@@ -3,6 +3,7 @@
 #include "DispatchLocations.h"
 #include "models/maps/WebMapModel.h"
 #include "tools/converters/DateHelper.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/timing/Timing.h"
@@ -57,7 +58,7 @@ void OrderDispatchListModel::saveModel()
         connect(
             request, &HttpRequest::finished, this,
             [this](const HttpResult &result) { Q_EMIT saved(result.errorText); }, Qt::QueuedConnection);
-        request->post(QStringLiteral("orders/%1/preplanning-miles").arg(orderId.toString()),
+        request->post(HttpPath::format(u"orders/%1/preplanning-miles", orderId.toString()),
             HttpParams { { QStringLiteral("routes"), routes } });
         return;
     }
@@ -104,7 +105,7 @@ void OrderDispatchListModel::dispatch()
     request->setAutoDelete(true);
     connect(
         request, &HttpRequest::finished, this, &OrderDispatchListModel::afterDispatch, Qt::QueuedConnection);
-    request->post(QStringLiteral("orders/%1/stops/dispatch").arg(orderId.toString()),
+    request->post(HttpPath::format(u"orders/%1/stops/dispatch", orderId.toString()),
         HttpParams {
             { QStringLiteral("stops"), stopList }, { QStringLiteral("routes"), getDispatchRoutes() } });
 }

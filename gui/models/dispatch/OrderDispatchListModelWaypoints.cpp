@@ -1,6 +1,7 @@
 #include "OrderDispatchListModel.h"
 
 #include "DispatchLocations.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 
@@ -201,7 +202,7 @@ void OrderDispatchListModel::loadLocationPointTitles(std::function<void()> done)
                     done();
             },
             Qt::QueuedConnection);
-        request->get(QStringLiteral("locations/%1").arg(entry.id.toUInt()));
+        request->get(HttpPath::format(u"locations/%1", entry.id.toUInt()));
     }
 }
 
@@ -254,7 +255,7 @@ void OrderDispatchListModel::updateLocationPoint(int row)
             calcRoutes();
         },
         Qt::QueuedConnection);
-    request->get(QStringLiteral("locations/%1").arg(id.toUInt()));
+    request->get(HttpPath::format(u"locations/%1", id.toUInt()));
 }
 
 void OrderDispatchListModel::setLocationPointRoute(bool first, const QGeoLocation &location)

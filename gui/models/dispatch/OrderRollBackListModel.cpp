@@ -4,6 +4,7 @@
 #include "models/orders/OrderStopModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 
@@ -29,7 +30,7 @@ void OrderRollBackListModel::load(uint id)
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     connect(request, &HttpRequest::finished, this, &OrderRollBackListModel::handleLoad);
-    request->get(QStringLiteral("orders/%1/stops/prepare-rollback").arg(orderId));
+    request->get(HttpPath::format(u"orders/%1/stops/prepare-rollback", orderId));
 }
 
 void OrderRollBackListModel::handleLoad(const HttpResult &result)
@@ -185,7 +186,7 @@ void OrderRollBackListModel::processSave()
             QTimer::singleShot(0, this, &OrderRollBackListModel::processSave);
         },
         Qt::QueuedConnection);
-    request->post(QStringLiteral("orders/%1/rollback").arg(orderId),
+    request->post(HttpPath::format(u"orders/%1/rollback", orderId),
         HttpParams { { QStringLiteral("stopId"), rows.at(saveIndex).stopId } });
 }
 

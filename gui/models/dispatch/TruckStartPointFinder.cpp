@@ -1,6 +1,7 @@
 #include "TruckStartPointFinder.h"
 
 #include "tools/db/ForeignKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 
@@ -32,8 +33,7 @@ void TruckStartPointFinder::findTruckStartPoint(
     connect(
         request, &HttpRequest::finished, this, [this](const HttpResult &result) { handleReply(result); },
         Qt::QueuedConnection);
-    request->get(
-        QStringLiteral("trucks/%1/start-point").arg(QString::fromLatin1(QUrl::toPercentEncoding(truckId))));
+    request->get(HttpPath::format(u"trucks/%1/start-point", truckId));
 }
 
 void TruckStartPointFinder::handleReply(const HttpResult &result)

@@ -2,6 +2,7 @@
 #include "tools/files/FileWriter.h"
 
 #include "tools/db/ForeignKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/logging/Logging.h"
@@ -28,7 +29,7 @@ void DocumentsListModel::setForeignKeys(const QString &table, const QString &id)
     if (!DB::ForeignKey(id).isValid())
         return;
     foreignKey = id;
-    recordFilesPath = QStringLiteral("%1/%2/files").arg(table, id);
+    recordFilesPath = HttpPath::of(table, id, "files");
 }
 
 int DocumentsListModel::rowCount(const QModelIndex &) const
@@ -187,7 +188,7 @@ void DocumentsListModel::select()
     }
     newRequest([this](const HttpResult &result) {
         handleList(result);
-    })->get(QStringLiteral("%1/%2/documents/list").arg(path, foreignKey));
+    })->get(HttpPath::of(path, foreignKey, "documents", "list"));
 }
 
 void DocumentsListModel::handleList(const HttpResult &result)
@@ -225,7 +226,7 @@ void DocumentsListModel::saveFile(const QString &url, uint id)
         }
         if (!result.file.content.isEmpty())
             writeFile(url, result.file.content);
-    })->getMedia(QStringLiteral("%1/%2/file").arg(recordFilesPath).arg(id), true);
+    })->getMedia(HttpPath::of(recordFilesPath, id, "file"), true);
 }
 
 void DocumentsListModel::writeFile(const QString &url, const QByteArray &body)
@@ -284,7 +285,7 @@ void DocumentsListModel::editDocumentType(uint id, const QString &name)
         onTypeReply(result, id, [&](int row) {
             setData(index(row), documentsListModelFirstRow(result).value(QStringLiteral("name")), NameRole);
         });
-    })->put(QStringLiteral("%1/%2").arg(path).arg(id), HttpParams { { QStringLiteral("name"), name } });
+    })->put(HttpPath::of(path, id), HttpParams { { QStringLiteral("name"), name } });
 }
 
 void DocumentsListModel::removeDocumentType(uint id)
@@ -296,7 +297,7 @@ void DocumentsListModel::removeDocumentType(uint id)
             if (hidden && countHidden > 0)
                 setCountHidden(countHidden - 1);
         });
-    })->deleteResource(QStringLiteral("%1/%2").arg(path).arg(id));
+    })->deleteResource(HttpPath::of(path, id));
 }
 
 void DocumentsListModel::hideDocumentType(uint id)
@@ -308,7 +309,7 @@ void DocumentsListModel::hideDocumentType(uint id)
             if (!showHidden)
                 removeRow(row);
         });
-    })->post(QStringLiteral("%1/%2/hide").arg(path).arg(id), HttpParams(), 0);
+    })->post(HttpPath::of(path, id, "hide"), HttpParams(), 0);
 }
 
 void DocumentsListModel::showDocumentType(uint id)
@@ -318,7 +319,7 @@ void DocumentsListModel::showDocumentType(uint id)
             if (setData(index(row), false, HiddenRole) && countHidden > 0)
                 setCountHidden(countHidden - 1);
         });
-    })->post(QStringLiteral("%1/%2/show").arg(path).arg(id), HttpParams(), 0);
+    })->post(HttpPath::of(path, id, "show"), HttpParams(), 0);
 }
 
 void DocumentsListModel::showOrHideHiddenDocumentType()
@@ -333,7 +334,7 @@ void DocumentsListModel::refreshFile(uint id, int idx)
     newRequest([this, idx](const HttpResult &result) {
         if (result.isSuccess())
             updateItem(documentsListModelFirstRow(result), idx);
-    })->get(QStringLiteral("%1/%2").arg(recordFilesPath).arg(id));
+    })->get(HttpPath::of(recordFilesPath, id));
 }
 
 #include "moc_DocumentsListModel.cpp"

@@ -3,6 +3,7 @@
 #include "models/lists/ComboBoxListModel.h"
 #include "tools/converters/FileConverter.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 
@@ -169,7 +170,7 @@ void ScannerModel::submitScan()
     const QString name
         = QStringLiteral("Scan %1.pdf")
               .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")));
-    request->multipart(QStringLiteral("%1/%2/files").arg(m_table).arg(record), { { name, pdf } }, params);
+    request->multipart(HttpPath::of(m_table, record, "files"), { { name, pdf } }, params);
 }
 
 void ScannerModel::remove(int row)

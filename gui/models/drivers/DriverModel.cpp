@@ -1,8 +1,8 @@
 #include "DriverModel.h"
 
 #include "models/comments/CommentsAllertPopupHelper.h"
-#include "models/edit/QBRecordProcessor.h"
 #include "models/documents/DocumentsListModel.h"
+#include "models/edit/QBRecordProcessor.h"
 #include "models/eld/EldLogModel.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "models/lists/MultiComboBoxModel.h"
@@ -463,11 +463,6 @@ QAbstractListModel *DriverModel::documentsModel() const
 QObject *DriverModel::eldLogModel() const
 {
     return m_eldLogModel;
-}
-
-QString DriverModel::pathId() const
-{
-    return HttpRequest::percentEncoded(itemId());
 }
 
 HttpRequest *DriverModel::newRequest()

@@ -383,7 +383,6 @@ private:
     void saveDriver();
     void handleSaved(const HttpResult &result);
     void loadChargeTotals();
-    QString pathId() const;
     static HttpRequest *newRequest();
     QList<HttpTableListModel *> listTables() const;
     // Sends `verb` to the path when the id is a record id (and the driver is

@@ -11,6 +11,7 @@
 #include "models/lists/SearchMultiComboBoxModel.h"
 #include "models/orders/DriverGroupsLoader.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -165,9 +166,10 @@ void DriverModel::loadExisting()
         Qt::QueuedConnection);
     QUrlQuery query;
     HttpRequest::bindRelations(query,
-        QJsonObject { { QStringLiteral("fuelCards"), true }, { QStringLiteral("transponders"), true } }, true);
+        QJsonObject { { QStringLiteral("fuelCards"), true }, { QStringLiteral("transponders"), true } },
+        true);
     query.addQueryItem(QStringLiteral("extraData"), QStringLiteral("true"));
-    QUrl url(QStringLiteral("drivers/%1").arg(pathId()));
+    QUrl url(HttpPath::format(u"drivers/%1", itemId()));
     url.setQuery(query);
     request->get(url.toString());
     requestPhoto(load);
@@ -415,7 +417,7 @@ void DriverModel::requestPhoto(int load)
         if (m_earlyPhoto.wanted)
             showPhoto(m_earlyPhoto.found, m_earlyPhoto.content);
     });
-    request->getMedia(QStringLiteral("drivers/%1/photo").arg(pathId()), false);
+    request->getMedia(HttpPath::format(u"drivers/%1/photo", itemId()), false);
 }
 
 void DriverModel::showEarlyPhoto()
@@ -433,7 +435,7 @@ void DriverModel::loadPhoto()
     HttpRequest *request = newRequest();
     connect(request, &HttpRequest::finished, this,
         [this](const HttpResult &result) { showPhoto(result.isSuccess(), result.file.content); });
-    request->getMedia(QStringLiteral("drivers/%1/photo").arg(pathId()), false);
+    request->getMedia(HttpPath::format(u"drivers/%1/photo", itemId()), false);
 }
 
 void DriverModel::showPhoto(bool found, const QByteArray &content)

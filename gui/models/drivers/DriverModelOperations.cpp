@@ -6,6 +6,7 @@
 #include "tools/files/FileWriter.h"
 
 #include "models/tables/HttpTableListModel.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -42,8 +43,8 @@ void DriverModel::changeSubRecord(const QString &verb, const QString &pathTempla
         },
         queued ? Qt::QueuedConnection : Qt::AutoConnection);
     const QString path = pathTemplate.contains(QLatin1String("%2"))
-        ? pathTemplate.arg(pathId(), HttpRequest::percentEncoded(id))
-        : pathTemplate.arg(HttpRequest::percentEncoded(id));
+        ? HttpPath::format(pathTemplate, itemId(), id)
+        : HttpPath::format(pathTemplate, id);
     if (verb == QLatin1String("POST"))
         request->post(path, HttpParams(), 0);
     else
@@ -186,7 +187,7 @@ void DriverModel::createRecurringCharges()
             m_chargesModel->select();
     });
     request->post(
-        QStringLiteral("drivers/%1/recurring-charges/create-charges").arg(pathId()), HttpParams(), 0);
+        HttpPath::format(u"drivers/%1/recurring-charges/create-charges", itemId()), HttpParams(), 0);
 }
 
 void DriverModel::deactivateRecurringCharges()
@@ -201,7 +202,7 @@ void DriverModel::deactivateRecurringCharges()
         m_deductionsModel->select();
         Q_EMIT validated(true);
     });
-    request->post(QStringLiteral("drivers/%1/recurring-charges/deactivate").arg(pathId()), HttpParams(), 0);
+    request->post(HttpPath::format(u"drivers/%1/recurring-charges/deactivate", itemId()), HttpParams(), 0);
 }
 
 void DriverModel::viewSettlement(const QString &id, const QString &fileName)
@@ -219,8 +220,7 @@ void DriverModel::viewSettlement(const QString &id, const QString &fileName)
             Q_EMIT showFile(result.file.content, fileName);
         setViewEnabled(true);
     });
-    request->getMedia(
-        QStringLiteral("settlements/%1/file").arg(HttpRequest::percentEncoded(settlement.toString())), false);
+    request->getMedia(HttpPath::format(u"settlements/%1/file", settlement.toString()), false);
 }
 
 void DriverModel::downloadSettlement(const QString &id, const QString &name)
@@ -243,8 +243,7 @@ void DriverModel::downloadSettlement(const QString &id, const QString &name)
         if (!written)
             Q_EMIT error(tr("Could not write the file to selected directory!"), TextNormal);
     });
-    request->getMedia(
-        QStringLiteral("settlements/%1/file").arg(HttpRequest::percentEncoded(settlement.toString())), false);
+    request->getMedia(HttpPath::format(u"settlements/%1/file", settlement.toString()), false);
 }
 
 void DriverModel::setWaitForFile(bool wait)
@@ -270,7 +269,7 @@ void DriverModel::sendSettlement(const QString &id, int vendorId)
         if (self && --self->m_sendsInFlight == 0)
             self->setWaitForFile(false);
     });
-    const QString settlementPath = HttpRequest::percentEncoded(settlement.toString());
+    const QString settlementPath = settlement.toString();
     // Only the newest send fills the e-mail form.
     const auto current = [this, number] { return number == m_sendNumber; };
 
@@ -292,7 +291,7 @@ void DriverModel::sendSettlement(const QString &id, int vendorId)
                         return;
                     }
                     Q_EMIT addUrl(tr("Settlement_%1.pdf").arg(id),
-                        QStringLiteral("settlements/%1/file").arg(settlementPath), result.file.size);
+                        HttpPath::format(u"settlements/%1/file", settlementPath), result.file.size);
                     if (vendorId == 0) {
                         Q_EMIT addContact(m_email, QStringLiteral("%1 %2").arg(m_firstName, m_lastName));
                         return;
@@ -312,9 +311,9 @@ void DriverModel::sendSettlement(const QString &id, int vendorId)
                                 row.value(QStringLiteral("name")).toString());
                         },
                         Qt::QueuedConnection);
-                    vendor->get(QStringLiteral("vendors/%1").arg(vendorId));
+                    vendor->get(HttpPath::format(u"vendors/%1", vendorId));
                 });
-            head->head(QStringLiteral("settlements/%1/file").arg(settlementPath));
+            head->head(HttpPath::format(u"settlements/%1/file", settlementPath));
         },
         Qt::QueuedConnection);
     transformer->transformDriverMessage();

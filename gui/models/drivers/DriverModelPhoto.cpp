@@ -3,6 +3,7 @@
 
 #include "DriverModel.h"
 
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 
@@ -96,7 +97,7 @@ void DriverModel::saveDriverPhoto(const QString &fileName)
             showSavedPhoto();
         }
     });
-    const QString path = QStringLiteral("drivers/%1/photo").arg(pathId());
+    const QString path = HttpPath::format(u"drivers/%1/photo", itemId());
     if (fileName.isEmpty())
         request->deleteResource(path);
     else

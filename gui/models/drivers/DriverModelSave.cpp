@@ -8,6 +8,7 @@
 #include "models/lists/SearchMultiComboBoxModel.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/converters/MoneyConverter.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -64,7 +65,7 @@ void DriverModel::validateActiveRecurringCharges()
                 Q_EMIT validated(true);
         },
         Qt::QueuedConnection);
-    request->get(QStringLiteral("drivers/%1/active-recurring-charges-count").arg(pathId()));
+    request->get(HttpPath::format(u"drivers/%1/active-recurring-charges-count", itemId()));
 }
 
 void DriverModel::saveModel()
@@ -107,7 +108,7 @@ void DriverModel::checkTermination()
             saveModel();
         },
         Qt::QueuedConnection);
-    request->get(QStringLiteral("drivers/%1/charges/totals").arg(pathId()));
+    request->get(HttpPath::format(u"drivers/%1/charges/totals", itemId()));
 }
 
 void DriverModel::rejectSaving()
@@ -203,7 +204,7 @@ void DriverModel::saveDriver()
     HttpParams body = saveBody();
     const bool existing = DB::ForeignKey(itemId()).isValid() && !pendingNew;
     if (existing) {
-        request->put(QStringLiteral("drivers/%1").arg(pathId()), body);
+        request->put(HttpPath::format(u"drivers/%1", itemId()), body);
         return;
     }
     if (DB::ForeignKey(itemId()).isValid())

@@ -16,6 +16,7 @@
 #include "models/tables/TableFilterColumn.h"
 #include "models/tables/TableFilterModel.h"
 #include "tools/converters/MoneyConverter.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -325,7 +326,7 @@ void DriverModel::onIdChanged()
         table->setFilterModel(new TableFilterModel({ { QStringLiteral("DriverID"), QVariant(id) } }, table));
         table->setForeignKey(id);
         table->setPath(
-            saved ? QStringLiteral("drivers/%1/%2").arg(pathId(), QLatin1String(paths[i][0])) : QString());
+            saved ? HttpPath::format(u"drivers/%1/%2", itemId(), QLatin1String(paths[i][0])) : QString());
         table->setCounterKey(QString::fromLatin1(paths[i][1]));
     }
     m_documentsModel->setForeignKeys(QStringLiteral("drivers"), id);
@@ -353,7 +354,7 @@ void DriverModel::loadTabsCounters()
                 table->setTotalCount(counters.value(QLatin1String(key)).toInt());
         },
         Qt::QueuedConnection);
-    request->get(QStringLiteral("drivers/%1/counters").arg(pathId()));
+    request->get(HttpPath::format(u"drivers/%1/counters", itemId()));
 }
 
 void DriverModel::afterChargesTableUpdate()
@@ -383,7 +384,7 @@ void DriverModel::loadChargeTotals()
             Q_EMIT totalChargesChanged();
         },
         Qt::QueuedConnection);
-    request->get(QStringLiteral("drivers/%1/charges/totals").arg(pathId()));
+    request->get(HttpPath::format(u"drivers/%1/charges/totals", itemId()));
 }
 
 TableFilterModel *DriverModel::ordersFilterModel() const

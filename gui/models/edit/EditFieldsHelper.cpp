@@ -1,5 +1,6 @@
 #include "EditFieldsHelper.h"
 
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -151,7 +152,7 @@ void EditFieldsHelper::send(const Key &key, const Change &change)
         creating.insert(key);
         request->post(QStringLiteral("table-fields"), params, 0);
     } else {
-        request->put(QStringLiteral("table-fields/%1").arg(id), params);
+        request->put(HttpPath::format(u"table-fields/%1", id), params);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "EditTabsHelper.h"
 
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -99,7 +100,7 @@ void EditTabsHelper::send(const Key &key, bool previous)
         creating.insert(key);
         request->post(QStringLiteral("table-tabs"), params, 0);
     } else {
-        request->put(QStringLiteral("table-tabs/%1").arg(setting.id), params);
+        request->put(HttpPath::format(u"table-tabs/%1", setting.id), params);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "models/tables/TableModel.h"
 #include "tools/db/ForeignKey.h"
+#include "tools/http/HttpPath.h"
 
 #include <QList>
 #include <QVariantMap>
@@ -55,11 +56,12 @@ struct TabCounter
 // Asks "<owner path>/<id>/counters" and gives each tab table its number; a
 // failed answer changes nothing, an id that is no key asks nothing. The
 // tables belong to `context`, which the answer is dropped without.
-inline void askCounters(QObject *context, const QString &ownerPath, const QString &id, QList<TabCounter> tables)
+inline void askCounters(
+    QObject *context, const QString &ownerPath, const QString &id, QList<TabCounter> tables)
 {
     if (!DB::ForeignKey(id).isValid())
         return;
-    getQueued(context, QStringLiteral("%1/%2/counters").arg(ownerPath, HttpRequest::percentEncoded(id)),
+    getQueued(context, HttpPath::of(ownerPath, id, "counters"),
         [tables = std::move(tables)](const HttpResult &result) {
             if (!result.isSuccess())
                 return;

@@ -1,6 +1,7 @@
 #include "EldLoginInfo.h"
 
 #include "tools/crypto/PacketCrypter.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -16,14 +17,17 @@ void fetch(unsigned int providerId, QObject *context, std::function<void(const L
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     QObject::connect(request, &HttpRequest::finished, context, [done, failed](const HttpResult &result) {
-        const QString unopened = QCoreApplication::translate("EldLoginInfo", "The ELD portal could not be opened: %1");
+        const QString unopened
+            = QCoreApplication::translate("EldLoginInfo", "The ELD portal could not be opened: %1");
         if (!result.isSuccess() || !result.parser) {
-            failed(unopened.arg(result.errorText.isEmpty() ? QString::number(result.status) : result.errorText));
+            failed(
+                unopened.arg(result.errorText.isEmpty() ? QString::number(result.status) : result.errorText));
             return;
         }
         const QVariantMap row = result.parser->first();
         if (row.isEmpty()) {
-            failed(unopened.arg(QCoreApplication::translate("EldLoginInfo", "the service has no sign-in for it.")));
+            failed(unopened.arg(
+                QCoreApplication::translate("EldLoginInfo", "the service has no sign-in for it.")));
             return;
         }
         const QByteArray packet
@@ -32,7 +36,7 @@ void fetch(unsigned int providerId, QObject *context, std::function<void(const L
             row.value(QStringLiteral("login")).toString(),
             QString::fromUtf8(PacketCrypter::decrypt(packet)) });
     });
-    request->get(QStringLiteral("main/gpstab-view/%1").arg(providerId));
+    request->get(HttpPath::format(u"main/gpstab-view/%1", providerId));
 }
 
 } // namespace EldLoginInfo

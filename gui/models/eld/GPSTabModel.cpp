@@ -2,6 +2,7 @@
 
 #include "EldPortalProfiles.h"
 #include "tools/configuration/DeploymentSettings.h"
+#include "tools/http/HttpPath.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,7 +36,7 @@ void GPSTabModel::setCredentials(
     m_host = host;
     const QString address = unitId.isEmpty()
         ? portalBase()
-        : (host.isEmpty() ? defaultPortalHost() : host) + QStringLiteral("/client/trucks/%1").arg(unitId);
+        : (host.isEmpty() ? defaultPortalHost() : host) + HttpPath::format(u"/client/trucks/%1", unitId);
     m_urlPath = QUrl(address, QUrl::TolerantMode);
 }
 

@@ -1,6 +1,7 @@
 #include "BaseFileModel.h"
 
 #include "tools/files/FileHelper.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -98,7 +99,7 @@ bool BaseFileModel::isEditOnly() const
 
 QString BaseFileModel::requestString() const
 {
-    return QStringLiteral("%1/%2/files/%3").arg(m_ownerPath, m_foreignKey, itemId());
+    return HttpPath::of(m_ownerPath, m_foreignKey, "files", itemId());
 }
 
 bool BaseFileModel::readFile()
@@ -222,8 +223,8 @@ void BaseFileModel::saveModel()
     }
     // The service keeps the part's name as the file's: the user's folders stay here.
     const QString name = FileHelper::safeFileName(baseFileModelLocalPath(m_fileName));
-    request->multipart(
-        QStringLiteral("%1/%2/files/").arg(m_ownerPath, m_foreignKey), { { name, m_fileData } }, params);
+    request->multipart(HttpPath::of(m_ownerPath, m_foreignKey, "files") + QLatin1Char('/'),
+        { { name, m_fileData } }, params);
 }
 
 #include "moc_BaseFileModel.cpp"

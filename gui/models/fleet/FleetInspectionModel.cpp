@@ -4,6 +4,7 @@
 #include "models/lists/ComboBoxListModel.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -81,9 +82,8 @@ QString FleetInspectionModel::path(bool withId) const
 {
     if (!m_owner.isValid())
         return QString();
-    const QString inspections = QStringLiteral("%1/%2/inspections")
-                                    .arg(QLatin1String(m_ownerPath), HttpRequest::percentEncoded(ownerKey()));
-    return withId ? inspections + QLatin1Char('/') + HttpRequest::percentEncoded(itemId()) : inspections;
+    const QString inspections = HttpPath::of(QLatin1String(m_ownerPath), ownerKey(), "inspections");
+    return withId ? HttpPath::of(inspections, itemId()) : inspections;
 }
 
 void FleetInspectionModel::validate()

@@ -4,6 +4,7 @@
 #include "tools/converters/DateHelper.h"
 #include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 
 InventoryItemModel::InventoryItemModel(const QString &ownerPath, const QString &ownerField, QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/InventoryPage.qml"), parent)
@@ -51,7 +52,7 @@ void InventoryItemModel::setOwnerKey(const QString &id)
 
 QString InventoryItemModel::collectionPath() const
 {
-    return QStringLiteral("%1/%2/inventory").arg(m_ownerPath, m_owner.toString());
+    return HttpPath::of(m_ownerPath, m_owner.toString(), "inventory");
 }
 
 void InventoryItemModel::loadNew()
@@ -87,7 +88,7 @@ void InventoryItemModel::loadExisting()
         }
         Q_EMIT loaded(false);
     });
-    request->get(QStringLiteral("%1/%2").arg(collectionPath(), itemId()));
+    request->get(HttpPath::of(collectionPath(), itemId()));
 }
 
 void InventoryItemModel::saveModel()
@@ -114,7 +115,7 @@ void InventoryItemModel::saveModel()
     if (newRecord)
         request->post(collectionPath(), params, 0);
     else
-        request->put(QStringLiteral("%1/%2").arg(collectionPath(), itemId()), params);
+        request->put(HttpPath::of(collectionPath(), itemId()), params);
 }
 
 #include "moc_InventoryItemModel.cpp"

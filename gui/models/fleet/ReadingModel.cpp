@@ -2,6 +2,7 @@
 
 #include "FleetReplies.h"
 #include "tools/db/KeyRules.h"
+#include "tools/http/HttpPath.h"
 
 ReadingModel::ReadingModel(const QString &viewSource, const QString &collection, QObject *parent)
     : EditModel(viewSource, parent)
@@ -28,7 +29,7 @@ void ReadingModel::saveModel()
         Q_EMIT saved(false);
         return;
     }
-    const QString collection = m_collection.arg(m_owner.toString());
+    const QString collection = HttpPath::format(m_collection, m_owner);
     const bool newRecord = isNew();
     HttpRequest *request = fleet::newRequest();
     connect(request, &HttpRequest::finished, this, [this, newRecord](const HttpResult &result) {
@@ -40,7 +41,7 @@ void ReadingModel::saveModel()
     if (newRecord)
         request->post(collection, body(), 0);
     else
-        request->put(QStringLiteral("%1/%2").arg(collection, itemId()), body());
+        request->put(HttpPath::of(collection, itemId()), body());
 }
 
 #include "moc_ReadingModel.cpp"

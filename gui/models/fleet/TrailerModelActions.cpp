@@ -4,6 +4,7 @@
 #include "FleetReplies.h"
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/TableFilterModel.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 
 #include <QSaveFile>
@@ -50,20 +51,20 @@ void TrailerModel::deleteMaintenance(QString maintenanceId)
 {
     if (!DB::ForeignKey(maintenanceId).isValid())
         return;
-    runAction("DELETE", QStringLiteral("maintenances/%1").arg(maintenanceId), { m_maintenanceModel }, true);
+    runAction("DELETE", HttpPath::format(u"maintenances/%1", maintenanceId), { m_maintenanceModel }, true);
 }
 
 void TrailerModel::deleteInspection(QString id)
 {
     TRAILER_REQUIRE_KEY(id)
-    runAction("DELETE", QStringLiteral("trailers/%1/inspections/%2").arg(itemId(), id),
-        { m_inspectionsModel }, true);
+    runAction("DELETE", HttpPath::format(u"trailers/%1/inspections/%2", itemId(), id), { m_inspectionsModel },
+        true);
 }
 
 void TrailerModel::deleteEngineHours(QString id)
 {
     TRAILER_REQUIRE_KEY(id)
-    runAction("DELETE", QStringLiteral("trailers/%1/engine-hours/%2").arg(itemId(), id),
+    runAction("DELETE", HttpPath::format(u"trailers/%1/engine-hours/%2", itemId(), id),
         { m_engineHoursModel }, true);
 }
 
@@ -71,27 +72,27 @@ void TrailerModel::addClaim(QString claimId)
 {
     TRAILER_REQUIRE_TEXT(claimId)
     runAction(
-        "POST", QStringLiteral("trailers/%1/claims/%2").arg(itemId(), HttpRequest::percentEncoded(claimId)), { m_claimsModel }, false);
+        "POST", HttpPath::format(u"trailers/%1/claims/%2", itemId(), claimId), { m_claimsModel }, false);
 }
 
 void TrailerModel::deleteClaim(QString claimId)
 {
     TRAILER_REQUIRE_TEXT(claimId)
     runAction(
-        "DELETE", QStringLiteral("trailers/%1/claims/%2").arg(itemId(), HttpRequest::percentEncoded(claimId)), { m_claimsModel }, false);
+        "DELETE", HttpPath::format(u"trailers/%1/claims/%2", itemId(), claimId), { m_claimsModel }, false);
 }
 
 void TrailerModel::addAccident(QString accidentId)
 {
     TRAILER_REQUIRE_TEXT(accidentId)
-    runAction("POST", QStringLiteral("trailers/%1/accidents/%2").arg(itemId(), HttpRequest::percentEncoded(accidentId)),
+    runAction("POST", HttpPath::format(u"trailers/%1/accidents/%2", itemId(), accidentId),
         { m_accidentsModel }, false);
 }
 
 void TrailerModel::deleteAccident(QString accidentId)
 {
     TRAILER_REQUIRE_TEXT(accidentId)
-    runAction("DELETE", QStringLiteral("trailers/%1/accidents/%2").arg(itemId(), HttpRequest::percentEncoded(accidentId)),
+    runAction("DELETE", HttpPath::format(u"trailers/%1/accidents/%2", itemId(), accidentId),
         { m_accidentsModel }, false);
 }
 
@@ -102,13 +103,13 @@ void TrailerModel::deleteRecurringCharge(QString id)
     QList<TableModel *> reload { m_recurringChargesModel };
     if (m_chargesModel->filter().isEmpty())
         reload.append(m_chargesModel);
-    runAction("DELETE", QStringLiteral("trailers/%1/recurring-charges/%2").arg(itemId(), id), reload, true);
+    runAction("DELETE", HttpPath::format(u"trailers/%1/recurring-charges/%2", itemId(), id), reload, true);
 }
 
 void TrailerModel::deleteCharge(QString id)
 {
     TRAILER_REQUIRE_KEY(id)
-    runAction("DELETE", QStringLiteral("trailers/%1/charges/%2").arg(itemId(), id), { m_chargesModel }, true);
+    runAction("DELETE", HttpPath::format(u"trailers/%1/charges/%2", itemId(), id), { m_chargesModel }, true);
 }
 
 #undef TRAILER_REQUIRE_KEY
@@ -124,7 +125,7 @@ void TrailerModel::createRecurringCharges()
             m_chargesModel->select();
     });
     request->post(
-        QStringLiteral("trailers/%1/recurring-charges/create-charges").arg(itemId()), HttpParams(), 0);
+        HttpPath::format(u"trailers/%1/recurring-charges/create-charges", itemId()), HttpParams(), 0);
 }
 
 void TrailerModel::fetchInspection(const QString &id, std::function<void(const HttpResult &)> done)
@@ -132,7 +133,7 @@ void TrailerModel::fetchInspection(const QString &id, std::function<void(const H
     HttpRequest *request = fleet::newRequest();
     connect(request, &HttpRequest::finished, this,
         [done = std::move(done)](const HttpResult &result) { done(result); });
-    request->getMedia(QStringLiteral("trailers/%1/inspections/%2/file").arg(itemId(), id), false);
+    request->getMedia(HttpPath::format(u"trailers/%1/inspections/%2/file", itemId(), id), false);
 }
 
 void TrailerModel::downloadInspection(QString id, QString fileName)

@@ -8,6 +8,7 @@
 #include "models/tables/TableFilterModel.h"
 #include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRecordPath.h"
 
 #include <QJsonObject>
@@ -58,7 +59,7 @@ void TrailerModel::loadExisting()
     HttpRequest::bindRelations(query,
         QJsonObject { { QStringLiteral("dimension"), true }, { QStringLiteral("truck"), true } }, true);
     query.addQueryItem(QStringLiteral("extraData"), QStringLiteral("true"));
-    QUrl url(QStringLiteral("trailers/%1").arg(itemId()));
+    QUrl url(HttpPath::format(u"trailers/%1", itemId()));
     url.setQuery(query);
     HttpRequest *request = fleet::newRequest();
     const int load = loadNumber();
@@ -203,7 +204,7 @@ void TrailerModel::saveModel()
     if (newRecord)
         request->post(QStringLiteral("trailers"), params, 0);
     else
-        request->put(QStringLiteral("trailers/%1").arg(itemId()), params);
+        request->put(HttpPath::format(u"trailers/%1", itemId()), params);
 }
 
 void TrailerModel::onIdChanged()
@@ -218,7 +219,7 @@ void TrailerModel::onIdChanged()
                   table->setFilterModel(new TableFilterModel(
                       { { QStringLiteral("TrailerID"), key.isValid() ? QVariant(id) : QVariant() } }, table));
               table->setForeignKey(id);
-              table->setPath(key.isValid() ? QStringLiteral("trailers/%1/%2").arg(id, QLatin1String(segment))
+              table->setPath(key.isValid() ? HttpPath::format(u"trailers/%1/%2", id, QLatin1String(segment))
                                            : QString());
               table->setCounterKey(QString::fromLatin1(counter));
           };
@@ -242,7 +243,7 @@ void TrailerModel::loadTabsCounters()
 {
     if (!DB::ForeignKey(itemId()).isValid())
         return;
-    fleet::loadCounters(this, QStringLiteral("trailers/%1/counters").arg(itemId()),
+    fleet::loadCounters(this, HttpPath::format(u"trailers/%1/counters", itemId()),
         { { m_filesModel, "files" }, { m_commentsModel, "comments" }, { m_inspectionsModel, "inspections" },
             { m_engineHoursModel, "engineHour" }, { m_accidentsModel, "accidents" },
             { m_claimsModel, "claims" }, { m_maintenanceModel, "maintenance" },

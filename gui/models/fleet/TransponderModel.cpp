@@ -5,6 +5,7 @@
 #include "tools/converters/EnumFromKey.h"
 #include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 
 TransponderModel::TransponderModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/TransponderPage.qml"), parent)
@@ -104,7 +105,7 @@ void TransponderModel::loadExisting()
             parseData(document);
         Q_EMIT loaded(false);
     });
-    request->get(QStringLiteral("transponders/%1").arg(itemId()));
+    request->get(HttpPath::format(u"transponders/%1", itemId()));
 }
 
 void TransponderModel::saveModel()
@@ -127,7 +128,7 @@ void TransponderModel::saveModel()
     if (newRecord)
         request->post(QStringLiteral("transponders"), params, 0);
     else
-        request->put(QStringLiteral("transponders/%1").arg(itemId()), params);
+        request->put(HttpPath::format(u"transponders/%1", itemId()), params);
 }
 
 #include "moc_TransponderModel.cpp"

@@ -8,6 +8,7 @@
 #include "ReassignmentModel.h"
 #include "models/lists/SearchMultiComboBoxModel.h"
 #include "tools/db/KeyRules.h"
+#include "tools/http/HttpPath.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -62,7 +63,7 @@ void TruckModel::getDriverCoordinator(const QString &driverId, const QString &pr
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("dispatcherId"),
         m_dispatcherId.isValid() ? m_dispatcherId.toString() : QStringLiteral("0"));
-    QUrl url(QStringLiteral("drivers/%1/coordinator").arg(driver.toString()));
+    QUrl url(HttpPath::format(u"drivers/%1/coordinator", driver.toString()));
     url.setQuery(query);
     HttpRequest *request = fleet::newRequest();
     const QString asked = driver.toString();

@@ -14,6 +14,7 @@
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRecordPath.h"
 #include "tools/rights/RightsChecker.h"
 
@@ -80,7 +81,7 @@ void TruckModel::requestTruckDocument(int load)
             { QStringLiteral("truckGroups"), true } },
         true);
     query.addQueryItem(QStringLiteral("extraData"), QStringLiteral("true"));
-    QUrl url(QStringLiteral("trucks/%1").arg(itemId()));
+    QUrl url(HttpPath::format(u"trucks/%1", itemId()));
     url.setQuery(query);
     HttpRequest *request = fleet::newRequest();
     connect(
@@ -280,7 +281,7 @@ void TruckModel::saveModel()
     for (const QVariant &kind : std::as_const(m_reassignments))
         query.addQueryItem(QStringLiteral("reassignments[]"), kind.toString());
     const bool newRecord = isNew();
-    QUrl url(newRecord ? QStringLiteral("trucks") : QStringLiteral("trucks/%1").arg(itemId()));
+    QUrl url(newRecord ? QStringLiteral("trucks") : HttpPath::format(u"trucks/%1", itemId()));
     url.setQuery(query);
     HttpRequest *request = fleet::newRequest();
     connect(

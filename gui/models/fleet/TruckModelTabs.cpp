@@ -13,6 +13,7 @@
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/TableFilterModel.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 
 #include <QSaveFile>
@@ -77,7 +78,7 @@ void TruckModel::onIdChanged()
     // A truck not saved yet lists nothing: its tables get no path (an empty
     // id would ask for "trucks//odometers").
     const auto pathOf = [&](const char *segment) {
-        return key.isValid() ? QStringLiteral("trucks/%1/%2").arg(id, QLatin1String(segment)) : QString();
+        return key.isValid() ? HttpPath::format(u"trucks/%1/%2", id, QLatin1String(segment)) : QString();
     };
     m_inspectionModel->setForeignKey(id);
     m_inspectionModel->setPath(pathOf("inspections"));
@@ -108,7 +109,7 @@ void TruckModel::loadTabsCounters()
 {
     if (!DB::ForeignKey(itemId()).isValid())
         return;
-    fleet::loadCounters(this, QStringLiteral("trucks/%1/counters").arg(itemId()),
+    fleet::loadCounters(this, HttpPath::format(u"trucks/%1/counters", itemId()),
         { { m_inspectionModel, "inspections" }, { m_filesModel, "files" }, { m_commentsModel, "comments" },
             { m_fuelCardTransactionsModel, "fuelCardTransactions" }, { m_odometersModel, "odometer" },
             { m_maintenancesModel, "maintenance" }, { m_tollsModel, "tollTransactions" },
@@ -168,7 +169,7 @@ void TruckModel::runAction(
         if (!DB::ForeignKey(id).isValid() || !DB::ForeignKey(itemId()).isValid())                            \
             return;                                                                                          \
         runAction(                                                                                           \
-            Method, QStringLiteral(Template).arg(itemId(), id),                                              \
+            Method, HttpPath::format(u"" Template, itemId(), id),                                            \
             [this] { return QList<TableModel *> { __VA_ARGS__ }; }, Queued);                                 \
     }
 
@@ -181,7 +182,7 @@ void TruckModel::runAction(
         if (id.trimmed().isEmpty() || !DB::ForeignKey(itemId()).isValid())                                   \
             return;                                                                                          \
         runAction(                                                                                           \
-            Method, QStringLiteral(Template).arg(itemId(), HttpRequest::percentEncoded(id)),                 \
+            Method, HttpPath::format(u"" Template, itemId(), id),                                            \
             [this] { return QList<TableModel *> { __VA_ARGS__ }; }, Queued);                                 \
     }
 
@@ -210,7 +211,7 @@ void TruckModel::deleteMaintenance(QString maintenanceId)
     if (!DB::ForeignKey(maintenanceId).isValid())
         return;
     runAction(
-        "DELETE", QStringLiteral("maintenances/%1").arg(maintenanceId),
+        "DELETE", HttpPath::format(u"maintenances/%1", maintenanceId),
         [this] { return QList<TableModel *> { m_maintenancesModel }; }, true);
 }
 
@@ -219,7 +220,7 @@ void TruckModel::deleteVehicleInspection(QString id)
     if (!DB::ForeignKey(id).isValid())
         return;
     runAction(
-        "DELETE", QStringLiteral("vehicle-inspections/%1").arg(id),
+        "DELETE", HttpPath::format(u"vehicle-inspections/%1", id),
         [this] { return QList<TableModel *> { m_vehicleInspectionModel }; }, true);
 }
 
@@ -229,7 +230,7 @@ void TruckModel::deleteRecurringCharge(QString id)
         return;
     // The charges made from it go too; a searched charges list keeps its rows.
     runAction(
-        "DELETE", QStringLiteral("trucks/%1/recurring-charges/%2").arg(itemId(), id),
+        "DELETE", HttpPath::format(u"trucks/%1/recurring-charges/%2", itemId(), id),
         [this] {
             QList<TableModel *> reload { m_recurringChargesModel };
             if (m_chargesModel->filter().isEmpty())
@@ -248,8 +249,7 @@ void TruckModel::createRecurringCharges()
         if (result.isSuccess())
             m_chargesModel->select();
     });
-    request->post(
-        QStringLiteral("trucks/%1/recurring-charges/create-charges").arg(itemId()), HttpParams(), 0);
+    request->post(HttpPath::format(u"trucks/%1/recurring-charges/create-charges", itemId()), HttpParams(), 0);
 }
 
 void TruckModel::fetchInspection(const QString &id, std::function<void(const HttpResult &)> done)
@@ -257,7 +257,7 @@ void TruckModel::fetchInspection(const QString &id, std::function<void(const Htt
     HttpRequest *request = fleet::newRequest();
     connect(request, &HttpRequest::finished, this,
         [done = std::move(done)](const HttpResult &result) { done(result); });
-    request->getMedia(QStringLiteral("trucks/%1/inspections/%2/file").arg(itemId(), id), false);
+    request->getMedia(HttpPath::format(u"trucks/%1/inspections/%2/file", itemId(), id), false);
 }
 
 void TruckModel::downloadInspection(QString id, QString fileName)

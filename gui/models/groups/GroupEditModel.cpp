@@ -1,4 +1,5 @@
 #include "GroupEditModel.h"
+#include "tools/http/HttpPath.h"
 
 GroupEditModel::GroupEditModel(const QString &path, const QString &viewSource, QObject *parent)
     : EditModel(viewSource, parent)
@@ -43,7 +44,7 @@ void GroupEditModel::loadNew()
 
 void GroupEditModel::loadExisting()
 {
-    readRecord(QStringLiteral("%1/%2").arg(m_path, itemId()), [this] {
+    readRecord(HttpPath::of(m_path, itemId()), [this] {
         m_name = recordValues.value(QStringLiteral("name")).toString();
         if (coloured())
             m_color = recordValues.value(QStringLiteral("color")).toString();
@@ -58,7 +59,7 @@ void GroupEditModel::saveModel()
     if (coloured())
         params.insert(QStringLiteral("color"), m_color.isNull() ? QString(QLatin1String("")) : m_color);
     writeGroup(params);
-    writeRecord(isNew() ? m_path : QStringLiteral("%1/%2").arg(m_path, itemId()), params);
+    writeRecord(isNew() ? m_path : HttpPath::of(m_path, itemId()), params);
 }
 
 #include "moc_GroupEditModel.cpp"

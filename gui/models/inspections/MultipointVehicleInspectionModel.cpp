@@ -4,6 +4,7 @@
 #include "models/tables/TableModel.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -44,7 +45,8 @@ MultipointVehicleInspectionModel::MultipointVehicleInspectionModel(QObject *pare
 
 MultipointVehicleInspectionModel::~MultipointVehicleInspectionModel() = default;
 
-const std::array<MultipointVehicleInspectionModel::ChecklistItem, 22> &MultipointVehicleInspectionModel::checklist()
+const std::array<MultipointVehicleInspectionModel::ChecklistItem, 22> &
+MultipointVehicleInspectionModel::checklist()
 {
     using M = MultipointVehicleInspectionModel;
     static const std::array<ChecklistItem, 22> items { {
@@ -64,10 +66,12 @@ const std::array<MultipointVehicleInspectionModel::ChecklistItem, 22> &Multipoin
         { "acHeaterDefroster", &M::m_acHeaterDefroster, &M::m_acHeaterDefrosterComment },
         { "hornCityAir", &M::m_hornCityAir, &M::m_hornCityAirComment },
         { "tireInflation", &M::m_tireInflation, &M::m_tireInflationComment },
-        { "batteriesVisualInspection", &M::m_batteriesVisualInspection, &M::m_batteriesVisualInspectionComment },
+        { "batteriesVisualInspection", &M::m_batteriesVisualInspection,
+            &M::m_batteriesVisualInspectionComment },
         { "pitmanArm", &M::m_pitmanArm, &M::m_pitmanArmComment },
         { "transmissionOilHose", &M::m_transmissionOilHose, &M::m_transmissionOilHoseComment },
-        { "clutchAdjustmentsGreaseHose", &M::m_clutchAdjustmentsGreaseHose, &M::m_clutchAdjustmentsGreaseHoseComment },
+        { "clutchAdjustmentsGreaseHose", &M::m_clutchAdjustmentsGreaseHose,
+            &M::m_clutchAdjustmentsGreaseHoseComment },
         { "reverseOilCoolant", &M::m_reverseOilCoolant, &M::m_reverseOilCoolantComment },
         { "annualInspection", &M::m_annualInspection, &M::m_annualInspectionComment },
     } };
@@ -120,7 +124,7 @@ void MultipointVehicleInspectionModel::loadExisting()
         [this, load](const HttpResult &result) { onLoadReply(load, result); }, Qt::QueuedConnection);
     QUrlQuery query;
     HttpRequest::bindRelations(query, QJsonObject { { QStringLiteral("workOrders"), true } }, true);
-    QUrl url(QStringLiteral("%1/%2").arg(multipointVehicleInspectionModelResource, itemId()));
+    QUrl url(HttpPath::of(multipointVehicleInspectionModelResource, itemId()));
     url.setQuery(query);
     request->get(url.toString());
 }
@@ -180,7 +184,7 @@ void MultipointVehicleInspectionModel::saveModel()
     if (creating)
         request->post(multipointVehicleInspectionModelResource, params, 0);
     else
-        request->put(QStringLiteral("%1/%2").arg(multipointVehicleInspectionModelResource, itemId()), params);
+        request->put(HttpPath::of(multipointVehicleInspectionModelResource, itemId()), params);
 }
 
 void MultipointVehicleInspectionModel::onSaveReply(bool creating, const HttpResult &result)
@@ -201,7 +205,7 @@ void MultipointVehicleInspectionModel::loadTabsCounters()
     HttpRequest *request = multipointVehicleInspectionModelOneShotRequest();
     connect(request, &HttpRequest::finished, this, &MultipointVehicleInspectionModel::onCountersReply,
         Qt::QueuedConnection);
-    request->get(QStringLiteral("%1/%2/counters").arg(multipointVehicleInspectionModelResource, itemId()));
+    request->get(HttpPath::of(multipointVehicleInspectionModelResource, itemId(), "counters"));
 }
 
 void MultipointVehicleInspectionModel::onCountersReply(const HttpResult &result)

@@ -7,6 +7,7 @@
 #include "models/files/VehicleInspectionPhotosModel.h"
 #include "tools/files/FileHelper.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 
@@ -60,7 +61,7 @@ void VehicleInspectionModel::addPhoto(const QString &fileName, const QByteArray 
         return;
     HttpRequest *request = vehicleInspectionModelPhotosOneShotRequest();
     connect(request, &HttpRequest::finished, this, &VehicleInspectionModel::onPhotoReply);
-    request->multipart(QStringLiteral("vehicle-inspections/%1/photos").arg(itemId()),
+    request->multipart(HttpPath::format(u"vehicle-inspections/%1/photos", itemId()),
         { { FileHelper::safeFileName(fileName), data } }, HttpParams());
 }
 
@@ -71,7 +72,8 @@ void VehicleInspectionModel::addLocalPhoto(const QString &url)
     const QString name = info.fileName();
     // Refused before a byte is read: the service takes no more.
     if (info.isFile() && info.size() > PhotosHttpModel::maximumUploadSize) {
-        Q_EMIT error(tr("%1File size must be less than %2 Mb!").arg(name + QStringLiteral(": "), QStringLiteral("25")),
+        Q_EMIT error(
+            tr("%1File size must be less than %2 Mb!").arg(name + QStringLiteral(": "), QStringLiteral("25")),
             TextNormal);
         return;
     }
@@ -107,11 +109,12 @@ void VehicleInspectionModel::editComment(int row, const QString &id, const QStri
     HttpRequest *request = vehicleInspectionModelPhotosOneShotRequest();
     connect(request, &HttpRequest::finished, this,
         [this, id, comment](const HttpResult &result) { onCommentReply(id, comment, result); });
-    request->put(QStringLiteral("vehicle-inspections/%1/photos/%2").arg(itemId(), id),
+    request->put(HttpPath::format(u"vehicle-inspections/%1/photos/%2", itemId(), id),
         HttpParams { { QStringLiteral("comments"), comment } });
 }
 
-void VehicleInspectionModel::onCommentReply(const QString &photoId, const QString &comment, const HttpResult &result)
+void VehicleInspectionModel::onCommentReply(
+    const QString &photoId, const QString &comment, const HttpResult &result)
 {
     if (!result.isSuccess()) {
         Q_EMIT error(result.errorText, TextNormal);
@@ -139,7 +142,7 @@ void VehicleInspectionModel::signInspection(const QByteArray &signature)
     HttpRequest *request = vehicleInspectionModelPhotosOneShotRequest();
     connect(request, &HttpRequest::finished, this, &VehicleInspectionModel::onSignReply);
     // The pad's PNG data URL text as it came, as the service reads it.
-    request->multipart(QStringLiteral("vehicle-inspections/%1/generate").arg(itemId()),
+    request->multipart(HttpPath::format(u"vehicle-inspections/%1/generate", itemId()),
         { { QStringLiteral("signature.png"), signature } }, HttpParams());
 }
 

@@ -6,6 +6,7 @@
 #include "tools/converters/DateHelper.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -56,7 +57,7 @@ void VehicleInspectionModel::loadExisting()
         [this, load](const HttpResult &result) { onLoadReply(load, result); }, Qt::QueuedConnection);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("extraData"), QStringLiteral("true"));
-    QUrl url(QStringLiteral("vehicle-inspections/%1").arg(itemId()));
+    QUrl url(HttpPath::format(u"vehicle-inspections/%1", itemId()));
     url.setQuery(query);
     request->get(url.toString());
 }
@@ -118,7 +119,8 @@ void VehicleInspectionModel::saveModel()
         params.insert(name + QStringLiteral("Comment"), this->*item.comment);
     }
     params.insert(QStringLiteral("carKeys"), m_key);
-    insertEnumParam(params, QStringLiteral("fuelGauge"), m_fuelGauge, recordValues, QStringLiteral("fuelGauge"));
+    insertEnumParam(
+        params, QStringLiteral("fuelGauge"), m_fuelGauge, recordValues, QStringLiteral("fuelGauge"));
     insertEnumParam(params, QStringLiteral("defGauge"), m_defGauge, recordValues, QStringLiteral("defGauge"));
     params.insert(QStringLiteral("stickerTypes"), m_stickersModel->checkedValues());
 
@@ -129,7 +131,7 @@ void VehicleInspectionModel::saveModel()
     if (creating)
         request->post(QStringLiteral("vehicle-inspections"), params, 0);
     else
-        request->put(QStringLiteral("vehicle-inspections/%1").arg(itemId()), params);
+        request->put(HttpPath::format(u"vehicle-inspections/%1", itemId()), params);
 }
 
 void VehicleInspectionModel::onSaveReply(bool creating, const HttpResult &result)

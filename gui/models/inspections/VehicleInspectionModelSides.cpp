@@ -57,8 +57,7 @@ void VehicleInspectionModel::setOutboundInspectionId(const QString &id)
             HttpRequest *request = vehicleInspectionModelSidesOneShotRequest();
             connect(request, &HttpRequest::finished, this,
                 [this, state](const HttpResult &result) { onOutboundInspectionReply(state, result); });
-            request->get(QStringLiteral("%1/%2").arg(
-                vehicleInspectionModelSidesResource, m_outboundInspectionId.toString()));
+            request->get(HttpPath::of(vehicleInspectionModelSidesResource, m_outboundInspectionId));
         } else {
             setTruckId(QString());
             setDriverId(QString());

@@ -195,8 +195,7 @@ void ScheduledJobModel::removeItem(const QString &id)
     const QString path = jobPath();
     if (path.isEmpty() || !item.isValid())
         return;
-    changeItems(QStringLiteral("%1/remove-item/%2").arg(path, HttpRequest::percentEncoded(item.toString())),
-        {}, false);
+    changeItems(HttpPath::of(path, "remove-item", item), {}, false);
 }
 
 void ScheduledJobModel::validate()

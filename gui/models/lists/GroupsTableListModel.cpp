@@ -1,6 +1,7 @@
 #include "GroupsTableListModel.h"
 
 #include "tools/db/ForeignKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 
 #include <QJsonObject>
@@ -26,8 +27,7 @@ bool GroupsTableListModel::removeRow(int row, const QModelIndex &)
     connect(
         request, &HttpRequest::finished, this,
         [this, id](const HttpResult &result) { handleWarning(id, result); }, Qt::QueuedConnection);
-    request->get(QStringLiteral("%1/%2/delete-warning")
-                     .arg(QString(m_path).replace(u'_', u'-'), HttpRequest::percentEncoded(id)));
+    request->get(HttpPath::of(QString(m_path).replace(u'_', u'-'), id, "delete-warning"));
     return true;
 }
 
@@ -64,8 +64,7 @@ void GroupsTableListModel::confirmDelete()
 
 void GroupsTableListModel::deleteById(const QString &id)
 {
-    removeResource(id,
-        QStringLiteral("%1/%2").arg(QString(m_path).replace(u'_', u'-'), HttpRequest::percentEncoded(id)));
+    removeResource(id, HttpPath::of(QString(m_path).replace(u'_', u'-'), id));
 }
 
 #include "moc_GroupsTableListModel.cpp"

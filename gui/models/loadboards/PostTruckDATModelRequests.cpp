@@ -3,6 +3,7 @@
 #include "PostTruckDATModel.h"
 
 #include "models/lists/MultiComboBoxModel.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 
@@ -69,7 +70,7 @@ void PostTruckDATModel::loadNew()
     request->setAutoDelete(true);
     connect(request, &HttpRequest::finished, this, &PostTruckDATModel::handlePostingInfoReply,
         Qt::QueuedConnection);
-    request->get(QStringLiteral("trucks/%1/posting-info").arg(m_truckId.toString()));
+    request->get(HttpPath::format(u"trucks/%1/posting-info", m_truckId.toString()));
 }
 
 void PostTruckDATModel::loadTruck()

@@ -5,6 +5,7 @@
 #include "TrailerPoolTableModel.h"
 
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/rights/RightsChecker.h"
 
@@ -199,7 +200,7 @@ void LocationModel::loadExisting()
 {
     QUrlQuery query;
     HttpRequest::bindRelations(query, QJsonObject { { QStringLiteral("openHours"), true } }, true);
-    QUrl url(QStringLiteral("locations/%1").arg(itemId()));
+    QUrl url(HttpPath::format(u"locations/%1", itemId()));
     url.setQuery(query);
     readRecord(url.toString(), [this] { fill(recordValues); });
     // The pool's counter shows on its tab before the tab is opened.
@@ -257,7 +258,7 @@ void LocationModel::saveModel()
             params.insert(QStringLiteral("id"), id);
         writeRecord(QStringLiteral("locations"), params);
     } else {
-        writeRecord(QStringLiteral("locations/%1").arg(itemId()), params);
+        writeRecord(HttpPath::format(u"locations/%1", itemId()), params);
     }
 }
 

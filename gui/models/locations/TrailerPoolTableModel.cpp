@@ -2,6 +2,7 @@
 
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
+#include "tools/http/HttpPath.h"
 
 TrailerPoolTableModel::TrailerPoolTableModel(QObject *parent)
     : WholeListTableModel(parent)
@@ -58,7 +59,7 @@ void TrailerPoolTableModel::select()
 {
     if (m_locationId == 0)
         return;
-    load(QStringLiteral("locations/%1/trailer-pool").arg(m_locationId));
+    load(HttpPath::format(u"locations/%1/trailer-pool", m_locationId));
 }
 
 #include "moc_TrailerPoolTableModel.cpp"

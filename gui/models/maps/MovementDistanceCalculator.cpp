@@ -1,5 +1,6 @@
 #include "MovementDistanceCalculator.h"
 
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/logging/Logging.h"
 
@@ -11,7 +12,7 @@ MovementDistanceCalculator *MovementDistanceCalculator::saveMiles(
     uint orderId, QList<QVariant> routes, QObject *receiver)
 {
     auto *calculator = new MovementDistanceCalculator(receiver);
-    calculator->post(QStringLiteral("orders/%1/movements/save-miles").arg(orderId), routes);
+    calculator->post(HttpPath::format(u"orders/%1/movements/save-miles", orderId), routes);
     return calculator;
 }
 
@@ -19,7 +20,7 @@ MovementDistanceCalculator *MovementDistanceCalculator::savePreplanningMiles(
     uint orderId, QList<QVariant> routes, QObject *receiver)
 {
     auto *calculator = new MovementDistanceCalculator(receiver);
-    calculator->post(QStringLiteral("orders/%1/preplanning-miles").arg(orderId), routes);
+    calculator->post(HttpPath::format(u"orders/%1/preplanning-miles", orderId), routes);
     return calculator;
 }
 

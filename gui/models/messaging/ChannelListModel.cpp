@@ -4,6 +4,7 @@
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -112,7 +113,8 @@ void ChannelListModel::refreshChannel(const QVariantMap &channel)
         return;
     const QModelIndex at = index(row);
     if (auto *members = qobject_cast<MembersModel *>(getMembersModel(id))) {
-        members->setItems(channel.value(QStringLiteral("members")).value<QList<MembersModel::ChannelMember>>());
+        members->setItems(
+            channel.value(QStringLiteral("members")).value<QList<MembersModel::ChannelMember>>());
         QString name = channel.value(QStringLiteral("name")).toString();
         if (name.isEmpty())
             name = makeNameChannel(channel.value(QStringLiteral("type")).toString(), members);
@@ -127,7 +129,8 @@ void ChannelListModel::refreshChannel(const QVariantMap &channel)
 void ChannelListModel::appendChannel(const QVariantMap &channel, int row)
 {
     const uint id = channel.value(QStringLiteral("id")).toUInt();
-    const auto memberList = channel.value(QStringLiteral("members")).value<QList<MembersModel::ChannelMember>>();
+    const auto memberList
+        = channel.value(QStringLiteral("members")).value<QList<MembersModel::ChannelMember>>();
     auto *members = new MembersModel(this);
     members->setItems(memberList);
     Contact contact;
@@ -152,7 +155,8 @@ QString ChannelListModel::makeNameChannel(const QString &type, QObject *membersM
         return {};
     QStringList names = members->getMemberNames();
     if (type == QLatin1String("DM")) {
-        const int own = members->data(members->index(1), MembersModel::UserIdRole).toUInt() == signedInUser() ? 1 : 0;
+        const int own
+            = members->data(members->index(1), MembersModel::UserIdRole).toUInt() == signedInUser() ? 1 : 0;
         names.removeAll(members->data(members->index(own), MembersModel::NameRole).toString());
     }
     return names.join(QStringLiteral(", "));
@@ -174,7 +178,7 @@ void ChannelListModel::loadDriverPhoto(const uint &channelId, uint driverId)
         if (result.isSuccess() && !result.file.content.isEmpty())
             updateChannelIcon(channelId, result.file.content);
     });
-    request->getMedia(QStringLiteral("drivers/%1/photo").arg(driverId), false);
+    request->getMedia(HttpPath::format(u"drivers/%1/photo", driverId), false);
 }
 
 void ChannelListModel::updateChannelIcon(const uint &channelId, const QByteArray &bytes)
@@ -228,7 +232,8 @@ void ChannelListModel::newDmChannel(uint id, bool isDriver)
 {
     QJsonArray members;
     members.append(QJsonObject { { QStringLiteral("userId"), qint64(signedInUser()) } });
-    members.append(QJsonObject { { isDriver ? QStringLiteral("driverId") : QStringLiteral("userId"), qint64(id) } });
+    members.append(
+        QJsonObject { { isDriver ? QStringLiteral("driverId") : QStringLiteral("userId"), qint64(id) } });
     newChannel(QStringLiteral("DM"), members);
 }
 
@@ -293,7 +298,7 @@ void ChannelListModel::appendMemberToChannel(uint channelId, uint memberId, bool
     });
     HttpParams params;
     params.insert(isDriver ? QStringLiteral("driverId") : QStringLiteral("userId"), memberId);
-    request->post(QStringLiteral("chat/channels/%1/members").arg(channelId), params);
+    request->post(HttpPath::format(u"chat/channels/%1/members", channelId), params);
 }
 
 void ChannelListModel::removeMemberFromChannel(uint channelId, uint memberId)
@@ -316,7 +321,7 @@ void ChannelListModel::removeMemberFromChannel(uint channelId, uint memberId)
         if (userId != 0 && itsMe(userId))
             removeChannelFromModel(channelId);
     });
-    request->deleteResource(QStringLiteral("chat/channels/%1/members/%2").arg(channelId).arg(memberId));
+    request->deleteResource(HttpPath::format(u"chat/channels/%1/members/%2", channelId, memberId));
 }
 
 void ChannelListModel::renameChannel(uint channelId, const QString &name)
@@ -334,7 +339,7 @@ void ChannelListModel::renameChannel(uint channelId, const QString &name)
     });
     HttpParams params;
     params.insert(QStringLiteral("name"), name);
-    request->put(QStringLiteral("chat/channels/%1").arg(channelId), params);
+    request->put(HttpPath::format(u"chat/channels/%1", channelId), params);
 }
 
 void ChannelListModel::removeChannel(uint channelId)
@@ -348,7 +353,7 @@ void ChannelListModel::removeChannel(uint channelId)
         }
         removeChannelFromModel(channelId);
     });
-    request->deleteResource(QStringLiteral("chat/channels/%1").arg(channelId));
+    request->deleteResource(HttpPath::format(u"chat/channels/%1", channelId));
 }
 
 int ChannelListModel::getIndexByDriverId(uint driverId) const

@@ -5,6 +5,7 @@
 #include "tools/files/FileHelper.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -67,7 +68,7 @@ void ChatConversationModel::setChannelId(uint id)
 
 QString ChatConversationModel::pathMedia() const
 {
-    return QStringLiteral("chat/channels/%1/media").arg(m_channelId);
+    return HttpPath::format(u"chat/channels/%1/media", m_channelId);
 }
 
 void ChatConversationModel::select(bool oldest)
@@ -108,9 +109,9 @@ void ChatConversationModel::select(bool oldest)
             appendResult(added);
         m_pageLoaded = true;
     });
-    request->setUrlQueryItems(
-        { { QStringLiteral("page"), QString::number(page) }, { QStringLiteral("limit"), QString::number(limit) } });
-    request->get(QStringLiteral("chat/channels/%1/messages").arg(m_channelId));
+    request->setUrlQueryItems({ { QStringLiteral("page"), QString::number(page) },
+        { QStringLiteral("limit"), QString::number(limit) } });
+    request->get(HttpPath::format(u"chat/channels/%1/messages", m_channelId));
 }
 
 ConversationModel::Message ChatConversationModel::parseMessage(const QVariantMap &row)
@@ -153,7 +154,7 @@ void ChatConversationModel::loadMedia(uint messageId, uint fileId)
             return;
         messages.at(row).filesModel->setDataById(fileId, result.file.content);
     });
-    request->getMedia(QStringLiteral("%1/%2/%3").arg(pathMedia()).arg(fileId).arg(QStringLiteral("fileThumb")), true);
+    request->getMedia(HttpPath::of(pathMedia(), fileId, QStringLiteral("fileThumb")), true);
 }
 
 void ChatConversationModel::updateMessage(const QVariantMap &row)
@@ -230,7 +231,7 @@ void ChatConversationModel::sendImpl(const Message &message)
         updateMedia(row, reply.value(QStringLiteral("media")).toList());
         Q_EMIT sent(reply.value(QStringLiteral("body")).toString(), created);
     });
-    const QString path = QStringLiteral("chat/channels/%1/messages").arg(m_channelId);
+    const QString path = HttpPath::format(u"chat/channels/%1/messages", m_channelId);
     if (!files.isEmpty())
         request->multipart(path, files, params, true, QStringLiteral("file"));
     else
@@ -259,7 +260,8 @@ void ChatConversationModel::retry(int row)
     sendImpl(copy);
 }
 
-void ChatConversationModel::cancelSending() { }
+void ChatConversationModel::cancelSending()
+{ }
 
 void ChatConversationModel::editMessage(uint id, const QString &body)
 {
@@ -269,7 +271,7 @@ void ChatConversationModel::editMessage(uint id, const QString &body)
     });
     HttpParams params;
     params.insert(QStringLiteral("body"), body);
-    request->put(QStringLiteral("chat/channels/%1/messages/%2").arg(m_channelId).arg(id), params);
+    request->put(HttpPath::format(u"chat/channels/%1/messages/%2", m_channelId, id), params);
 }
 
 void ChatConversationModel::markLastMessageAsRead()
@@ -281,7 +283,7 @@ void ChatConversationModel::markLastMessageAsRead()
             if (result.isSuccess())
                 Q_EMIT messageMarkAsRead(m_channelId);
         });
-        request->get(QStringLiteral("chat/channels/%1/messages/%2/read").arg(m_channelId).arg(message.messageId));
+        request->get(HttpPath::format(u"chat/channels/%1/messages/%2/read", m_channelId, message.messageId));
         return;
     }
 }
@@ -324,7 +326,7 @@ void ChatConversationModel::downloadFile(uint messageIdx, uint fileIdx, const QS
         if (!FileWriter::save(path, result.file.content))
             Q_EMIT error(tr("Could not write the file to selected directory!"));
     });
-    request->getMedia(QStringLiteral("%1/%2/%3").arg(pathMedia()).arg(id).arg(QStringLiteral("file")), false);
+    request->getMedia(HttpPath::of(pathMedia(), id, QStringLiteral("file")), false);
 }
 
 int ChatConversationModel::getIndexById(uint id) const

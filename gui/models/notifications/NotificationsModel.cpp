@@ -3,6 +3,7 @@
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/HtmlSanitizer.h"
 #include "tools/http/HttpManager.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -86,7 +87,7 @@ void NotificationsModel::markAsRead(uint id)
         if (unreadCount > 0)
             setUnreadCount(unreadCount - 1);
     });
-    request->get(QStringLiteral("notifications/%1/read").arg(id));
+    request->get(HttpPath::format(u"notifications/%1/read", id));
 }
 
 void NotificationsModel::markAllAsRead()
@@ -195,7 +196,8 @@ NotificationsModel::Notification NotificationsModel::parseNotification(const QVa
     Notification notification;
     notification.id = data.value(QStringLiteral("id")).toUInt();
     // Shown as rich text: nothing in it may load on its own.
-    notification.message = HtmlSanitizer::withoutRemoteResources(data.value(QStringLiteral("message")).toString());
+    notification.message
+        = HtmlSanitizer::withoutRemoteResources(data.value(QStringLiteral("message")).toString());
     notification.date = data.value(QStringLiteral("date")).toDateTime();
     notification.wasRead = data.value(QStringLiteral("wasRead")).toBool();
     return notification;

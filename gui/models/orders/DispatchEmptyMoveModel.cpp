@@ -4,6 +4,7 @@
 #include "models/lists/ComboBoxListModel.h"
 #include "models/lists/MultiComboBoxModel.h"
 #include "tools/configuration/ConfigurationManager.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 
@@ -233,8 +234,7 @@ void DispatchEmptyMoveModel::requestNewMoveInfo()
             Q_EMIT loaded(false);
         },
         Qt::QueuedConnection);
-    request->get(
-        QStringLiteral("orders/%1/movements/%2/new-empty-move-info").arg(m_orderId).arg(m_movementId));
+    request->get(HttpPath::format(u"orders/%1/movements/%2/new-empty-move-info", m_orderId, m_movementId));
 }
 
 void DispatchEmptyMoveModel::applyNewMoveInfo(const QVariantMap &row)
@@ -276,7 +276,7 @@ void DispatchEmptyMoveModel::saveModel()
         },
         Qt::QueuedConnection);
     request->post(
-        QStringLiteral("orders/%1/movements/%2/add-empty-move").arg(m_orderId).arg(m_movementId), params, 0);
+        HttpPath::format(u"orders/%1/movements/%2/add-empty-move", m_orderId, m_movementId), params, 0);
 }
 
 #include "moc_DispatchEmptyMoveModel.cpp"

@@ -1,6 +1,7 @@
 #include "OrderBidsModel.h"
 
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -87,7 +88,7 @@ void OrderBidsModel::saveModel()
             Q_EMIT saved(result.isSuccess());
         },
         Qt::QueuedConnection);
-    request->post(QStringLiteral("orders/%1/bids").arg(m_orderId.toString()), params, 0);
+    request->post(HttpPath::format(u"orders/%1/bids", m_orderId.toString()), params, 0);
 }
 
 #include "moc_OrderBidsModel.cpp"

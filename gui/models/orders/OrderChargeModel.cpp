@@ -5,6 +5,7 @@
 #include "tools/converters/EnumFromKey.h"
 #include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
@@ -140,7 +141,7 @@ void OrderChargeModel::loadNew()
         Q_EMIT dataChanged();
         Q_EMIT loaded(false);
     });
-    request->get(QStringLiteral("orders/%1/charges/load-new").arg(orderId()));
+    request->get(HttpPath::format(u"orders/%1/charges/load-new", orderId()));
 }
 
 void OrderChargeModel::loadExisting()
@@ -164,7 +165,7 @@ void OrderChargeModel::loadExisting()
             { QStringLiteral("coDriverCharge"), account } },
         true);
     query.addQueryItem(QStringLiteral("extraData"), QStringLiteral("true"));
-    QUrl url(QStringLiteral("orders/%1/charges/%2").arg(orderId(), itemId()));
+    QUrl url(HttpPath::format(u"orders/%1/charges/%2", orderId(), itemId()));
     url.setQuery(query);
     request->get(url.toString());
 }
@@ -234,10 +235,10 @@ void OrderChargeModel::saveModel()
     params.insert(QStringLiteral("customerCharge"), m_customerCharge);
     // An amount the record holds as unknown is shown as 0: it goes back
     // unknown until the user gives one.
-    params.insertKeepingNull(
-        QStringLiteral("driverEarnings"), m_driverDeductionSelected ? 0.0 : m_driverChargeAmount, recordValues);
-    params.insertKeepingNull(
-        QStringLiteral("driverDeduction"), m_driverDeductionSelected ? m_driverChargeAmount : 0.0, recordValues);
+    params.insertKeepingNull(QStringLiteral("driverEarnings"),
+        m_driverDeductionSelected ? 0.0 : m_driverChargeAmount, recordValues);
+    params.insertKeepingNull(QStringLiteral("driverDeduction"),
+        m_driverDeductionSelected ? m_driverChargeAmount : 0.0, recordValues);
     params.insertKeepingNull(QStringLiteral("coDriverEarnings"),
         m_coDriverDeductionSelected ? 0.0 : m_coDriverChargeAmount, recordValues);
     params.insertKeepingNull(QStringLiteral("coDriverDeduction"),
@@ -257,9 +258,9 @@ void OrderChargeModel::saveModel()
         Q_EMIT saved(result.status == 0 && m_errorText.isEmpty());
     });
     if (newRecord)
-        request->post(QStringLiteral("orders/%1/charges").arg(orderId()), params, 0);
+        request->post(HttpPath::format(u"orders/%1/charges", orderId()), params, 0);
     else
-        request->put(QStringLiteral("orders/%1/charges/%2").arg(orderId(), itemId()), params);
+        request->put(HttpPath::format(u"orders/%1/charges/%2", orderId(), itemId()), params);
 }
 
 #include "moc_OrderChargeModel.cpp"

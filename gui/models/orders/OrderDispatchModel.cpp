@@ -2,6 +2,7 @@
 
 #include "tools/converters/EnumFromKey.h"
 #include "tools/db/ForeignKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/templates/OrderMessagesTransformer.h"
@@ -52,7 +53,7 @@ void OrderDispatchModel::loadExisting()
     HttpRequest *request = orderDispatchModelNewRequest();
     connect(
         request, &HttpRequest::finished, this, &OrderDispatchModel::handleDispatchInfo, Qt::QueuedConnection);
-    request->get(QStringLiteral("orders/%1/stops/dispatch-info").arg(m_orderId));
+    request->get(HttpPath::format(u"orders/%1/stops/dispatch-info", m_orderId));
 }
 
 void OrderDispatchModel::handleDispatchInfo(const HttpResult &result)

@@ -22,6 +22,7 @@
 #include "tools/converters/MoneyConverter.h"
 #include "tools/db/KeyRules.h"
 #include "tools/http/HttpManager.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -442,7 +443,7 @@ void OrderModel::refreshInvoiceNumber()
         const QVariantMap record = firstRecord(result);
         setInvoiceNumber(record.value(QStringLiteral("invoiceNumber")).toString());
     });
-    request->get(QStringLiteral("orders/%1").arg(itemId()));
+    request->get(HttpPath::format(u"orders/%1", itemId()));
     m_filesModel->select();
     m_historyModel->select();
 }

@@ -3,6 +3,7 @@
 
 #include "models/files/OrderFilesListHttpModel.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -20,7 +21,7 @@
 namespace {
 QString filePath(const QString &orderId, const QString &fileId)
 {
-    return QStringLiteral("orders/%1/files/%2/file").arg(orderId, fileId);
+    return HttpPath::format(u"orders/%1/files/%2/file", orderId, fileId);
 }
 } // namespace
 
@@ -71,7 +72,7 @@ void OrderModel::approveFile(const QString &id, int row)
                 Q_EMIT error(result.errorText, TextNormal);
         },
         Qt::QueuedConnection);
-    request->post(QStringLiteral("orders/%1/files/%2/%3").arg(itemId(), id, action), HttpParams(), 0);
+    request->post(HttpPath::format(u"orders/%1/files/%2/%3", itemId(), id, action), HttpParams(), 0);
 }
 
 void OrderModel::downloadFiles(const QString &fileName)
@@ -125,7 +126,7 @@ void OrderModel::mergeFiles(const QString &fileName)
         },
         Qt::QueuedConnection);
     connect(request, &HttpRequest::jobProgressChanged, this, &OrderModel::setProgressValue);
-    request->post(QStringLiteral("orders/%1/files/merge").arg(itemId()), params, 0);
+    request->post(HttpPath::format(u"orders/%1/files/merge", itemId()), params, 0);
 }
 
 void OrderModel::cancelFilesDownloading()
@@ -242,7 +243,7 @@ void OrderModel::generateRC()
             Q_EMIT error(result.errorText, TextNormal);
         setFlag(m_generateRCEnabled, true, &OrderModel::generateRCEnabledChanged);
     });
-    request->post(QStringLiteral("orders/%1/rc-generate").arg(itemId()), HttpParams(), 0);
+    request->post(HttpPath::format(u"orders/%1/rc-generate", itemId()), HttpParams(), 0);
 }
 
 void OrderModel::generateBOL()
@@ -265,7 +266,7 @@ void OrderModel::generateBOL()
         }
         setFlag(m_generateBOLEnabled, true, &OrderModel::generateBOLEnabledChanged);
     });
-    request->post(QStringLiteral("orders/%1/bol-generate").arg(itemId()), HttpParams(), 0);
+    request->post(HttpPath::format(u"orders/%1/bol-generate", itemId()), HttpParams(), 0);
 }
 
 void OrderModel::updateInvoice()
@@ -278,5 +279,5 @@ void OrderModel::updateInvoice()
         m_filesModel->select();
         setFlag(m_updateFileEnabled, true, &OrderModel::updateFileEnabledChanged);
     });
-    request->post(QStringLiteral("orders/%1/invoice-generate").arg(itemId()), HttpParams(), 0);
+    request->post(HttpPath::format(u"orders/%1/invoice-generate", itemId()), HttpParams(), 0);
 }

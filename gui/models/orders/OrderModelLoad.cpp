@@ -7,6 +7,7 @@
 #include "models/providers/MacropointOrderModel.h"
 #include "models/users/UserModel.h"
 #include "tools/configuration/ConfigurationManager.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -144,7 +145,7 @@ void OrderModel::requestMacropoint(const Countdown &countDown)
             countDown();
         },
         Qt::QueuedConnection);
-    macropointRequest->get(QStringLiteral("orders/%1/macropoint").arg(itemId()));
+    macropointRequest->get(HttpPath::format(u"orders/%1/macropoint", itemId()));
 }
 
 void OrderModel::applyMacropoint(const HttpResult &result)
@@ -206,7 +207,7 @@ void OrderModel::requestOrder(int number, const std::function<void(const HttpRes
         { QStringLiteral("driverGroups"), true } };
     HttpRequest::bindRelations(query, relations, true);
     query.addQueryItem(QStringLiteral("extraData"), QStringLiteral("true"));
-    QUrl url(QStringLiteral("orders/%1").arg(itemId()));
+    QUrl url(HttpPath::format(u"orders/%1", itemId()));
     url.setQuery(query);
     request->get(url.toString());
 }

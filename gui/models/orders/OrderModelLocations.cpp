@@ -3,6 +3,7 @@
 #include "OrderStopHttpTableModel.h"
 #include "models/locations/LocationModel.h"
 #include "tools/configuration/ConfigurationManager.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/filters/HttpFilterFormatter.h"
@@ -72,9 +73,7 @@ void OrderModel::requestLocationInfo(bool pickup)
             return;
         applyLocationInfo(pickup, result);
     });
-    request->get(
-        (pickup ? QStringLiteral("orders/shipper-info/%1") : QStringLiteral("orders/consignee-info/%1"))
-            .arg(id));
+    request->get(HttpPath::format(pickup ? u"orders/shipper-info/%1" : u"orders/consignee-info/%1", id));
 }
 
 void OrderModel::applyLocationInfo(bool pickup, const HttpResult &result)
@@ -125,7 +124,7 @@ void OrderModel::savePhoneInLocation()
     const auto put = [](const DB::ForeignKey &location, const QString &phone) {
         if (!location.isValid() || phone.isEmpty())
             return;
-        newRequest()->put(QStringLiteral("locations/%1").arg(location.toString()),
+        newRequest()->put(HttpPath::format(u"locations/%1", location.toString()),
             HttpParams { { QStringLiteral("phoneNumber"), phone } });
     };
     put(m_pickupId, m_pickupPhone);

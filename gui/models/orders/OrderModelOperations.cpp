@@ -9,6 +9,7 @@
 #include "tools/converters/EnumFromKey.h"
 #include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -64,7 +65,7 @@ void OrderModel::connectRequest(const HttpParams &params)
     m_macropointModel->setProcessing(true);
     operationRequest([this](const HttpResult &result) {
         handleConnectReply(result);
-    })->post(QStringLiteral("orders/%1/connect").arg(itemId()), merged, 0);
+    })->post(HttpPath::format(u"orders/%1/connect", itemId()), merged, 0);
 }
 
 void OrderModel::handleConnectReply(const HttpResult &result)
@@ -176,7 +177,7 @@ void OrderModel::orderDisconnect()
         }
         setOperationFlag(
             m_connectDisconnectButtonEnabled, &OrderModel::connectDisconnectButtonEnabledChanged, true);
-    })->post(QStringLiteral("orders/%1/disconnect").arg(itemId()), HttpParams(), 0);
+    })->post(HttpPath::format(u"orders/%1/disconnect", itemId()), HttpParams(), 0);
 }
 
 void OrderModel::updateOrderDistance()
@@ -210,7 +211,7 @@ void OrderModel::updateOrderDistance()
         m_totalMiles = m_emptyMiles + m_loadedMiles;
         Q_EMIT milesChanged();
     });
-    request->get(QStringLiteral("orders/%1").arg(id));
+    request->get(HttpPath::format(u"orders/%1", id));
 }
 
 void OrderModel::acceptTender()

@@ -5,6 +5,7 @@
 #include "models/providers/MacropointOrderModel.h"
 #include "models/tables/HttpTableListModel.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 
@@ -72,7 +73,7 @@ void OrderModel::saveOrder(bool save)
         if (newOrder)
             request->post(QStringLiteral("orders"), body, 0);
         else
-            request->put(QStringLiteral("orders/%1").arg(itemId()), body);
+            request->put(HttpPath::format(u"orders/%1", itemId()), body);
     };
     if (newOrder || m_status == Unassigned || !m_macropointModel->macropointAvailable()) {
         send();
@@ -89,7 +90,7 @@ void OrderModel::saveOrder(bool save)
         }
         send();
     });
-    tracking->put(QStringLiteral("orders/%1/macropoint").arg(itemId()), m_macropointModel->params());
+    tracking->put(HttpPath::format(u"orders/%1/macropoint", itemId()), m_macropointModel->params());
 }
 
 void OrderModel::handleSaveReply(bool newOrder, const HttpResult &result)

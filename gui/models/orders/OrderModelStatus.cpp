@@ -4,9 +4,10 @@
 #include "OrderTonuModel.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "models/tables/HttpTableListModel.h"
-#include "tools/db/ForeignKey.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/db/ForeignKey.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 
@@ -58,7 +59,7 @@ void OrderModel::markDispatched()
         }
         m_dispatched = true;
         Q_EMIT dataChanged();
-    })->put(QStringLiteral("orders/%1").arg(itemId()), HttpParams { { QStringLiteral("dispatched"), true } });
+    })->put(HttpPath::format(u"orders/%1", itemId()), HttpParams { { QStringLiteral("dispatched"), true } });
 }
 
 void OrderModel::orderInvoice(const QDate &date)
@@ -76,7 +77,7 @@ void OrderModel::orderInvoice(const QDate &date)
         }
         setOperationFlag(m_invoiceButtonEnabled, &OrderModel::invoiceButtonEnabledChanged, true);
     })
-        ->post(QStringLiteral("orders/%1/invoice").arg(itemId()),
+        ->post(HttpPath::format(u"orders/%1/invoice", itemId()),
             HttpParams { { QStringLiteral("date"), date } }, 0);
 }
 
@@ -94,7 +95,7 @@ void OrderModel::orderComplete()
             Q_EMIT error(result.errorText, TextNormal);
         }
         setOperationFlag(m_completeButtonEnabled, &OrderModel::completeButtonEnabledChanged, true);
-    })->post(QStringLiteral("orders/%1/complete").arg(itemId()), HttpParams(), 0);
+    })->post(HttpPath::format(u"orders/%1/complete", itemId()), HttpParams(), 0);
 }
 
 void OrderModel::orderAvailable()
@@ -124,8 +125,8 @@ void OrderModel::orderHold(const QString &holdReason)
         }
         setOperationFlag(m_holdButtonEnabled, &OrderModel::holdButtonEnabledChanged, true);
     })
-        ->post(QStringLiteral("orders/%1/%2")
-                   .arg(itemId(), hold ? QStringLiteral("hold") : QStringLiteral("unhold")),
+        ->post(HttpPath::format(
+                   u"orders/%1/%2", itemId(), hold ? QStringLiteral("hold") : QStringLiteral("unhold")),
             body, 0);
 }
 
@@ -179,8 +180,8 @@ void OrderModel::sendClear(bool voiding, bool clearAssets, bool clearAccessorial
         { QStringLiteral("clearExtraPay"), flagText(clearExtraPay) } });
     // A new order is "0" to the service.
     const QString order = itemId().isEmpty() ? QStringLiteral("0") : itemId();
-    request->post(QStringLiteral("orders/%1/%2")
-                      .arg(order, voiding ? QStringLiteral("void") : QStringLiteral("clear")),
+    request->post(
+        HttpPath::format(u"orders/%1/%2", order, voiding ? QStringLiteral("void") : QStringLiteral("clear")),
         HttpParams(), 0);
 }
 
@@ -240,9 +241,9 @@ void OrderModel::orderRollBack(OrderModel::Status rollBackToStatus)
         setOperationFlag(m_rollBackButtonEnabled, &OrderModel::rollBackButtonEnabledChanged, true);
     });
     if (tonuOrder)
-        request->put(QStringLiteral("orders/%1").arg(itemId()), body);
+        request->put(HttpPath::format(u"orders/%1", itemId()), body);
     else
-        request->post(QStringLiteral("orders/%1/rollback").arg(itemId()), HttpParams(), 0);
+        request->post(HttpPath::format(u"orders/%1/rollback", itemId()), HttpParams(), 0);
 }
 
 void OrderModel::orderRollBack()

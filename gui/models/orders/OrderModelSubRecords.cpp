@@ -7,6 +7,7 @@
 #include "models/tables/HttpTableListModel.h"
 #include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 
@@ -62,7 +63,7 @@ void OrderModel::deleteStop(const QString &id)
         } else {
             reloadStops();
         }
-    })->deleteResource(QStringLiteral("orders/%1/stops/%2").arg(itemId(), id));
+    })->deleteResource(HttpPath::format(u"orders/%1/stops/%2", itemId(), id));
 }
 
 void OrderModel::moveStop(int selectedRow, int targetRow)
@@ -78,9 +79,8 @@ void OrderModel::moveStop(int selectedRow, int targetRow)
         Q_EMIT stopsLoadedChanged();
     }
     operationRequest([this, targetRow](const HttpResult &result) { handleStopMoveResult(result, targetRow); })
-        ->post(QStringLiteral("orders/%1/stops/%2/%3")
-                   .arg(itemId(), stopId,
-                       targetRow < selectedRow ? QStringLiteral("move-up") : QStringLiteral("move-down")),
+        ->post(HttpPath::format(u"orders/%1/stops/%2/%3", itemId(), stopId,
+                   targetRow < selectedRow ? QStringLiteral("move-up") : QStringLiteral("move-down")),
             HttpParams(), 0);
 }
 
@@ -128,8 +128,8 @@ void OrderModel::changeLTL(const QString &id, bool add)
         setRouteChanged();
         reloadStops();
     })
-        ->post(QStringLiteral("orders/%1/%2")
-                   .arg(itemId(), add ? QStringLiteral("add-ltl") : QStringLiteral("delete-ltl")),
+        ->post(HttpPath::format(
+                   u"orders/%1/%2", itemId(), add ? QStringLiteral("add-ltl") : QStringLiteral("delete-ltl")),
             HttpParams { { QStringLiteral("ltlOrderId"), ltlOrderId } }, 0);
 }
 
@@ -154,7 +154,7 @@ void OrderModel::deleteCharge(const QString &id)
         }
         m_historyModel->select();
         m_chargesModel->select();
-    })->deleteResource(QStringLiteral("orders/%1/charges/%2").arg(itemId(), id));
+    })->deleteResource(HttpPath::format(u"orders/%1/charges/%2", itemId(), id));
 }
 
 void OrderModel::deleteExpressCodes(const QString &id)
@@ -169,7 +169,7 @@ void OrderModel::deleteExpressCodes(const QString &id)
         m_expressCodesModel->select();
         m_historyModel->select();
     })
-        ->put(QStringLiteral("express-codes/%1").arg(id),
+        ->put(HttpPath::format(u"express-codes/%1", id),
             HttpParams { { QStringLiteral("orderId"), QVariant() } });
 }
 
@@ -185,7 +185,7 @@ void OrderModel::deleteExtraPay(const QString &id, const QString &driverId)
         }
         m_extraPayModel->select();
         m_historyModel->select();
-    })->deleteResource(QStringLiteral("drivers/%1/charges/%2").arg(driverId, id));
+    })->deleteResource(HttpPath::format(u"drivers/%1/charges/%2", driverId, id));
 }
 
 void OrderModel::approveBids(const QString &id)
@@ -204,7 +204,7 @@ void OrderModel::approveBids(const QString &id)
             Q_EMIT error(result.errorText, TextNormal);
         }
         setOperationFlag(m_approveBidsEnabled, &OrderModel::approveBidsEnabledChanged, true);
-    })->post(QStringLiteral("orders/%1/bids/%2/approve").arg(itemId(), id), HttpParams(), 0);
+    })->post(HttpPath::format(u"orders/%1/bids/%2/approve", itemId(), id), HttpParams(), 0);
 }
 
 void OrderModel::rejectBids(const QString &id)
@@ -222,7 +222,7 @@ void OrderModel::rejectBids(const QString &id)
             Q_EMIT error(result.errorText, TextNormal);
         }
         setOperationFlag(m_rejectBidsEnabled, &OrderModel::rejectBidsEnabledChanged, true);
-    })->post(QStringLiteral("orders/%1/bids/%2/reject").arg(itemId(), id), HttpParams(), 0);
+    })->post(HttpPath::format(u"orders/%1/bids/%2/reject", itemId(), id), HttpParams(), 0);
 }
 
 void OrderModel::deleteEmptyMove(uint id)
@@ -241,5 +241,5 @@ void OrderModel::deleteEmptyMove(uint id)
         setOperationFlag(m_deleteEmptyMoveEnabled, &OrderModel::deleteEmptyMoveEnabledChanged, true);
     });
     request->post(
-        QStringLiteral("orders/%1/movements/%2/delete-empty-move").arg(itemId()).arg(id), HttpParams(), 0);
+        HttpPath::format(u"orders/%1/movements/%2/delete-empty-move", itemId(), id), HttpParams(), 0);
 }

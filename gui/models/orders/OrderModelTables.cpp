@@ -13,6 +13,7 @@
 #include "models/tables/TableFilterModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/DateHelper.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -336,7 +337,7 @@ void OrderModel::onIdChanged()
     const auto point = [&](HttpTableListModel *table, const char *segment, const char *counter) {
         table->setForeignKey(order);
         table->setPath(
-            id.isValid() ? QStringLiteral("orders/%1/%2").arg(order, QLatin1String(segment)) : QString());
+            id.isValid() ? HttpPath::format(u"orders/%1/%2", order, QLatin1String(segment)) : QString());
         table->setCounterKey(QString::fromLatin1(counter));
     };
     point(m_bidsModel, "bids", "bids");
@@ -374,7 +375,7 @@ void OrderModel::loadTabsCounters()
                 table->setTotalCount(counts.value(QString::fromLatin1(key)).toInt());
         },
         Qt::QueuedConnection);
-    request->get(QStringLiteral("orders/%1/counters").arg(itemId()));
+    request->get(HttpPath::format(u"orders/%1/counters", itemId()));
 }
 
 void OrderModel::updateIFTATable()
@@ -399,7 +400,7 @@ void OrderModel::updateIFTATable()
         m_iftaModel->select();
         m_iftaModel->setTotalCount(rows);
     });
-    request->get(QStringLiteral("order-ifta/%1/list").arg(itemId()));
+    request->get(HttpPath::format(u"order-ifta/%1/list", itemId()));
 }
 
 void OrderModel::updateMovementsTable()

@@ -8,6 +8,7 @@
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/db/KeyRules.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -34,7 +35,7 @@ void OrderModel::trackingInfo()
         m_truckEldId = row.value(QStringLiteral("truckLocationId")).toString();
         Q_EMIT trackingChanged(result.errorText);
     });
-    request->get(QStringLiteral("orders/%1/tracking-info").arg(itemId()));
+    request->get(HttpPath::format(u"orders/%1/tracking-info", itemId()));
 }
 
 void OrderModel::startOrderTracking()
@@ -51,7 +52,7 @@ void OrderModel::startOrderTracking()
             Q_EMIT trackingChanged(result.errorText);
         },
         Qt::QueuedConnection);
-    request->post(QStringLiteral("orders/%1/start-tracking").arg(itemId()),
+    request->post(HttpPath::format(u"orders/%1/start-tracking", itemId()),
         HttpParams { { QStringLiteral("startTracking"), m_startTracking },
             { QStringLiteral("endTracking"), m_endTracking } },
         0);
@@ -69,7 +70,7 @@ void OrderModel::stopTracking()
         }
         Q_EMIT trackingChanged(result.errorText);
     });
-    request->post(QStringLiteral("orders/%1/stop-tracking").arg(itemId()), HttpParams(), 0);
+    request->post(HttpPath::format(u"orders/%1/stop-tracking", itemId()), HttpParams(), 0);
 }
 
 void OrderModel::trackingEmailPreview()
@@ -82,7 +83,7 @@ void OrderModel::trackingEmailPreview()
         }
         Q_EMIT trackingEmailPreviewChanged(firstRecord(result));
     });
-    request->get(QStringLiteral("orders/%1/tracking-email-preview").arg(itemId()));
+    request->get(HttpPath::format(u"orders/%1/tracking-email-preview", itemId()));
 }
 
 void OrderModel::composeMessage(bool sendPayUnit, const std::function<void(const QString &)> &deliver)
@@ -180,7 +181,7 @@ void OrderModel::resetStartPoint()
         m_startPointDate = row.value(QStringLiteral("locationDate")).toDateTime();
         Q_EMIT startPointChanged();
     });
-    request->get(QStringLiteral("trucks/%1").arg(m_truckId));
+    request->get(HttpPath::format(u"trucks/%1", m_truckId));
 }
 
 QDateTime OrderModel::dateToFindTruckStartPoint() const

@@ -4,6 +4,7 @@
 #include "models/lists/MultiComboBoxModel.h"
 #include "models/settlements/SettlementItemsListModel.h"
 #include "tools/configuration/ConfigurationManager.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/rights/RightsChecker.h"
@@ -214,7 +215,7 @@ void OrderMovementModel::requestMovement()
             Q_EMIT loaded(false);
         },
         Qt::QueuedConnection);
-    request->get(QStringLiteral("orders/%1/movements/%2").arg(m_orderId.toString(), itemId()));
+    request->get(HttpPath::format(u"orders/%1/movements/%2", m_orderId.toString(), itemId()));
 }
 
 void OrderMovementModel::applyMovement(const QVariantMap &row)
@@ -281,7 +282,7 @@ void OrderMovementModel::saveModel()
             Q_EMIT saved(result.isSuccess());
         },
         Qt::QueuedConnection);
-    request->put(QStringLiteral("orders/%1/movements/%2").arg(m_orderId.toString(), itemId()), params);
+    request->put(HttpPath::format(u"orders/%1/movements/%2", m_orderId.toString(), itemId()), params);
 }
 
 #include "moc_OrderMovementModel.cpp"

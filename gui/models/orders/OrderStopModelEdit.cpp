@@ -8,6 +8,7 @@
 #include "models/tenders/HttpEdiTenderResultParser.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/rights/RightsChecker.h"
@@ -212,7 +213,7 @@ void OrderStopModel::loadNew()
         },
         Qt::QueuedConnection);
     request->setUrlQueryItems({});
-    request->get(QStringLiteral("orders/%1/stops/max-pay-unit").arg(m_orderId.toString()));
+    request->get(HttpPath::format(u"orders/%1/stops/max-pay-unit", m_orderId.toString()));
 }
 
 void OrderStopModel::loadExisting()
@@ -236,7 +237,7 @@ void OrderStopModel::loadExisting()
         },
         Qt::QueuedConnection);
     request->setUrlQueryItems({ { QStringLiteral("extraData"), QStringLiteral("true") } });
-    request->get(QStringLiteral("orders/%1/stops/%2").arg(m_orderId.toString(), itemId()));
+    request->get(HttpPath::format(u"orders/%1/stops/%2", m_orderId.toString(), itemId()));
 }
 
 void OrderStopModel::applyStop(const QVariantMap &row)
@@ -318,7 +319,7 @@ void OrderStopModel::clone(const QString &id)
         },
         Qt::QueuedConnection);
     request->setUrlQueryItems({});
-    request->get(QStringLiteral("orders/%1/stops/%2").arg(m_orderId.toString(), id));
+    request->get(HttpPath::format(u"orders/%1/stops/%2", m_orderId.toString(), id));
 }
 
 HttpParams OrderStopModel::saveBody() const
@@ -365,9 +366,9 @@ void OrderStopModel::saveModel()
         request, &HttpRequest::finished, this,
         [this, creating](const HttpResult &result) { onSaved(result, creating); }, Qt::QueuedConnection);
     if (creating)
-        request->post(QStringLiteral("orders/%1/stops").arg(m_orderId.toString()), saveBody(), 0);
+        request->post(HttpPath::format(u"orders/%1/stops", m_orderId.toString()), saveBody(), 0);
     else
-        request->put(QStringLiteral("orders/%1/stops/%2").arg(m_orderId.toString(), itemId()), saveBody());
+        request->put(HttpPath::format(u"orders/%1/stops/%2", m_orderId.toString(), itemId()), saveBody());
 }
 
 void OrderStopModel::onSaved(const HttpResult &result, bool creating)
@@ -464,5 +465,5 @@ void OrderStopModel::updateAppointment(
             load(itemId());
         },
         Qt::QueuedConnection);
-    request->put(QStringLiteral("edi-tender-stops/%1/appointment").arg(stop.toUInt()), params);
+    request->put(HttpPath::format(u"edi-tender-stops/%1/appointment", stop.toUInt()), params);
 }

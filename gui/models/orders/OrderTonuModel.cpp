@@ -1,6 +1,7 @@
 #include "OrderTonuModel.h"
 
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 
@@ -116,7 +117,7 @@ void OrderTonuModel::markTonu(const DB::ForeignKey &orderId, std::function<void(
             m_processing = false;
         },
         Qt::QueuedConnection);
-    request->post(QStringLiteral("orders/%1/mark-tonu").arg(orderId.toString()), params(), 0);
+    request->post(HttpPath::format(u"orders/%1/mark-tonu", orderId.toString()), params(), 0);
 }
 
 #include "moc_OrderTonuModel.cpp"

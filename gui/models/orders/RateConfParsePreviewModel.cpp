@@ -5,6 +5,7 @@
 #include "models/lists/CommodityListModel.h"
 #include "models/suggestions/EquipmentTypeListModel.h"
 #include "models/suggestions/SuggestLocationsModel.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/filters/HttpFilterFormatter.h"
@@ -458,8 +459,8 @@ void RateConfParsePreviewModel::saveRcFile()
             Q_EMIT saved(result.isSuccess());
         },
         Qt::QueuedConnection);
-    request->multipart(QStringLiteral("orders/%1/files").arg(itemId()), { { m_fileName, m_fileData } },
-        params, true, QStringLiteral("file"));
+    request->multipart(HttpPath::format(u"orders/%1/files", itemId()), { { m_fileName, m_fileData } }, params,
+        true, QStringLiteral("file"));
 }
 
 #include "moc_RateConfParsePreviewModel.cpp"

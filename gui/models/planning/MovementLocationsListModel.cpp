@@ -3,6 +3,7 @@
 #include "models/maps/GeoAddressFormat.h"
 #include "models/orders/OrderModel.h"
 #include "models/users/UserModel.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/rights/RightsChecker.h"
@@ -92,7 +93,7 @@ void MovementLocationsListModel::load(const QString &orderId, const QString &mov
     QList<std::pair<QString, QString>> query;
     for (const auto &item : relations.queryItems(QUrl::FullyDecoded))
         query.append(item);
-    const QString path = QStringLiteral("orders/%1/movements/%2").arg(orderId, movementId);
+    const QString path = HttpPath::format(u"orders/%1/movements/%2", orderId, movementId);
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     connect(request, &HttpRequest::finished, this, [this, refresh](const HttpResult &result) {
@@ -143,7 +144,7 @@ void MovementLocationsListModel::handleMovement(const HttpResult &result)
 void MovementLocationsListModel::fillAddressList(bool refresh)
 {
     m_keepStoredRoute = !refresh;
-    send(QStringLiteral("orders/%1/movements/%2/waypoints").arg(m_orderId, m_movementId), {},
+    send(HttpPath::format(u"orders/%1/movements/%2/waypoints", m_orderId, m_movementId), {},
         &MovementLocationsListModel::handleWaypoints);
 }
 
@@ -275,7 +276,7 @@ void MovementLocationsListModel::setRouteMetrics(const QVariantMap &metrics)
 
 void MovementLocationsListModel::getAddressList()
 {
-    send(QStringLiteral("orders/%1/movements/%2/address-list").arg(m_orderId, m_movementId),
+    send(HttpPath::format(u"orders/%1/movements/%2/address-list", m_orderId, m_movementId),
         { { QStringLiteral("onlyDispatched"), QStringLiteral("false") } },
         &MovementLocationsListModel::handleAddressList);
 }

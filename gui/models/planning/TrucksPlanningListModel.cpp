@@ -7,6 +7,7 @@
 #include "models/tables/ActiveColumnsModel.h"
 #include "models/tables/ColumnsModel.h"
 #include "tools/converters/DateHelper.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 
@@ -360,7 +361,7 @@ void TrucksPlanningListModel::setTruckPlanningNotes(int row, const QString &text
                 Q_EMIT error(result.errorText);
         },
         Qt::QueuedConnection);
-    request->put(QStringLiteral("trucks/%1/notes").arg(truck),
+    request->put(HttpPath::format(u"trucks/%1/notes", truck),
         HttpParams { { QStringLiteral("planningNotes"), text } });
 }
 

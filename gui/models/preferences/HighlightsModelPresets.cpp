@@ -4,6 +4,7 @@
 #include "HighlightsModel.h"
 
 #include "models/groups/HighlightSetsModel.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -44,7 +45,7 @@ void HighlightsModel::loadHighlights(const DB::ForeignKey &previous)
         handleHighlights(result, requested, previous);
     });
     request->get(requested.isValid()
-            ? QStringLiteral("highlight-set-highlights/%1").arg(presetNumber(requested))
+            ? HttpPath::format(u"highlight-set-highlights/%1", presetNumber(requested))
             : QStringLiteral("highlights"));
 }
 
@@ -153,7 +154,7 @@ void HighlightsModel::deletePreset()
         m_highlightSetsModel->reload();
         loadHighlights(DB::ForeignKey());
     });
-    request->deleteResource(QStringLiteral("highlight-sets/%1").arg(presetNumber(m_highlightSetId)));
+    request->deleteResource(HttpPath::format(u"highlight-sets/%1", presetNumber(m_highlightSetId)));
 }
 
 QList<QVariantMap> HighlightsModel::dataToSave() const
@@ -209,7 +210,7 @@ void HighlightsModel::save()
         Q_EMIT saved(true);
     });
     request->postBulk(preset.isValid()
-            ? QStringLiteral("highlight-set-highlights/%1").arg(presetNumber(preset))
+            ? HttpPath::format(u"highlight-set-highlights/%1", presetNumber(preset))
             : QStringLiteral("highlights"),
         list);
 }

@@ -4,6 +4,7 @@
 #include "PreferencesModel.h"
 
 #include "quickitems/image/ImageItem.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 
@@ -25,9 +26,8 @@ QString PreferencesModel::getConfigImageEndpoint(ConfigFile type) const
     // the service, whose refusal the page then shows.
     if (!known(type))
         return QString();
-    return QStringLiteral("companies/%1/config-files/%2")
-        .arg(m_accountingInvoicingCompany)
-        .arg(QLatin1String(endpoints[int(type)]));
+    return HttpPath::format(
+        u"companies/%1/config-files/%2", m_accountingInvoicingCompany, QLatin1String(endpoints[int(type)]));
 }
 
 void PreferencesModel::setImage(int type, const QString &image, const QString &fileName)

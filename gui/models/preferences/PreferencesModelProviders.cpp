@@ -8,6 +8,7 @@
 #include "models/tables/SqlTableColumn.h"
 #include "models/tables/TabTables.h"
 #include "tools/db/ForeignKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/rights/RightsChecker.h"
@@ -168,8 +169,7 @@ void PreferencesModel::deleteProviderRecord(ProviderTable table, const QString &
     if (!DB::ForeignKey(id).isValid())
         return;
     // The id is one path segment, whatever text the page passes.
-    const QString path = QStringLiteral("%1/%2").arg(
-        QString::fromLatin1(tableSpec(table).path), HttpRequest::percentEncoded(id));
+    const QString path = HttpPath::of(QString::fromLatin1(tableSpec(table).path), id);
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     HttpTableListModel *model = m_providerTables[table];

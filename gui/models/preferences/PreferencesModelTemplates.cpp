@@ -4,6 +4,7 @@
 
 #include "models/lists/ComboBoxListModel.h"
 #include "models/lists/ServiceListRequest.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -220,7 +221,7 @@ bool PreferencesModel::saveTemplate(TemplateKind kind, bool partOfSave)
     if (groupId == 0)
         request->postBulk(QStringLiteral("preferences"), rows);
     else
-        request->put(QStringLiteral("%1/%2").arg(QString::fromLatin1(group.groups)).arg(groupId),
+        request->put(HttpPath::of(QString::fromLatin1(group.groups), groupId),
             HttpParams { { QString::fromLatin1(group.field), text } });
     return true;
 }

@@ -299,8 +299,8 @@ void FactoringProvidersModel::parseData(const QVariantMap &record)
     m_matchInvoicesByDriver = flag("matchInvoicesByDriver");
     m_testEnv = flag("testEnv");
     m_signIn->setLoggedIn(flag("loggedIn"));
-    m_signIn->setLoginUrl(HttpManager::instance()->getUrl()
-        + QStringLiteral("factoring-providers/%1/login").arg(HttpRequest::percentEncoded(itemId())));
+    m_signIn->setLoginUrl(
+        HttpManager::instance()->getUrl() + HttpPath::format(u"factoring-providers/%1/login", itemId()));
     Q_EMIT dataChanged();
     Q_EMIT subjectChanged();
 }

@@ -207,8 +207,8 @@ void LoadBoardProviderModel::parseData(const QVariantMap &record)
         m_integrationId = text("additionalData.integrationId");
     else if (m_provider == Provider::CHRobinson)
         m_carrierCode = text("additionalData.carrierCode");
-    m_signIn->setLoginUrl(HttpManager::instance()->getUrl()
-        + QStringLiteral("load-board-providers/%1/login").arg(HttpRequest::percentEncoded(itemId())));
+    m_signIn->setLoginUrl(
+        HttpManager::instance()->getUrl() + HttpPath::format(u"load-board-providers/%1/login", itemId()));
     m_signIn->setLoggedIn(record.value(QStringLiteral("loggedIn")).toBool());
     if (m_provider == Provider::UberFreight) {
         const bool credentials = !m_clientId.isEmpty() || !m_clientSecret.isEmpty();

@@ -261,8 +261,8 @@ void QbProvidersModel::parseData(const QVariantMap &record)
     m_sandbox = flag("sandbox");
     m_useCheck = flag("useChecks");
     m_signIn->setLoggedIn(flag("loggedIn"));
-    m_signIn->setLoginUrl(HttpManager::instance()->getUrl()
-        + QStringLiteral("quickbooks-providers/%1/login").arg(HttpRequest::percentEncoded(itemId())));
+    m_signIn->setLoginUrl(
+        HttpManager::instance()->getUrl() + HttpPath::format(u"quickbooks-providers/%1/login", itemId()));
     Q_EMIT dataChanged();
 }
 

@@ -7,6 +7,7 @@
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 
 #include <QMetaEnum>
 
@@ -168,7 +169,7 @@ void SmtpProviderModel::setConnectButtonEnabled(bool enabled)
 
 QString SmtpProviderModel::recordPath() const
 {
-    return QStringLiteral("%1/%2").arg(s_endpointPath, HttpRequest::percentEncoded(itemId()));
+    return HttpPath::of(s_endpointPath, itemId());
 }
 
 bool SmtpProviderModel::isSaved() const
@@ -297,8 +298,8 @@ void SmtpProviderModel::sendTestEmail(const QString &emailTo)
 
 void SmtpProviderModel::authorizeRedirect()
 {
-    m_signIn->setLoginUrl(HttpManager::instance()->getUrl()
-        + QStringLiteral("%1/%2/login").arg(s_endpointPath, HttpRequest::percentEncoded(itemId())));
+    m_signIn->setLoginUrl(
+        HttpManager::instance()->getUrl() + HttpPath::of(s_endpointPath, itemId(), "login"));
     m_signIn->requestRedirect();
 }
 

@@ -31,8 +31,7 @@ DB::ForeignKey numberKeyOf(const QVariant &value)
 
 void InspectionModel::loadExisting()
 {
-    readRecord(
-        HttpPath::of(QStringLiteral("inspections"), itemId()), [this] { fill(); });
+    readRecord(HttpPath::of(QStringLiteral("inspections"), itemId()), [this] { fill(); });
 }
 
 void InspectionModel::fill()
@@ -99,8 +98,8 @@ void InspectionModel::saveModel()
     insertEnumParam(params, QStringLiteral("source"), m_source, recordValues, QStringLiteral("source"));
     insertEnumParam(
         params, QStringLiteral("dataQStatus"), m_dataQStatus, recordValues, QStringLiteral("dataQStatus"));
-    writeRecord(isNew() ? QStringLiteral("inspections")
-                        : HttpPath::of(QStringLiteral("inspections"), itemId()),
+    writeRecord(
+        isNew() ? QStringLiteral("inspections") : HttpPath::of(QStringLiteral("inspections"), itemId()),
         params);
 }
 
@@ -114,9 +113,8 @@ void InspectionModel::onIdChanged()
     // empty id would ask for "inspections//violations").
     const auto bind = [&](HttpTableListModel *table, const char *segment) {
         table->setForeignKey(id);
-        table->setPath(key.isValid() ? QStringLiteral("inspections/%1/%2")
-                                           .arg(HttpRequest::percentEncoded(id), QLatin1String(segment))
-                                     : QString());
+        table->setPath(
+            key.isValid() ? HttpPath::format(u"inspections/%1/%2", id, QLatin1String(segment)) : QString());
         table->setCounterKey(QString::fromLatin1(segment));
     };
     bind(m_violationsModel, "violations");
@@ -145,9 +143,8 @@ void InspectionModel::childAction(
         else
             Q_EMIT error(result.errorText, EditModel::TextNormal);
     });
-    const QString path = QStringLiteral("inspections/%1/%2/%3")
-                             .arg(HttpRequest::percentEncoded(itemId()), QLatin1String(segment),
-                                 HttpRequest::percentEncoded(key.toString()));
+    const QString path
+        = HttpPath::format(u"inspections/%1/%2/%3", itemId(), QLatin1String(segment), key.toString());
     if (qstrcmp(verb, "POST") == 0)
         request->post(path, HttpParams(), 0);
     else

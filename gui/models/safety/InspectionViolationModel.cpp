@@ -3,6 +3,7 @@
 #include "models/lists/ComboBoxListModel.h"
 #include "models/suggestions/ViolationListModel.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 
 InspectionViolationModel::InspectionViolationModel(QObject *parent)
@@ -70,9 +71,8 @@ QString InspectionViolationModel::path(bool withId) const
 {
     if (!m_inspectionId.isValid())
         return QString();
-    const QString violations = QStringLiteral("inspections/%1/violations")
-                                   .arg(HttpRequest::percentEncoded(m_inspectionId.toString()));
-    return withId ? violations + QLatin1Char('/') + HttpRequest::percentEncoded(itemId()) : violations;
+    const QString violations = HttpPath::format(u"inspections/%1/violations", m_inspectionId.toString());
+    return withId ? HttpPath::of(violations, itemId()) : violations;
 }
 
 void InspectionViolationModel::clear()

@@ -4,6 +4,7 @@
 #include "models/tables/TableFilterColumn.h"
 #include "models/tables/TableFilterModel.h"
 #include "models/tables/TableModel.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
@@ -57,7 +58,7 @@ void ScheduledJobsListModel::setSelectedJobId(const QString &id)
             Q_EMIT selectedJobIdChanged();
         },
         Qt::QueuedConnection);
-    request->get(QStringLiteral("scheduled-jobs/%1").arg(job));
+    request->get(HttpPath::format(u"scheduled-jobs/%1", job));
 }
 
 void ScheduledJobsListModel::removeItem(const QString &itemId)
@@ -75,7 +76,7 @@ void ScheduledJobsListModel::removeItem(const QString &itemId)
                 applyJobReply(result);
         },
         Qt::QueuedConnection);
-    request->deleteResource(QStringLiteral("scheduled-jobs/%1/remove-item/%2").arg(job, item.toString()));
+    request->deleteResource(HttpPath::format(u"scheduled-jobs/%1/remove-item/%2", job, item.toString()));
 }
 
 bool ScheduledJobsListModel::applyJobReply(const HttpResult &result)

@@ -3,6 +3,7 @@
 #include "models/drivers/DriverModel.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 
 #include <cmath>
@@ -67,7 +68,7 @@ QString DriverPayMethodModel::movementPath() const
 {
     if (!m_orderId.isValid() || !m_movementId.isValid())
         return QString();
-    return QStringLiteral("orders/%1/movements/%2").arg(m_orderId.toString(), m_movementId.toString());
+    return HttpPath::format(u"orders/%1/movements/%2", m_orderId.toString(), m_movementId.toString());
 }
 
 void DriverPayMethodModel::loadNew()

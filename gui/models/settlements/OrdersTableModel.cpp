@@ -2,6 +2,7 @@
 
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
+#include "tools/http/HttpPath.h"
 
 #include <QLocale>
 #include <utility>
@@ -91,7 +92,7 @@ void OrdersTableModel::select()
     };
     if (m_driverId.isValid())
         query.append({ QStringLiteral("driverId"), m_driverId.toString() });
-    load(QStringLiteral("settlements/%1/orders").arg(settlement.toString()), query);
+    load(HttpPath::format(u"settlements/%1/orders", settlement.toString()), query);
 }
 
 QList<QVariant> OrdersTableModel::rowFrom(const QVariantMap &item) const

@@ -8,10 +8,10 @@
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
-#include "tools/http/HttpPath.h"
 #include "tools/scheduling/ScheduledJobManager.h"
 #include "tools/templates/DriverMessagesTransformer.h"
 
@@ -45,8 +45,7 @@ void SettlementModel::viewSettlement(const QString &fileName)
             Q_EMIT showFile(result.file.content, fileName);
         setViewEnabled(true);
     });
-    request->getMedia(
-        QStringLiteral("settlements/%1/file").arg(HttpRequest::percentEncoded(itemId())), false);
+    request->getMedia(HttpPath::format(u"settlements/%1/file", itemId()), false);
 }
 
 void SettlementModel::downloadSettlement(const QString &fileName)
@@ -65,8 +64,7 @@ void SettlementModel::downloadSettlement(const QString &fileName)
         if (!FileWriter::save(fileName, result.file.content))
             Q_EMIT error(tr("Could not write the file to selected directory!"), TextNormal);
     });
-    request->getMedia(
-        QStringLiteral("settlements/%1/file").arg(HttpRequest::percentEncoded(itemId())), false);
+    request->getMedia(HttpPath::format(u"settlements/%1/file", itemId()), false);
 }
 
 void SettlementModel::loadEmail()
@@ -86,7 +84,7 @@ void SettlementModel::loadEmail()
         },
         Qt::QueuedConnection);
     request->setUrlQueryItems({});
-    request->get(QStringLiteral("settlements/%1/email").arg(HttpRequest::percentEncoded(itemId())));
+    request->get(HttpPath::format(u"settlements/%1/email", itemId()));
 }
 
 void SettlementModel::sendViaEmail()
@@ -144,7 +142,7 @@ void SettlementModel::gatherFiles(const std::shared_ptr<void> &token, int send)
                 const QString outdatedStart = QStringLiteral("Settlement_%1_").arg(id);
                 for (QVariantMap row = files.parser->first(); !row.isEmpty(); row = files.parser->next()) {
                     const QString path = base
-                        + QStringLiteral("/files/%1/file").arg(row.value(QStringLiteral("id")).toString());
+                        + HttpPath::format(u"/files/%1/file", row.value(QStringLiteral("id")).toString());
                     HttpRequest *fileHead = settlementModelDocumentNewRequest();
                     connect(fileHead, &HttpRequest::finished, this,
                         [this, token, current, path, outdatedStart](const HttpResult &reply) {
@@ -178,9 +176,7 @@ void SettlementModel::updateEmailSentDate(const QString &settlementId)
             setDateSubmitted(previous);
         },
         Qt::QueuedConnection);
-    request->post(QStringLiteral("settlements/%1/update-email-sent-date")
-                      .arg(HttpRequest::percentEncoded(settlementId)),
-        HttpParams(), 0);
+    request->post(HttpPath::format(u"settlements/%1/update-email-sent-date", settlementId), HttpParams(), 0);
     setDateSubmitted(DateHelper::currentServerDateTime());
 }
 

@@ -246,5 +246,5 @@ void SettlementModel::loadTabsCounters()
             }
         },
         Qt::QueuedConnection);
-    request->get(QStringLiteral("settlements/%1/counters").arg(HttpRequest::percentEncoded(itemId())));
+    request->get(HttpPath::format(u"settlements/%1/counters", itemId()));
 }

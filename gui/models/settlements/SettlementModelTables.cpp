@@ -12,6 +12,7 @@
 #include "models/tables/TableFilterModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 
@@ -170,7 +171,7 @@ HttpTableListModel *SettlementModel::makeListTable(const char *name, ColumnsMode
     auto *filter = new TableFilterModel({ { QString::fromLatin1(filterColumn), QVariant(id) } });
     model->setFilterModel(filter);
     model->setForeignKey(id);
-    model->setPath(QString::fromLatin1(path).arg(HttpRequest::percentEncoded(id)));
+    model->setPath(HttpPath::format(QString::fromLatin1(path), id));
     model->setLimitCount(25);
     model->setCounterKey(QString::fromLatin1(counterKey));
     return model;
@@ -263,9 +264,7 @@ void SettlementModel::changeItem(const QString &method, const QString &id, const
     // No row gives "0": nothing to attach or detach.
     if (!DB::ForeignKey(id).isValid() || !DB::ForeignKey(itemId()).isValid())
         return;
-    const QString path = QStringLiteral("settlements/%1/%2/%3")
-                             .arg(HttpRequest::percentEncoded(itemId()), HttpRequest::percentEncoded(name),
-                                 HttpRequest::percentEncoded(id));
+    const QString path = HttpPath::format(u"settlements/%1/%2/%3", itemId(), name, id);
     HttpRequest *request = settlementModelTablesNewRequest();
     connect(
         request, &HttpRequest::finished, this,

@@ -7,6 +7,7 @@
 #include "SettlementsCarriersListModel.h"
 #include "models/orders/OrderModel.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 
@@ -32,10 +33,9 @@ void SettlementsCarrierModel::fill(Kind kind)
     request->setAutoDelete(true);
     connect(request, &HttpRequest::finished, this,
         [this, kind, generation](const HttpResult &result) { handleFill(kind, generation, result); });
-    request->post(QStringLiteral("settlements/%1/%2")
-                      .arg(m_carrierId.toString(),
-                          kind == Movements ? QStringLiteral("carrier-prepare-movements")
-                                            : QStringLiteral("carrier-prepare-charges")),
+    request->post(HttpPath::format(u"settlements/%1/%2", m_carrierId.toString(),
+                      kind == Movements ? QStringLiteral("carrier-prepare-movements")
+                                        : QStringLiteral("carrier-prepare-charges")),
         body);
 }
 

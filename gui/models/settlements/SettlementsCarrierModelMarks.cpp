@@ -4,6 +4,7 @@
 #include "SettlementsCarrierModel.h"
 
 #include "SettlementItemsListModel.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 
 namespace {
@@ -159,8 +160,8 @@ void SettlementsCarrierModel::changeMovement(
     connect(
         request, &HttpRequest::finished, this,
         [this](const HttpResult &result) { afterChange(Movements, result); }, Qt::QueuedConnection);
-    const QString target
-        = QStringLiteral("orders/%1/movements/%2%3").arg(QString::number(orderId(id)), id, path);
+    // path is the fixed tail of the action ("/update-pay-unit"), or empty.
+    const QString target = HttpPath::format(u"orders/%1/movements/%2", orderId(id), id) + path;
     if (put)
         request->put(target, body);
     else

@@ -6,6 +6,7 @@
 #include "SettlementsDriversListModel.h"
 #include "models/orders/OrderModel.h"
 #include "tools/configuration/ConfigurationManager.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 
@@ -108,7 +109,7 @@ void SettlementsDriverModel::fill(Kind kind)
     connect(request, &HttpRequest::finished, this,
         [this, kind, generation](const HttpResult &result) { handleFill(kind, generation, result); });
     request->post(
-        QStringLiteral("settlements/%1/%2").arg(m_driverId.toString(), QLatin1String(fillPaths[kind])), body);
+        HttpPath::format(u"settlements/%1/%2", m_driverId.toString(), QLatin1String(fillPaths[kind])), body);
 }
 
 void SettlementsDriverModel::handleFill(Kind kind, quint64 generation, const HttpResult &result)

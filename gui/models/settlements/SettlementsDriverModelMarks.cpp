@@ -5,6 +5,7 @@
 
 #include "SettlementOrdersListModel.h"
 #include "SettlementsDriversListModel.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 
 namespace {
@@ -237,8 +238,8 @@ void SettlementsDriverModel::changeMovement(
     connect(
         request, &HttpRequest::finished, this,
         [this](const HttpResult &result) { afterChange(Movements, result); }, Qt::QueuedConnection);
-    const QString target
-        = QStringLiteral("orders/%1/movements/%2%3").arg(QString::number(orderId(id)), id, path);
+    // path is the fixed tail of the action ("/update-pay-unit"), or empty.
+    const QString target = HttpPath::format(u"orders/%1/movements/%2", orderId(id), id) + path;
     if (put)
         request->put(target, body);
     else

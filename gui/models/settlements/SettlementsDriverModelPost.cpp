@@ -5,6 +5,7 @@
 
 #include "SettlementsDriversListModel.h"
 #include "tools/converters/MoneyConverter.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 
 #include <QSaveFile>
@@ -43,7 +44,7 @@ void SettlementsDriverModel::select()
         m_creatingCharges = false;
         fillChargesTable();
     });
-    create->post(QStringLiteral("drivers/%1/recurring-charges/create-charges").arg(m_driverId.toString()));
+    create->post(HttpPath::format(u"drivers/%1/recurring-charges/create-charges", m_driverId.toString()));
 }
 
 HttpParams SettlementsDriverModel::settlementObject(bool owner) const

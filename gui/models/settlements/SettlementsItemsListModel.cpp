@@ -5,6 +5,7 @@
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpRequest.h"
 
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/HttpValueFormatter.h"
 #include "tools/http/filters/HttpFilterFormatter.h"
@@ -13,8 +14,8 @@
 #include <QJsonArray>
 #include <QTimer>
 
-#include <memory>
 #include <QUrlQuery>
+#include <memory>
 
 SettlementsItemsListModel::SettlementsItemsListModel(int settlementType, QObject *parent)
     : ListMenuItemsModel(parent)
@@ -119,8 +120,8 @@ void SettlementsItemsListModel::approveOrUnapprove(const QList<QString> &ids, bo
             setChecked(id, approve);
         Q_EMIT approved(approve);
     });
-    request->post(QStringLiteral("settlements/%1")
-                      .arg(approve ? QStringLiteral("approve") : QStringLiteral("unapprove")),
+    request->post(HttpPath::format(
+                      u"settlements/%1", approve ? QStringLiteral("approve") : QStringLiteral("unapprove")),
         body);
 }
 
@@ -301,7 +302,7 @@ void SettlementsItemsListModel::deleteJob(const DB::ForeignKey &jobId)
         if (!result.errorText.isEmpty())
             Q_EMIT error(result.errorText);
     });
-    request->deleteResource(QStringLiteral("scheduled-jobs/%1").arg(jobId.toString()));
+    request->deleteResource(HttpPath::format(u"scheduled-jobs/%1", jobId.toString()));
 }
 
 void SettlementsItemsListModel::removeCurrentScheduledJob()

@@ -1,6 +1,7 @@
 #include "SettlementsListModel.h"
 #include "tools/files/FileWriter.h"
 
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 
@@ -73,7 +74,7 @@ void SettlementsListModel::downloadFiles(int run, const QString &path, int row)
         setProgressValue(m_progressValue + 1);
         downloadFiles(run, path, row + 1);
     });
-    request->getMedia(QStringLiteral("settlements/%1/file").arg(id), false);
+    request->getMedia(HttpPath::format(u"settlements/%1/file", id), false);
 }
 
 QString SettlementsListModel::saveFile(const QString &fileName, const QByteArray &data) const

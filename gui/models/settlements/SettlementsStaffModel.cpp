@@ -4,6 +4,7 @@
 #include "SettlementReplyValues.h"
 #include "SettlementsPayeeColumns.h"
 #include "SettlementsStaffListModel.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 
@@ -116,7 +117,7 @@ void SettlementsStaffModel::fillChargesTable()
     request->setAutoDelete(true);
     connect(request, &HttpRequest::finished, this,
         [this, generation](const HttpResult &result) { handleFill(generation, result); });
-    request->post(QStringLiteral("settlements/%1/staff-prepare-charges").arg(m_userId.toString()), body);
+    request->post(HttpPath::format(u"settlements/%1/staff-prepare-charges", m_userId.toString()), body);
 }
 
 void SettlementsStaffModel::handleFill(quint64 generation, const HttpResult &result)

@@ -218,8 +218,8 @@ void MaintenanceModel::saveModel()
     body.insert(QStringLiteral("shopId"), m_shop);
     body.insert(QStringLiteral("driverId"), m_driverId);
     body.insert(QStringLiteral("dateTo"), m_dateTo);
-    writeRecord(isNew() ? QStringLiteral("maintenances")
-                        : HttpPath::of(QStringLiteral("maintenances"), itemId()),
+    writeRecord(
+        isNew() ? QStringLiteral("maintenances") : HttpPath::of(QStringLiteral("maintenances"), itemId()),
         body);
 }
 
@@ -229,7 +229,7 @@ void MaintenanceModel::onIdChanged()
     const QString id = key.toString();
     m_chargesModel->setForeignKey(id);
     m_chargesModel->setPath(
-        key.isValid() ? QStringLiteral("maintenances/%1/driver-charges").arg(id) : QString());
+        key.isValid() ? HttpPath::format(u"maintenances/%1/driver-charges", id) : QString());
     m_chargesModel->setCounterKey(QStringLiteral("charges"));
     m_filesModel->setForeignKeys(QStringLiteral("maintenances"), id);
 }
@@ -269,8 +269,7 @@ void MaintenanceModel::deleteCharge(const QString &chargeId)
             m_chargesModel->select();
         },
         Qt::QueuedConnection);
-    request->deleteResource(QStringLiteral("drivers/%1/charges/%2")
-                                .arg(m_driverId.toString(), HttpRequest::percentEncoded(chargeId)));
+    request->deleteResource(HttpPath::format(u"drivers/%1/charges/%2", m_driverId.toString(), chargeId));
 }
 
 void MaintenanceModel::updateDriverId(const QString &driverId)

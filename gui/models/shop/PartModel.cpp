@@ -137,8 +137,8 @@ void PartModel::loadExisting()
     const QString query = HttpRequest::percentEncoded(
         QString::fromUtf8(QJsonDocument(relations).toJson(QJsonDocument::Compact)));
     setQbEnabled(false);
-    readRecord(QStringLiteral("parts/%1?relations=%2&mergeRelations=true")
-                   .arg(HttpRequest::percentEncoded(itemId()), query),
+    readRecord(HttpPath::of(QStringLiteral("parts"), itemId()) + QStringLiteral("?relations=") + query
+            + QStringLiteral("&mergeRelations=true"),
         [this] {
             setQbEnabled(true);
             m_category = partModelText(recordValues.value(QStringLiteral("category")));
@@ -228,7 +228,7 @@ void PartModel::addCrossReferencePart(const QString &id)
     HttpParams params;
     params.insert(QStringLiteral("id"), other.toUInt());
     params.insert(QStringLiteral("partId"), itemId().toUInt());
-    request->post(QStringLiteral("parts/%1/cross-reference-parts").arg(itemId()), params, 0);
+    request->post(HttpPath::format(u"parts/%1/cross-reference-parts", itemId()), params, 0);
 }
 
 void PartModel::deleteCrossReferencePart(const QString &id)
@@ -238,7 +238,7 @@ void PartModel::deleteCrossReferencePart(const QString &id)
         return;
     HttpRequest *request = newRecordRequest();
     changeCrossReferences(request);
-    request->deleteResource(QStringLiteral("parts/%1/cross-reference-parts/%2").arg(itemId(), other));
+    request->deleteResource(HttpPath::format(u"parts/%1/cross-reference-parts/%2", itemId(), other));
 }
 
 void PartModel::generateBarcode()

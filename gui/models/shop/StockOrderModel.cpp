@@ -1,13 +1,13 @@
 #include "StockOrderModel.h"
 
+#include "LinesTableModel.h"
+#include "models/edit/QBRecordProcessor.h"
 #include "models/edit/RecordReply.h"
 #include "models/files/FilesListHttpModel.h"
 #include "models/files/RecordFileColumns.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
 #include "models/tables/TableModel.h"
-#include "LinesTableModel.h"
-#include "models/edit/QBRecordProcessor.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/converters/MoneyConverter.h"
 #include "tools/http/HttpParams.h"
@@ -206,8 +206,8 @@ void StockOrderModel::reloadLines()
         return;
     }
     const int load = ++m_linesLoad;
-    getQueued(this, QStringLiteral("stock-orders/%1/parts").arg(HttpRequest::percentEncoded(itemId())),
-        [this, load](const HttpResult &result) {
+    getQueued(
+        this, HttpPath::format(u"stock-orders/%1/parts", itemId()), [this, load](const HttpResult &result) {
             if (load != m_linesLoad)
                 return;
             if (!result.isSuccess()) {
@@ -239,8 +239,9 @@ void StockOrderModel::saveModel()
     const QString orderId = itemId().isEmpty() ? QStringLiteral("0") : itemId();
     for (const PartLines::Line &line : m_lines.lines())
         parts.append(QVariantMap { { QStringLiteral("price"), line.price },
-            { QStringLiteral("stockOrderId"), orderId }, { QStringLiteral("serialNumber"), line.serialNumber },
-            { QStringLiteral("partId"), line.partId }, { QStringLiteral("quantity"), line.quantity } });
+            { QStringLiteral("stockOrderId"), orderId },
+            { QStringLiteral("serialNumber"), line.serialNumber }, { QStringLiteral("partId"), line.partId },
+            { QStringLiteral("quantity"), line.quantity } });
     params.insert(QStringLiteral("parts"), parts);
     writeRecord(QStringLiteral("stock-orders"), params);
 }

@@ -2,6 +2,7 @@
 
 #include "models/edit/RecordReply.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void StockOrderModel::checkSerialNumber(const PartLines::Line &line)
         },
         Qt::QueuedConnection);
     request->setUrlQueryItems({ { QStringLiteral("serialNumber"), line.serialNumber } });
-    request->get(QStringLiteral("stock-orders/%1/serial-number-in-use").arg(line.partId));
+    request->get(HttpPath::format(u"stock-orders/%1/serial-number-in-use", line.partId));
 }
 
 void StockOrderModel::addLine(const PartLines::Line &line)
@@ -113,8 +114,7 @@ void StockOrderModel::addLine(const PartLines::Line &line)
     params.insert(QStringLiteral("serialNumber"), line.serialNumber);
     params.insert(QStringLiteral("stockOrderId"), itemId());
     params.insert(QStringLiteral("price"), line.price);
-    changeLines(true)->post(
-        QStringLiteral("stock-orders/%1/parts").arg(HttpRequest::percentEncoded(itemId())), params, 0);
+    changeLines(true)->post(HttpPath::format(u"stock-orders/%1/parts", itemId()), params, 0);
 }
 
 void StockOrderModel::changeQuantity(const PartLines::Line &line, double value)
@@ -130,9 +130,8 @@ void StockOrderModel::changeQuantity(const PartLines::Line &line, double value)
     }
     HttpParams params;
     params.insert(QStringLiteral("quantity"), value);
-    changeLines(false)->put(QStringLiteral("stock-orders/%1/parts/%2/quantity")
-                                .arg(HttpRequest::percentEncoded(itemId()), line.id),
-        params);
+    changeLines(false)->put(
+        HttpPath::format(u"stock-orders/%1/parts/%2/quantity", itemId(), line.id), params);
 }
 
 void StockOrderModel::changePrice(const PartLines::Line &line, double value)
@@ -144,9 +143,7 @@ void StockOrderModel::changePrice(const PartLines::Line &line, double value)
     }
     HttpParams params;
     params.insert(QStringLiteral("price"), value);
-    changeLines(false)->put(
-        QStringLiteral("stock-orders/%1/parts/%2/price").arg(HttpRequest::percentEncoded(itemId()), line.id),
-        params);
+    changeLines(false)->put(HttpPath::format(u"stock-orders/%1/parts/%2/price", itemId(), line.id), params);
 }
 
 void StockOrderModel::setPartQuantity(int row, double value)
@@ -177,8 +174,7 @@ void StockOrderModel::deletePart(int row)
     const QString lineId = m_lines.at(row).id;
     if (!DB::ForeignKey(lineId).isValid())
         return;
-    changeLines(true)->deleteResource(
-        QStringLiteral("stock-orders/%1/parts/%2").arg(HttpRequest::percentEncoded(itemId()), lineId));
+    changeLines(true)->deleteResource(HttpPath::format(u"stock-orders/%1/parts/%2", itemId(), lineId));
 }
 
 double StockOrderModel::partQuantity(int row) const
@@ -196,7 +192,8 @@ uint StockOrderModel::partId(int row) const
     return m_lines.value(row).partId.toUInt();
 }
 
-void StockOrderModel::updateParts(int row, const QString &name, const QString &make, const QString &partNumber)
+void StockOrderModel::updateParts(
+    int row, const QString &name, const QString &make, const QString &partNumber)
 {
     if (!m_lines.inRange(row))
         return;

@@ -1,18 +1,18 @@
 #include "TransitionOrderModel.h"
 
+#include "LinesTableModel.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
 #include "models/tables/TableModel.h"
-#include "LinesTableModel.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-
 
 namespace {
 
@@ -158,8 +158,8 @@ void TransitionOrderModel::loadExisting()
         QJsonObject { { QStringLiteral("part"), true } } } };
     const QString query = HttpRequest::percentEncoded(
         QString::fromUtf8(QJsonDocument(relations).toJson(QJsonDocument::Compact)));
-    readRecord(QStringLiteral("transition-orders/%1?relations=%2&mergeRelations=true")
-                   .arg(HttpRequest::percentEncoded(itemId()), query),
+    readRecord(HttpPath::of(QStringLiteral("transition-orders"), itemId()) + QStringLiteral("?relations=")
+            + query + QStringLiteral("&mergeRelations=true"),
         [this] {
             m_date = recordValues.value(QStringLiteral("date")).toDateTime();
             m_warehouseFromId = DB::ForeignKey(
@@ -195,7 +195,7 @@ void TransitionOrderModel::reloadLines()
         m_lines.replace(lines);
         showLines();
     });
-    request->get(QStringLiteral("transition-orders/%1/parts").arg(HttpRequest::percentEncoded(itemId())));
+    request->get(HttpPath::format(u"transition-orders/%1/parts", itemId()));
 }
 
 void TransitionOrderModel::saveModel()
@@ -213,7 +213,7 @@ void TransitionOrderModel::saveModel()
         params.insert(QStringLiteral("parts"), parts);
         writeRecord(QStringLiteral("transition-orders"), params);
     } else {
-        writeRecord(QStringLiteral("transition-orders/%1").arg(itemId()), params);
+        writeRecord(HttpPath::format(u"transition-orders/%1", itemId()), params);
     }
 }
 
@@ -287,9 +287,8 @@ void TransitionOrderModel::checkSerialNumber(const Line &line)
         postLine(line);
     });
     request->setUrlQueryItems({ { QStringLiteral("serialNumber"), line.serialNumber } });
-    request->get(QStringLiteral("warehouses/%1/parts/%2/serial-number-in-use")
-                     .arg(line.partId.toUInt())
-                     .arg(m_warehouseFromId.toString().toUInt()));
+    request->get(HttpPath::format(u"warehouses/%1/parts/%2/serial-number-in-use", line.partId.toUInt(),
+        m_warehouseFromId.toString().toUInt()));
 }
 
 // A request that changes a stored order's lines: afterwards the lines are
@@ -324,7 +323,7 @@ void TransitionOrderModel::postLine(const Line &line)
     // The unit is the lines' once they are read again, or free after a refusal.
     connect(request, &HttpRequest::finished, this,
         [this, key = unitKey(line)](const HttpResult &) { m_unitsUnderWay.remove(key); });
-    request->post(QStringLiteral("transition-orders/%1/parts").arg(itemId()), params);
+    request->post(HttpPath::format(u"transition-orders/%1/parts", itemId()), params);
 }
 
 void TransitionOrderModel::setPartQuantity(int row, double value)
@@ -343,7 +342,7 @@ void TransitionOrderModel::setPartQuantity(int row, double value)
     HttpParams params;
     params.insert(QStringLiteral("quantity"), value);
     changeLines()->put(
-        QStringLiteral("transition-orders/%1/parts/%2/quantity").arg(itemId(), m_lines.at(row).id), params);
+        HttpPath::format(u"transition-orders/%1/parts/%2/quantity", itemId(), m_lines.at(row).id), params);
 }
 
 void TransitionOrderModel::deletePart(int row)
@@ -362,7 +361,7 @@ void TransitionOrderModel::deletePart(int row)
     if (m_lines.at(row).id.isEmpty())
         return;
     changeLines()->deleteResource(
-        QStringLiteral("transition-orders/%1/parts/%2").arg(itemId(), m_lines.at(row).id));
+        HttpPath::format(u"transition-orders/%1/parts/%2", itemId(), m_lines.at(row).id));
 }
 
 double TransitionOrderModel::partQuantity(int row) const

@@ -1,6 +1,7 @@
 #include "WarehousesModel.h"
 
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 
 WarehousesModel::WarehousesModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/WarehousesPage.qml"), parent)
@@ -73,7 +74,7 @@ void WarehousesModel::loadNew()
 
 void WarehousesModel::loadExisting()
 {
-    readRecord(QStringLiteral("warehouses/%1").arg(itemId()), [this] {
+    readRecord(HttpPath::format(u"warehouses/%1", itemId()), [this] {
         m_name = recordValues.value(QStringLiteral("name")).toString();
         m_user = DB::ForeignKey(recordValues.value(QStringLiteral("userId")).toString());
         m_location = DB::ForeignKey(recordValues.value(QStringLiteral("locationId")).toString());
@@ -89,7 +90,7 @@ void WarehousesModel::saveModel()
     params.insert(QStringLiteral("userId"), m_user);
     params.insert(QStringLiteral("margin"), m_margin);
     writeRecord(
-        isNew() ? QStringLiteral("warehouses") : QStringLiteral("warehouses/%1").arg(itemId()), params);
+        isNew() ? QStringLiteral("warehouses") : HttpPath::format(u"warehouses/%1", itemId()), params);
 }
 
 #include "moc_WarehousesModel.cpp"

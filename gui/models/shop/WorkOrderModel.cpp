@@ -278,8 +278,7 @@ void WorkOrderModel::updateWarehouseId(const QString &warehouseId)
         Qt::QueuedConnection);
     HttpParams params;
     params.insert(QStringLiteral("warehouseId"), id);
-    request->put(
-        QStringLiteral("work-orders/%1/warehouse").arg(HttpRequest::percentEncoded(itemId())), params);
+    request->put(HttpPath::format(u"work-orders/%1/warehouse", itemId()), params);
 }
 
 void WorkOrderModel::editLinesKeptHere()
@@ -302,7 +301,7 @@ void WorkOrderModel::updateTotal()
     HttpParams params;
     params.insert(QStringLiteral("subtotal"), subtotal());
     params.insert(QStringLiteral("taxTotal"), m_taxTotal);
-    request->put(QStringLiteral("work-orders/%1/total").arg(HttpRequest::percentEncoded(itemId())), params);
+    request->put(HttpPath::format(u"work-orders/%1/total", itemId()), params);
 }
 
 void WorkOrderModel::loadNew()

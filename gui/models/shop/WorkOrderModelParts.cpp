@@ -96,10 +96,8 @@ int WorkOrderModel::serviceLineRow(const QString &key) const
 // "work-orders/<id>/parts/<line>[/<what>]" (or services).
 QString WorkOrderModel::linePath(bool services, const DB::ForeignKey &lineId, const QString &what) const
 {
-    QString path = QStringLiteral("work-orders/%1/%2/%3")
-                       .arg(HttpRequest::percentEncoded(itemId()),
-                           services ? QStringLiteral("services") : QStringLiteral("parts"),
-                           HttpRequest::percentEncoded(lineId.toString()));
+    QString path = HttpPath::format(u"work-orders/%1/%2/%3", itemId(),
+        services ? QStringLiteral("services") : QStringLiteral("parts"), lineId.toString());
     if (!what.isEmpty())
         path += QLatin1Char('/') + what;
     return path;
@@ -201,7 +199,7 @@ void WorkOrderModel::reloadParts(bool sendTotals)
             updateTotal();
         Q_EMIT totalChanged();
     });
-    request->get(QStringLiteral("work-orders/%1/parts").arg(HttpRequest::percentEncoded(itemId())));
+    request->get(HttpPath::format(u"work-orders/%1/parts", itemId()));
 }
 
 double WorkOrderModel::partQuantity(int row) const
@@ -290,9 +288,8 @@ void WorkOrderModel::addPart(const QString &id, const QString &serialNumber, con
             },
             Qt::QueuedConnection);
         request->setUrlQueryItems({ { QStringLiteral("serialNumber"), serialNumber } });
-        request->get(QStringLiteral("warehouses/%1/parts/%2/serial-number-in-use")
-                         .arg(number)
-                         .arg(m_warehouseId.toUInt()));
+        request->get(
+            HttpPath::format(u"warehouses/%1/parts/%2/serial-number-in-use", number, m_warehouseId.toUInt()));
         return;
     }
     for (int row = 0; row < m_parts.size(); ++row)
@@ -344,12 +341,9 @@ void WorkOrderModel::addPricedPart(const QString &id, const QString &serialNumbe
         params.insert(QStringLiteral("quantity"), quantity);
         HttpRequest *request = lineRequest(false, true, true);
         if (found < 0)
-            request->post(
-                QStringLiteral("work-orders/%1/parts").arg(HttpRequest::percentEncoded(itemId())), params, 0);
+            request->post(HttpPath::format(u"work-orders/%1/parts", itemId()), params, 0);
         else
-            request->put(QStringLiteral("work-orders/%1/parts/%2")
-                             .arg(HttpRequest::percentEncoded(itemId()), HttpRequest::percentEncoded(id)),
-                params);
+            request->put(HttpPath::format(u"work-orders/%1/parts/%2", itemId(), id), params);
         return;
     }
     if (found < 0) {

@@ -5,6 +5,7 @@
 #include "models/tables/TableModel.h"
 #include "tools/converters/MoneyConverter.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRecordPath.h"
 
 #include <QJsonArray>
@@ -88,7 +89,7 @@ void WorkOrderModel::reloadServices(bool sendTotals)
             updateTotal();
         Q_EMIT totalChanged();
     });
-    request->get(QStringLiteral("work-orders/%1/services").arg(HttpRequest::percentEncoded(itemId())));
+    request->get(HttpPath::format(u"work-orders/%1/services", itemId()));
 }
 
 double WorkOrderModel::servicePrice(int row) const
@@ -226,8 +227,7 @@ void WorkOrderModel::addService(
         params.insert(QStringLiteral("quantity"), 1);
         params.insert(QStringLiteral("description"), description);
         lineRequest(true, true, false)
-            ->post(QStringLiteral("work-orders/%1/services").arg(HttpRequest::percentEncoded(itemId())),
-                params, 0);
+            ->post(HttpPath::format(u"work-orders/%1/services", itemId()), params, 0);
         return;
     }
     WorkOrderService service;

@@ -4,6 +4,7 @@
 #include "ColumnsModel.h"
 #include "TableFilterModel.h"
 #include "tools/http/HttpManager.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/filters/HttpFilterFormatter.h"
 #include "tools/http/lists/HttpListRequest.h"
@@ -332,9 +333,8 @@ void HttpTableListModel::updateCount()
 {
     const QString resource
         = !m_extraCounterKeyPath.isEmpty() ? m_extraCounterKeyPath : m_path.section(u'/', 0, 0);
-    countRequest->get(QStringLiteral("%1/%2/counters?tabs=%3")
-                          .arg(resource, HttpRequest::percentEncoded(m_foreignKey),
-                              HttpRequest::percentEncoded(m_counterKey)));
+    countRequest->get(HttpPath::of(resource, m_foreignKey, "counters") + QStringLiteral("?tabs=")
+        + HttpRequest::percentEncoded(m_counterKey));
 }
 
 void HttpTableListModel::handleCountResult(const HttpResult &result)
@@ -398,7 +398,8 @@ QString HttpTableListModel::rowToolTip(int row) const
 
 QString HttpTableListModel::columnToolTip(int row, int position) const
 {
-    return ruleValue(toolTipRules, row, m_rowLayoutKnown ? m_rowFields.value(position) : columnName(position));
+    return ruleValue(
+        toolTipRules, row, m_rowLayoutKnown ? m_rowFields.value(position) : columnName(position));
 }
 
 // Sorting ----------------------------------------------------------------------------

@@ -31,8 +31,7 @@ bool HttpTableListModel::removeRow(int row, const QModelIndex &)
     if (!DB::ForeignKey(id).isValid())
         return false;
 
-    removeResource(id,
-        QStringLiteral("%1/%2").arg(QString(m_path).replace(u'_', u'-'), HttpRequest::percentEncoded(id)));
+    removeResource(id, HttpPath::of(QString(m_path).replace(u'_', u'-'), id));
     return true;
 }
 
@@ -82,15 +81,16 @@ void HttpTableListModel::bindExportFields(QUrlQuery &query) const
     const QStringList formats = columns()->listActiveFormatsInVisualOrder();
     query.addQueryItem(QStringLiteral("formats"),
         QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(formats)).toJson(QJsonDocument::Compact)));
-    const QStringList totaled = hasTotalHeader() && RightsChecker::getInstance()->hasRight(RightsChecker::GeneralTableTotal)
+    const QStringList totaled
+        = hasTotalHeader() && RightsChecker::getInstance()->hasRight(RightsChecker::GeneralTableTotal)
         ? columns()->listActiveTotaledInVisualOrder()
         : QStringList();
     query.addQueryItem(QStringLiteral("totals"),
         QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(totaled)).toJson(QJsonDocument::Compact)));
 }
 
-void HttpTableListModel::httpExport(const QUrl &fileUrl, int itemsToExport, int startPage, const QString &fileType,
-    const QString &fileName, const QString &title)
+void HttpTableListModel::httpExport(const QUrl &fileUrl, int itemsToExport, int startPage,
+    const QString &fileType, const QString &fileName, const QString &title)
 {
     if (tableName().isEmpty() || m_path.isEmpty() || !m_useHttpExport)
         return;

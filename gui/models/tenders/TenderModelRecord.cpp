@@ -7,6 +7,7 @@
 #include "models/tenders/HttpEdiTenderRequest.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -61,7 +62,7 @@ void TenderModel::select()
         QJsonObject { { QStringLiteral("shipper"), true }, { QStringLiteral("consignee"), true },
             { QStringLiteral("order"), true } },
         true);
-    QUrl url(QStringLiteral("edi-tenders/%1").arg(tenderNumber()));
+    QUrl url(HttpPath::format(u"edi-tenders/%1", tenderNumber()));
     url.setQuery(query);
     request->get(url.toString(QUrl::FullyEncoded));
 }

@@ -3,6 +3,7 @@
 #include "models/maps/GeoAddressFormat.h"
 #include "models/orders/OrderStopModel.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -118,7 +119,7 @@ void TenderStopsModel::loadModel()
         Q_EMIT routesChanged();
         endResetModel();
     });
-    request->get(QStringLiteral("edi-tenders/%1").arg(m_tenderId.toString()) + QStringLiteral("/stops"));
+    request->get(HttpPath::format(u"edi-tenders/%1", m_tenderId.toString()) + QStringLiteral("/stops"));
 }
 
 QGeoLocation TenderStopsModel::parseGeoLocation(const QVariantMap &row)

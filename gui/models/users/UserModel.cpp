@@ -165,7 +165,7 @@ void UserModel::fillUserTypeRigths(UserModel::Type type)
 QString UserModel::pathId() const
 {
     const DB::ForeignKey id(itemId());
-    return id.isValid() ? HttpRequest::percentEncoded(id.toString()) : QString();
+    return id.isValid() ? id.toString() : QString();
 }
 
 HttpRequest *UserModel::newRequest()

@@ -244,7 +244,7 @@ private:
     void handleCompanies(const HttpResult &result);
     void handleSaved(const HttpResult &result);
     HttpParams saveBody() const;
-    // The user's id as it goes into a path; empty when the record has none.
+    // The user's id for a path (HttpPath encodes it); empty when the record has none.
     QString pathId() const;
     // A request of this record: no parent, gone once it has reported.
     static HttpRequest *newRequest();

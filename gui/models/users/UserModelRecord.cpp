@@ -3,10 +3,10 @@
 
 #include "UserModel.h"
 
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
-#include "tools/http/HttpPath.h"
 #include "tools/logging/Logging.h"
 #include "tools/rights/RightsChecker.h"
 
@@ -44,7 +44,7 @@ void UserModel::loadExisting()
     connect(
         request, &HttpRequest::finished, this,
         [this, load](const HttpResult &result) { handleRecord(load, result); }, Qt::QueuedConnection);
-    request->get(QStringLiteral("users/%1?extraData=true").arg(HttpRequest::percentEncoded(itemId())));
+    request->get(HttpPath::format(u"users/%1?extraData=true", itemId()));
     requestCopmaniesWithDefaultCharges();
 }
 
@@ -162,8 +162,9 @@ HttpParams UserModel::saveBody() const
     const bool readsPay = readsPersonal || rights->hasRight(RightsChecker::Settlements);
     HttpParams body;
     const auto entered = [&body](bool reads, const char *key, const QVariant &value) {
-        const bool given = value.typeId() == QMetaType::QDate ? value.toDate().isValid()
-                                                              : !value.isNull() && !value.toString().isEmpty();
+        const bool given = value.typeId() == QMetaType::QDate
+            ? value.toDate().isValid()
+            : !value.isNull() && !value.toString().isEmpty();
         if (reads || given)
             body.insert(QString::fromLatin1(key), value);
     };
@@ -176,10 +177,10 @@ HttpParams UserModel::saveBody() const
     body.insert(QStringLiteral("title"), m_title);
     body.insert(QStringLiteral("invoicingCompanyId"), m_invoicingCompanyId.value());
     const std::pair<const char *, QVariant> personal[] = { { "cellPhoneNumber", m_cellPhoneNumber },
-        { "birthDate", m_birthDate }, { "terminationDate", m_terminationDate }, { "reviewDate", m_reviewDate },
-        { "hireDate", m_hireDate }, { "ssn", m_ssn }, { "personalEmail", m_personalEmail },
-        { "address", m_address }, { "city", m_city }, { "state", m_state }, { "zip", m_zip },
-        { "country", m_country } };
+        { "birthDate", m_birthDate }, { "terminationDate", m_terminationDate },
+        { "reviewDate", m_reviewDate }, { "hireDate", m_hireDate }, { "ssn", m_ssn },
+        { "personalEmail", m_personalEmail }, { "address", m_address }, { "city", m_city },
+        { "state", m_state }, { "zip", m_zip }, { "country", m_country } };
     for (const auto &[key, value] : personal)
         entered(readsPersonal, key, value);
     if (readsPay || !payToId().isEmpty())

@@ -5,6 +5,7 @@
 #include "tools/files/FileWriter.h"
 
 #include "models/settlements/UserSettlementsListModel.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -17,11 +18,11 @@
 
 namespace {
 
-// A settlement id as it goes into a path; empty when it is no record id.
+// A settlement id that may go into a path; empty when it is no record id.
 QString settlementPath(const QString &settlementId)
 {
     const DB::ForeignKey id(settlementId);
-    return id.isValid() ? HttpRequest::percentEncoded(id.toString()) : QString();
+    return id.isValid() ? id.toString() : QString();
 }
 
 } // namespace
@@ -45,7 +46,7 @@ void UserModel::deleteSettlement(const QString &settlementId)
     if (id.isEmpty())
         return;
     HttpRequest *request = settlementsRequest();
-    request->deleteResource(QStringLiteral("settlements/%1").arg(id));
+    request->deleteResource(HttpPath::format(u"settlements/%1", id));
 }
 
 void UserModel::viewSettlement(const QString &settlementId, const QString &fileName)
@@ -63,7 +64,7 @@ void UserModel::viewSettlement(const QString &settlementId, const QString &fileN
             Q_EMIT showFile(result.file.content, fileName);
         setViewEnabled(true);
     });
-    request->getMedia(QStringLiteral("settlements/%1/file").arg(id), false);
+    request->getMedia(HttpPath::format(u"settlements/%1/file", id), false);
 }
 
 void UserModel::downloadSettlement(const QString &settlementId, const QString &fileName)
@@ -78,11 +79,12 @@ void UserModel::downloadSettlement(const QString &settlementId, const QString &f
             return;
         }
         // Written whole or not at all: a failed write leaves a former file as it was.
-        const bool written = !result.file.content.isEmpty() && FileWriter::save(fileName, result.file.content);
+        const bool written
+            = !result.file.content.isEmpty() && FileWriter::save(fileName, result.file.content);
         if (!written)
             Q_EMIT error(tr("Could not write the file to selected directory!"), TextNormal);
     });
-    request->getMedia(QStringLiteral("settlements/%1/file").arg(id), false);
+    request->getMedia(HttpPath::format(u"settlements/%1/file", id), false);
 }
 
 void UserModel::sendSettlement(const QString &settlementId)
@@ -106,9 +108,9 @@ void UserModel::sendSettlement(const QString &settlementId)
             return;
         }
         Q_EMIT addUrl(
-            tr("Settlement_%1.pdf").arg(id), QStringLiteral("settlements/%1/file").arg(id), result.file.size);
+            tr("Settlement_%1.pdf").arg(id), HttpPath::format(u"settlements/%1/file", id), result.file.size);
     });
-    file->head(QStringLiteral("settlements/%1/file").arg(id));
+    file->head(HttpPath::format(u"settlements/%1/file", id));
 
     HttpRequest *recipient = newRequest();
     connect(recipient, &HttpRequest::finished, this, [this, done](const HttpResult &result) {
@@ -121,7 +123,7 @@ void UserModel::sendSettlement(const QString &settlementId)
             Q_EMIT addContact(
                 row.value(QStringLiteral("email")).toString(), row.value(QStringLiteral("name")).toString());
     });
-    recipient->get(QStringLiteral("settlements/%1/email").arg(id));
+    recipient->get(HttpPath::format(u"settlements/%1/email", id));
 }
 
 void UserModel::updateEmailSentDate(const QString &settlementId)
@@ -130,5 +132,5 @@ void UserModel::updateEmailSentDate(const QString &settlementId)
     if (id.isEmpty())
         return;
     HttpRequest *request = settlementsRequest();
-    request->post(QStringLiteral("settlements/%1/update-email-sent-date").arg(id), HttpParams(), 0);
+    request->post(HttpPath::format(u"settlements/%1/update-email-sent-date", id), HttpParams(), 0);
 }

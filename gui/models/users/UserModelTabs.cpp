@@ -8,6 +8,7 @@
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/SqlTableColumn.h"
 #include "models/tables/TableFilterModel.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -113,19 +114,18 @@ TableModel *UserModel::settlementsModel() const
 void UserModel::onIdChanged()
 {
     const QString id = itemId();
-    const QString path = HttpRequest::percentEncoded(id);
     m_chargesModel->setForeignKey(id);
-    m_chargesModel->setPath(QStringLiteral("users/%1/charges").arg(path));
+    m_chargesModel->setPath(HttpPath::format(u"users/%1/charges", id));
     m_chargesModel->setCounterKey(QStringLiteral("charges"));
 
     m_recurringChargesModel->setForeignKey(id);
-    m_recurringChargesModel->setPath(QStringLiteral("users/%1/recurring-charges").arg(path));
+    m_recurringChargesModel->setPath(HttpPath::format(u"users/%1/recurring-charges", id));
     m_recurringChargesModel->setCounterKey(QStringLiteral("recurringCharges"));
 
     m_settlementsModel->setFilterModel(
         new TableFilterModel({ { QStringLiteral("UserID"), QVariant(id) } }, m_settlementsModel));
     m_settlementsModel->setForeignKey(id);
-    m_settlementsModel->setPath(QStringLiteral("users/%1/settlements").arg(path));
+    m_settlementsModel->setPath(HttpPath::format(u"users/%1/settlements", id));
     m_settlementsModel->setCounterKey(QStringLiteral("settlements"));
 }
 
@@ -144,7 +144,7 @@ void UserModel::loadTabsCounters()
             m_settlementsModel->setTotalCount(counters.value(QStringLiteral("settlements")).toInt());
         },
         Qt::QueuedConnection);
-    request->get(QStringLiteral("users/%1/counters").arg(HttpRequest::percentEncoded(itemId())));
+    request->get(HttpPath::format(u"users/%1/counters", itemId()));
 }
 
 void UserModel::deleteCharge(const QString &id)
@@ -175,7 +175,7 @@ void UserModel::deleteResource(const QString &id, const QString &pathTemplate, H
                 target->select();
         },
         Qt::QueuedConnection);
-    request->deleteResource(pathTemplate.arg(user, HttpRequest::percentEncoded(id)));
+    request->deleteResource(HttpPath::format(pathTemplate, user, id));
 }
 
 void UserModel::createRecurringCharges()
@@ -188,5 +188,5 @@ void UserModel::createRecurringCharges()
         if (result.isSuccess())
             m_chargesModel->select();
     });
-    request->post(QStringLiteral("users/%1/recurring-charges/create-charges").arg(user), HttpParams(), 0);
+    request->post(HttpPath::format(u"users/%1/recurring-charges/create-charges", user), HttpParams(), 0);
 }

@@ -10,6 +10,7 @@
 #include "HttpValueFormatter.h"
 #include "ServerEventType.h"
 #include "tools/configuration/ConfigurationManager.h"
+#include "tools/http/HttpPath.h"
 #include "tools/logging/Logging.h"
 #include "tools/timing/Timing.h"
 
@@ -110,7 +111,7 @@ void HttpRequest::handleEvents(int code, const QVariantMap &data)
 void HttpRequest::afterJobCompleted()
 {
     skipQuery = true;
-    initRequest(QStringLiteral("jobs/%1/%2/result").arg(job.queueName, job.jobId), restGet());
+    initRequest(HttpPath::format(u"jobs/%1/%2/result", job.queueName, job.jobId), restGet());
 }
 
 void HttpRequest::cancelJob(bool disconnectListeners)
@@ -125,7 +126,7 @@ void HttpRequest::cancelJob(bool disconnectListeners)
         return;
     skipQuery = true;
     // The job is over for this request: the answer to the DELETE ends it.
-    const QString jobPath = QStringLiteral("jobs/%1/%2").arg(job.queueName, job.jobId);
+    const QString jobPath = HttpPath::format(u"jobs/%1/%2", job.queueName, job.jobId);
     job = HttpJob();
     initRequest(jobPath, restDelete());
     if (disconnectListeners) {

@@ -1,6 +1,7 @@
 #include "DriverMessagesTransformer.h"
 
 #include "MessageTemplateRequest.h"
+#include "tools/http/HttpPath.h"
 
 DriverMessagesTransformer::DriverMessagesTransformer(
     const DB::ForeignKey &driverId, const DB::ForeignKey &settlementId, QObject *parent)
@@ -11,8 +12,8 @@ DriverMessagesTransformer::DriverMessagesTransformer(
 
 void DriverMessagesTransformer::transformDriverMessage()
 {
-    const QString path = QStringLiteral("drivers/%1/settlement-message-template/%2")
-                             .arg(driverId.toString(), settlementId.toString());
+    const QString path = HttpPath::format(
+        u"drivers/%1/settlement-message-template/%2", driverId.toString(), settlementId.toString());
     MessageTemplateRequest::send(
         path, this, [this](const QString &message) { Q_EMIT driverMessageTransformed(message); });
 }

@@ -1,6 +1,7 @@
 #include "OrderMessagesTransformer.h"
 
 #include "MessageTemplateRequest.h"
+#include "tools/http/HttpPath.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -16,7 +17,7 @@ void OrderMessagesTransformer::transformOrder()
     QUrlQuery query;
     query.addQueryItem(
         QStringLiteral("sendPayUnit"), sendPayUnit ? QStringLiteral("true") : QStringLiteral("false"));
-    QUrl url(QStringLiteral("orders/%1/message-template").arg(orderId));
+    QUrl url(HttpPath::format(u"orders/%1/message-template", orderId));
     url.setQuery(query);
     MessageTemplateRequest::send(
         url.toString(), this, [this](const QString &message) { Q_EMIT orderTransformed(message); });

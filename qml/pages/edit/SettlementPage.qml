@@ -116,7 +116,8 @@ EditPage {
     QtObject {
         id: priv
 
-        readonly property string chargesPath: isDriverSettlement ? "drivers/" + page.editModel.driverId + "/charges" : isCarrierSettlement ? "carriers/" + page.editModel.carrierId + "/charges" : isStaffSettlement ? "users/" + page.editModel.userId + "/charges" : ""
+        // Each id is one path segment, whatever it holds.
+        readonly property string chargesPath: isDriverSettlement ? "drivers/" + encodeURIComponent(String(page.editModel.driverId)) + "/charges" : isCarrierSettlement ? "carriers/" + encodeURIComponent(String(page.editModel.carrierId)) + "/charges" : isStaffSettlement ? "users/" + encodeURIComponent(String(page.editModel.userId)) + "/charges" : ""
         readonly property string chargesTableName: isDriverSettlement ? "driver_charges" : isCarrierSettlement ? "carrier_charges" : isStaffSettlement ? "user_charges" : ""
         // The cutoff as yyyy-MM-dd; empty without one.
         readonly property string cutoff: generalTab.cutoffField.isoDateString
@@ -129,7 +130,7 @@ EditPage {
         // kind: its payee's items as the pay run offers them, on the
         // settlement's side (the owner's or the driver's).
         function offerPath(kind: string): string {
-            return "settlements/" + page.editModel.itemId + "/offer/" + kind;
+            return "settlements/" + encodeURIComponent(String(page.editModel.itemId)) + "/offer/" + kind;
         }
     }
     // The tabs by name, for the tests.
