@@ -38,6 +38,12 @@ const ZonedCase zonedCases[] = {
     { "TwiceByAutumnChange", "2026-11-01T01:30:00", "2026-11-01T06:30:00.000Z", "2026-11-01" },
     { "AfterAutumnChange", "2026-11-01T02:30:00", "2026-11-01T08:30:00.000Z", "2026-11-01" },
     { "AutumnLateEvening", "2026-10-31T23:30:00", "2026-11-01T04:30:00.000Z", "2026-10-31" },
+    // Past the last change the zone file lists (2037), its rule: summer
+    // time from March's second Sunday to November's first.
+    { "SummerPastTheListedChanges", "2040-07-01T23:30:00", "2040-07-02T04:30:00.000Z", "2040-07-01" },
+    { "BeforeSpringChangePastTheList", "2040-03-11T01:59:00", "2040-03-11T07:59:00.000Z", "2040-03-11" },
+    { "AfterSpringChangePastTheList", "2040-03-11T03:00:00", "2040-03-11T08:00:00.000Z", "2040-03-11" },
+    { "AfterAutumnChangePastTheList", "2099-11-01T02:30:00", "2099-11-01T08:30:00.000Z", "2099-11-01" },
     // A text that names its offset is that instant.
     { "WithItsOffset", "2026-07-01T23:30:00-06:00", "2026-07-02T05:30:00.000Z", "2026-07-02" },
 };
@@ -86,6 +92,37 @@ TEST_P(ZonedTimes, EveryReaderTakesTheOffsetOfTheTimesOwnDate)
 
 INSTANTIATE_TEST_SUITE_P(AroundMidnightAndZoneChanges, ZonedTimes, ::testing::ValuesIn(zonedCases),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Zones of both halves of the world past their files' listed changes, in
+// minutes east of UTC, each beside what the file lists for 2030.
+TEST(ZoneRules, TimesPastTheListedChangesTakeTheZonesRule)
+{
+    struct Case
+    {
+        const char *zone;
+        const char *at;
+        int minutes;
+    };
+    const Case cases[] = {
+        { "America/Chicago", "2030-07-01T12:00:00Z", -300 },
+        { "America/Chicago", "2045-07-01T12:00:00Z", -300 },
+        { "America/Chicago", "2045-12-01T12:00:00Z", -360 },
+        // November's first Sunday, 02:00 summer time.
+        { "America/New_York", "2060-11-07T05:59:59Z", -240 },
+        { "America/New_York", "2060-11-07T06:00:00Z", -300 },
+        { "Europe/London", "2050-07-01T12:00:00Z", 60 },
+        { "Europe/London", "2050-10-30T01:00:00Z", 0 }, // October's last Sunday, 02:00 summer time
+        { "Australia/Sydney", "2050-01-15T12:00:00Z", 660 },
+        { "Australia/Sydney", "2050-07-15T12:00:00Z", 600 },
+        { "Asia/Kolkata", "2070-07-01T12:00:00Z", 330 },
+        { "America/Phoenix", "2070-07-01T12:00:00Z", -420 },
+    };
+    for (const Case &c : cases) {
+        const auto ms = datetime::parseDateTime(c.at, 0);
+        ASSERT_TRUE(ms) << c.at;
+        EXPECT_EQ(TimeZone::offsetMinutes(c.zone, *ms / 1000), c.minutes) << c.zone << " at " << c.at;
+    }
+}
 
 } // namespace
 } // namespace localserver::test

@@ -1,6 +1,7 @@
 #include "util/TimeZone.h"
 
 #include "util/DateTimeText.h"
+#include "util/ZoneRule.h"
 
 #include <algorithm>
 #include <fstream>
@@ -17,6 +18,7 @@ struct Zone
     std::vector<std::int64_t> transitions; // ascending
     std::vector<int> offsets;              // seconds, one per transition
     int initialOffset = 0;
+    std::optional<ZoneRule> after; // the file's rule for the times past its last change
 };
 
 std::int64_t bigEndian(const std::string &data, std::size_t pos, int bytes)
@@ -74,6 +76,15 @@ Zone timeZoneLoad(const std::string &zone)
         z.transitions.push_back(bigEndian(data, times + std::size_t(i) * 8, 8));
         z.offsets.push_back(typeOffset(type));
     }
+    // The footer, "\n<TZ rule>\n", after the abbreviations, leap seconds and
+    // indicators of the 64-bit block.
+    const std::size_t footer = types + std::size_t(c[4]) * 6 + std::size_t(c[5]) + std::size_t(c[2]) * 12
+        + std::size_t(c[1]) + std::size_t(c[0]);
+    if (footer < data.size() && data[footer] == '\n') {
+        const std::size_t close = data.find('\n', footer + 1);
+        if (close != std::string::npos)
+            z.after = ZoneRule::parse(std::string_view(data).substr(footer + 1, close - footer - 1));
+    }
     return z;
 }
 
@@ -95,7 +106,9 @@ int TimeZone::offsetMinutes(const std::string &zone, std::int64_t epochSeconds)
     const Zone &z = cached(zone);
     const auto it = std::upper_bound(z.transitions.begin(), z.transitions.end(), epochSeconds);
     if (it == z.transitions.begin())
-        return z.initialOffset / 60;
+        return (z.after && z.transitions.empty() ? z.after->offsetAt(epochSeconds) : z.initialOffset) / 60;
+    if (it == z.transitions.end() && z.after)
+        return z.after->offsetAt(epochSeconds) / 60;
     return z.offsets[std::size_t(it - z.transitions.begin() - 1)] / 60;
 }
 
