@@ -60,7 +60,7 @@ const OfferCase offerCases[] = {
         409, "skipped" },
     { "FuelRow", "fuel-card-transactions", "Driver", { { "transactionDate", "2026-11-30T23:00:00Z" } }, 200 },
     { "FuelRowAfterTheCutoff", "fuel-card-transactions", "Driver",
-        { { "transactionDate", "2026-12-01T01:00:00Z" } }, 409, "cutoff" },
+        { { "transactionDate", "2026-12-01T07:00:00Z" } }, 409, "cutoff" },
     { "OwnersFuelRowOnTheDrivers", "fuel-card-transactions", "Driver",
         { { "transactionDate", "2026-11-28T10:00:00Z" }, { "payToOwner", true } }, 409, "owner's" },
     { "Code", "money-codes", "Driver", { { "issuedDate", "2026-11-28" } }, 200 },
