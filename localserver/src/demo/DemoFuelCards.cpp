@@ -94,7 +94,7 @@ void transactions(DemoWriter &t)
     if (maria && truck101)
         t.add("fuel-card-transactions",
             { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "7083050012340101" },
-                { "transactionDate", t.at(-25, "02:50:00Z") }, { "invoice", "NW-FC-1000" }, { "unit", "101" },
+                { "transactionDate", t.at(-25, "14:50:00Z") }, { "invoice", "NW-FC-1000" }, { "unit", "101" },
                 { "locationName", "Love's Travel Stop" }, { "city", "Springfield" }, { "state", "MO" },
                 { "item", "ULSD" }, { "retailUnitPrice", 3.729 }, { "yourUnitPrice", 3.689 },
                 { "quantity", 40 }, { "amount", 149.16 }, { "fees", 0 }, { "discount", 1.6 },

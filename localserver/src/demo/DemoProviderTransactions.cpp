@@ -218,7 +218,7 @@ void tcs(DemoWriter &t)
 void pilotFlyingJ(DemoWriter &t)
 {
     // Truck 104 on its way home to Chicago with NW-2128.
-    const std::string date = t.at(-16, "03:45:00Z");
+    const std::string date = t.at(-16, "15:45:00Z");
     reported(t, "PilotFlyJ",
         { { "id", 66093 }, { "transactionDate", date }, { "cardNumber", "PFJ7712" },
             { "cardDescription", "Northwind Truck 104" }, { "storeCity", "Gary" }, { "storeState", "IN" },
