@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace localserver::test {
 namespace {
@@ -150,6 +152,30 @@ TEST_F(SettlementDays, TheRunTakesAChicagoEveningOnTheCutoffDayAndNotTheNightAft
         EXPECT_NE(line.find(printed(cutoff)), std::string::npos) << key << ":\n" << text;
         EXPECT_EQ(line.find(after), std::string::npos) << key << ": " << line;
     }
+}
+
+// A carrier's run reads the same day: the leg Red River Carriers ended on
+// the Chicago evening of the cutoff day is offered, the night's is not.
+TEST_F(SettlementDays, ACarriersRunTakesTheEveningsLeg)
+{
+    const std::int64_t redRiver = idOf("carriers", "name", "Red River Carriers");
+    std::vector<std::int64_t> legs;
+    for (const auto &[load, end] :
+        { std::pair { "SD-CARRIER-EVENING", evening }, std::pair { "SD-CARRIER-NIGHT", nextNight } }) {
+        const std::int64_t order = storeAsService("orders",
+            { { { "orderNumber", load }, { "loadNumber", load }, { "status", "Invoiced" }, { "rate", 700 },
+                { "invoicingCompanyId", company() } } })[0];
+        legs.push_back(storeAsService("orders/" + std::to_string(order) + "/movements",
+            { { { "status", "Loaded" }, { "carrierId", redRiver }, { "distance", 80 }, { "payUnit", 500 },
+                { "origin", "Chicago, IL" }, { "destination", "Gary, IN" },
+                { "dateFrom", cutoff + "T08:00:00" }, { "dateTo", end } } })[0]);
+    }
+    const Reply run = send("POST", "settlements/" + std::to_string(redRiver) + "/carrier-prepare-movements",
+        { { "settlementCompanyId", company() }, { "cutoffDate", cutoff }, { "showHidden", false } });
+    ASSERT_EQ(run.status, 200) << run.body;
+    const std::set<std::int64_t> offered = idsOf(run.json["movements"], "movementId");
+    EXPECT_TRUE(offered.count(legs[0])) << run.body;
+    EXPECT_FALSE(offered.count(legs[1])) << run.body;
 }
 
 // A lease per mile counts the miles of the legs that ended in its period by
