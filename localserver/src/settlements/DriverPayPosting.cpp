@@ -375,7 +375,7 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     const auto refusePaidPeriod = [&] {
         if (text(*driver, "payMethod") != "FlatSalary")
             return;
-        const auto [paidBy, paidTo] = SettlementPeriod::paidThrough(m_store, tenant,
+        const auto [paidBy, paidTo] = SettlementPeriod::paidThrough(m_store, tenant, context.codec.zone(),
             SettlementPeriod::Payee::Driver, driverId, text(body, "cutoffDate").substr(0, 10));
         if (paidBy)
             throw HttpError(409, SettlementPeriod::sentence(driverName, paidBy, paidTo));

@@ -237,8 +237,8 @@ void PayeePayRoutes::staffList(
     {
         auto found = db.prepare("SELECT DISTINCT CAST(\"UserID\" AS INTEGER) FROM \""
             + m_store.kinds().get("settlements").table()
-            + "\" WHERE tenant_id = ?1 AND \"UserID\" IS NOT NULL AND substr(\"cutoffDate\", 1, 10) >= ?2");
-        found.bindAll(tenant, cutoff);
+            + "\" WHERE tenant_id = ?1 AND \"UserID\" IS NOT NULL" + companyDayFrom("\"cutoffDate\"", 2, 3));
+        found.bindAll(tenant, cutoff, zone);
         while (found.step())
             paid.insert(found.integer(0));
     }
