@@ -15,12 +15,18 @@ void PrintTo(const DoorKind &kind, std::ostream *out)
     *out << kind.name();
 }
 
+const KindRegistry &describedRegistry()
+{
+    static const KindRegistry kinds(describedKinds());
+    return kinds;
+}
+
 std::vector<DoorKind> doorKinds()
 {
     // Listed once a process: every table over the kinds names its cases
     // from it when the test program starts.
     static const std::vector<DoorKind> listed = [] {
-        const KindRegistry kinds(describedKinds());
+        const KindRegistry &kinds = describedRegistry();
         std::vector<DoorKind> out;
         for (const auto &kind : kinds.kinds()) {
             if (kind->owned || kind->isView())
@@ -33,6 +39,24 @@ std::vector<DoorKind> doorKinds()
         return out;
     }();
     return listed;
+}
+
+const RecordKind *describedKindOf(const DoorKind &kind)
+{
+    const KindRegistry &kinds = describedRegistry();
+    if (kind.owner.empty())
+        return kinds.find(kind.kind);
+    const RecordKind *owner = kinds.find(kind.owner);
+    return owner ? kinds.findOwned(*owner, kind.kind) : nullptr;
+}
+
+std::vector<DoorKind> doorKindsWhere(bool (*keep)(const DoorKind &kind, const RecordKind *described))
+{
+    std::vector<DoorKind> out;
+    for (const DoorKind &kind : doorKinds())
+        if (keep(kind, describedKindOf(kind)))
+            out.push_back(kind);
+    return out;
 }
 
 std::string doorKindTestName(const ::testing::TestParamInfo<DoorKind> &info)

@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace localserver {
+class KindRegistry;
 class RecordDispatch;
 struct RecordKind;
 } // namespace localserver
@@ -44,6 +45,18 @@ void PrintTo(const DoorKind &kind, std::ostream *out);
 // generic shapes for (records/RecordRoutes.cpp declareGeneric()), top-level
 // kinds and the kinds owned under them, views left out.
 std::vector<DoorKind> doorKinds();
+
+// The kinds as described, made once a process for the tables that name
+// their cases from them when the program starts.
+const KindRegistry &describedRegistry();
+
+// A door kind's description (null when it has none).
+const RecordKind *describedKindOf(const DoorKind &kind);
+
+// The kinds of doorKinds() whose description `keep` keeps: a table whose
+// case would find nothing to try in a kind's description names no case for
+// it (each case is a program of its own).
+std::vector<DoorKind> doorKindsWhere(bool (*keep)(const DoorKind &kind, const RecordKind *described));
 
 // A case of a table over doorKinds() named by its kind: "orders_stops".
 std::string doorKindTestName(const ::testing::TestParamInfo<DoorKind> &info);

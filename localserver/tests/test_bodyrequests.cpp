@@ -37,9 +37,11 @@ public:
     {
         Reply reply = m_client->login(foundUser("admin"), DemoData::password);
         if (reply.json.contains("verificationRequired"))
-            reply = m_client->login(foundUser("admin"), DemoData::password, m_client->code(foundUser("admin")));
+            reply
+                = m_client->login(foundUser("admin"), DemoData::password, m_client->code(foundUser("admin")));
         for (const nlohmann::json &entry : reply.json.value("config", nlohmann::json::array()))
-            if (entry.is_object() && entry.value("name", "") == name && entry.value("companyId", nlohmann::json()).is_null())
+            if (entry.is_object() && entry.value("name", "") == name
+                && entry.value("companyId", nlohmann::json()).is_null())
                 return entry.value("value", nlohmann::json());
         return nullptr;
     }
@@ -56,8 +58,9 @@ public:
         const std::string at = filled(named);
         const std::size_t hash = at.find('#');
         const nlohmann::json record = read(at.substr(0, hash));
-        return hash == std::string::npos ? record
-                                         : record.value(nlohmann::json::json_pointer(at.substr(hash + 1)), nlohmann::json());
+        return hash == std::string::npos
+            ? record
+            : record.value(nlohmann::json::json_pointer(at.substr(hash + 1)), nlohmann::json());
     }
 
 private:
@@ -88,7 +91,8 @@ private:
         m_names["{otherDriver}"] = idOf("admin@bluecanyon.example.com", "drivers", nullptr);
         // A charge of Maria's that no settlement holds, to split.
         const Reply charge = send(foundUser("admin"), "POST", "drivers/" + m_names["{maria}"] + "/charges",
-            nlohmann::json { { "type", 1 }, { "date", "2027-01-02" }, { "rate", 100 }, { "description", "Split" } }
+            nlohmann::json {
+                { "type", 1 }, { "date", "2027-01-02" }, { "rate", 100 }, { "description", "Split" } }
                 .dump());
         m_names["{mariaCharge}"] = charge.json.value("id", nlohmann::json(0)).dump();
     }
@@ -106,25 +110,29 @@ struct FoundCase
     const char *kept;   // what holds the same after: "<path>#<pointer>" or "setting:<name>"
 };
 
-void PrintTo(const FoundCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
-class BodyRequests : public testing::TestWithParam<FoundCase>
+// A case by its row: the cases are made once a program, not copied into
+// each test the program names.
+class BodyRequests : public testing::TestWithParam<std::size_t>
 {
 };
 
+// A text of 1.5 MB, made when its case runs: every start of the program
+// names the cases, and six such texts copied into each would cost every
+// test's start.
+const char *const megabytesOfText = "{1.5 MB of text}";
+
 std::vector<FoundCase> foundCases()
 {
-    const nlohmann::json payBody
-        = { { "driverId", "{legDriver}" }, { "payMethod", 1 }, { "payValue", 1e308 }, { "payValue2", 5e307 } };
+    const nlohmann::json payBody = { { "driverId", "{legDriver}" }, { "payMethod", 1 }, { "payValue", 1e308 },
+        { "payValue2", 5e307 } };
     const auto rows = [](const char *name, nlohmann::json value) {
-        return nlohmann::json::array({ { { "key", { { "name", name }, { "companyId", 0 } } }, { "value", value } } });
+        return nlohmann::json::array(
+            { { { "key", { { "name", name }, { "companyId", 0 } } }, { "value", value } } });
     };
     const nlohmann::json leg1p5 = { { "routes",
         nlohmann::json::array({ { { "routeId", 1 }, { "distance", 10 },
-            { "legs", nlohmann::json::array({ { { "distance", 10 }, { "polyline", std::string(1500000, 'x') } } }) } } }) } };
+            { "legs",
+                nlohmann::json::array({ { { "distance", 10 }, { "polyline", megabytesOfText } } }) } } }) } };
     // An empty move after the driven leg, a dispatch of the order's first
     // stop and a submission held for later, each with one member outside
     // its domain.
@@ -187,15 +195,15 @@ std::vector<FoundCase> foundCases()
         { "a trailer drop flag of abc", "admin", "POST", "preferences/bulk",
             rows("TrailerDropLimitation", "abc"), 400, "[0].value", "setting:TrailerDropLimitation" },
         { "1.5 MB of rate confirmation instructions", "admin", "POST", "preferences/bulk",
-            rows("RCInstructions", std::string(1500000, 'x')), 413, "[0].value", "setting:RCInstructions" },
+            rows("RCInstructions", megabytesOfText), 413, "[0].value", "setting:RCInstructions" },
         { "a highlight rule active \"maybe\"", "admin", "POST",
             "highlight-set-highlights/{highlightSet}/bulk",
             nlohmann::json::array({ { { "name", "TruckAiDays" }, { "active", "maybe" } } }), 400,
             "[0].active", "highlight-set-highlights/{highlightSet}" },
         { "a highlight rule with a key of its own", "admin", "POST",
             "highlight-set-highlights/{highlightSet}/bulk",
-            nlohmann::json::array({ { { "name", "TruckAiDays" }, { "sweep", std::string(1500000, 'x') } } }),
-            400, "[0].sweep", "highlight-set-highlights/{highlightSet}" },
+            nlohmann::json::array({ { { "name", "TruckAiDays" }, { "sweep", megabytesOfText } } }), 400,
+            "[0].sweep", "highlight-set-highlights/{highlightSet}" },
         { "a highlight rule notifying an object", "admin", "POST",
             "highlight-set-highlights/{highlightSet}/bulk",
             nlohmann::json::array(
@@ -234,21 +242,21 @@ std::vector<FoundCase> foundCases()
             dispatchLeg("milesPerState", { { "IL", 1e308 } }), 400, "routes[0].legs[0].milesPerState",
             "orders/{order}/movements/{leg}#/legs" },
         { "a dispatch leg with a 1.5 MB polyline", "admin", "POST", "orders/{order}/stops/dispatch",
-            dispatchLeg("polyline", std::string(1500000, 'x')), 413, "routes[0].legs[0].polyline",
+            dispatchLeg("polyline", megabytesOfText), 413, "routes[0].legs[0].polyline",
             "orders/{order}/movements/{leg}#/legs" },
         { "a dispatch leg calculated by an object", "coordinator", "POST", "orders/{order}/stops/dispatch",
             dispatchLeg("calculatedBy", { { "a", 1 } }), 400, "routes[0].legs[0].calculatedBy",
             "orders/{order}/movements/{leg}#/legs" },
         { "a held submission with 1.5 MB of its own", "accounting", "POST", "orders-accounting/factoring",
-            heldSubmission("sweep", std::string(1500000, 'x')), 400, "sweep", "last:scheduled-jobs" },
+            heldSubmission("sweep", megabytesOfText), 400, "sweep", "last:scheduled-jobs" },
         { "a held submission's default debtor as an object", "admin", "POST", "orders-accounting/factoring",
             heldSubmission("useDefaultDebtor", { { "a", { 1 } } }), 400, "useDefaultDebtor",
             "last:scheduled-jobs" },
     };
     cases.insert(cases.end(), more.begin(), more.end());
     // A driver's charges: a split and a group's recurring charge.
-    const nlohmann::json group = { { "selection", 2 }, { "type", 1 }, { "recurring", 1 }, { "deductionDay", 1 },
-        { "dateFrom", "2027-01-04" }, { "rate", 15 }, { "description", "Group" } };
+    const nlohmann::json group = { { "selection", 2 }, { "type", 1 }, { "recurring", 1 },
+        { "deductionDay", 1 }, { "dateFrom", "2027-01-04" }, { "rate", 15 }, { "description", "Group" } };
     const auto groupWith = [&](const char *member, nlohmann::json value) {
         nlohmann::json body = group;
         body[member] = std::move(value);
@@ -259,12 +267,13 @@ std::vector<FoundCase> foundCases()
             { { "splitRate", 0.001 } }, 400, "splitRate", "last:drivers/{maria}/charges" },
         { "a split with a 1.5 MB member of its own", "accounting", "POST",
             "drivers/{maria}/charges/{mariaCharge}/split",
-            { { "splitRate", 10 }, { "note", std::string(1500000, 'x') } }, 400, "note",
+            { { "splitRate", 10 }, { "note", megabytesOfText } }, 400, "note",
             "last:drivers/{maria}/charges" },
         { "a group's charge counting a truck of 1.5", "admin", "POST", "driver-recurring-charges/bulk",
             groupWith("truckId", 1.5), 400, "truckId", "last:drivers/{maria}/recurring-charges" },
         { "a group's charge naming a driver of its own", "admin", "POST", "driver-recurring-charges/bulk",
-            groupWith("driverId", "{otherDriver}"), 400, "driverId", "last:drivers/{maria}/recurring-charges" },
+            groupWith("driverId", "{otherDriver}"), 400, "driverId",
+            "last:drivers/{maria}/recurring-charges" },
         { "a group's charge with an id of its own", "admin", "POST", "driver-recurring-charges/bulk",
             groupWith("id", -7), 400, "id", "last:drivers/{maria}/recurring-charges" },
     };
@@ -304,10 +313,18 @@ std::vector<FoundCase> foundCases()
 }
 
 // The names of the rows' records as their ids, in a body's texts.
+const std::vector<FoundCase> &foundCaseRows()
+{
+    static const std::vector<FoundCase> rows = foundCases();
+    return rows;
+}
+
 nlohmann::json foundFilled(FoundWorld &world, const nlohmann::json &body)
 {
     if (body.is_string()) {
         const std::string text = body.get<std::string>();
+        if (text == megabytesOfText)
+            return std::string(1500000, 'x');
         if (text.size() > 2 && text.front() == '{' && text.back() == '}' && text.size() < 40) {
             const std::string id = world.filled(text);
             return id.find_first_not_of("0123456789") == std::string::npos ? nlohmann::json(std::stoll(id))
@@ -328,7 +345,8 @@ nlohmann::json foundFilled(FoundWorld &world, const nlohmann::json &body)
 
 TEST_P(BodyRequests, IsRefusedNamingItsMemberAndStoresNothing)
 {
-    const FoundCase &c = GetParam();
+    const FoundCase &c = foundCaseRows().at(GetParam());
+    SCOPED_TRACE(c.name);
     FoundWorld &world = FoundWorld::get();
     const nlohmann::json before = world.kept(c.kept);
     const Reply reply
@@ -338,8 +356,8 @@ TEST_P(BodyRequests, IsRefusedNamingItsMemberAndStoresNothing)
     EXPECT_EQ(world.kept(c.kept), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Found, BodyRequests, testing::ValuesIn(foundCases()),
-    [](const testing::TestParamInfo<FoundCase> &info) { return "Row" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Found, BodyRequests, testing::Range<std::size_t>(0, foundCaseRows().size()),
+    [](const testing::TestParamInfo<std::size_t> &info) { return "Row" + std::to_string(info.param); });
 
 // An id list reads each id once: a driver named 3,000 times is summed once,
 // and approved once.
@@ -359,7 +377,8 @@ TEST(BodyIdLists, RepeatsAreOneId)
     EXPECT_EQ(often.json["total"], once.json["total"]);
 
     const bool approved = world.read("drivers/" + maria).value("settlementApproved", false);
-    const Reply approve = world.send(foundUser("admin"), "POST", approved ? "settlements/unapprove" : "settlements/approve",
+    const Reply approve = world.send(foundUser("admin"), "POST",
+        approved ? "settlements/unapprove" : "settlements/approve",
         nlohmann::json { { "ids", { maria, maria, std::stoll(maria) } }, { "settlementType", 0 } }.dump());
     ASSERT_EQ(approve.status, 200) << approve.body;
     EXPECT_EQ(approve.json["ids"].size(), 1u) << approve.body;

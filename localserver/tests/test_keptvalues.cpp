@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace localserver::test {
 namespace {
@@ -205,6 +207,32 @@ TEST(KeptLists, AChannelIsNeverNamedBlank)
     const Reply unnamed = world.send(DemoWorld::northwindAdmin, "POST", "chat/channels",
         R"({"type":"Channel","name":"","members":[{"userId":)" + me + "}]}");
     EXPECT_EQ(unnamed.status, 201) << unnamed.body.substr(0, 300);
+    // Each blank name meets one sentence at both doors, and the channel keeps its name.
+    const std::string channel = "chat/channels/" + std::to_string(named.json.value("id", 0));
+    for (const char *name : { "   ", "\t", " \n ", "" }) {
+        const nlohmann::json given = name;
+        std::vector<std::pair<std::string, Reply>> doors;
+        if (given != "")
+            doors.push_back({ "create",
+                world.send(DemoWorld::northwindAdmin, "POST", "chat/channels",
+                    nlohmann::json { { "type", "Channel" }, { "name", given },
+                        { "members", { { { "userId", std::stoll(me) } } } } }
+                        .dump()) });
+        doors.push_back({ "rename",
+            world.send(
+                DemoWorld::northwindAdmin, "PUT", channel, nlohmann::json { { "name", given } }.dump()) });
+        for (const auto &[door, reply] : doors) {
+            EXPECT_EQ(reply.status, 400) << door << " " << given.dump() << ": " << reply.body.substr(0, 300);
+            EXPECT_EQ(reply.message(), "The name of a channel cannot be blank.")
+                << door << " " << given.dump();
+        }
+    }
+    const Reply channels = world.send(DemoWorld::northwindAdmin, "GET", "chat/channels");
+    bool kept = false;
+    for (const nlohmann::json &row : DemoWorld::recordsOf(channels.json))
+        kept = kept
+            || (row.value("id", 0) == named.json.value("id", 0) && row.value("name", "") == "Yard crew");
+    EXPECT_TRUE(kept) << channels.body.substr(0, 300);
 }
 
 } // namespace

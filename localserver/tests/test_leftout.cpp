@@ -78,6 +78,9 @@ const std::map<std::string, std::string> leftOutNames = {
     { "$stop1", "{orders/{orders:orderNumber=NW-1020}/stops:stopNumber=1}" },
     { "$leg", "{orders/{orders:orderNumber=NW-1020}/movements}" },
     { "$stop2", "{orders/{orders:orderNumber=NW-1020}/stops:stopNumber=2}" },
+    { "$invoiced", "{orders:orderNumber=NW-1017}" },
+    { "$staffSettlement", "{settlements:UserID={users:name=Grace Kim}}" },
+    { "$vendor", "{vendors:name=Khan Trucking LLC}" },
 };
 
 // clang-format off
@@ -95,6 +98,16 @@ const LeftOutWrite leftOutWrites[] = {
         "orders/$order/movements:$leg", "miles,distance", "routes[].calculatedBy=calculatedBy" },
     { "POST orders/:id/hold", "admin@northwind.example.com", "orders/$order/hold", R"({"reason":"Waiting for papers"})",
         "orders:$order", "hold", "", "POST orders/$order/unhold" },
+    { "POST orders/:id/invoice-generate", "admin@northwind.example.com", "orders/$invoiced/invoice-generate",
+        R"({"invoiceNumber":"INV-LEFT-OUT"})", "orders:$invoiced", "" },
+    // A staff settlement's page: its paycheck's total follows it, and the
+    // vendor's id and name (read as "payToId") the vendor it pays.
+    { "PUT settlements/:id", "admin@northwind.example.com", "settlements/$staffSettlement",
+        R"({"date":"2026-12-20","driverGroups":[],"payToId":$vendor,"paycheck":1234.5})",
+        "settlements:$staffSettlement", "total,payToId,payToName", "date=date,payToId=vendorId" },
+    { "PATCH settlements/:id", "admin@northwind.example.com", "settlements/$staffSettlement",
+        R"({"date":"2026-12-21","driverGroups":[],"payToId":$vendor,"paycheck":1240})",
+        "settlements:$staffSettlement", "total,payToId,payToName", "date=date,payToId=vendorId" },
 };
 // clang-format on
 
@@ -106,15 +119,9 @@ const std::map<std::string, std::string> leftOutOthers = {
     { "POST driver-recurring-charges/bulk",
         "adds a charge to each driver: a member left out is its default" },
     { "POST orders-accounting/factoring", "schedules a sending: the job's date left out is now" },
-    { "POST orders/:id/invoice-generate",
-        "numbers the invoice: a number left out is the service's next one" },
     { "POST quickbooks/remove-item", "names the link it removes: it writes no field of a record" },
     { "POST quickbooks/*/:id", "sends documents: an invoice number left out is the document's own" },
     { "POST orders/:id/preplanning-miles", "plans the trip before its legs exist: the plan is stored whole" },
-    // (Their figures are the settlement's own counts; the sweep of their
-    // other members belongs with the settlement's write-back.)
-    { "PUT settlements/:id", "the settlement's figures are counted, never kept from a body" },
-    { "PATCH settlements/:id", "the settlement's figures are counted, never kept from a body" },
 };
 
 std::string leftOutFilled(LeftOutWorld &world, std::string text)
@@ -213,8 +220,9 @@ TEST(LeftOutMembers, AMemberLeftOutKeepsWhatIsStored)
         const std::string method = route.substr(0, route.find(' '));
         const RecordDispatch::Entry *found = nullptr;
         for (const RecordDispatch::Entry &entry : world.table().entries())
-            if (entry.shape.method + " " + entry.shape.shape == route && entry.shape.body.declared())
-                found = &entry;
+            if (entry.shape.method + " " + entry.shape.shape == route && entry.shape.body.declared()
+                && (!found || !entry.shape.body.members.empty()))
+                found = &entry; // (the route's own shape over the kind's record a path shares)
         ASSERT_NE(found, nullptr) << route << " is no declared write";
         const std::string path = leftOutFilled(world, write.path);
         const nlohmann::json whole = nlohmann::json::parse(leftOutFilled(world, write.body));

@@ -58,9 +58,10 @@ std::pair<double, double> serviceFiguresOfLines(FigureWorld &world, const nlohma
 }
 
 // Every kind's counted figures, each sent changed through every door that
-// writes the record (its PATCH, its PUT as read, and any route under the
-// record whose body names the figure), as the shop's user and the
-// administrator: refused naming the figure, and the record keeps it.
+// writes the record (its PATCH, its PUT as read, its bulk write as read,
+// and any route under the record whose body names the figure), as the
+// shop's user and the administrator: refused naming the figure, and the
+// record keeps it.
 TEST(ServiceFigures, ASentFigureIsRefusedOnEveryDoor)
 {
     FigureWorld &world = FigureWorld::get();
@@ -90,9 +91,13 @@ TEST(ServiceFigures, ASentFigureIsRefusedOnEveryDoor)
                     const double changed = read.value(field, 0.0) + 1000;
                     nlohmann::json asRead = read;
                     asRead[field] = changed;
-                    std::vector<std::tuple<std::string, std::string, std::string>> doors
-                        = { { "PATCH", path, nlohmann::json { { field, changed } }.dump() },
-                              { "PUT", path, asRead.dump() } };
+                    std::vector<std::tuple<std::string, std::string, std::string>> doors = {
+                        { "PATCH", path, nlohmann::json { { field, changed } }.dump() },
+                        { "PUT", path, asRead.dump() },
+                        { "POST", kind->path + "/bulk", nlohmann::json::array({ asRead }).dump() },
+                        { "POST", kind->path + "/bulk?answer=records",
+                            nlohmann::json::array({ { { "id", read["id"] }, { field, changed } } }).dump() }
+                    };
                     for (const std::string &route : routes) {
                         std::string at = route.substr(route.find(' ') + 1);
                         at.replace(0, kind->path.size() + 6, path);
@@ -102,7 +107,12 @@ TEST(ServiceFigures, ASentFigureIsRefusedOnEveryDoor)
                     for (const auto &[method, at, body] : doors) {
                         SCOPED_TRACE(std::string(user) + " " + method + " " + at + " " + body.substr(0, 80));
                         const Reply reply = world.send(user, method, at, body);
-                        EXPECT_GE(reply.status, 400) << reply.body.substr(0, 300);
+                        // (A bulk write answers its items' refusals in its counts.)
+                        if (reply.status == 200 && at.find("/bulk") != std::string::npos) {
+                            EXPECT_EQ(reply.json.value("errorCount", 0), 1) << reply.body.substr(0, 300);
+                        } else {
+                            EXPECT_GE(reply.status, 400) << reply.body.substr(0, 300);
+                        }
                         EXPECT_LT(reply.status, 500) << reply.body.substr(0, 300);
                         if (reply.status == 400) {
                             EXPECT_NE(reply.message().find("\"" + field + "\""), std::string::npos)
@@ -148,6 +158,44 @@ TEST(ServiceFigures, AWorkOrderHoldsWhatItsLinesMake)
     const Reply sent = world.send("shop@northwind.example.com", "PUT", "work-orders/" + id + "/total",
         nlohmann::json { { "subtotal", subtotal }, { "taxTotal", tax } }.dump());
     EXPECT_EQ(sent.status, 200) << sent.body.substr(0, 300);
+}
+
+// An order's invoice bills its rate and the charges billed to the
+// customer, and a stock order's total is what its lines make (each price
+// to the cent): every demo record holds them so.
+TEST(ServiceFigures, AnInvoiceAndAStockOrderHoldWhatTheirLinesMake)
+{
+    FigureWorld &world = FigureWorld::get();
+    const auto cents = [](double value) { return std::round(value * 100) / 100; };
+    const std::vector<nlohmann::json> orders = DemoWorld::recordsOf(world.read(
+        "orders/list?limit=1000&fields=id,loadNumber,rate,accessorialsTotal,orderTotal,totalRate"));
+    ASSERT_FALSE(orders.empty());
+    for (const nlohmann::json &order : orders) {
+        SCOPED_TRACE(order.dump().substr(0, 200));
+        double billed = 0;
+        const std::string charges
+            = "orders/" + std::to_string(order.value("id", 0)) + "/charges/list?limit=1000";
+        for (const nlohmann::json &charge : DemoWorld::recordsOf(world.read(charges)))
+            if (charge.value("customerCharge", nlohmann::json()) == true)
+                billed += charge.value("rate", 0.0) * charge.value("quantity", 0.0);
+        const double rate
+            = order.value("rate", nlohmann::json()).is_number() ? order["rate"].get<double>() : 0;
+        EXPECT_NEAR(order.value("accessorialsTotal", 0.0), cents(billed), 0.005);
+        EXPECT_NEAR(order.value("orderTotal", 0.0), cents(rate + cents(billed)), 0.005);
+        EXPECT_NEAR(order.value("totalRate", 0.0), cents(rate + cents(billed)), 0.005);
+    }
+    const std::vector<nlohmann::json> stock
+        = DemoWorld::recordsOf(world.read("stock-orders/list?limit=1000"));
+    ASSERT_FALSE(stock.empty());
+    for (const nlohmann::json &order : stock) {
+        SCOPED_TRACE(order.value("invoiceNumber", nlohmann::json()).dump());
+        const nlohmann::json search = { { "stockOrderId", { { "$eq", order.value("id", 0) } } } };
+        double total = 0;
+        for (const nlohmann::json &line :
+            DemoWorld::recordsOf(world.read("stock-order-parts/list?limit=1000&search=" + search.dump())))
+            total += line.value("quantity", 0.0) * cents(line.value("price", 0.0));
+        EXPECT_NEAR(order.value("total", 0.0), total, 0.005);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "DemoWorld.h"
 
 #include "demo/DemoData.h"
+#include "preferences/PreferenceShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,60 @@ TEST(SettingDomains, ABlankCompanyNameKeepsTheStoredOneOfAChosenCompany)
         EXPECT_NE(none.message().find("\"[1].value\" of \"CompanyName\""), std::string::npos) << none.body;
         EXPECT_EQ(world.setting("CompanyName"), stored);
         EXPECT_EQ(world.setting("CompanyID"), company);
+    }
+}
+
+// Every setting that names a record (generated from the settings' body
+// shape) names one of the company's: another company's record, or none at
+// all, is refused naming the setting and its row, for the whole account and
+// for an invoicing company alike, and what is stored stays; the company's
+// own record and 0 (none) are taken.
+TEST(SettingDomains, EverySettingThatNamesARecordNamesOneOfTheCompanys)
+{
+    SettingWorld &world = SettingWorld::get();
+    const BodyShape shape = preferenceSettingsBody();
+    std::vector<std::string> named;
+    for (const BodyMember &key : shape.members)
+        if (key.name == "key")
+            for (const BodyMember &member : key.domain.members)
+                if (member.name == "name")
+                    for (const nlohmann::json &choice : member.domain.choices)
+                        if (preferenceSettingKind(choice.get<std::string>()))
+                            named.push_back(choice.get<std::string>());
+    ASSERT_FALSE(named.empty());
+    const std::string company = world.keyed("{companies}");
+    for (const std::string &setting : named) {
+        const std::string kind = preferenceSettingKind(setting);
+        const std::string own = world.keyed("{" + kind + "}");
+        const std::string others = world.idOf("admin@bluecanyon.example.com", kind, nullptr);
+        for (const nlohmann::json &companyId :
+            { nlohmann::json(nullptr), nlohmann::json(std::stoll(company)) }) {
+            const auto save = [&](const nlohmann::json &value) {
+                const nlohmann::json rows = nlohmann::json::array(
+                    { { { "key", { { "name", "OrderTargetCostPercent" }, { "companyId", nullptr } } },
+                          { "value", "20" } },
+                        { { "key", { { "name", setting }, { "companyId", companyId } } },
+                            { "value", value } } });
+                return world.send(DemoWorld::northwindAdmin, "POST", "preferences/bulk", rows.dump());
+            };
+            const std::string what = setting + " of company " + companyId.dump();
+            ASSERT_EQ(save(own).status, 200) << what;
+            for (const nlohmann::json &bad : { nlohmann::json(others), nlohmann::json(std::stoll(others)),
+                     nlohmann::json("999999"), nlohmann::json(9007199254740991) }) {
+                const Reply refused = save(bad);
+                EXPECT_EQ(refused.status, 400)
+                    << what << " as " << bad.dump() << ": " << refused.body.substr(0, 300);
+                EXPECT_EQ(refused.message(),
+                    "The member \"[1].value\" of \"" + setting + "\" names no " + kind
+                        + " record of this company: "
+                        + (bad.is_string() ? bad.get<std::string>() : bad.dump()) + ".")
+                    << what;
+            }
+            for (const nlohmann::json &none : { nlohmann::json(0), nlohmann::json("0"), nlohmann::json("") })
+                EXPECT_EQ(save(none).status, 200) << what << " as " << none.dump();
+            ASSERT_EQ(save(own).status, 200) << what;
+        }
+        EXPECT_EQ(world.setting(setting), own) << setting;
     }
 }
 

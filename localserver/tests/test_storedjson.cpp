@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace localserver::test {
@@ -34,6 +35,8 @@ const StoredJsonMember storedJsonMembers[] = {
         { "mapsHighwayOnly", "mapsAvoidHighways", "mapsAvoidTolls", "mapsCloseBorders", "mapsRoutingType",
             "mapsProvider" },
         "service-providers/$id" },
+    { "load-board-providers", "{load-board-providers:name=Truckstop Main}", "additionalData",
+        { "carrierCode", "integrationId" }, "load-board-providers/$id" },
 };
 // clang-format on
 
@@ -132,6 +135,68 @@ TEST(StoredJson, AProviderAccountsSettingsAreCheckedAndStored)
         = world.stored("service-providers", std::stoll(id)).value("additionalData", nlohmann::json());
     EXPECT_EQ(after.value("mapsRoutingType", nlohmann::json()), 2);
     EXPECT_EQ(after.value("mapsAvoidTolls", nlohmann::json()), true);
+}
+
+// A load board account's settings sent whole (a copy of the account as
+// read, or its settings alone) are checked by their members and stored, on
+// the plain write, its PATCH and the bulk write alike; a member that is no
+// setting of the account, or no text, is refused naming it.
+TEST(StoredJson, ALoadBoardsSettingsSentWholeAreCheckedAndStored)
+{
+    StoredJsonWorld &world = StoredJsonWorld::get();
+    const std::int64_t id = std::stoll(world.keyed("{load-board-providers:name=Truckstop Main}"));
+    const std::string path = "load-board-providers/" + std::to_string(id);
+    const auto held
+        = [&] { return world.stored("load-board-providers", id).value("additionalData", nlohmann::json()); };
+    const auto doors = [&](const nlohmann::json &settings) {
+        const nlohmann::json body = { { "additionalData", settings } };
+        nlohmann::json item = body;
+        item["id"] = id;
+        return std::vector<std::pair<std::string, std::pair<std::string, std::string>>> {
+            { "PUT", { path, body.dump() } }, { "PATCH", { path, body.dump() } },
+            { "POST", { "load-board-providers/bulk", nlohmann::json::array({ item }).dump() } }
+        };
+    };
+    const nlohmann::json before = held();
+    for (const nlohmann::json &bad : { nlohmann::json { { "smsSender", "x" } },
+             nlohmann::json { { "integrationId", nlohmann::json::array({ 1 }) } },
+             nlohmann::json { { "carrierCode", 5 } } }) {
+        for (const auto &[method, at] : doors(bad)) {
+            const Reply refused = world.send(DemoWorld::northwindAdmin, method, at.first, at.second);
+            const std::string what = method + " " + bad.dump();
+            EXPECT_EQ(refused.status, 400) << what << ": " << refused.body.substr(0, 300);
+            EXPECT_NE(
+                refused.message().find("\"additionalData." + bad.begin().key() + "\""), std::string::npos)
+                << what << ": " << refused.body;
+            EXPECT_EQ(held(), before) << what;
+        }
+    }
+    int n = 0;
+    for (const auto &[method, at] : doors({ { "integrationId", "TS-DOOR" } })) {
+        // Each door stores its own code.
+        const std::string code = "TS-DOOR-" + std::to_string(++n);
+        std::string body = at.second;
+        body.replace(body.find("TS-DOOR"), 7, code);
+        const Reply taken = world.send(DemoWorld::northwindAdmin, method, at.first, body);
+        ASSERT_EQ(taken.status, 200) << method << ": " << taken.body.substr(0, 300);
+        EXPECT_EQ(held().value("integrationId", nlohmann::json()), code) << method;
+        EXPECT_EQ(
+            held().value("carrierCode", nlohmann::json()), before.value("carrierCode", nlohmann::json()))
+            << method << " kept the member it did not name";
+        const Reply read = world.send(DemoWorld::northwindAdmin, "GET", path);
+        EXPECT_EQ(read.json["additionalData"].value("integrationId", nlohmann::json()), code) << method;
+    }
+    // The account as read is saved back unchanged.
+    const nlohmann::json now = held();
+    const Reply same = world.send(
+        DemoWorld::northwindAdmin, "PUT", path, world.send(DemoWorld::northwindAdmin, "GET", path).body);
+    EXPECT_EQ(same.status, 200) << same.body.substr(0, 300);
+    EXPECT_EQ(held(), now);
+    ASSERT_EQ(world
+                  .hook("POST", "/test/records?tenantId=northwind&path=load-board-providers",
+                      { { "id", id }, { "additionalData", before } })
+                  .status,
+        201);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 namespace localserver::test {
 namespace {
@@ -461,6 +462,60 @@ TEST_F(StoredKindRules, OnlyAStaffSettlementsPageCorrectsItsPaycheck)
     EXPECT_EQ(refused.status, 403) << refused.body;
     EXPECT_EQ(refused.message(), "The field \"paycheck" + servicesSettlementField);
     EXPECT_EQ(read("settlements/8").json["paycheck"], driver.json["paycheck"]);
+}
+
+// A carrier's settlement pays the carrier: another payee (a vendor, under
+// the page's name "payToId" or the field's own "vendorId") is refused with
+// one sentence on the page's PUT and PATCH and on the bulk write, and the
+// settlement as read is saved back.
+TEST_F(StoredKindRules, ACarriersSettlementPaysTheCarrierOnEveryDoor)
+{
+    const Reply list = read("settlements/list", { { "fields", "id,carrierId,date" }, { "limit", "1000" } });
+    ASSERT_EQ(list.status, 200) << list.body;
+    std::int64_t carriers = 0;
+    for (const nlohmann::json &row : list.json["items"])
+        if (row.value("carrierId", nlohmann::json()).is_number()
+            && row["carrierId"].get<std::int64_t>() > 0) {
+            carriers = row["id"].get<std::int64_t>();
+            break;
+        }
+    ASSERT_NE(carriers, 0) << "the demo holds a carrier's settlement";
+    const std::string path = "settlements/" + std::to_string(carriers);
+    const Reply asRead = read(path);
+    ASSERT_EQ(asRead.status, 200) << asRead.body;
+    const nlohmann::json held = asRead.json.value("payToId", nlohmann::json());
+    std::int64_t vendor = 0;
+    const Reply vendors = read("vendors/list", { { "fields", "id" } });
+    for (const nlohmann::json &row : vendors.json["items"])
+        if (row["id"] != held)
+            vendor = row["id"].get<std::int64_t>();
+    ASSERT_NE(vendor, 0) << "the demo holds a vendor";
+    const std::string sentence
+        = "The member \"payToId\" is not one a carrier's settlement takes: it pays the carrier.";
+    const nlohmann::json date = asRead.json["date"];
+    std::vector<Door> doors;
+    for (const char *method : { "PUT", "PATCH" })
+        doors.push_back({ method, method, path, { { "date", date }, { "payToId", vendor } }, "" });
+    for (const char *name : { "payToId", "vendorId" })
+        for (const nlohmann::json &value : { nlohmann::json(vendor), nlohmann::json(std::to_string(vendor)) })
+            for (const char *bulk : { "settlements/bulk", "settlements/bulk?answer=records" })
+                doors.push_back({ std::string(bulk) + " " + name + " as " + value.dump(), "POST", bulk,
+                    nlohmann::json::array({ { { "id", carriers }, { name, value } } }), "Item 1: " });
+    for (const Door &door : doors) {
+        const Reply reply = sendAs(administrator, door.method, door.path, door.body);
+        EXPECT_EQ(reply.status, 400) << door.name << ": " << reply.body;
+        EXPECT_EQ(reply.message(), door.prefix + sentence) << door.name;
+        EXPECT_EQ(read(path).json.value("payToId", nlohmann::json()), held) << door.name << " stored it";
+    }
+    // As read, through each door: no change.
+    nlohmann::json item = asRead.json;
+    for (const auto &[method, to, body] :
+        { std::tuple { "PUT", path, asRead.json }, std::tuple { "PATCH", path, asRead.json },
+            std::tuple { "POST", std::string("settlements/bulk"), nlohmann::json::array({ item }) } }) {
+        const Reply saved = sendAs(administrator, method, to, body);
+        EXPECT_EQ(saved.status, 200) << method << " " << to << ": " << saved.body.substr(0, 300);
+    }
+    EXPECT_EQ(read(path).json.value("payToId", nlohmann::json()), held);
 }
 
 // The administrator still runs, approves, posts and corrects a settlement:

@@ -120,12 +120,13 @@ constexpr std::size_t storedReadsFieldsPerPart = 50;
 // its catalogue takes whatever the record holds.
 std::vector<StoredReadsPart> storedReadsParts()
 {
-    const KindRegistry registry(describedKinds());
+    const KindRegistry &registry = describedRegistry();
     std::vector<StoredReadsPart> out;
     for (const DoorKind &kind : doorKinds()) {
         const RecordKind *owner = kind.owner.empty() ? nullptr : registry.find(kind.owner);
-        const RecordKind *described
-            = kind.owner.empty() ? registry.find(kind.kind) : owner ? registry.findOwned(*owner, kind.kind) : nullptr;
+        const RecordKind *described = kind.owner.empty() ? registry.find(kind.kind)
+            : owner                                      ? registry.findOwned(*owner, kind.kind)
+                                                         : nullptr;
         std::size_t parts = 1;
         if (described) {
             parts = std::max<std::size_t>(
@@ -244,7 +245,8 @@ TEST_P(StoredReads, EveryReadOfARecordAnswersWhateverItsFieldsHold)
     for (const FieldSpec &field : described->fields) {
         if (field.name == "id")
             continue;
-        catalogue.emplace_back(&field, storedReadsCatalogue(field, original.value(field.name, nlohmann::json())));
+        catalogue.emplace_back(
+            &field, storedReadsCatalogue(field, original.value(field.name, nlohmann::json())));
         rounds = std::max(rounds, catalogue.back().second.size());
     }
     int opened = 0;
@@ -269,7 +271,7 @@ TEST_P(StoredReads, EveryReadOfARecordAnswersWhateverItsFieldsHold)
             // No answer (the client gave up waiting) is no answer without a fault.
             EXPECT_TRUE(reply.status > 0 && reply.status < 500)
                 << reply.status << " to GET " << path << " of a record holding" << held.substr(0, 1500)
-                                         << ": " << reply.body.substr(0, 300);
+                << ": " << reply.body.substr(0, 300);
         }
         // (In parts: the store's check of ids refuses some the demo holds.)
         storeEach(newest.collection, newest.id, back, original);

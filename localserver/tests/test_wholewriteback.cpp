@@ -24,19 +24,6 @@ namespace {
 
 using WholeWriteBackWorld = TableWorld<struct WholeWriteBackTables>;
 
-// The kinds this does not yet hold for, each with its reason.
-struct WholeWriteBackLeft
-{
-    const char *kind; // as DoorKind::name() says it
-    const char *reason;
-};
-
-const WholeWriteBackLeft wholeWriteBackLeft[] = {
-    { "users/charges",
-        "a staff user's charge held by a settlement reads its user's id as \"userId\", which the save of it "
-        "refuses 409 as a change of what the settlement counted" },
-};
-
 // A record as stored, without what every write moves (the row's own time)
 // and its secrets (sealed anew by each save).
 nlohmann::json wholeWriteBackHeld(const RecordKind &kind, nlohmann::json record)
@@ -72,9 +59,6 @@ protected:
 TEST_P(WholeWriteBack, EveryRecordReadIsTakenBackUnchangedByEachUserWhoChangesIt)
 {
     const DoorKind &kind = GetParam();
-    for (const WholeWriteBackLeft &left : wholeWriteBackLeft)
-        if (kind.name() == left.kind)
-            GTEST_SKIP() << kind.name() << " is left: " << left.reason;
     const KindDoors declared = kindDoors(world.table(), kind);
     const RecordKind *described = declared.described;
     if (!described || !gate::declaresWritable(*described) || (!declared.change && !declared.patch))

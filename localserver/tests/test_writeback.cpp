@@ -2,15 +2,12 @@
 // records' dispatch table: for every kind with doors, its newest record as
 // the administrator reads it is sent back whole through each door that
 // changes it (PUT, PATCH, the bulk write answering the records and, for a
-// kind the lists import, the import save) and is taken with nothing changed; a name the kind computes (what the service
-// alone writes) sent with another value is refused naming it, storing
-// nothing. And a field a user may not read is a field he may not write:
-// for every demo user and every field of every kind masked from him, a
-// write of it is refused naming it, whatever the value. What a page reads
-// beside a record (the kind's read embeds, under the record's owner) goes
-// back through the same doors (and the bulk write with its plain answer):
-// naming what the record holds it is no change, naming another record it is
-// refused naming it.
+// kind the lists import, the import save) and is taken with nothing changed; a name the kind computes (what
+// the service alone writes) sent with another value is refused naming it, storing nothing. And a field a user
+// may not read is a field he may not write: for every demo user and every field of every kind masked from
+// him, a write of it is refused naming it, whatever the value. What a page reads beside a record (the kind's
+// read embeds, under the record's owner) goes back through the same doors (and the bulk write with its plain
+// answer): naming what the record holds it is no change, naming another record it is refused naming it.
 #include "DemoWorld.h"
 #include "DoorKinds.h"
 
@@ -96,7 +93,8 @@ std::string writeBackDiff(const nlohmann::json &was, const nlohmann::json &is)
     std::string names;
     for (const auto &[name, value] : is.items())
         if (was.value(name, nlohmann::json()) != value)
-            names += " " + name + "=" + value.dump().substr(0, 40) + " (was " + was.value(name, nlohmann::json()).dump().substr(0, 40) + ")";
+            names += " " + name + "=" + value.dump().substr(0, 40) + " (was "
+                + was.value(name, nlohmann::json()).dump().substr(0, 40) + ")";
     return names;
 }
 
@@ -133,14 +131,13 @@ Reply writeBackImported(Reply reply)
 // cases are skipped by name so that the rest of the kind is still checked.
 struct WriteBackLeft
 {
-    const char *kind;        // as DoorKind::name() says it
-    const char *name;        // a computed name; nullptr: the record as read
+    const char *kind;                  // as DoorKind::name() says it
+    const char *name;                  // a computed name; nullptr: the record as read
     std::optional<WriteBackDoor> door; // none: every door
     const char *reason;
 };
 
-const WriteBackLeft writeBackLeft[] = {
-};
+const WriteBackLeft writeBackLeft[] = {};
 
 // Why the case is left, or nullptr when it is checked.
 const char *writeBackLeftFor(const DoorKind &kind, const char *name, WriteBackDoor door)
@@ -171,13 +168,14 @@ protected:
         case WriteBackDoor::Patch:
             return world.send(writeBackAdmin, "PATCH", record, body.dump());
         case WriteBackDoor::Bulk:
-            return world.send(writeBackAdmin, "POST", collection + "/bulk", nlohmann::json::array({ item }).dump());
+            return world.send(
+                writeBackAdmin, "POST", collection + "/bulk", nlohmann::json::array({ item }).dump());
         case WriteBackDoor::BulkAnswer:
             return world.send(writeBackAdmin, "POST", collection + "/bulk?answer=records",
                 nlohmann::json::array({ item }).dump());
         case WriteBackDoor::Import:
-            return writeBackImported(
-                world.send(writeBackAdmin, "POST", collection + "/bulk", nlohmann::json::array({ item }).dump()));
+            return writeBackImported(world.send(
+                writeBackAdmin, "POST", collection + "/bulk", nlohmann::json::array({ item }).dump()));
         case WriteBackDoor::Post:
             break;
         }
@@ -218,7 +216,8 @@ protected:
         // the kind's records one at a time: no door to save one through.
         if (declared.bulk && gate::declaresWritable(*described) && !described->singleton
             && gate::takesBulk(*described, kind.owner)
-            && world.send(writeBackAdmin, "POST", newest.collection + "/bulk?answer=records", "[]").status < 300) {
+            && world.send(writeBackAdmin, "POST", newest.collection + "/bulk?answer=records", "[]").status
+                < 300) {
             const bool imported = kind.owner.empty() && ImportLayouts::isImportKind(kind.kind);
             if (plainBulk && !imported)
                 doors.push_back(WriteBackDoor::Bulk);
@@ -256,10 +255,12 @@ TEST_P(WriteBack, ARecordAsReadSavesUnchangedAndAChangedComputedNameIsRefused)
             continue;
         // As a page holds it: read again after the last save (which stamped it).
         const Reply again = world.send(writeBackAdmin, "GET", record);
-        const Reply saved = send(door, newest.collection, record, newest.id, described->singleton, again.json);
+        const Reply saved
+            = send(door, newest.collection, record, newest.id, described->singleton, again.json);
         EXPECT_LT(saved.status, 300) << kind.name() << " as read, through " << writeBackDoorName(door) << ": "
                                      << saved.status << " " << saved.message();
-        const nlohmann::json after = writeBackUnstamped(*described, world.stored(newest.collection, newest.id));
+        const nlohmann::json after
+            = writeBackUnstamped(*described, world.stored(newest.collection, newest.id));
         EXPECT_TRUE(after == before) << kind.name() << " as read, through " << writeBackDoorName(door)
                                      << ", changed:" << writeBackDiff(before, after);
     }
@@ -277,9 +278,10 @@ TEST_P(WriteBack, ARecordAsReadSavesUnchangedAndAChangedComputedNameIsRefused)
                 continue;
             const Reply answer = send(door, newest.collection, record, newest.id, described->singleton,
                 { { computed.name, other } });
-            const std::string what = kind.name() + " \"" + computed.name + "\" as " + other.dump() + " through "
-                + writeBackDoorName(door);
-            const nlohmann::json after = writeBackUnstamped(*described, world.stored(newest.collection, newest.id));
+            const std::string what = kind.name() + " \"" + computed.name + "\" as " + other.dump()
+                + " through " + writeBackDoorName(door);
+            const nlohmann::json after
+                = writeBackUnstamped(*described, world.stored(newest.collection, newest.id));
             if (answer.status < 300) {
                 const Reply reread = world.send(writeBackAdmin, "GET", record);
                 EXPECT_TRUE(writeBackSame(reread.json.value(computed.name, nlohmann::json()), other))
@@ -305,12 +307,14 @@ std::int64_t writeBackOwnerOf(const DoorKind &kind, const DoorRecord &record)
 
 // What a read names beside the record under an embed: as it answers it,
 // else the records its key holds, as {"id"} objects (null for none).
-nlohmann::json writeBackEmbedAsRead(const ReadEmbedSpec &embed, const nlohmann::json &read, std::int64_t owner)
+nlohmann::json writeBackEmbedAsRead(
+    const ReadEmbedSpec &embed, const nlohmann::json &read, std::int64_t owner)
 {
     if (read.contains(embed.name))
         return read[embed.name];
-    const nlohmann::json held
-        = embed.key == KindRegistry::ownerIdField ? nlohmann::json(owner) : read.value(embed.key, nlohmann::json());
+    const nlohmann::json held = embed.key == KindRegistry::ownerIdField
+        ? nlohmann::json(owner)
+        : read.value(embed.key, nlohmann::json());
     if (held.is_null())
         return held;
     if (!held.is_array())
@@ -332,14 +336,25 @@ nlohmann::json writeBackEmbedOther(const nlohmann::json &asRead)
     return named;
 }
 
-TEST_P(WriteBack, WhatAReadNamesBesideARecordIsNoChangeAsReadAndRefusedNamingAnother)
+// The kinds whose read names records beside them.
+class WriteBackEmbeds : public WriteBack
+{
+public:
+    static std::vector<ReadEmbedSpec> embedsOf(const DoorKind &kind, const RecordKind *described)
+    {
+        std::vector<ReadEmbedSpec> embeds;
+        for (const ReadEmbedSpec &embed : described ? described->readEmbeds : std::vector<ReadEmbedSpec> {})
+            if (embed.owner.empty() || embed.owner == kind.owner)
+                embeds.push_back(embed);
+        return embeds;
+    }
+};
+
+TEST_P(WriteBackEmbeds, WhatAReadNamesBesideARecordIsNoChangeAsReadAndRefusedNamingAnother)
 {
     const DoorKind &kind = GetParam();
     const RecordKind *described = kindDoors(world.table(), kind).described;
-    std::vector<ReadEmbedSpec> embeds;
-    for (const ReadEmbedSpec &embed : described ? described->readEmbeds : std::vector<ReadEmbedSpec> {})
-        if (embed.owner.empty() || embed.owner == kind.owner)
-            embeds.push_back(embed);
+    const std::vector<ReadEmbedSpec> embeds = embedsOf(kind, described);
     if (embeds.empty())
         GTEST_SKIP() << kind.name() << ": its read names nothing beside its records";
     const Saved saved = savedOf(kind, true);
@@ -358,30 +373,38 @@ TEST_P(WriteBack, WhatAReadNamesBesideARecordIsNoChangeAsReadAndRefusedNamingAno
             ASSERT_TRUE(body.is_object()) << record;
             const nlohmann::json asRead = writeBackEmbedAsRead(embed, body, owner);
             body[embed.name] = asRead;
-            const std::string what = kind.name() + " \"" + embed.name + "\" through " + writeBackDoorName(door);
+            const std::string what
+                = kind.name() + " \"" + embed.name + "\" through " + writeBackDoorName(door);
             const Reply saved = send(door, newest.collection, record, newest.id, described->singleton, body);
-            EXPECT_LT(saved.status, 300) << what << " as " << asRead.dump() << ": " << saved.status << " "
-                                         << saved.message();
+            EXPECT_LT(saved.status, 300)
+                << what << " as " << asRead.dump() << ": " << saved.status << " " << saved.message();
             nlohmann::json after = writeBackUnstamped(*described, world.stored(newest.collection, newest.id));
             EXPECT_TRUE(after == before) << what << " as read changed:" << writeBackDiff(before, after);
             body[embed.name] = writeBackEmbedOther(asRead);
-            const Reply refused = send(door, newest.collection, record, newest.id, described->singleton, body);
+            const Reply refused
+                = send(door, newest.collection, record, newest.id, described->singleton, body);
             // (A page's own route takes its groups as the page chose them,
             // and refuses one of no company naming the member or its field.)
             EXPECT_TRUE(refused.status == 403 || refused.status == 400
                 || (door == WriteBackDoor::Import && refused.status == 422))
-                << what << " as " << body[embed.name].dump() << ": " << refused.status << " " << refused.message();
+                << what << " as " << body[embed.name].dump() << ": " << refused.status << " "
+                << refused.message();
             EXPECT_TRUE(refused.message().find("\"" + embed.name + "\"") != std::string::npos
                 || refused.message().find("\"" + embed.key + "\"") != std::string::npos)
                 << what << " as " << body[embed.name].dump() << ": " << refused.message();
             after = writeBackUnstamped(*described, world.stored(newest.collection, newest.id));
-            EXPECT_TRUE(after == before) << what << " naming another is refused and changed:"
-                                         << writeBackDiff(before, after);
+            EXPECT_TRUE(after == before)
+                << what << " naming another is refused and changed:" << writeBackDiff(before, after);
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, WriteBack, ::testing::ValuesIn(doorKinds()), doorKindTestName);
+INSTANTIATE_TEST_SUITE_P(Registry, WriteBackEmbeds,
+    ::testing::ValuesIn(doorKindsWhere([](const DoorKind &kind, const RecordKind *described) {
+        return !WriteBackEmbeds::embedsOf(kind, described).empty();
+    })),
+    doorKindTestName);
 
 // A driver's charge as its page reads it (the recurring charges list's page
 // reads a recurring charge by its own id, beside its driver's path) names
@@ -411,7 +434,8 @@ TEST(WriteBackEmbeds, ADriversChargeAsItsPageReadsItSavesAndAnotherRecordItNames
         const std::string collection = "drivers/" + driver + "/" + c.kind;
         const std::string saved = collection + "/" + c.id;
         const nlohmann::json read = world.read(c.read);
-        const nlohmann::json before = writeBackUnstamped(*described, world.stored(collection, std::stoll(c.id)));
+        const nlohmann::json before
+            = writeBackUnstamped(*described, world.stored(collection, std::stoll(c.id)));
         for (const char *name : c.names)
             ASSERT_TRUE(read.value(name, nlohmann::json()).is_object()) << c.read << " names no " << name;
         for (const char *method : { "PUT", "PATCH" }) {
@@ -434,57 +458,55 @@ TEST(WriteBackEmbeds, ADriversChargeAsItsPageReadsItSavesAndAnotherRecordItNames
     }
 }
 
-class MaskedWrites : public ::testing::TestWithParam<DoorKind>
-{
-protected:
-    WriteBackWorld &world = WriteBackWorld::get();
-};
-
 // A field masked from a user (its read right, or the right of what the
 // kind computes under its name) is refused to his write naming it, the
-// value the record holds too: the answer would tell him what it is.
-TEST_P(MaskedWrites, AFieldAUserMayNotReadIsRefusedToHisWriteWhateverItsValue)
+// value the record holds too: the answer would tell him what it is. Every
+// kind changed through a page of its own (an owned kind's records are
+// changed through their owner's pages), in one program: few kinds mask a
+// field from a user who may change their records.
+TEST(MaskedWrites, AFieldAUserMayNotReadIsRefusedToHisWriteWhateverItsValue)
 {
-    const DoorKind &kind = GetParam();
-    const KindDoors declared = kindDoors(world.table(), kind);
-    const RecordKind *described = declared.described;
-    if (!described || !declared.change || !kind.owner.empty())
-        GTEST_SKIP() << kind.name() << " has no change of its own records";
-    const DoorRecord newest = newestRecordOf(world, kind, described->singleton);
-    if (!newest.id)
-        GTEST_SKIP() << kind.name() << ": no record to change";
-    const std::string record
-        = described->singleton ? newest.collection : newest.collection + "/" + std::to_string(newest.id);
-    const nlohmann::json stored = world.stored(newest.collection, newest.id);
+    WriteBackWorld &world = WriteBackWorld::get();
     int tried = 0;
-    for (const char *user : doorUsers) {
-        const Caller &caller = world.callerOf(user);
-        // A user who may not change the record at all is refused whatever he sends.
-        if (world.send(user, "PUT", record, "{}").status != 200)
+    for (const DoorKind &kind : doorKinds()) {
+        const KindDoors declared = kindDoors(world.table(), kind);
+        const RecordKind *described = declared.described;
+        if (!described || !declared.change || !kind.owner.empty())
             continue;
-        for (const FieldSpec &field : described->fields) {
-            // (A field read with the kind's view right is the kind's to refuse.)
-            if (field.internal || !gate::hides(caller, field) || field.readRight == described->viewRight)
+        const DoorRecord newest = newestRecordOf(world, kind, described->singleton);
+        if (!newest.id)
+            continue;
+        const std::string record
+            = described->singleton ? newest.collection : newest.collection + "/" + std::to_string(newest.id);
+        const nlohmann::json stored = world.stored(newest.collection, newest.id);
+        for (const char *user : doorUsers) {
+            const Caller &caller = world.callerOf(user);
+            // A user who may not change the record at all is refused whatever he sends.
+            if (world.send(user, "PUT", record, "{}").status != 200)
                 continue;
-            ++tried;
-            const nlohmann::json held = stored.value(field.name, nlohmann::json());
-            for (const nlohmann::json &value : { held, writeBackOther(held, field.type) }) {
-                const Reply refused = world.send(user, "PUT", record, nlohmann::json { { field.name, value } }.dump());
-                const std::string what = std::string(user) + " " + kind.name() + " \"" + field.name + "\" as "
-                    + value.dump().substr(0, 40);
-                EXPECT_EQ(refused.status, 403) << what << ": " << refused.message();
-                EXPECT_NE(refused.message().find("\"" + field.name + "\""), std::string::npos)
-                    << what << ": " << refused.message();
-                EXPECT_EQ(world.stored(newest.collection, newest.id).value(field.name, nlohmann::json()), held)
-                    << what;
+            for (const FieldSpec &field : described->fields) {
+                // (A field read with the kind's view right is the kind's to refuse.)
+                if (field.internal || !gate::hides(caller, field) || field.readRight == described->viewRight)
+                    continue;
+                ++tried;
+                const nlohmann::json held = stored.value(field.name, nlohmann::json());
+                for (const nlohmann::json &value : { held, writeBackOther(held, field.type) }) {
+                    const Reply refused
+                        = world.send(user, "PUT", record, nlohmann::json { { field.name, value } }.dump());
+                    const std::string what = std::string(user) + " " + kind.name() + " \"" + field.name
+                        + "\" as " + value.dump().substr(0, 40);
+                    EXPECT_EQ(refused.status, 403) << what << ": " << refused.message();
+                    EXPECT_NE(refused.message().find("\"" + field.name + "\""), std::string::npos)
+                        << what << ": " << refused.message();
+                    EXPECT_EQ(
+                        world.stored(newest.collection, newest.id).value(field.name, nlohmann::json()), held)
+                        << what;
+                }
             }
         }
     }
-    if (!tried)
-        GTEST_SKIP() << kind.name() << ": no field is masked from a user who changes it";
+    EXPECT_GT(tried, 0) << "no kind masks a field from a user who changes its records";
 }
-
-INSTANTIATE_TEST_SUITE_P(Registry, MaskedWrites, ::testing::ValuesIn(doorKinds()), doorKindTestName);
 
 // Whom a settlement pays goes with the driver's pay data: a user who may
 // not read it reads neither the vendor nor its name, in the record or the
@@ -501,7 +523,8 @@ TEST(MaskedWrites, WhomASettlementPaysIsReadAndChangedOnlyByWhoSeesTheDriversPay
         // (A row shows it by its own payee's right: a driver's row not to them.)
         const Reply list = world.send(user, "GET", "settlements/list");
         ASSERT_EQ(list.status, 200) << user;
-        const FieldSpec *vendor = kindDoors(world.table(), DoorKind { {}, "settlements" }).described->field("vendorId");
+        const FieldSpec *vendor
+            = kindDoors(world.table(), DoorKind { {}, "settlements" }).described->field("vendorId");
         for (const nlohmann::json &row : DemoWorld::recordsOf(list.json)) {
             const auto right = vendor->recordRights.of(row);
             if (right && world.callerOf(user).holds(*right))
@@ -510,17 +533,21 @@ TEST(MaskedWrites, WhomASettlementPaysIsReadAndChangedOnlyByWhoSeesTheDriversPay
                 EXPECT_TRUE(row.value(name, nlohmann::json()).is_null()) << user << " lists " << row.dump();
         }
         const Reply moved = world.send(user, "PUT", "settlements/" + settlement,
-            nlohmann::json { { "date", world.stored("settlements", std::stoll(settlement))["date"] }, { "payToId", 5 } }
+            nlohmann::json {
+                { "date", world.stored("settlements", std::stoll(settlement))["date"] }, { "payToId", 5 } }
                 .dump());
         EXPECT_EQ(moved.status, 403) << user << ": " << moved.message();
         // (accounting@ changes no settlement at all.)
-        if (world.send(user, "PUT", "settlements/" + settlement,
-                     nlohmann::json { { "date", world.stored("settlements", std::stoll(settlement))["date"] } }.dump())
+        if (world
+                .send(user, "PUT", "settlements/" + settlement,
+                    nlohmann::json { { "date", world.stored("settlements", std::stoll(settlement))["date"] } }
+                        .dump())
                 .status
             == 200) {
             EXPECT_NE(moved.message().find("payToId"), std::string::npos) << user << ": " << moved.message();
         }
-        EXPECT_EQ(world.stored("settlements", std::stoll(settlement)).value("vendorId", nlohmann::json()), "9")
+        EXPECT_EQ(
+            world.stored("settlements", std::stoll(settlement)).value("vendorId", nlohmann::json()), "9")
             << user;
     }
     // Who reads the driver's pay reads and changes it.
@@ -540,22 +567,28 @@ TEST(MaskedWrites, WhomASettlementPaysIsRefusedOnEveryDoorToWhoMayNotReadIt)
     ASSERT_TRUE(doors.change && doors.bulk);
     const std::string user = "trial@northwind.example.com";
     const nlohmann::json date = world.stored("settlements", id)["date"];
-    ASSERT_EQ(world.send(user, "PUT", "settlements/" + settlement, nlohmann::json { { "date", date } }.dump()).status, 200)
+    ASSERT_EQ(world.send(user, "PUT", "settlements/" + settlement, nlohmann::json { { "date", date } }.dump())
+                  .status,
+        200)
         << "trial@ changes settlements";
     int tried = 0;
     for (const char *name : { "payToId", "vendorId" })
-        for (const nlohmann::json &value : { nlohmann::json(5), nlohmann::json("5"), nlohmann::json(nullptr) }) {
+        for (const nlohmann::json &value :
+            { nlohmann::json(5), nlohmann::json("5"), nlohmann::json(nullptr) }) {
             nlohmann::json body = { { "date", date }, { name, value } };
             nlohmann::json item = body;
             item["id"] = id;
             std::vector<std::pair<std::string, Reply>> answers = {
                 { "PUT", world.send(user, "PUT", "settlements/" + settlement, body.dump()) },
-                { "bulk", world.send(user, "POST", "settlements/bulk", nlohmann::json::array({ item }).dump()) },
+                { "bulk",
+                    world.send(user, "POST", "settlements/bulk", nlohmann::json::array({ item }).dump()) },
                 { "bulk answering the records",
-                    world.send(user, "POST", "settlements/bulk?answer=records", nlohmann::json::array({ item }).dump()) },
+                    world.send(user, "POST", "settlements/bulk?answer=records",
+                        nlohmann::json::array({ item }).dump()) },
             };
             if (doors.patch)
-                answers.push_back({ "PATCH", world.send(user, "PATCH", "settlements/" + settlement, body.dump()) });
+                answers.push_back(
+                    { "PATCH", world.send(user, "PATCH", "settlements/" + settlement, body.dump()) });
             for (const auto &[door, answer] : answers) {
                 ++tried;
                 const std::string what = std::string(name) + " as " + value.dump() + " through " + door;
@@ -585,7 +618,8 @@ TEST(WriteBackImport, ALocationAsReadIsNoChangeAndANewOnesTimeZoneIsTheServices)
     const std::string id = world.keyed("{locations:timeZone=6}");
     const nlohmann::json read = world.read("locations/" + id);
     ASSERT_EQ(read.value("timeZone", 0), 6);
-    const Reply same = world.send(writeBackAdmin, "POST", "locations/bulk", nlohmann::json::array({ read }).dump());
+    const Reply same
+        = world.send(writeBackAdmin, "POST", "locations/bulk", nlohmann::json::array({ read }).dump());
     ASSERT_EQ(same.status, 200) << same.message();
     EXPECT_EQ(same.json.value("skippedCount", 0), 1) << same.body;
     EXPECT_EQ(same.json.value("errorCount", -1), 0) << same.body;
@@ -594,12 +628,14 @@ TEST(WriteBackImport, ALocationAsReadIsNoChangeAndANewOnesTimeZoneIsTheServices)
     fresh["name"] = "Write-back Yard";
     fresh["address"] = "1 Write-back Road";
     const nlohmann::json search = { { "name", { { "$eq", "Write-back Yard" } } } };
-    const Reply zoned = world.send(writeBackAdmin, "POST", "locations/bulk", nlohmann::json::array({ fresh }).dump());
+    const Reply zoned
+        = world.send(writeBackAdmin, "POST", "locations/bulk", nlohmann::json::array({ fresh }).dump());
     EXPECT_EQ(zoned.status, 403) << zoned.body;
     EXPECT_NE(zoned.message().find("\"timeZone\""), std::string::npos) << zoned.message();
     EXPECT_EQ(world.firstOf("locations", search), 0);
     fresh["timeZone"] = nullptr;
-    const Reply taken = world.send(writeBackAdmin, "POST", "locations/bulk", nlohmann::json::array({ fresh }).dump());
+    const Reply taken
+        = world.send(writeBackAdmin, "POST", "locations/bulk", nlohmann::json::array({ fresh }).dump());
     ASSERT_EQ(taken.status, 200) << taken.message();
     EXPECT_EQ(taken.json.value("insertedCount", 0), 1) << taken.body;
     const std::int64_t made = world.firstOf("locations", search);
@@ -623,16 +659,22 @@ TEST(ValuesStoredOrRefused, AServiceValueSentChangedIsRefusedNamingIt)
     WriteBackWorld &world = WriteBackWorld::get();
     const std::string otherTruck = world.idOf("admin@bluecanyon.example.com", "trucks", nullptr);
     const DroppedCase cases[] = {
-        { "another company's truck", "drivers", "{drivers:lastName=Lopez}", { { "truckId", std::stoll(otherTruck) } }, "truckId" },
-        { "a truck that is no id", "drivers", "{drivers:lastName=Lopez}", { { "truckId", "abc" } }, "truckId" },
-        { "no truck of the company", "drivers", "{drivers:lastName=Lopez}", { { "truckId", 99999 } }, "truckId" },
-        { "an order's loaded miles", "orders", "{orders:loadNumber=GLP-21002}", { { "loadedMiles", 1 } }, "loadedMiles" },
-        { "an order's empty miles", "orders", "{orders:loadNumber=GLP-21002}", { { "emptyMiles", 12345 } }, "emptyMiles" },
+        { "another company's truck", "drivers", "{drivers:lastName=Lopez}",
+            { { "truckId", std::stoll(otherTruck) } }, "truckId" },
+        { "a truck that is no id", "drivers", "{drivers:lastName=Lopez}", { { "truckId", "abc" } },
+            "truckId" },
+        { "no truck of the company", "drivers", "{drivers:lastName=Lopez}", { { "truckId", 99999 } },
+            "truckId" },
+        { "an order's loaded miles", "orders", "{orders:loadNumber=GLP-21002}", { { "loadedMiles", 1 } },
+            "loadedMiles" },
+        { "an order's empty miles", "orders", "{orders:loadNumber=GLP-21002}", { { "emptyMiles", 12345 } },
+            "emptyMiles" },
     };
     for (const DroppedCase &c : cases) {
         const std::string id = world.keyed(c.record);
         const nlohmann::json before = world.read(std::string(c.collection) + "/" + id);
-        const Reply reply = world.send(writeBackAdmin, "PUT", std::string(c.collection) + "/" + id, c.body.dump());
+        const Reply reply
+            = world.send(writeBackAdmin, "PUT", std::string(c.collection) + "/" + id, c.body.dump());
         EXPECT_EQ(reply.status, 403) << c.name << ": " << reply.message();
         EXPECT_NE(reply.message().find(std::string("\"") + c.field + "\""), std::string::npos)
             << c.name << ": " << reply.message();
@@ -652,7 +694,8 @@ TEST(ValuesStoredOrRefused, AServiceValueSentChangedIsRefusedNamingIt)
     const std::int64_t group = world.firstOf("customer-groups");
     const std::int64_t user = world.firstOf("users");
     const EmbedCase embeds[] = {
-        { "{customers:name=Prairie Grain Co-op}", "customerGroups", { { { "id", group + 9999 } } }, "groupIds" },
+        { "{customers:name=Prairie Grain Co-op}", "customerGroups", { { { "id", group + 9999 } } },
+            "groupIds" },
         { "{customers:name=Prairie Grain Co-op}", "users", { { { "id", user + 9999 } } }, "salesUserIds" },
         { "{drivers:lastName=Lopez}", "coordinator", { { "id", user + 9999 } }, "dispatcherId" },
         { "{drivers:lastName=Lopez}", "truck", { { "id", 99999 } }, "truckId" },
@@ -668,7 +711,8 @@ TEST(ValuesStoredOrRefused, AServiceValueSentChangedIsRefusedNamingIt)
         EXPECT_EQ(reply.status, 403) << what << ": " << reply.message();
         EXPECT_NE(reply.message().find(std::string("\"") + c.name + "\""), std::string::npos)
             << what << ": " << reply.message();
-        EXPECT_EQ(world.read(collection + "/" + id).value(c.key, nlohmann::json()), before.value(c.key, nlohmann::json()))
+        EXPECT_EQ(world.read(collection + "/" + id).value(c.key, nlohmann::json()),
+            before.value(c.key, nlohmann::json()))
             << what;
     }
     // A work order saved whole with another total.
@@ -745,10 +789,12 @@ const WriteBackCopyLeft writeBackCopyLeft[] = {
 
 // A computed name of a kind the copy does not send changed, with its reason.
 const WriteBackCopyLeft writeBackCopyLeftNames[] = {
-    { "trailers/charges#trailerId", "the owner's key: the path names the trailer (\"The body names another trailer.\")" },
+    { "trailers/charges#trailerId",
+        "the owner's key: the path names the trailer (\"The body names another trailer.\")" },
     { "trailers/recurring-charges#trailerId", "the owner's key, as a trailer's charges'" },
     { "users/charges#invoicingCompanyId",
-        "an input the charge's rules write to its company, refused with that field's sentence (\"companyId\")" },
+        "an input the charge's rules write to its company, refused with that field's sentence "
+        "(\"companyId\")" },
 };
 
 const char *writeBackCopyLeftFor(const DoorKind &kind, const std::string &name)
@@ -798,7 +844,10 @@ protected:
     int copies = 0;
 
     // The newest record of the collection (a new record is the newest).
-    std::int64_t newest(const std::string &collection) { return world.firstOf(collection, nullptr, "id||DESC"); }
+    std::int64_t newest(const std::string &collection)
+    {
+        return world.firstOf(collection, nullptr, "id||DESC");
+    }
 
     // The record as read, as a new one: no id, no stamps or secrets, and
     // fresh values of what a new record may not repeat.
@@ -808,7 +857,8 @@ protected:
         copy.erase("id");
         for (auto it = copy.begin(); it != copy.end();) {
             const FieldSpec *field = kind.field(it.key());
-            if (writeBackStamp(it.key()) || (field && field->isCredential()) || writeBackCopyServices(kind, it.key()))
+            if (writeBackStamp(it.key()) || (field && field->isCredential())
+                || writeBackCopyServices(kind, it.key()))
                 it = copy.erase(it);
             else
                 ++it;
@@ -828,7 +878,8 @@ protected:
     }
 
     // The id of the record the door made, 0 for none (the answer says why).
-    std::int64_t make(WriteBackDoor door, const std::string &collection, const nlohmann::json &body, Reply &reply)
+    std::int64_t make(
+        WriteBackDoor door, const std::string &collection, const nlohmann::json &body, Reply &reply)
     {
         const std::int64_t before = newest(collection);
         if (door == WriteBackDoor::Post)
@@ -837,8 +888,8 @@ protected:
             reply = world.send(writeBackAdmin, "POST", collection + "/bulk?answer=records",
                 nlohmann::json::array({ body }).dump());
         else
-            reply = writeBackImported(
-                world.send(writeBackAdmin, "POST", collection + "/bulk", nlohmann::json::array({ body }).dump()));
+            reply = writeBackImported(world.send(
+                writeBackAdmin, "POST", collection + "/bulk", nlohmann::json::array({ body }).dump()));
         const std::int64_t after = newest(collection);
         return reply.status < 300 && after > before ? after : 0;
     }
@@ -861,7 +912,8 @@ TEST_P(WriteBackCopy, ARecordCopiedAsReadIsTakenAndAChangedComputedNameIsRefused
         doors.push_back(WriteBackDoor::Post);
     // (A bulk door that takes no list, not even an empty one, makes none.)
     if (declared.bulk && gate::takesBulk(*described, kind.owner)
-        && world.send(writeBackAdmin, "POST", source.collection + "/bulk?answer=records", "[]").status < 300) {
+        && world.send(writeBackAdmin, "POST", source.collection + "/bulk?answer=records", "[]").status
+            < 300) {
         doors.push_back(WriteBackDoor::BulkAnswer);
         if (kind.owner.empty() && ImportLayouts::isImportKind(kind.kind))
             doors.push_back(WriteBackDoor::Import);
@@ -898,8 +950,8 @@ TEST_P(WriteBackCopy, ARecordCopiedAsReadIsTakenAndAChangedComputedNameIsRefused
             bare.erase(name);
         Reply reply;
         const std::int64_t made = make(door, source.collection, bare, reply);
-        ASSERT_NE(made, 0) << kind.name() << " without its computed names" << through << ": " << reply.status << " "
-                           << reply.body.substr(0, 300);
+        ASSERT_NE(made, 0) << kind.name() << " without its computed names" << through << ": " << reply.status
+                           << " " << reply.body.substr(0, 300);
         const nlohmann::json computedFor = world.read(source.collection + "/" + std::to_string(made));
         nlohmann::json asRead = read.json;
         for (const std::string &name : names)
@@ -907,7 +959,8 @@ TEST_P(WriteBackCopy, ARecordCopiedAsReadIsTakenAndAChangedComputedNameIsRefused
                 asRead.erase(name);
         const nlohmann::json copy = copyOf(*described, asRead);
         const std::int64_t id = make(door, source.collection, copy, reply);
-        EXPECT_NE(id, 0) << kind.name() << " as read" << through << ": " << reply.status << " " << reply.message();
+        EXPECT_NE(id, 0) << kind.name() << " as read" << through << ": " << reply.status << " "
+                         << reply.message();
         if (id) {
             const nlohmann::json back = world.read(source.collection + "/" + std::to_string(id));
             for (const std::string &name : names) {
@@ -923,7 +976,8 @@ TEST_P(WriteBackCopy, ARecordCopiedAsReadIsTakenAndAChangedComputedNameIsRefused
         // read back as sent. (A new record's name sent as nothing, false or
         // 0 included, is a name left to the service.)
         for (const std::string &name : names) {
-            const nlohmann::json other = writeBackOther(read.json[name], described->computedField(name)->type);
+            const nlohmann::json other
+                = writeBackOther(read.json[name], described->computedField(name)->type);
             if (!carried(name) || writeBackCopyLeftFor(kind, name) || other == false || other == 0)
                 continue;
             nlohmann::json changed = copyOf(*described, asRead);
@@ -939,7 +993,8 @@ TEST_P(WriteBackCopy, ARecordCopiedAsReadIsTakenAndAChangedComputedNameIsRefused
                 continue;
             }
             // (A value its field's domain refuses, 400, names it too.)
-            EXPECT_TRUE(reply.status == 403 || reply.status == 400 || (door == WriteBackDoor::Import && reply.status == 422))
+            EXPECT_TRUE(reply.status == 403 || reply.status == 400
+                || (door == WriteBackDoor::Import && reply.status == 422))
                 << what << ": " << reply.body.substr(0, 200);
             const AliasSpec *alias = described->alias(name);
             EXPECT_TRUE(reply.message().find("\"" + name + "\"") != std::string::npos
@@ -950,7 +1005,12 @@ TEST_P(WriteBackCopy, ARecordCopiedAsReadIsTakenAndAChangedComputedNameIsRefused
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, WriteBackCopy, ::testing::ValuesIn(doorKinds()), doorKindTestName);
+INSTANTIATE_TEST_SUITE_P(Registry, WriteBackCopy,
+    ::testing::ValuesIn(doorKindsWhere([](const DoorKind &kind, const RecordKind *described) {
+        return described && !described->singleton && gate::declaresWritable(*described)
+            && !writeBackCopyLeftFor(kind);
+    })),
+    doorKindTestName);
 
 // A stock order's page saves its head alone (its lines have routes of
 // their own), so the generated save above, which sends no date, passes it
@@ -969,8 +1029,10 @@ TEST(WriteBackCopy, AStockOrderAsReadSavesAndAChangedComputedNameIsRefused)
         changed[name] = writeBackOther(changed[name], FieldType::Text);
         const Reply refused = world.send(writeBackAdmin, "PUT", record, changed.dump());
         EXPECT_EQ(refused.status, 403) << name << ": " << refused.message();
-        EXPECT_NE(refused.message().find(std::string("\"") + name + "\""), std::string::npos) << refused.message();
-        EXPECT_EQ(world.read(record).value(name, nlohmann::json()), read.value(name, nlohmann::json())) << name;
+        EXPECT_NE(refused.message().find(std::string("\"") + name + "\""), std::string::npos)
+            << refused.message();
+        EXPECT_EQ(world.read(record).value(name, nlohmann::json()), read.value(name, nlohmann::json()))
+            << name;
     }
 }
 

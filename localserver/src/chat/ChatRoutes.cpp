@@ -68,6 +68,13 @@ bool isBlank(const std::string &text)
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
 }
 
+// The name a channel is given, by its creation or a rename: never blank.
+void requireChannelName(const std::string &name)
+{
+    if (isBlank(name))
+        throw HttpError::badRequest("The name of a channel cannot be blank.");
+}
+
 bool isImage(const std::string &bytes)
 {
     return bytes.rfind("\x89PNG", 0) == 0 || bytes.rfind("\xff\xd8", 0) == 0 || bytes.rfind("GIF8", 0) == 0
@@ -458,8 +465,8 @@ void ChatRoutes::create(const Session &session, const httplib::Request &req, htt
     // A channel is named as a rename names it, never blank; one made with
     // no name at all (the window's new channel) is named by its members.
     const std::string name = textIn(body.picked({ "name" }), "name");
-    if (type == "Channel" && !name.empty() && isBlank(name))
-        throw HttpError::badRequest("The name of a channel cannot be blank.");
+    if (type == "Channel" && !name.empty())
+        requireChannelName(name);
     if (type == "DM") {
         if (newMembers.size() != 2)
             throw HttpError::badRequest("A direct message has two members.");
@@ -484,8 +491,7 @@ void ChatRoutes::rename(
         statement.bindAll(id);
         if (statement.step() && statement.text(0) == "DM")
             throw HttpError(409, "A direct message has no name of its own.");
-        if (isBlank(name))
-            throw HttpError::badRequest("The name of a channel cannot be blank.");
+        requireChannelName(name);
         m_db.prepare("UPDATE chat_channels SET name = ?2 WHERE id = ?1").bindAll(id, name).run();
     }
     announceChannel(session.tenantId, id);

@@ -183,11 +183,29 @@ void ProviderAccountKindRules::checkLoadBoard(KindWrite &write)
         it != body.end() && !it->is_null() && !write.companyHas("customers", providerRulesIdOf(*it)))
         throw HttpError::badRequest("\"customerId\" must name a customer.");
     providerRulesCompany(write, "companyId");
-    // The stored settings stay: a client writes them only by their members.
-    nlohmann::json extra = write.stored.is_object() ? write.stored.value("additionalData", nlohmann::json())
-                                                    : nlohmann::json();
-    if (!extra.is_object())
-        extra = nlohmann::json::object();
+    // The stored settings stay but for what the write names: the page sends
+    // the members alone, a copy of the account sends them whole.
+    const nlohmann::json held = write.stored.is_object()
+        ? write.stored.value("additionalData", nlohmann::json())
+        : nlohmann::json();
+    nlohmann::json extra = held.is_object() ? held : nlohmann::json::object();
+    if (const auto sent = body.find("additionalData");
+        sent != body.end() && !sent->is_null() && *sent != held) {
+        if (!sent->is_object())
+            throw HttpError::badRequest(
+                "The member \"additionalData\" must be an object of the account's settings.");
+        for (const auto &[name, value] : sent->items()) {
+            if (held.is_object() && held.contains(name) && held[name] == value)
+                continue; // as read
+            if (name != "carrierCode" && name != "integrationId")
+                throw HttpError::badRequest(
+                    "The member \"additionalData." + name + "\" is no setting of a load board account.");
+            if (!(value.is_string() && value.get_ref<const std::string &>().size() <= 256)
+                && !value.is_null())
+                throw HttpError::badRequest("The member \"additionalData." + name + "\" must be a text.");
+            extra[name] = value.is_string() ? value.get<std::string>() : std::string();
+        }
+    }
     for (const char *member : { "carrierCode", "integrationId" }) {
         if (const auto it = body.find(member); it != body.end()) {
             if (!it->is_string() && !it->is_null())

@@ -211,25 +211,6 @@ void PreferenceRoutes::saveBulk(const Session &session, const BodyReading &rows)
                 throw HttpError::badRequest("No company " + std::to_string(change.companyId) + ".");
         }
         change.value = storedText(row["value"].json());
-        // A setting that names a record names one of the company's (0 or
-        // nothing: none).
-        if (const char *kind = preferenceSettingKind(change.name)) {
-            const std::int64_t named = change.value.empty() ? 0 : RecordRoutes::parseId(change.value);
-            const RecordKind *target = m_store.kinds().find(kind);
-            if (named != 0 || (change.value != "0" && !change.value.empty())) {
-                bool found = false;
-                if (named > 0 && target) {
-                    auto guard = db.lock();
-                    auto statement = db.prepare(
-                        "SELECT 1 FROM \"" + target->table() + "\" WHERE tenant_id = ?1 AND id = ?2");
-                    statement.bindAll(session.tenantId, named);
-                    found = statement.step();
-                }
-                if (!found)
-                    throw HttpError::badRequest("The value of \"" + change.name + "\" names no record of "
-                        + kind + " of the company: " + change.value + ".");
-            }
-        }
         changes.push_back(std::move(change));
     }
 

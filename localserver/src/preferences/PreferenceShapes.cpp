@@ -216,6 +216,23 @@ void preferenceShapesValue(const nlohmann::json &row, const std::string &where)
     }
 }
 
+// A setting that names a record names one of the company's: 0, "0" or ""
+// name none. (Its form is the value's check, above.)
+std::vector<BodyNamed> preferenceShapesNamed(const nlohmann::json &row, const std::string &where)
+{
+    const std::string name = row["key"]["name"].get<std::string>();
+    const char *kind = preferenceSettingKind(name);
+    const nlohmann::json &value = row["value"];
+    if (!kind || !preferenceShapesIdText(value))
+        return {};
+    const std::int64_t id = value.is_string()
+        ? (value.get_ref<const std::string &>().empty() ? 0 : std::stoll(value.get<std::string>()))
+        : value.get<std::int64_t>();
+    if (id == 0)
+        return {};
+    return { BodyNamed { kind, id, where + ".value", name } };
+}
+
 bool preferenceShapesColour(const nlohmann::json &value)
 {
     if (value.is_null())
@@ -274,7 +291,8 @@ BodyShape preferenceSettingsBody()
         { required("key", object({ required("name", oneOf(names)), optional("companyId", companyId) })),
             required("value", any(64u << 10)) },
         1000)
-        .checking(preferenceShapesValue);
+        .checking(preferenceShapesValue)
+        .naming(preferenceShapesNamed);
 }
 
 BodyShape highlightRulesBody()

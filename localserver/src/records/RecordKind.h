@@ -332,10 +332,12 @@ struct RecordKind
     // field of the kind stops the service at start. A kind that declares
     // none takes no client write at all.
     std::vector<std::string> writable;
-    // The stored figures the kind's rules count from its lines on every
-    // write (a work order's subtotal and tax total): a client sends them
-    // back as it read them or as the lines make them, any other value is
-    // refused naming the field, and what is stored is the count.
+    // The figures the kind counts from its lines: stored, counted by the
+    // kind's rules on every write (a work order's subtotal and tax total,
+    // an order's invoice totals), or computed as the record is read (a
+    // stock order's total). A client sends them back as it read them or as
+    // the lines make them, any other value is refused naming the field, and
+    // what is stored is the count.
     std::vector<std::string> counted;
     // A kind no client writes whose records a client still deletes, under
     // the kind's delete right (the tenders an operator throws away).

@@ -58,8 +58,8 @@ void settlementKindStaffPaycheck(KindWrite &write)
     const bool corrected = paycheck != write.body.end() && paycheck->get<double>() != stored;
     const double newPaycheck = corrected ? settlementKindCents(paycheck->get<double>()) : stored;
     const double total = corrected ? settlementKindCents(storedTotal + newPaycheck - stored) : storedTotal;
-    if (const auto sent = write.body.find("total"); sent != write.body.end()
-        && (!sent->is_number() || std::abs(sent->get<double>() - total) >= 0.005)) {
+    if (const auto sent = write.body.find("total");
+        sent != write.body.end() && (!sent->is_number() || std::abs(sent->get<double>() - total) >= 0.005)) {
         char figure[32];
         std::snprintf(figure, sizeof figure, "%.2f", total);
         throw HttpError::forbidden(std::string("The total of a staff settlement follows its paycheck: it is ")
@@ -103,6 +103,22 @@ void SettlementKindRules::check(KindWrite &write)
         if (const auto it = write.body.find("date"); it != write.body.end()
             && (!it->is_string() || it->get<std::string>().find_first_not_of(" \t") == std::string::npos))
             throw HttpError::badRequest("The settlement date is required.");
+    // A carrier's settlement pays the carrier: whom it pays ("payToId", the
+    // vendor) is no member of its save, but as read it is no change.
+    // (The vendor is stored as its digits and read as its number.)
+    const auto vendor = [](const nlohmann::json &row) {
+        return KindWrite::idOf(row.is_object() ? row.value("vendorId", nlohmann::json()) : nlohmann::json());
+    };
+    if (write.runs(KindRule::Values) && !write.creating() && !figuresRoad(write)
+        && KindWrite::idOf(write.stored.value("carrierId", nlohmann::json()), 0) > 0
+        && write.body.contains("vendorId") && vendor(write.body) != vendor(write.stored))
+        throw HttpError::badRequest(
+            "The member \"payToId\" is not one a carrier's settlement takes: it pays the carrier.");
+    // The read answers no driver groups as an empty list: sent back, it stays none.
+    if (const auto groups = write.body.find("driverGroups"); groups != write.body.end() && groups->is_array()
+        && groups->empty() && write.stored.is_object()
+        && !write.stored.value("driverGroups", nlohmann::json()).is_array())
+        write.body.erase(groups);
     if (!write.runs(KindRule::Figures) || figuresRoad(write))
         return;
     if (write.creating())

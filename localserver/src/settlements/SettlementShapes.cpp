@@ -153,8 +153,9 @@ BodyShape settlementShapesPreview(const char *payee, const char *payeeKind, bool
 BodyShape settlementShapesChange()
 {
     using namespace body;
-    // (An empty date meets the settlement's own rule and its sentence.)
-    return BodyShape::of({ optional("date", date().orNull().orText()),
+    // The page saves the settlement with its date. (An empty one meets the
+    // settlement's own rule and its sentence.)
+    return BodyShape::of({ required("date", date().orNull().orText()),
         optional("driverGroups", field("settlements.driverGroups")),
         optional("payToId", whole(0, 9007199254740991.0).orNull().orText()),
         optional("paycheck", field("settlements.paycheck")), optional("total", field("settlements.total")) });

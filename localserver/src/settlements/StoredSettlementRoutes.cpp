@@ -218,20 +218,9 @@ void StoredSettlementRoutes::update(
     // Whom the settlement pays ("payToId", the vendor's field under the
     // page's name) is changed only by who may read it: the kind's field
     // rights, which the store checks in the write's transaction.
-    const std::string payee = payeeOf(s);
-    // A carrier's settlement pays the carrier: whom it pays is no member of
-    // its save, but as read (sent back with the record) it is no change.
-    if (body.contains("payToId") && payee == "Carrier") {
-        const auto idText = [](const nlohmann::json &value) {
-            return value.is_number_integer() ? std::to_string(value.get<std::int64_t>())
-                : value.is_string()          ? value.get<std::string>()
-                                             : value.dump();
-        };
-        if (idText(body["payToId"].json()) != idText(s.value("payToId", nlohmann::json())))
-            throw HttpError::badRequest(
-                "The member \"payToId\" is not one a carrier's settlement takes: it pays the carrier.");
-    }
-    if (body.contains("payToId") && payee != "Carrier") {
+    // (A carrier's settlement pays the carrier: the settlement's rules
+    // refuse another on every door.)
+    if (body.contains("payToId")) {
         const nlohmann::json &payTo = body["payToId"].json();
         if (payTo.is_null()) {
             change["payToId"] = nullptr;

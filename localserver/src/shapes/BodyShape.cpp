@@ -164,7 +164,8 @@ public:
     { }
 
     void members(nlohmann::json &object, const std::vector<BodyMember> &declared, const std::string &prefix,
-        const std::function<void(const nlohmann::json &, const std::string &)> &rule)
+        const std::function<void(const nlohmann::json &, const std::string &)> &rule,
+        const BodyNaming *namer = nullptr)
     {
         const std::string where = prefix.empty() ? std::string("body") : prefix;
         if (!object.is_object())
@@ -207,11 +208,16 @@ public:
         }
         if (rule)
             rule(object, where);
+        if (namer && *namer)
+            for (BodyNamed &named : (*namer)(object, where))
+                m_lookups.push_back(
+                    { std::move(named.kind), named.id, std::move(named.where), std::move(named.of) });
     }
 
     void list(nlohmann::json &items, const std::vector<BodyMember> &declared, std::size_t most,
         const std::string &where,
-        const std::function<void(const nlohmann::json &, const std::string &)> &rule)
+        const std::function<void(const nlohmann::json &, const std::string &)> &rule,
+        const BodyNaming *namer = nullptr)
     {
         if (!items.is_array())
             throw HttpError::badRequest(where == "body" ? std::string("The body must be a list.")
@@ -222,7 +228,7 @@ public:
                     + " takes at most " + std::to_string(most) + " items.");
         const std::string prefix = where == "body" ? std::string() : where;
         for (std::size_t i = 0; i < items.size(); ++i)
-            members(items[i], declared, prefix + "[" + std::to_string(i) + "]", rule);
+            members(items[i], declared, prefix + "[" + std::to_string(i) + "]", rule, namer);
     }
 
 private:
@@ -341,8 +347,9 @@ public:
     {
         for (const Lookup &lookup : m_lookups)
             if (m_context.exists && !m_context.exists(lookup.kind, lookup.id))
-                throw HttpError::badRequest("The member \"" + lookup.where + "\" names no " + lookup.kind
-                    + " record of this company: " + std::to_string(lookup.id) + ".");
+                throw HttpError::badRequest("The member \"" + lookup.where + "\""
+                    + (lookup.of.empty() ? std::string() : " of \"" + lookup.of + "\"") + " names no "
+                    + lookup.kind + " record of this company: " + std::to_string(lookup.id) + ".");
     }
 
 private:
@@ -351,6 +358,7 @@ private:
         std::string kind;
         std::int64_t id;
         std::string where;
+        std::string of = {};
     };
     std::vector<Lookup> m_lookups;
 
@@ -527,9 +535,9 @@ std::optional<nlohmann::json> checkBody(
         throw HttpError::badRequest("The request body is not valid JSON.");
     BodyShapeChecker checker(context);
     if (shape.form == F::Object)
-        checker.members(value, shape.members, {}, shape.rule);
+        checker.members(value, shape.members, {}, shape.rule, &shape.namer);
     else
-        checker.list(value, shape.members, shape.most, "body", shape.rule);
+        checker.list(value, shape.members, shape.most, "body", shape.rule, &shape.namer);
     checker.lookups();
     return value;
 }

@@ -103,6 +103,19 @@ inline BodyDomain BodyDomain::orText() const
     return copy;
 }
 
+// A record a member names where a rule across members tells its kind (a
+// setting's value, whose kind the setting's name chooses): looked up in the
+// caller's company once the body has its form, as an Id member is.
+struct BodyNamed
+{
+    std::string kind;
+    std::int64_t id = 0;
+    std::string where; // the member ("[2].value")
+    std::string of;    // what the sentence names the member of ("ShopPartsIncomeAccount"); may be empty
+};
+// Given an object (or a list's item) and where it sits, the records it names.
+using BodyNaming = std::function<std::vector<BodyNamed>(const nlohmann::json &, const std::string &)>;
+
 // The shape of the body a route takes, declared beside its rights (ShapeRow,
 // RecordShape and Api::post/put/patch). The router checks every request's
 // body against it before the handler runs, and refuses one that is not its
@@ -133,6 +146,8 @@ struct BodyShape
     std::string_view reason;
     // Of an Object or a List's items: the rule across members (BodyDomain::rule).
     std::function<void(const nlohmann::json &, const std::string &)> rule;
+    // Of an Object or a List's items: the records they name (BodyNaming).
+    BodyNaming namer;
     // Of an Object: the shape is the one of the bodies that name this member
     // (a pay run's post of a driver names "driverId", of a carrier
     // "carrierId"); where several declarations answer one path, the router
@@ -149,6 +164,12 @@ struct BodyShape
     {
         BodyShape copy = *this;
         copy.rule = std::move(across);
+        return copy;
+    }
+    BodyShape naming(BodyNaming named) const
+    {
+        BodyShape copy = *this;
+        copy.namer = std::move(named);
         return copy;
     }
     BodyShape when(std::string member) const

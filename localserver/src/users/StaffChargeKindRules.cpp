@@ -2,14 +2,13 @@
 
 #include "http/HttpError.h"
 #include "records/ListEngine.h"
-#include "settlements/SettlementKindRules.h"
 #include "settlements/SettlementHold.h"
+#include "settlements/SettlementKindRules.h"
 
 #include <string>
 
 namespace localserver {
 namespace {
-
 
 bool staffChargeLink(const std::string &key)
 {
@@ -22,14 +21,18 @@ bool staffChargeLink(const std::string &key)
 
 void StaffChargeKindRules::check(KindWrite &write)
 {
-    SettlementHold::check(write);
-    if (write.scope.ownerKind != "users")
+    if (write.scope.ownerKind != "users") {
+        SettlementHold::check(write);
         return;
+    }
+    // The read names the charge's user ("userId", its owner, which the row
+    // does not store) and its company under the page's name: sent back as
+    // read they are no change, so they go before the settlement's hold
+    // reads what the write changes.
     nlohmann::json &body = write.body;
     if (!write.removing()) {
         if (const auto it = body.find("userId"); it != body.end()) {
-            if (write.runs(KindRule::Values) && !it->is_null()
-                && KindWrite::idOf(*it) != write.scope.ownerId)
+            if (write.runs(KindRule::Values) && !it->is_null() && KindWrite::idOf(*it) != write.scope.ownerId)
                 throw HttpError::badRequest("The body names another user.");
             body.erase("userId");
         }
@@ -38,6 +41,7 @@ void StaffChargeKindRules::check(KindWrite &write)
             body.erase("invoicingCompanyId");
         }
     }
+    SettlementHold::check(write);
     if (!write.runs(KindRule::Locks))
         return;
     if (write.creating()) {
@@ -49,7 +53,8 @@ void StaffChargeKindRules::check(KindWrite &write)
     }
     // What a settlement pays stays as it counted it (SettlementHold, above);
     // a charge that carries a negative settlement's rest does not change at all.
-    if (!write.stored.is_object() || KindWrite::idOf(write.stored.value("negativeSettlementId", nlohmann::json())) <= 0)
+    if (!write.stored.is_object()
+        || KindWrite::idOf(write.stored.value("negativeSettlementId", nlohmann::json())) <= 0)
         return;
     bool changesOwn = write.removing();
     for (const auto &[key, value] : body.items())

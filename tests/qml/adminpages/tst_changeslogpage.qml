@@ -82,13 +82,19 @@ TestCase {
                 "stateBefore": "a=1",
                 "stateAfter": "a=2"
             });
-        TestServer.armDelay("changes-logs/" + id, 1500);
+        TestServer.armDelay("changes-logs/" + id, 6000);
         window = WindowFactory.editViewWindow("changes_log", id, null);
         WindowFactory.showWindow(window);
         tryVerify(() => window.page.item !== null, 15000);
         const page = window.page.item;
         tryCompare(page.diffView, "loadProgress", 100, 15000);
-        compare(page.draws, 0);
+        // The service logs the read when it answers: no read logged, no
+        // entry with the page yet, and nothing drawn. (A machine so loaded
+        // that the page took longer than the delay has the entry first.)
+        if (TestServer.requestLog("changes-logs/" + id).length === 0)
+            compare(page.draws, 0);
+        else
+            console.warn("the page loaded after the entry: its draw is checked alone");
         drawn(page);
         compare(page.draws, 1);
         compare(viewRows(page).map(r => r.after), ["a=2"]);

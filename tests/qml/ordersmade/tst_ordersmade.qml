@@ -3,6 +3,7 @@ import QtTest
 import ferrow.models
 import ferrow.testing
 import ferrow.utils
+import "../common/Settle.js" as Settle
 import "../common/TableScroll.js" as TableScroll
 
 // Orders made in the program read in the lists as seeded ones do: the order
@@ -151,6 +152,8 @@ TestCase {
         compare(frame.item.editModel.status, "Available");
         const accept = findChild(frame, "acceptButton");
         verify(accept && accept.visible);
+        // Clicked where it stands once the page is laid out: Reject stands beside it.
+        Settle.settled(testCase, accept, "the Accept button");
         mouseClick(accept);
         tryVerify(() => frame.item.editModel.orderId !== "", 15000, "the order made from the tender");
         made.push({

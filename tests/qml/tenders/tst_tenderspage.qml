@@ -103,6 +103,9 @@ TestCase {
             tryCompare(tenderWindows(), "length", 1, 10000);
         }
         const model = page.controller.tenderModel;
+        // The reads the openings asked for are answered before the save: on
+        // a loaded machine one may start only now.
+        Settle.idle(testCase, "the tenders list");
         const starts = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"startLoading\" }", testCase);
         starts.target = model;
         const loads = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"rowsLoaded\" }", testCase);

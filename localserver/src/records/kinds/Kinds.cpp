@@ -83,6 +83,10 @@ void markWritable(std::vector<RecordKind> &kinds)
                     name + " declares \"" + declared + "\" writable, which is none of its fields.");
             field->writable = true;
         }
+        // A counted figure is one the kind holds, stored or computed.
+        for (const std::string &counted : kind.counted)
+            if (!kind.field(counted) && !kind.computedField(counted))
+                throw std::logic_error(name + " counts \"" + counted + "\", which is none of its fields.");
     }
 }
 

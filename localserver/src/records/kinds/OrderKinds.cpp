@@ -77,6 +77,9 @@ RecordKind ordersKind()
             "bol", "loadedTrailer", "loadedTrailerReleased", "emptyTrailer", "emptyTrailerReleased",
             "carrierDriver", "carrierDriverPhone", "carrierTruck", "carrierTrailer", "invoiceNumber",
             "etaFreeDay" });
+    // What the order's invoice bills: its rate and the charges billed to the
+    // customer, recounted on every write of the order or of a charge.
+    orders.counted = { "accessorialsTotal", "orderTotal", "totalRate" };
     orders.aliases = { { "billCustomerId", "customerId" }, { "deliveryId", "deliveryLocationId" } };
     orders.relations = { { "customer", "customers", "customerId" }, { "driver", "drivers", "driverId" },
         { "coDriver", "drivers", "coDriverId" }, { "truck", "trucks", "truckId" },

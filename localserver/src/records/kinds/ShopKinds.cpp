@@ -229,6 +229,8 @@ RecordKind stockOrdersKind()
     // The stock order window (its warehouse on a new order: the kind's
     // rules).
     declareWritable(orders, { "date", "invoiceNumber", "vendorId", "warehouseId" });
+    // Its total is what its lines make, counted as it is read.
+    orders.counted = { "total" };
     orders.defaultSort = { "date||DESC", "id||DESC" };
     return orders;
 }

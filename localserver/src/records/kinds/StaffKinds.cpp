@@ -103,7 +103,8 @@ RecordKind chargesKind()
             "driverDeduction", "coDriverEarnings", "coDriverDeduction", "comments", "mileage", "accountId",
             "chargesCodeId", "subtype", "driverId", "truckId", "claimId", "maintenanceId", "companyId",
             "vendorId", "ownerCharge", "driverGroups" });
-    charges.computed = { { "total", FieldType::Number, "COALESCE({rate}, 0) * COALESCE({quantity}, 1)", "Total" } };
+    charges.computed
+        = { { "total", FieldType::Number, "COALESCE({rate}, 0) * COALESCE({quantity}, 1)", "Total" } };
     charges.defaultSort = { "date||DESC" };
     return charges;
 }
@@ -155,6 +156,9 @@ RecordKind settlementsKind()
     // The page names the vendor as "payToId": the same field, with its rights
     // on every door, read as the vendor's id.
     settlements.aliases = { { "payToId", "vendorId" } };
+    // The page reads the staff user paid as "userId" too: sent back as read,
+    // the same user is no change.
+    settlements.aliases.push_back({ "userId", "UserID" });
     settlements.computed = { { "payToId", FieldType::Integer, "CAST({vendorId} AS INTEGER)", "Pay to" } };
     settlements.serviceWrites = "its items are corrected on the settlement's page";
     settlements.defaultSort = { "id||DESC" };
