@@ -262,6 +262,29 @@ TEST_F(ImportFiles, FuelCardTransactionsAreTaggedAndNotImportedTwice)
     EXPECT_EQ(one.json["yourUnitPrice"], 3.899);
 }
 
+// A purchase is the same when its card, invoice and amount are on the same
+// company day: 17:30 and 18:30 in Chicago on 28 November are one day there,
+// although 18:30 is already the 29th in UTC. The skipped row names that day.
+TEST_F(ImportFiles, APurchaseIsTheSameOnOneCompanyDay)
+{
+    const auto row = [](const char *at) {
+        return nlohmann::json { { "cardNumber", "7083-0500-1077" }, { "transactionDate", at },
+            { "invoice", "880177" }, { "amount", 212.40 }, { "unitPrice", 3.899 } };
+    };
+    const Reply first = send("POST", "fuel-card-transactions/bulk?provider=EfsIMAP",
+        nlohmann::json::array({ row("2026-11-28 17:30:00") }));
+    ASSERT_EQ(first.status, 200) << first.body;
+    EXPECT_EQ(first.json["insertedCount"], 1) << first.body;
+    const Reply later = send("POST", "fuel-card-transactions/bulk?provider=EfsIMAP",
+        nlohmann::json::array({ row("2026-11-28 18:30:00") }));
+    ASSERT_EQ(later.status, 200) << later.body;
+    EXPECT_EQ(later.json["skippedCount"], 1) << later.body;
+    EXPECT_NE(later.json["skippedMessages"].dump().find("on 2026-11-28"), std::string::npos) << later.body;
+    const auto stored
+        = get("fuel-card-transactions/list", { { "search", R"({"invoice":{"$eq":"880177"}})" } }).json;
+    EXPECT_EQ(stored["items"].size(), 1u) << stored.dump();
+}
+
 // The list shows an imported purchase as its record does: the total paid
 // (EFS's Amt is already discounted: it and the fee), fuel for diesel, the driver the file names (the demo's
 // Maria Lopez) with her own name.

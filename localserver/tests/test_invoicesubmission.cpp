@@ -1,4 +1,8 @@
 #include "RecordTest.h"
+#include "util/TimeZone.h"
+
+#include <chrono>
+#include <thread>
 
 namespace localserver::test {
 namespace {
@@ -38,6 +42,34 @@ TEST_F(InvoiceSubmission, StatusChangesNeedOrders)
     const Reply started = send("POST", "orders/complete", { { "ids", { "1" } } });
     EXPECT_EQ(started.status, 202) << started.body;
     EXPECT_EQ(started.json["queueName"], "order-status");
+}
+
+// "Use delivery date as invoice date" dates the invoice on the company's day
+// of the delivery: a load delivered at 23:30 in Chicago, already the next
+// day in UTC, is billed on its Chicago day.
+TEST_F(InvoiceSubmission, ADeliveryDatesItsInvoiceOnTheCompanysDay)
+{
+    const std::string delivered = client().day(-3);
+    const std::int64_t id = storeAsService("orders",
+        { { { "orderNumber", "SUB-EVENING" }, { "status", "Delivered" },
+            { "invoicingCompanyId", company("Northwind Freight Lines") }, { "hold", false },
+            { "deliveredAt", delivered + "T23:30:00" } } })[0];
+    const Reply started = send("POST", "orders/invoice",
+        { { "ids", { std::to_string(id) } }, { "deliveryDateAsInvoiceDate", true } });
+    ASSERT_EQ(started.status, 202) << started.body;
+    const std::string result
+        = "jobs/" + started.json.value("queueName", "") + "/" + started.json.value("jobId", "") + "/result";
+    Reply done = get(result);
+    for (int i = 0; i < 400 && done.status == 409; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        done = get(result);
+    }
+    ASSERT_EQ(done.status, 200) << done.body;
+    EXPECT_EQ(done.json.value("errorList", nlohmann::json::array()).size(), 0u) << done.body;
+    const Reply order = get("orders/" + std::to_string(id));
+    ASSERT_EQ(order.json.value("status", ""), "Invoiced") << order.body;
+    EXPECT_EQ(TimeZone::dayOf(order.json.value("emailSentDate", ""), "America/Chicago"), delivered)
+        << order.body;
 }
 
 TEST_F(InvoiceSubmission, FactoringProviderOfTheCompany)

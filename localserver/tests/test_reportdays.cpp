@@ -29,6 +29,8 @@ protected:
         maria = idOf("drivers", "lastName", "Lopez");
         truck = idOf("trucks", "unitNumber", "101");
         trucks = std::to_string(idOf("trucks", "unitNumber", "104"));
+        ifta = std::to_string(idOf("trucks", "unitNumber", "105"));
+        fuelTruck = std::to_string(idOf("trucks", "unitNumber", "102"));
     }
 
     nlohmann::json run(const std::string &path, httplib::Params query)
@@ -54,10 +56,23 @@ protected:
                 { "dateFrom", year + "-03-31T19:00:00Z" }, { "dateTo", end } } });
     }
 
+    // 50 gallons of diesel bought by the truck `unit` in `state` at `time`.
+    void diesel(
+        const std::string &unit, const std::string &state, const std::string &time, const std::string &tag)
+    {
+        const Reply bought = send("POST", "fuel-card-transactions",
+            { { "type", "Fuel" }, { "cardNumber", "70830500999" + unit }, { "unit", unit },
+                { "truckId", idOf("trucks", "unitNumber", unit) }, { "state", state }, { "item", "ULSD" },
+                { "transactionDate", time }, { "invoice", "DAY-" + tag + "-" + state }, { "quantity", 50 },
+                { "amount", 190 } });
+        ASSERT_EQ(bought.status / 100, 2) << bought.body;
+    }
+
     std::string year;
     std::int64_t maria = 0;
     std::int64_t truck = 0;
-    std::string trucks; // the truck of the trucks report's case
+    std::string trucks, ifta; // the trucks of the trucks and IFTA reports' cases
+    std::string fuelTruck;    // the truck of the IFTA and mileage reports' fuel cases
 };
 
 std::size_t sizeOf(const nlohmann::json &rows)
@@ -115,6 +130,50 @@ TEST_F(ReportDays, AChicagoEveningOnThePeriodsLastDayIsInIt)
             [&](const std::string &time, const std::string &tag) { leg("DAY-T-" + tag, time, "104"); },
             [&] {
                 return sizeOf(run("reports/truck", { { "ids", trucks } })["fullReport"]);
+            } },
+        { "IFTA", [&](const std::string &time, const std::string &tag) { leg("DAY-I-" + tag, time, "105"); },
+            [&] {
+                const nlohmann::json report = run("reports/ifta", { { "ids", ifta } });
+                for (const auto &t : report["fullReport"])
+                    for (const auto &row : t["truckReport"])
+                        if (row["state"] == "IL")
+                            return std::size_t(row["distanceDriven"].get<double>() / 100 + 0.5);
+                return std::size_t(0);
+            } },
+        // Diesel is counted on the company's day it was bought: its gallons
+        // (50 a purchase) in the IFTA and mileage reports' state rows and the
+        // trucks report's fuel sum.
+        { "IFTA fuel",
+            [&](const std::string &time, const std::string &tag) { diesel("102", "IN", time, tag); },
+            [&] {
+                const nlohmann::json report = run("reports/ifta", { { "ids", fuelTruck } });
+                for (const auto &t : report["fullReport"])
+                    for (const auto &row : t["truckReport"])
+                        if (row["state"] == "IN")
+                            return std::size_t(row["boughtGallons"].get<double>() / 50 + 0.5);
+                return std::size_t(0);
+            } },
+        { "mileage fuel",
+            [&](const std::string &time, const std::string &tag) { diesel("102", "WI", time, tag); },
+            [&] {
+                const nlohmann::json report = run("reports/mileage", { { "ids", fuelTruck } });
+                for (const auto &row : report["data"])
+                    if (row["state"] == "WI")
+                        return std::size_t(row["gallons"].get<double>() / 50 + 0.5);
+                return std::size_t(0);
+            } },
+        { "trucks fuel",
+            [&](const std::string &time, const std::string &tag) {
+                // A leg in the period puts the truck in the report.
+                leg("DAY-F-" + tag, year + "-03-15T18:00:00Z", "101");
+                diesel("101", "IL", time, tag);
+            },
+            [&] {
+                const nlohmann::json report = run("reports/truck", { { "ids", std::to_string(truck) } });
+                for (const auto &row : report["shortReport"])
+                    if (row["truckUnitNumber"] == "101")
+                        return std::size_t(row["fuelGallons"].get<double>() / 50 + 0.5);
+                return std::size_t(0);
             } },
         // The toll report's picker lists the trucks with tolls in the period.
         { "toll report trucks",

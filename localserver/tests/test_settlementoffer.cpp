@@ -48,8 +48,8 @@ const OfferCase offerCases[] = {
         409, "company" },
     // A charge that names no company of its own is its expense account's
     // company's, as the demo's driver charges are.
-    { "ChargeOnAnAccountOfTheCompany", "charges", "Driver", { { "date", "2026-11-29" }, { "account", "own" } },
-        200 },
+    { "ChargeOnAnAccountOfTheCompany", "charges", "Driver",
+        { { "date", "2026-11-29" }, { "account", "own" } }, 200 },
     { "ChargeOnAnAccountOfAnotherCompany", "charges", "Driver",
         { { "date", "2026-11-29" }, { "account", "other" } }, 409, "company" },
     { "OwnersChargeOnTheDrivers", "charges", "Driver", { { "date", "2026-11-29" }, { "ownerCharge", true } },
@@ -60,7 +60,7 @@ const OfferCase offerCases[] = {
         409, "skipped" },
     { "FuelRow", "fuel-card-transactions", "Driver", { { "transactionDate", "2026-11-30T23:00:00Z" } }, 200 },
     { "FuelRowAfterTheCutoff", "fuel-card-transactions", "Driver",
-        { { "transactionDate", "2026-12-01T01:00:00Z" } }, 409, "cutoff" },
+        { { "transactionDate", "2026-12-01T07:00:00Z" } }, 409, "cutoff" },
     { "OwnersFuelRowOnTheDrivers", "fuel-card-transactions", "Driver",
         { { "transactionDate", "2026-11-28T10:00:00Z" }, { "payToOwner", true } }, 409, "owner's" },
     { "Code", "money-codes", "Driver", { { "issuedDate", "2026-11-28" } }, 200 },
@@ -72,14 +72,15 @@ const OfferCase offerCases[] = {
         "cutoff" },
     { "DriversTollOnTheOwners", "tolls", "Owner", { { "transactionDate", "2026-11-27T10:00:00Z" } }, 409,
         "driver's" },
-    { "OwnersCodeOnTheOwners", "money-codes", "Owner", { { "issuedDate", "2026-11-28" }, { "payToOwner", true } },
-        200 },
+    { "OwnersCodeOnTheOwners", "money-codes", "Owner",
+        { { "issuedDate", "2026-11-28" }, { "payToOwner", true } }, 200 },
     { "DriversCodeOnTheOwners", "money-codes", "Owner", { { "issuedDate", "2026-11-28" } }, 409, "driver's" },
     // A driver paid to an owner whose tolls or fuel cards are deducted from
     // the owner: every toll or fuel row of his is the owner's, marked or not
     // (as his run lists it).
     { "TollsDeductedFromTheOwnerOnTheOwners", "tolls", "Owner",
-        { { "transactionDate", "2026-11-27T10:00:00Z" }, { "driver", { { "deductTolls", "Owner" } } } }, 200 },
+        { { "transactionDate", "2026-11-27T10:00:00Z" }, { "driver", { { "deductTolls", "Owner" } } } },
+        200 },
     { "TollsDeductedFromTheOwnerOnTheDrivers", "tolls", "Driver",
         { { "transactionDate", "2026-11-27T10:00:00Z" }, { "driver", { { "deductTolls", "Owner" } } } }, 409,
         "owner's" },
@@ -179,7 +180,8 @@ TEST_P(SettlementOffer, TheRoadTakesWhatThePickerOffers)
         const Reply offered = get(charges + "/list",
             { { "fields", "id" },
                 { "search",
-                    nlohmann::json { { "accountIdSearch", { { "$sqlreplace", { std::to_string(northwind) } } } } }
+                    nlohmann::json {
+                        { "accountIdSearch", { { "$sqlreplace", { std::to_string(northwind) } } } } }
                         .dump() } });
         ASSERT_EQ(offered.status, 200) << offered.body;
         bool listed = false;
@@ -231,8 +233,8 @@ TEST_F(SettlementOffer, ACarrierSettlementListsEachLegAtItsRate)
             { { { "status", status }, { "carrierId", carrier }, { "distance", 100 }, { "payUnit", 250 },
                 { "dateFrom", "2026-11-20T08:00:00Z" }, { "dateTo", "2026-11-21T12:00:00Z" } } })[0];
         legs[leg] = status;
-        const Reply attached = send(
-            "POST", "settlements/" + std::to_string(settlement) + "/movements/" + std::to_string(leg));
+        const Reply attached
+            = send("POST", "settlements/" + std::to_string(settlement) + "/movements/" + std::to_string(leg));
         ASSERT_EQ(attached.status, 200) << attached.body;
     }
     for (const std::string &path :

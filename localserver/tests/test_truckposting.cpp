@@ -75,6 +75,10 @@ TEST_F(TruckPosting, RefusalsAndBadRequests)
         { "71 characters", with([](auto &b) { b["comments"] = std::string(71, 'x'); }), 200, "comments" },
         { "ends yesterday", with([](auto &b) { b["exposure"]["latestAvailability"] = "2000-01-01"; }), 200,
             "past" },
+        // 03:00 UTC today is last evening in Chicago: the company's day is past.
+        { "ended last evening in Chicago",
+            with([&](auto &b) { b["exposure"]["latestAvailability"] = client().day(0) + "T03:00:00Z"; }), 200,
+            "past" },
         { "unknown origin", with([](auto &b) { b["origin"]["zip"] = "00001"; }), 200, "origin" },
         { "place without zip", with([](auto &b) { b["destination"]["placeInfo"].erase("zip"); }), 200,
             "place" },
@@ -106,12 +110,14 @@ TEST_F(TruckPosting, AnAreasStatesAreTextsOrNothingIsPosted)
 {
     const std::int64_t t101 = truck("101");
     const nlohmann::json bads[] = { nlohmann::json::array({ 5 }), nlohmann::json::array({ "TX", nullptr }),
-        nlohmann::json::array({ { { "state", "TX" } } }), "TX", nlohmann::json(std::vector<std::string>(101, "TX")) };
+        nlohmann::json::array({ { { "state", "TX" } } }), "TX",
+        nlohmann::json(std::vector<std::string>(101, "TX")) };
     for (const nlohmann::json &states : bads) {
         nlohmann::json sent = body(t101);
         sent["destination"] = { { "type", "Area" }, { "areaInfo", { { "states", states } } } };
         const Reply reply = client().post("load-boards/truck/post", sent, TestClient::bearer(admin));
-        EXPECT_TRUE(reply.status == 400 || reply.status == 413) << states.dump().substr(0, 40) << ": " << reply.body;
+        EXPECT_TRUE(reply.status == 400 || reply.status == 413)
+            << states.dump().substr(0, 40) << ": " << reply.body;
         EXPECT_NE(reply.message().find("destination.areaInfo.states"), std::string::npos)
             << states.dump().substr(0, 40) << ": " << reply.message();
     }
@@ -120,7 +126,8 @@ TEST_F(TruckPosting, AnAreasStatesAreTextsOrNothingIsPosted)
     sent["destination"] = { { "type", "Area" }, { "areaInfo", { { "states", { "TX", "OK" } } } } };
     const Reply posted = client().post("load-boards/truck/post", sent, TestClient::bearer(admin));
     ASSERT_EQ(posted.status, 200) << posted.body;
-    EXPECT_EQ(get("trucks/" + std::to_string(t101)).json["postingData"][0]["destination"]["areaInfo"]["states"],
+    EXPECT_EQ(
+        get("trucks/" + std::to_string(t101)).json["postingData"][0]["destination"]["areaInfo"]["states"],
         nlohmann::json({ "TX", "OK" }));
 }
 

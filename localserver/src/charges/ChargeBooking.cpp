@@ -1,10 +1,12 @@
 #include "charges/ChargeBooking.h"
 
+#include "database/CompanyDays.h"
 #include "database/Database.h"
 #include "http/HttpError.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "records/RecordStore.h"
+#include "util/TimeZone.h"
 
 #include <algorithm>
 #include <chrono>
@@ -127,7 +129,8 @@ std::vector<std::string> ChargeBooking::dueDates(const std::string &recurring, i
 }
 
 double ChargeBooking::quantity(const std::string &tenantId, const std::string &ownerKind,
-    std::int64_t ownerId, const nlohmann::json &recurring, const std::string &after, const std::string &upTo)
+    std::int64_t ownerId, const nlohmann::json &recurring, const std::string &after, const std::string &upTo,
+    const std::string &zone)
 {
     Database &db = m_store.database();
     const std::string subtype = chargeBookingText(recurring, "subtype");
@@ -147,18 +150,19 @@ double ChargeBooking::quantity(const std::string &tenantId, const std::string &o
               " AND ((m.\"driverId\" = ?2 AND COALESCE(m.\"settlementDriverSkipped\", '') <> 'Paid')"
               " OR (m.\"coDriverId\" = ?2 AND COALESCE(m.\"settlementCoDriverSkipped\", '') <> 'Paid'))"
               " AND COALESCE(o.\"status\", '') NOT IN ('Void', 'Quote')"
-              " AND substr(COALESCE(m.\"dateTo\", o.\"deliveryDate\"), 1, 10) > ?3"
-              " AND substr(COALESCE(m.\"dateTo\", o.\"deliveryDate\"), 1, 10) <= ?4), 0)"
+            + companyDayAfter("COALESCE(m.\"dateTo\", o.\"deliveryDate\")", 3, 5)
+            + companyDayTo("COALESCE(m.\"dateTo\", o.\"deliveryDate\")", 4, 5)
+            + "), 0)"
               // An order of the driver's without legs counts its own miles.
               " + COALESCE((SELECT SUM(o.\"miles\") FROM \""
             + orders
             + "\" o WHERE o.tenant_id = ?1 AND o.\"driverId\" = ?2"
               " AND COALESCE(o.\"status\", '') NOT IN ('Void', 'Quote')"
-              " AND substr(o.\"deliveryDate\", 1, 10) > ?3 AND substr(o.\"deliveryDate\", 1, 10) <= ?4"
-              " AND NOT EXISTS (SELECT 1 FROM \""
-            + legs->table() + "\" m WHERE m.tenant_id = o.tenant_id AND m.\"" + KindRegistry::ownerIdField
+            + companyDayAfter("o.\"deliveryDate\"", 3, 5) + companyDayTo("o.\"deliveryDate\"", 4, 5)
+            + " AND NOT EXISTS (SELECT 1 FROM \"" + legs->table()
+            + "\" m WHERE m.tenant_id = o.tenant_id AND m.\"" + KindRegistry::ownerIdField
             + "\" = o.id)), 0)");
-        statement.bindAll(tenantId, ownerId, after, upTo);
+        statement.bindAll(tenantId, ownerId, after, upTo, zone);
         return statement.step() && !statement.isNull(0) ? statement.real(0) : 0.0;
     }
     // The growth of the truck's odometer or the trailer's engine hours over
@@ -183,11 +187,11 @@ double ChargeBooking::quantity(const std::string &tenantId, const std::string &o
         return 0;
     const std::string sql = "SELECT \"" + value + "\" FROM \"" + kind->table()
         + "\" WHERE tenant_id = ?1 AND \"" + KindRegistry::ownerKindField + "\" = ?2 AND \""
-        + KindRegistry::ownerIdField
-        + "\" = ?3 AND substr(\"date\", 1, 10) <= ?4 ORDER BY \"date\" DESC, id DESC LIMIT 1";
+        + KindRegistry::ownerIdField + "\" = ?3" + companyDayTo("\"date\"", 4, 5)
+        + " ORDER BY \"date\" DESC, id DESC LIMIT 1";
     const auto lastUpTo = [&](const std::string &date) -> std::optional<std::int64_t> {
         auto statement = db.prepare(sql);
-        statement.bindAll(tenantId, owner, asset, date);
+        statement.bindAll(tenantId, owner, asset, date, zone);
         if (!statement.step() || statement.isNull(0))
             return std::nullopt;
         return statement.integer(0);
@@ -208,7 +212,8 @@ int ChargeBooking::bookDue(const std::string &tenantId, const std::string &owner
 bool ChargeBooking::hasDue(const std::string &tenantId, const std::string &ownerKind, std::int64_t ownerId,
     const ListContext &context, const std::string &upTo)
 {
-    return book(tenantId, ownerKind, ownerId, context, std::min(upTo.substr(0, 10), context.today), false)
+    return book(tenantId, ownerKind, ownerId, context,
+               std::min(TimeZone::dayOf(upTo, context.codec.zone()), context.today), false)
         > 0;
 }
 
@@ -373,8 +378,10 @@ int ChargeBooking::book(const std::string &tenantId, const std::string &ownerKin
                 if (computed) {
                     // Miles to the thousandth, as the charge shows them; the
                     // amount to the cent.
-                    const double units
-                        = std::round(quantity(tenantId, ownerKind, ownerId, r, previous, date) * 1000) / 1000;
+                    const double units = std::round(quantity(tenantId, ownerKind, ownerId, r, previous, date,
+                                                        context.codec.zone())
+                                             * 1000)
+                        / 1000;
                     amount = std::round((chargeBookingNumber(r, "fixedCharge")
                                             + chargeBookingNumber(r, "ratePerMile") * units)
                                  * 100)

@@ -53,8 +53,11 @@ private:
     // Books (with `write`) or counts the charges due up to `upTo`.
     int book(const std::string &tenantId, const std::string &ownerKind, std::int64_t ownerId,
         const ListContext &context, const std::string &upTo, bool write);
+    // What a computed charge counts over the days after `after` and up to
+    // `upTo`, each record by its day in the company's `zone`.
     double quantity(const std::string &tenantId, const std::string &ownerKind, std::int64_t ownerId,
-        const nlohmann::json &recurring, const std::string &after, const std::string &upTo);
+        const nlohmann::json &recurring, const std::string &after, const std::string &upTo,
+        const std::string &zone);
 
     RecordStore &m_store;
     std::once_flag m_indexed;

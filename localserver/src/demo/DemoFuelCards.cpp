@@ -94,7 +94,7 @@ void transactions(DemoWriter &t)
     if (maria && truck101)
         t.add("fuel-card-transactions",
             { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "7083050012340101" },
-                { "transactionDate", t.at(-25, "02:50:00Z") }, { "invoice", "NW-FC-1000" }, { "unit", "101" },
+                { "transactionDate", t.at(-25, "14:50:00Z") }, { "invoice", "NW-FC-1000" }, { "unit", "101" },
                 { "locationName", "Love's Travel Stop" }, { "city", "Springfield" }, { "state", "MO" },
                 { "item", "ULSD" }, { "retailUnitPrice", 3.729 }, { "yourUnitPrice", 3.689 },
                 { "quantity", 40 }, { "amount", 149.16 }, { "fees", 0 }, { "discount", 1.6 },
@@ -126,18 +126,21 @@ void connections(DemoWriter &t)
         { { "name", "EFS Fleet" }, { "provider", "EfsSOAP" }, { "login", "northwind.efs" },
             { "password", "Efs#2026" }, { "subject", "Policy 1" }, { "testEnv", false },
             { "companyId", lines }, { "startDate", "2025-01-01" },
-            { "status", "Connected: 42 transactions imported" }, { "lastConnectionDate", t.at(-1, "22:15:00Z") } });
+            { "status", "Connected: 42 transactions imported" },
+            { "lastConnectionDate", t.at(-1, "22:15:00Z") } });
     const std::int64_t tcs = t.add("fuel-card-providers",
         { { "name", "TCS Mailbox" }, { "provider", "TcsIMAP" }, { "type", "Default" },
             { "subject", "TCS Transactions" }, { "host", "imap.fuelcards.example.com" }, { "port", 993 },
             { "encryption", "ssl" }, { "companyId", lines }, { "startDate", "2025-03-01" },
-            { "status", "Connected: mailbox read, 3 messages" }, { "lastConnectionDate", t.at(-1, "23:00:00Z") } });
+            { "status", "Connected: mailbox read, 3 messages" },
+            { "lastConnectionDate", t.at(-1, "23:00:00Z") } });
     t.update("fuel-card-providers", tcs,
         { { "login", t.tenant() + "-" + std::to_string(tcs) + "@fuelcards.example.com" } });
     t.add("fuel-card-providers",
         { { "name", "Motive Fuel" }, { "provider", "Motive" }, { "login", "" }, { "password", "" },
             { "companyId", lines }, { "startDate", "2025-06-01" }, { "loggedIn", false },
-            { "status", "Signed out: sign in to Motive again" }, { "lastConnectionDate", t.at(-3, "14:30:00Z") } });
+            { "status", "Signed out: sign in to Motive again" },
+            { "lastConnectionDate", t.at(-3, "14:30:00Z") } });
     t.add("fuel-card-providers",
         { { "name", "EFS Mailbox (old)" }, { "provider", "EfsIMAP" }, { "subject", "EFS Fuel Cards" },
             { "host", "imap.northwind.example.com" }, { "port", 993 }, { "encryption", "ssl" },

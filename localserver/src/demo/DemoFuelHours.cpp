@@ -6,11 +6,9 @@ namespace localserver {
 
 std::string demoFuelTime(int n)
 {
-    int hour = 1 + 2 * n;
-    if (hour >= 6)
-        hour += 2; // past the repeated hour
+    const int hour = 7 + 2 * (n % 8);
     char time[16];
-    std::snprintf(time, sizeof time, "T%02d:30:00Z", hour % 24);
+    std::snprintf(time, sizeof time, "T%02d:30:00", hour);
     return time;
 }
 

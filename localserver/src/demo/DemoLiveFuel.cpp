@@ -7,6 +7,7 @@
 #include "maps/MovementStateMiles.h"
 #include "records/RecordStore.h"
 #include "reports/FuelGallons.h"
+#include "util/TimeZone.h"
 
 #include <cmath>
 #include <cstdio>
@@ -24,7 +25,7 @@ struct LiveFuelLeg
     std::int64_t truck = 0;
     std::int64_t driver = 0;
     std::string unit;
-    std::string endDay; // of its "dateTo", as the reports read it
+    std::string endDay; // the company's day of its "dateTo", as the reports read it
     double mpg = 0;
     std::map<std::string, double> states;
 };
@@ -32,11 +33,12 @@ struct LiveFuelLeg
 std::vector<LiveFuelLeg> liveFuelLegs(DemoWriter &w)
 {
     Database &db = w.store().database();
-    auto found = db.prepare("SELECT m.id, m.\"ownerId\", t.id FROM rec_movements m "
-                            "JOIN rec_trucks t ON t.id = m.\"truckId\" AND t.tenant_id = m.tenant_id "
-                            "WHERE m.tenant_id = ?1 AND m.\"ownerKind\" = 'orders' AND m.\"dateTo\" IS NOT NULL "
-                            "AND substr(m.\"dateTo\", 1, 10) < ?2 ORDER BY m.\"dateTo\", m.id");
-    found.bindAll(w.tenant(), w.day(0));
+    auto found
+        = db.prepare("SELECT m.id, m.\"ownerId\", t.id FROM rec_movements m "
+                     "JOIN rec_trucks t ON t.id = m.\"truckId\" AND t.tenant_id = m.tenant_id "
+                     "WHERE m.tenant_id = ?1 AND m.\"ownerKind\" = 'orders' AND m.\"dateTo\" IS NOT NULL "
+                     "AND zone_date(m.\"dateTo\", ?3) < ?2 ORDER BY m.\"dateTo\", m.id");
+    found.bindAll(w.tenant(), w.day(0), w.context().codec.zone());
     std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>> ids;
     while (found.step())
         ids.emplace_back(found.integer(0), found.integer(1), found.integer(2));
@@ -50,7 +52,7 @@ std::vector<LiveFuelLeg> liveFuelLegs(DemoWriter &w)
         l.truck = truck;
         l.driver = DemoWriter::key(*leg, "driverId");
         l.unit = DemoWriter::text(truckRecord, "unitNumber");
-        l.endDay = DemoWriter::text(*leg, "dateTo").substr(0, 10);
+        l.endDay = TimeZone::dayOf(DemoWriter::text(*leg, "dateTo"), w.context().codec.zone());
         l.mpg = DemoMileage::milesPerGallonOf(truckRecord);
         const double miles = DemoWriter::number(*leg, "distance", DemoWriter::number(*leg, "miles"));
         l.states = movementStateMiles(*leg, miles, {});
@@ -72,12 +74,12 @@ struct LiveFuelBought
 
 LiveFuelBought liveFuelBought(DemoWriter &w)
 {
-    auto rows = w.store().database().prepare("SELECT f.unit, upper(f.state), substr(f.\"transactionDate\", 1, 10), "
-        + reports::fuelGallonsSql("f")
+    auto rows = w.store().database().prepare(
+        "SELECT f.unit, upper(f.state), zone_date(f.\"transactionDate\", ?2), " + reports::fuelGallonsSql("f")
         + ", f.id, COALESCE(f.invoice, '') LIKE 'NW-IF-%' FROM rec_fuel_card_transactions f "
           "WHERE f.tenant_id = ?1 AND f.type = 'Fuel' "
           "AND COALESCE(f.unit, '') <> '' AND COALESCE(f.state, '') <> '' ORDER BY f.id");
-    rows.bindAll(w.tenant());
+    rows.bindAll(w.tenant(), w.context().codec.zone());
     LiveFuelBought bought;
     while (rows.step()) {
         const LiveFuelKey key { rows.text(0), rows.text(1), rows.text(2) };
@@ -112,7 +114,8 @@ void writeLiveFuel(DemoWriter &w, const char *prefix)
             if (!done.insert(key).second)
                 continue;
             const auto named = bought.named.find(key);
-            const double rest = liveFuelTenths(needed[key]) - (named == bought.named.end() ? 0 : named->second);
+            const double rest
+                = liveFuelTenths(needed[key]) - (named == bought.named.end() ? 0 : named->second);
             DemoMileage::Diesel by;
             by.unit = leg.unit;
             by.truck = leg.truck;
@@ -139,8 +142,8 @@ void writeLiveFuel(DemoWriter &w, const char *prefix)
             char invoice[32];
             std::snprintf(invoice, sizeof invoice, "%s%05d", prefix, ++serial);
             w.add("fuel-card-transactions",
-                DemoMileage::dieselBought(
-                    by, state, gallons, leg.endDay + demoFuelTime(fills[{ leg.unit, leg.endDay }]++), invoice));
+                DemoMileage::dieselBought(by, state, gallons,
+                    leg.endDay + demoFuelTime(fills[{ leg.unit, leg.endDay }]++), invoice));
         }
 }
 

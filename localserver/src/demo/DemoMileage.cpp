@@ -10,6 +10,7 @@
 #include "orders/OrderGrossPay.h"
 #include "orders/OrderMiles.h"
 #include "records/RecordStore.h"
+#include "util/TimeZone.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,8 +53,8 @@ const std::vector<Lane> &lanes()
             { { "TX", 181 }, { "AR", 302 }, { "MO", 208 }, { "IL", 251 } }, 2650, "O'Brien Hauling",
             "Packaged goods", 38000, 24 },
         { "Chicago, IL", "Columbus, OH", "Chicago Cross-Dock", "Columbus Freight Terminal",
-            { { "IL", 61 }, { "IN", 158 }, { "OH", 139 } }, { { "OH", 139 }, { "IN", 158 }, { "IL", 61 } }, 1180,
-            "Great Lakes Paper", "Paper rolls", 40000, 0 },
+            { { "IL", 61 }, { "IN", 158 }, { "OH", 139 } }, { { "OH", 139 }, { "IN", 158 }, { "IL", 61 } },
+            1180, "Great Lakes Paper", "Paper rolls", 40000, 0 },
         { "Dallas, TX", "Atlanta, GA", "ACME Distribution", "Atlanta Metro Distribution",
             { { "TX", 168 }, { "LA", 191 }, { "MS", 203 }, { "AL", 171 }, { "GA", 62 } },
             { { "GA", 98 }, { "TN", 247 }, { "AR", 283 }, { "TX", 197 } }, 2380, "Lone Star Steel",
@@ -95,11 +96,12 @@ void writeReceivers(DemoWriter &w)
             continue;
         const std::int64_t id = w.add("locations",
             { { "name", r.name }, { "address", r.address }, { "city", r.city }, { "state", r.state },
-                { "zip", r.zip }, { "country", "USA" }, { "latitude", r.latitude }, { "longitude", r.longitude },
-                { "phone", r.phone } });
+                { "zip", r.zip }, { "country", "USA" }, { "latitude", r.latitude },
+                { "longitude", r.longitude }, { "phone", r.phone } });
         for (const char *day : { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday" })
             w.add("location-open-hours",
-                { { "locationId", id }, { "weekDay", day }, { "openTime", "06:00" }, { "closeTime", "18:00" } });
+                { { "locationId", id }, { "weekDay", day }, { "openTime", "06:00" },
+                    { "closeTime", "18:00" } });
     }
 }
 
@@ -151,10 +153,10 @@ struct FuelStop
     const char *state, *city;
 };
 constexpr FuelStop fuelStops[] = { { "AL", "Birmingham" }, { "AR", "Little Rock" }, { "CO", "Limon" },
-    { "GA", "Atlanta" }, { "IA", "Des Moines" }, { "IL", "Joliet" }, { "IN", "Indianapolis" }, { "KS", "Emporia" },
-    { "KY", "Bowling Green" }, { "LA", "Shreveport" }, { "MO", "Springfield" }, { "MS", "Meridian" },
-    { "NE", "Omaha" }, { "NM", "Tucumcari" }, { "OH", "Columbus" }, { "OK", "Oklahoma City" }, { "TN", "Nashville" },
-    { "TX", "Dallas" }, { "WI", "Kenosha" } };
+    { "GA", "Atlanta" }, { "IA", "Des Moines" }, { "IL", "Joliet" }, { "IN", "Indianapolis" },
+    { "KS", "Emporia" }, { "KY", "Bowling Green" }, { "LA", "Shreveport" }, { "MO", "Springfield" },
+    { "MS", "Meridian" }, { "NE", "Omaha" }, { "NM", "Tucumcari" }, { "OH", "Columbus" },
+    { "OK", "Oklahoma City" }, { "TN", "Nashville" }, { "TX", "Dallas" }, { "WI", "Kenosha" } };
 
 std::string mileageFuelStopOf(const std::string &state)
 {
@@ -167,8 +169,9 @@ std::string mileageFuelStopOf(const std::string &state)
 // A leg's diesel, bought by the truck's driver in each state the leg
 // crosses, as much as the miles there take at the truck's miles per gallon
 // (less what a named purchase of the truck bought there that day, which
-// DemoLiveFuel takes off once those are written), entered on the day the leg
-// ends (so that a period holds a leg's fuel with its miles); paid with the
+// DemoLiveFuel takes off once those are written), entered on the company's
+// day the leg ends, at the hours of demoFuelTime (so that a period holds a
+// leg's fuel with its miles); paid with the
 // week's settlement, as the leg is (the latest
 // load's with the next pay run: `paid` false). NW Dedicated's truck 104
 // fuels on the company's account: nothing of its diesel is held from its
@@ -184,8 +187,8 @@ void fuel(DemoWriter &w, const DemoMileage::Diesel &leg, double mpg, const nlohm
         char invoice[32];
         std::snprintf(invoice, sizeof invoice, "NW-IF-%05d", ++serial);
         w.add("fuel-card-transactions",
-            DemoMileage::dieselBought(leg, DemoWriter::text(share, "state"), gallons, endDay + demoFuelTime(fills++),
-                invoice));
+            DemoMileage::dieselBought(
+                leg, DemoWriter::text(share, "state"), gallons, endDay + demoFuelTime(fills++), invoice));
     }
 }
 
@@ -313,8 +316,7 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
         // truck's latest load, delivered in the last weeks, is the next pay
         // run's, with its fuel and toll, which that run deducts.
         const bool latest = trip.pickup == -(10 + 3 * k);
-        const auto skipped
-            = [&](std::int64_t who) { return who && !latest ? "Paid" : "NoSkip"; };
+        const auto skipped = [&](std::int64_t who) { return who && !latest ? "Paid" : "NoSkip"; };
         // The loaded leg holds the gross pay a truck's connect gives the
         // order, from which each driver's pay follows by his pay method;
         // the run home empty holds none.
@@ -353,8 +355,10 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
         bought.driver = driver;
         bought.paid = k == 3 || !latest;
         const double mpg = DemoMileage::milesPerGallonOf(truckRecord);
-        fuel(w, bought, mpg, outStates, DemoWriter::text(loaded, "dateTo").substr(0, 10), serial);
-        fuel(w, bought, mpg, backStates, DemoWriter::text(empty, "dateTo").substr(0, 10), serial);
+        // Each leg's diesel on the company's day the leg ends.
+        const std::string zone = w.context().codec.zone();
+        fuel(w, bought, mpg, outStates, TimeZone::dayOf(DemoWriter::text(loaded, "dateTo"), zone), serial);
+        fuel(w, bought, mpg, backStates, TimeZone::dayOf(DemoWriter::text(empty, "dateTo"), zone), serial);
         for (const StateLeg &leg : lane.loaded) {
             const Plaza *plaza = nullptr;
             for (const Plaza &p : plazas)
@@ -377,14 +381,15 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
 
 } // namespace
 
-nlohmann::json DemoMileage::dieselBought(
-    const Diesel &by, const std::string &state, double gallons, const std::string &at, const std::string &invoice)
+nlohmann::json DemoMileage::dieselBought(const Diesel &by, const std::string &state, double gallons,
+    const std::string &at, const std::string &invoice)
 {
     const double price = 3.799;
     const double amount = std::round(gallons * price * 100) / 100;
     return { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "70830500999" + by.unit },
         { "transactionDate", at }, { "invoice", invoice }, { "unit", by.unit }, { "truckId", by.truck },
-        { "driverId", DemoWriter::keyOrNull(by.driver) }, { "settlementSkipped", by.driver && by.paid ? "Paid" : "NoSkip" },
+        { "driverId", DemoWriter::keyOrNull(by.driver) },
+        { "settlementSkipped", by.driver && by.paid ? "Paid" : "NoSkip" },
         { "locationName", "Love's Travel Stop" }, { "city", mileageFuelStopOf(state) }, { "state", state },
         { "item", "ULSD" }, { "retailUnitPrice", 3.849 }, { "yourUnitPrice", price }, { "quantity", gallons },
         { "amount", amount }, { "total", amount } };

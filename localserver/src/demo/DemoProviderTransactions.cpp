@@ -37,19 +37,18 @@ void comdata(DemoWriter &t)
     reported(t, "Comdata",
         { { "id", 48213 }, { "accountCode", "NW001" }, { "customerId", "77120" }, { "transactionDate", date },
             { "transactionNumberIndicator", 1 }, { "transactionNumber", "48213" }, { "unitNumber", "101" },
-            { "truckStopCode", "IL214" }, { "truckStopName", "Pilot Joliet" },
-            { "truckStopCity", "Joliet" }, { "truckStopState", "IL" },
-            { "truckStopInvoiceNumber", "77881204" }, { "totalAmountDue", -436.87 }, { "fuelOilFees", -2.5 },
-            { "serviceUsed", "W" }, { "tractorFuelPricePerGallon", 4.063 }, { "numReeferGallons", 0 },
-            { "reeferPricePerGallon", 0 }, { "costOfReeferFuel", 0 }, { "numQuartsOil", -2 },
-            { "costOfOil", -17 }, { "cashAdvanceAmount", 0 }, { "chargesForCashAdvance", 0 },
-            { "driverName", "Maria Lopez" }, { "tripNumber", "T-20931" },
-            { "hubometerReading", "418220" }, { "cardNumber", "5567012345" }, { "employeeNumber", "E1044" },
-            { "nonFundedItem", "" }, { "productAmount1", -5 }, { "productAmount2", 0 },
-            { "productAmount3", 0 }, { "trailerNumber", "53-201" }, { "cancelFlag", true },
-            { "dateOfOriginalTransaction", t.day(-6) }, { "otherFuelGallons", 0 }, { "otherFuelPPG", 0 },
-            { "otherFuelCost", 0 }, { "recordIdentifier", "C1" }, { "costOfTractorFuel", -412.37 },
-            { "numTractorGallons", -101.5 } },
+            { "truckStopCode", "IL214" }, { "truckStopName", "Pilot Joliet" }, { "truckStopCity", "Joliet" },
+            { "truckStopState", "IL" }, { "truckStopInvoiceNumber", "77881204" },
+            { "totalAmountDue", -436.87 }, { "fuelOilFees", -2.5 }, { "serviceUsed", "W" },
+            { "tractorFuelPricePerGallon", 4.063 }, { "numReeferGallons", 0 }, { "reeferPricePerGallon", 0 },
+            { "costOfReeferFuel", 0 }, { "numQuartsOil", -2 }, { "costOfOil", -17 },
+            { "cashAdvanceAmount", 0 }, { "chargesForCashAdvance", 0 }, { "driverName", "Maria Lopez" },
+            { "tripNumber", "T-20931" }, { "hubometerReading", "418220" }, { "cardNumber", "5567012345" },
+            { "employeeNumber", "E1044" }, { "nonFundedItem", "" }, { "productAmount1", -5 },
+            { "productAmount2", 0 }, { "productAmount3", 0 }, { "trailerNumber", "53-201" },
+            { "cancelFlag", true }, { "dateOfOriginalTransaction", t.day(-6) }, { "otherFuelGallons", 0 },
+            { "otherFuelPPG", 0 }, { "otherFuelCost", 0 }, { "recordIdentifier", "C1" },
+            { "costOfTractorFuel", -412.37 }, { "numTractorGallons", -101.5 } },
         // The credit's gallons, fuel cost and fee as Comdata gave them, in
         // the unsigned figures of the transaction page (the original's
         // record "C1" and its negative amounts say it is a credit; the oil
@@ -70,9 +69,8 @@ void fleetOne(DemoWriter &t)
             { "truckStopState", "IL" }, { "dieselGallons", 12.0 }, { "dieselAmount", 48.0 },
             { "reeferGallons", 12.25 }, { "reeferAmount", 45.33 }, { "productCode1", "7" },
             { "productAmount1", 38.5 }, { "productCode2", "5" }, { "productAmount2", 12 },
-            { "productCode3", "" }, { "productAmount3", 0 }, { "discount", 1.2 },
-            { "fuelRelatedFees", 1.25 }, { "cashAdvance", 0 }, { "cashAdvanceFees", 0 }, { "netPPU", 3.9 },
-            { "totalAmount", 143.88 } },
+            { "productCode3", "" }, { "productAmount3", 0 }, { "discount", 1.2 }, { "fuelRelatedFees", 1.25 },
+            { "cashAdvance", 0 }, { "cashAdvanceFees", 0 }, { "netPPU", 3.9 }, { "totalAmount", 143.88 } },
         { { "cardNumber", "70881234" }, { "transactionDate", date }, { "invoice", "FO-30518" },
             { "unit", "102" }, { "locationName", "TA Joliet" }, { "city", "Joliet" }, { "state", "IL" },
             { "item", "ULSD" }, { "retailUnitPrice", 4.0 }, { "yourUnitPrice", 3.9 }, { "quantity", 12.0 },
@@ -160,8 +158,8 @@ void compass(DemoWriter &t)
             { "costPlusDiscount", 0.12 } },
         { { "cardNumber", "60115523" }, { "transactionDate", date }, { "invoice", "CP-22190" },
             { "unit", "104" }, { "city", "Peotone" }, { "state", "IL" }, { "item", "ULSD" },
-            { "retailUnitPrice", 3.7 }, { "yourUnitPrice", 3.626 }, { "quantity", 24.0 },
-            { "amount", 88.8 }, { "fees", 1.5 }, { "discount", 1.78 } });
+            { "retailUnitPrice", 3.7 }, { "yourUnitPrice", 3.626 }, { "quantity", 24.0 }, { "amount", 88.8 },
+            { "fees", 1.5 }, { "discount", 1.78 } });
 }
 
 void loves(DemoWriter &t)
@@ -172,15 +170,15 @@ void loves(DemoWriter &t)
         { { "id", 90311 }, { "transactionDate", date }, { "cardNumber", "LV5512" }, { "unit", "102" },
             { "cardholderName", "Northwind Freight Lines" }, { "driverCode", 1042 },
             { "product1Description", "Wiper blades" }, { "truckStop", "Love's #311" },
-            { "city", "Sulphur Springs" }, { "state", "TX" }, { "discount", 1.75 }, { "totalAmountDue", 122.49 },
-            { "dieselGrossCost", 96.0 }, { "reeferCost", 0 }, { "defCost", 14.24 }, { "oilCost", 0 },
-            { "fee", 1.0 }, { "cashAdvanceAmount", 0 }, { "cashAdvanceCharges", 0 },
-            { "product1Amount", 13.0 }, { "dieselGallons", 24.0 }, { "reeferGallons", 0 },
-            { "defGallons", 3.4 }, { "quartsOfOil", 0 } },
+            { "city", "Sulphur Springs" }, { "state", "TX" }, { "discount", 1.75 },
+            { "totalAmountDue", 122.49 }, { "dieselGrossCost", 96.0 }, { "reeferCost", 0 },
+            { "defCost", 14.24 }, { "oilCost", 0 }, { "fee", 1.0 }, { "cashAdvanceAmount", 0 },
+            { "cashAdvanceCharges", 0 }, { "product1Amount", 13.0 }, { "dieselGallons", 24.0 },
+            { "reeferGallons", 0 }, { "defGallons", 3.4 }, { "quartsOfOil", 0 } },
         { { "cardNumber", "LV5512" }, { "transactionDate", date }, { "invoice", "LV-90311" },
             { "unit", "102" }, { "locationName", "Love's #311" }, { "city", "Sulphur Springs" },
-            { "state", "TX" }, { "item", "ULSD" }, { "retailUnitPrice", 4.0 }, { "yourUnitPrice", 3.927 }, { "quantity", 24.0 },
-            { "amount", 96.0 }, { "fees", 1.0 }, { "discount", 1.75 } });
+            { "state", "TX" }, { "item", "ULSD" }, { "retailUnitPrice", 4.0 }, { "yourUnitPrice", 3.927 },
+            { "quantity", 24.0 }, { "amount", 96.0 }, { "fees", 1.0 }, { "discount", 1.75 } });
     // Love's sent the purchase without its own id: no original to show.
     const std::string later = t.at(-24, "14:05:00Z");
     reported(t, "LOVEs",
@@ -188,8 +186,9 @@ void loves(DemoWriter &t)
             { "truckStop", "Love's #311" }, { "dieselGrossCost", 24.0 }, { "dieselGallons", 6.0 } },
         { { "type", "NonFuel" }, { "cardNumber", "LV5512" }, { "transactionDate", later },
             { "invoice", "LV-90312" }, { "unit", "102" }, { "locationName", "Love's #311" },
-            { "city", "Sulphur Springs" }, { "state", "TX" }, { "retailUnitPrice", 4.0 }, { "yourUnitPrice", 4.0 },
-            { "quantity", 6.0 }, { "amount", 24.0 }, { "fees", 0 }, { "discount", 0 } });
+            { "city", "Sulphur Springs" }, { "state", "TX" }, { "retailUnitPrice", 4.0 },
+            { "yourUnitPrice", 4.0 }, { "quantity", 6.0 }, { "amount", 24.0 }, { "fees", 0 },
+            { "discount", 0 } });
 }
 
 void tcs(DemoWriter &t)
@@ -218,7 +217,7 @@ void tcs(DemoWriter &t)
 void pilotFlyingJ(DemoWriter &t)
 {
     // Truck 104 on its way home to Chicago with NW-2128.
-    const std::string date = t.at(-16, "03:45:00Z");
+    const std::string date = t.at(-16, "15:45:00Z");
     reported(t, "PilotFlyJ",
         { { "id", 66093 }, { "transactionDate", date }, { "cardNumber", "PFJ7712" },
             { "cardDescription", "Northwind Truck 104" }, { "storeCity", "Gary" }, { "storeState", "IN" },

@@ -90,7 +90,8 @@ std::optional<double> importBulkFinite(const nlohmann::json &value)
 
 bool importBulkBlank(const nlohmann::json &value)
 {
-    return value.is_null() || (value.is_string() && importBulkTrimmed(value.get_ref<const std::string &>()).empty());
+    return value.is_null()
+        || (value.is_string() && importBulkTrimmed(value.get_ref<const std::string &>()).empty());
 }
 
 // A cell read by the type of the field it fills. The words a file writes
@@ -204,13 +205,12 @@ const char *deductName(const std::string &number)
     return nullptr;
 }
 
-// The day of a date-time as the store keeps it (UTC), whether the text
-// names its zone or is the company's time.
+// The company's day of a date-time, whether the text names its zone or is
+// the company's time, as a stored one reads.
 std::string storedDay(const nlohmann::json &record, const char *name, const std::string &zone)
 {
     const std::string written = importBulkText(record, name);
-    const auto ms = TimeZone::parseDateTime(written, zone);
-    return ms ? datetime::formatUtc(*ms).substr(0, 10) : written.substr(0, 10);
+    return TimeZone::dayOf(written, zone).substr(0, 10);
 }
 
 std::string importBulkCents(const nlohmann::json &record, const char *name)
@@ -266,7 +266,7 @@ std::string eldKey(const nlohmann::json &record)
     return std::to_string(provider.get<std::int64_t>()) + '\n' + id;
 }
 
-std::string describe(const std::string &kind, const nlohmann::json &record)
+std::string describe(const std::string &kind, const nlohmann::json &record, const std::string &zone)
 {
     if (kind == "drivers")
         return "The driver " + importBulkText(record, "firstName") + " " + importBulkText(record, "lastName")
@@ -297,12 +297,12 @@ std::string describe(const std::string &kind, const nlohmann::json &record)
             which = ", of $" + std::string(written);
         }
         return "The transaction of card " + importBulkText(record, "cardNumber") + " on "
-            + importBulkText(record, "transactionDate").substr(0, 10) + which + ", is imported already.";
+            + storedDay(record, "transactionDate", zone) + which + ", is imported already.";
     }
     if (kind == "tolls")
         return "The toll of transponder " + importBulkText(record, "transponder") + " at "
-            + importBulkText(record, "plaza") + " on "
-            + importBulkText(record, "transactionDate").substr(0, 10) + " is imported already.";
+            + importBulkText(record, "plaza") + " on " + storedDay(record, "transactionDate", zone)
+            + " is imported already.";
     if (kind == "express-codes")
         return "The money code " + importBulkText(record, "code") + " is imported already.";
     return "The document type \"" + importBulkText(record, "name") + "\" exists already.";
@@ -691,7 +691,8 @@ public:
         bool same = false; // a record of the same keys, which the import skips
     };
 
-    ImportBulkMatches(RecordStore &store, const ListScope &scope, const ListContext &context, const std::string &zone)
+    ImportBulkMatches(
+        RecordStore &store, const ListScope &scope, const ListContext &context, const std::string &zone)
         : m_kind(scope.kind->path)
         , m_zone(zone)
         , m_updates(m_kind == "trucks" || m_kind == "trailers")
@@ -754,8 +755,8 @@ private:
 class ImportBulkRows
 {
 public:
-    ImportBulkRows(RecordStore &store, const ListScope &scope, const ListContext &context, const std::string &zone,
-        const ImportBulk::Options &options)
+    ImportBulkRows(RecordStore &store, const ListScope &scope, const ListContext &context,
+        const std::string &zone, const ImportBulk::Options &options)
         : m_kind(*scope.kind)
         , m_options(options)
         , m_holders(store, scope, context)
@@ -843,7 +844,7 @@ nlohmann::json ImportBulk::save(
         std::int64_t target = match.target;
         if (match.same) {
             ++skipped;
-            skippedMessages.push_back(row + describe(kind.path, record));
+            skippedMessages.push_back(row + describe(kind.path, record, company.codec.zone()));
             continue;
         }
         try {
@@ -860,8 +861,9 @@ nlohmann::json ImportBulk::save(
                     m_store.update(scope, target, record, context, row);
                 } else {
                     if (originals)
-                        record["fuelCardTransactionId"] = m_store.create(
-                            *originals, providerRecord(records[i]), context, WriteOptions { author, {}, {}, { "transaction" } });
+                        record["fuelCardTransactionId"]
+                            = m_store.create(*originals, providerRecord(records[i]), context,
+                                WriteOptions { author, {}, {}, { "transaction" } });
                     target = m_store.create(scope, record, context, row);
                 }
             });

@@ -11,6 +11,7 @@
 #include "shapes/BodyReading.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
+#include "util/TimeZone.h"
 
 #include <httplib.h>
 
@@ -234,8 +235,9 @@ nlohmann::json TruckPostingRoutes::refusals(
         refuse("The comments must not be longer than " + std::to_string(maximumComments) + " characters.");
     if (const BodyReading exposure = values["exposure"]; exposure.is_object()) {
         const std::string until = truckPostingTextOf(exposure, "latestAvailability");
-        const std::string today = m_companies.of(tenantId).today;
-        if (!until.empty() && until.substr(0, 10) < today.substr(0, 10))
+        const auto company = m_companies.of(tenantId);
+        // On the company's calendar: a Chicago evening yesterday is past.
+        if (!until.empty() && TimeZone::dayOf(until, company.codec.zone()) < company.today)
             refuse("The availability ends in the past.");
     }
     if (!withLane)

@@ -13,6 +13,7 @@
 #include "shapes/BodyReading.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
+#include "util/TimeZone.h"
 
 #include <httplib.h>
 
@@ -143,10 +144,14 @@ void InvoiceSubmissionRoutes::changeStatus(const Session &session, const RecordT
                         throw HttpError::notFound("No such order.");
                     nlohmann::json step = nlohmann::json::object();
                     if (what == "invoice") {
-                        std::string day = date.substr(0, std::min<std::size_t>(10, date.size()));
+                        // The invoice is dated on the company's day of the
+                        // date given or of the order's delivery.
+                        const std::string &zone = company.codec.zone();
+                        std::string day = TimeZone::dayOf(date, zone).substr(0, 10);
                         if (deliveryDate) {
                             const std::string delivered = textOf(*order, "deliveredAt");
-                            day = delivered.size() >= 10 ? delivered.substr(0, 10) : company.today;
+                            day = delivered.size() >= 10 ? TimeZone::dayOf(delivered, zone).substr(0, 10)
+                                                         : company.today;
                         }
                         step["date"] = day;
                     } else if (what == "rollback") {

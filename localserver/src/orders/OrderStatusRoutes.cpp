@@ -131,8 +131,10 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
         if (onHold)
             throw orderStatusConflict("The order is on hold.");
         const BodyReading body = BodyReading::of(req);
+        // The invoice's date is the company's day of the date or time given.
         const std::optional<std::string> date = body.value("date", nlohmann::json()).is_string()
-            ? datetime::parseDate(body["date"].get<std::string>().substr(0, 10))
+            ? datetime::parseDate(
+                TimeZone::dayOf(body["date"].get<std::string>(), m_companies.timeZone(scope.tenantId)))
             : std::nullopt;
         if (!date)
             throw HttpError::badRequest("\"date\" must be a valid date.");
@@ -288,7 +290,9 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
                                    scope.tenantId, "drivers", driver },
                     { { "type", "Earnings" }, { "rate", rate }, { "driverId", driver }, { "orderId", id },
                         { "accountId", account ? nlohmann::json(account) : nlohmann::json() },
-                        { "date", date.is_string() ? date.get<std::string>().substr(0, 10) : company.today },
+                        { "date",
+                            date.is_string() ? TimeZone::dayOf(date.get<std::string>(), company.codec.zone())
+                                             : company.today },
                         { "description", "TONU" } },
                     company.list(), &target.author);
             }

@@ -1,8 +1,8 @@
 #include "reports/DispatchReport.h"
 
+#include "database/CompanyDays.h"
 #include "http/HttpError.h"
 #include "jobs/JobQueue.h"
-#include "reports/CompanyDays.h"
 #include "reports/RateShare.h"
 #include "util/DateTimeText.h"
 #include "util/TimeZone.h"

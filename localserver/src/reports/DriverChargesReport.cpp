@@ -1,8 +1,8 @@
 #include "reports/DriverChargesReport.h"
 
+#include "database/CompanyDays.h"
 #include "http/HttpError.h"
 #include "jobs/JobQueue.h"
-#include "reports/CompanyDays.h"
 #include "reports/DispatchReport.h"
 
 #include <cstdio>

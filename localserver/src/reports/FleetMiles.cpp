@@ -1,13 +1,15 @@
 #include "reports/FleetMiles.h"
 
+#include "database/CompanyDays.h"
+
 #include "maps/MovementStateMiles.h"
 #include "reports/FuelGallons.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <unordered_map>
 #include <set>
+#include <unordered_map>
 
 namespace localserver::reports {
 
@@ -65,15 +67,17 @@ std::string idFilter(const char *column, std::size_t count, int first)
 std::vector<TruckFigures> fleetFigures(Database &db, const std::string &tenantId,
     const std::vector<std::int64_t> &ids, const FleetPeriod &period, const OrderLegsOf &legsOf)
 {
-    constexpr int firstId = 4;
+    // ?2 and ?3 the period's days, ?4 the company's zone.
+    constexpr int firstId = 5;
     std::vector<TruckFigures> trucks;
     std::unordered_map<std::int64_t, std::size_t> byId;
     std::unordered_map<std::string, std::size_t> byUnit;
     auto guard = db.lock();
     {
-        Statement s = db.prepare("SELECT id, \"unitNumber\", COALESCE(\"mpG\", 0), COALESCE(\"companyId\", 0) "
-                                 "FROM rec_trucks WHERE tenant_id = ?1"
-            + idFilter("id", ids.size(), firstId) + " ORDER BY \"unitNumber\", id");
+        Statement s
+            = db.prepare("SELECT id, \"unitNumber\", COALESCE(\"mpG\", 0), COALESCE(\"companyId\", 0) "
+                         "FROM rec_trucks WHERE tenant_id = ?1"
+                + idFilter("id", ids.size(), firstId) + " ORDER BY \"unitNumber\", id");
         s.bind(1, tenantId);
         for (std::size_t i = 0; i < ids.size(); ++i)
             s.bind(firstId + int(i), ids[i]);
@@ -118,15 +122,17 @@ std::vector<TruckFigures> fleetFigures(Database &db, const std::string &tenantId
     const char *dateColumn = period.byPickupDate ? "m.\"dateFrom\"" : "m.\"dateTo\"";
     std::string inPeriod;
     if (period.from)
-        inPeriod += std::string(" AND substr(") + dateColumn + ", 1, 10) >= ?2";
+        inPeriod += companyDayFrom(dateColumn, 2, 4);
     if (period.to)
-        inPeriod += std::string(" AND substr(") + dateColumn + ", 1, 10) <= ?3";
+        inPeriod += companyDayTo(dateColumn, 3, 4);
     const auto bindAll = [&](Statement &statement) {
         statement.bind(1, tenantId);
         if (period.from)
             statement.bind(2, *period.from);
         if (period.to)
             statement.bind(3, *period.to);
+        if (period.from || period.to)
+            statement.bind(4, period.zone);
         for (std::size_t i = 0; i < ids.size(); ++i)
             statement.bind(firstId + int(i), ids[i]);
     };
@@ -135,19 +141,22 @@ std::vector<TruckFigures> fleetFigures(Database &db, const std::string &tenantId
     const std::string stateOf = "(CASE WHEN json_type(m.\"milesPerState\") = 'object' THEN j.key "
                                 "WHEN j.type = 'object' AND json_type(j.value, '$.state') = 'text' "
                                 "THEN json_extract(j.value, '$.state') END)";
-    const std::string milesOf = "(CASE WHEN json_type(m.\"milesPerState\") = 'object' "
-                                "THEN (CASE WHEN j.type IN ('integer', 'real') THEN j.value END) "
-                                "WHEN j.type = 'object' AND json_type(j.value, '$.distance') IN ('integer', 'real') "
-                                "THEN json_extract(j.value, '$.distance') END)";
+    const std::string milesOf
+        = "(CASE WHEN json_type(m.\"milesPerState\") = 'object' "
+          "THEN (CASE WHEN j.type IN ('integer', 'real') THEN j.value END) "
+          "WHEN j.type = 'object' AND json_type(j.value, '$.distance') IN ('integer', 'real') "
+          "THEN json_extract(j.value, '$.distance') END)";
     const std::string movementsOf = " FROM rec_movements m "
                                     "JOIN rec_orders o ON o.id = m.\"ownerId\" AND o.tenant_id = m.tenant_id "
                                     "WHERE m.tenant_id = ?1 AND m.\"ownerKind\" = 'orders'";
 
     Statement miles = db.prepare("SELECT m.\"truckId\", m.status, upper(" + stateOf + "), " + milesOf
-        + ", m.id, COALESCE(m.distance, m.miles), m.\"ownerId\"" + movementsOf.substr(0, movementsOf.find(" WHERE "))
-        + ", json_each(COALESCE(m.\"milesPerState\", '[]')) j" + movementsOf.substr(movementsOf.find(" WHERE "))
-        + inPeriod + idFilter("m.\"truckId\"", ids.size(), firstId) + " AND " + stateOf + " IS NOT NULL AND "
-        + milesOf + " > 0");
+        + ", m.id, COALESCE(m.distance, m.miles), m.\"ownerId\""
+        + movementsOf.substr(0, movementsOf.find(" WHERE "))
+        + ", json_each(COALESCE(m.\"milesPerState\", '[]')) j"
+        + movementsOf.substr(movementsOf.find(" WHERE ")) + inPeriod
+        + idFilter("m.\"truckId\"", ids.size(), firstId) + " AND " + stateOf + " IS NOT NULL AND " + milesOf
+        + " > 0");
     bindAll(miles);
     // Each movement's miles are shared out over the states its route stored
     // (see movementStateMiles): a movement without miles of its own drove
@@ -179,11 +188,12 @@ std::vector<TruckFigures> fleetFigures(Database &db, const std::string &tenantId
     // point that no empty move holds.
     std::set<std::int64_t> readWhole;
     if (legsOf) {
-        Statement all = db.prepare("SELECT m.id, m.\"ownerId\", o.\"startPointLocationId\" IS NOT NULL AND NOT EXISTS "
-                                   "(SELECT 1 FROM rec_movements e WHERE e.tenant_id = m.tenant_id "
-                                   "AND e.\"ownerKind\" = 'orders' AND e.\"ownerId\" = m.\"ownerId\" "
-                                   "AND e.status = 'Empty')"
-            + movementsOf + inPeriod + idFilter("m.\"truckId\"", ids.size(), firstId));
+        Statement all
+            = db.prepare("SELECT m.id, m.\"ownerId\", o.\"startPointLocationId\" IS NOT NULL AND NOT EXISTS "
+                         "(SELECT 1 FROM rec_movements e WHERE e.tenant_id = m.tenant_id "
+                         "AND e.\"ownerKind\" = 'orders' AND e.\"ownerId\" = m.\"ownerId\" "
+                         "AND e.status = 'Empty')"
+                + movementsOf + inPeriod + idFilter("m.\"truckId\"", ids.size(), firstId));
         bindAll(all);
         while (all.step())
             if (!movementAt.count(all.integer(0)) || all.integer(2) != 0)
@@ -204,10 +214,8 @@ std::vector<TruckFigures> fleetFigures(Database &db, const std::string &tenantId
                 total += share;
         add(m.truck, m.empty, shareStateMiles(total, m.states));
     }
-    const auto counts = [&](const std::string &date) {
-        const std::string day = date.substr(0, 10);
-        return !date.empty() && (!period.from || day >= *period.from) && (!period.to || day <= *period.to);
-    };
+    const auto counts
+        = [&](const std::string &date) { return inCompanyDays(date, period.from, period.to, period.zone); };
     for (const std::int64_t order : readWhole)
         for (const OrderLegStates &leg : legsOf(order)) {
             const auto it = byId.find(leg.truckId);
@@ -220,9 +228,9 @@ std::vector<TruckFigures> fleetFigures(Database &db, const std::string &tenantId
         + ") FROM rec_fuel_card_transactions f "
           "WHERE f.tenant_id = ?1 AND f.type = 'Fuel' AND COALESCE(f.state, '') <> ''";
     if (period.from)
-        fuelSql += " AND substr(f.\"transactionDate\", 1, 10) >= ?2";
+        fuelSql += companyDayFrom("f.\"transactionDate\"", 2, 4);
     if (period.to)
-        fuelSql += " AND substr(f.\"transactionDate\", 1, 10) <= ?3";
+        fuelSql += companyDayTo("f.\"transactionDate\"", 3, 4);
     fuelSql += " GROUP BY f.unit, upper(f.state)";
     Statement fuel = db.prepare(fuelSql);
     fuel.bind(1, tenantId);
@@ -230,6 +238,8 @@ std::vector<TruckFigures> fleetFigures(Database &db, const std::string &tenantId
         fuel.bind(2, *period.from);
     if (period.to)
         fuel.bind(3, *period.to);
+    if (period.from || period.to)
+        fuel.bind(4, period.zone);
     while (fuel.step()) {
         const auto it = byUnit.find(fuel.text(0));
         if (it != byUnit.end())

@@ -39,6 +39,7 @@ struct FleetPeriod
     std::optional<std::string> from;
     std::optional<std::string> to;
     bool byPickupDate = false;
+    std::string zone; // the company's: the days are its calendar's
 };
 
 // One leg of an order's trip with its miles by state, as the order's IFTA

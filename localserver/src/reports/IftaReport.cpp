@@ -32,9 +32,10 @@ constexpr double defaultRate = 0.25;
 // The member jurisdictions of the agreement among the program's states: the
 // 48 contiguous states. Alaska, Hawaii, the District of Columbia, the
 // territories and Mexico's states are outside it and pay no IFTA tax.
-constexpr const char *iftaMembers[] = { "AL", "AZ", "AR", "CA", "CO", "CT", "DE", "FL", "GA", "ID", "IL", "IN",
-    "IA", "KS", "KY", "LA", "ME", "MD", "MA", "MI", "MN", "MS", "MO", "MT", "NE", "NV", "NH", "NJ", "NM", "NY",
-    "NC", "ND", "OH", "OK", "OR", "PA", "RI", "SC", "SD", "TN", "TX", "UT", "VT", "VA", "WA", "WV", "WI", "WY" };
+constexpr const char *iftaMembers[]
+    = { "AL", "AZ", "AR", "CA", "CO", "CT", "DE", "FL", "GA", "ID", "IL", "IN", "IA", "KS", "KY", "LA", "ME",
+          "MD", "MA", "MI", "MN", "MS", "MO", "MT", "NE", "NV", "NH", "NJ", "NM", "NY", "NC", "ND", "OH",
+          "OK", "OR", "PA", "RI", "SC", "SD", "TN", "TX", "UT", "VT", "VA", "WA", "WV", "WI", "WY" };
 
 bool iftaReportMember(const std::string &state)
 {
@@ -129,6 +130,7 @@ ReportWork ifta(const ReportScope &scope, const ReportInput &input)
     FleetPeriod period;
     period.from = dayOf(input.date("dateFrom"));
     period.to = dayOf(input.date("dateTo"));
+    period.zone = scope.timeZone;
     period.byPickupDate = input.flag("byPickupDate", false);
     const std::vector<std::int64_t> ids = input.ids();
     const std::int64_t company = input.id("companyId");
@@ -148,7 +150,8 @@ ReportWork ifta(const ReportScope &scope, const ReportInput &input)
                 errors.push_back("The mileage file could not be read as CSV text (unit, state, miles): "
                                  "the miles come from the service's routes.");
         }
-        std::vector<TruckFigures> trucks = ids.empty() ? std::vector<TruckFigures> {} : fleetFigures(db, tenant, ids, period, legsOf);
+        std::vector<TruckFigures> trucks
+            = ids.empty() ? std::vector<TruckFigures> {} : fleetFigures(db, tenant, ids, period, legsOf);
         job.progress(60);
         if (!job.proceed())
             return std::nullopt;
@@ -180,8 +183,10 @@ ReportWork ifta(const ReportScope &scope, const ReportInput &input)
                 warnings.push_back("Truck " + truck.unitNumber + " bought no fuel in the period.");
             const double miles = truck.miles();
             // Rounded as the answer names it, so that its rows follow from it.
-            const double mpg
-                = round(bought > 0 && miles > 0 ? miles / bought : truck.mpg >= 1 ? truck.mpg : fallbackMpg, 3);
+            const double mpg = round(bought > 0 && miles > 0 ? miles / bought
+                    : truck.mpg >= 1                         ? truck.mpg
+                                                             : fallbackMpg,
+                3);
             nlohmann::json rows = nlohmann::json::array();
             for (const auto &[state, f] : truck.states) {
                 // Miles and fuel outside the agreement count in the truck's
@@ -205,8 +210,9 @@ ReportWork ifta(const ReportScope &scope, const ReportInput &input)
         }
         ReportOutcome outcome;
         outcome.title = "IFTA Report";
-        outcome.period = period.from || period.to ? period.from.value_or("...") + " - " + period.to.value_or("...")
-                                                  : std::string();
+        outcome.period = period.from || period.to
+            ? period.from.value_or("...") + " - " + period.to.value_or("...")
+            : std::string();
         outcome.rows = { { "errors", errors }, { "warnings", warnings }, { "fullReport", full } };
         // The report's table is the fleet's by state: one row a state.
         std::set<std::string> states;

@@ -48,6 +48,7 @@ ReportWork mileage(const ReportScope &scope, const ReportInput &input)
     FleetPeriod period;
     period.from = dayOf(input.date("dateFrom"));
     period.to = dayOf(input.date("dateTo"));
+    period.zone = scope.timeZone;
     period.byPickupDate = input.flag("byPickupDate", false);
     const std::vector<std::int64_t> ids = input.ids();
     const std::set<std::string> states = statesOf(input);
@@ -59,7 +60,8 @@ ReportWork mileage(const ReportScope &scope, const ReportInput &input)
     // only.
     const OrderLegsOf legsOf = [all = scope.orderLegs](std::int64_t order) {
         std::vector<OrderLegStates> legs = all ? all(order) : std::vector<OrderLegStates> {};
-        legs.erase(std::remove_if(legs.begin(), legs.end(), [](const OrderLegStates &l) { return !l.movement; }),
+        legs.erase(
+            std::remove_if(legs.begin(), legs.end(), [](const OrderLegStates &l) { return !l.movement; }),
             legs.end());
         return legs;
     };
@@ -79,7 +81,9 @@ ReportWork mileage(const ReportScope &scope, const ReportInput &input)
             const double bought = truck.gallons();
             const double truckMiles = truck.miles();
             // The gallons the miles used, at the truck's own miles per gallon.
-            const double mpg = bought > 0 && truckMiles > 0 ? truckMiles / bought : truck.mpg >= 1 ? truck.mpg : 5.5;
+            const double mpg = bought > 0 && truckMiles > 0 ? truckMiles / bought
+                : truck.mpg >= 1                            ? truck.mpg
+                                                            : 5.5;
             for (const auto &[state, f] : truck.states) {
                 if (!states.empty() && !states.count(state))
                     continue;
@@ -87,7 +91,8 @@ ReportWork mileage(const ReportScope &scope, const ReportInput &input)
                 data.push_back({ { "truckUnitNumber", truck.unitNumber }, { "state", state },
                     { "totalMiles", round(f.miles(), 3) }, { "emptyMiles", round(f.empty, 3) },
                     { "loadedMiles", round(f.loaded, 3) }, { "gallons", round(f.gallons, 3) },
-                    { "mpg", f.gallons > 0 ? round(f.miles() / f.gallons, 2) : 0.0 }, { "taxAmount", amount } });
+                    { "mpg", f.gallons > 0 ? round(f.miles() / f.gallons, 2) : 0.0 },
+                    { "taxAmount", amount } });
                 total += f.miles();
                 empty += f.empty;
                 loaded += f.loaded;
@@ -98,8 +103,9 @@ ReportWork mileage(const ReportScope &scope, const ReportInput &input)
         }
         ReportOutcome outcome;
         outcome.title = "Mileage Report";
-        outcome.period = period.from || period.to ? period.from.value_or("...") + " - " + period.to.value_or("...")
-                                                  : std::string();
+        outcome.period = period.from || period.to
+            ? period.from.value_or("...") + " - " + period.to.value_or("...")
+            : std::string();
         outcome.rows = { { "data", data }, { "milesDrivenTotal", round(total, 3) },
             { "emptyMilesTotal", round(empty, 3) }, { "loadedMilesTotal", round(loaded, 3) },
             { "gallonsTotal", round(gallons, 3) }, { "mpgAverage", used > 0 ? round(total / used, 2) : 0.0 },

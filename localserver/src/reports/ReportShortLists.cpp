@@ -1,11 +1,11 @@
 #include "reports/ReportShortLists.h"
 
 #include "api/Api.h"
+#include "database/CompanyDays.h"
 #include "database/Database.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "records/CompanyContext.h"
-#include "reports/CompanyDays.h"
 #include "reports/DispatchReport.h"
 #include "reports/DriverChargesReport.h"
 #include "reports/ReportInput.h"
@@ -62,9 +62,9 @@ std::string periodFilter(const std::string &column, const Query &q)
 {
     std::string sql;
     if (q.from)
-        sql += reports::companyDayFrom(column, 2, 5);
+        sql += companyDayFrom(column, 2, 5);
     if (q.to)
-        sql += reports::companyDayTo(column, 3, 5);
+        sql += companyDayTo(column, 3, 5);
     return sql;
 }
 

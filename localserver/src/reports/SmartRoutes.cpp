@@ -1,6 +1,6 @@
 #include "reports/SmartRoutes.h"
 
-#include "reports/CompanyDays.h"
+#include "database/CompanyDays.h"
 
 #include "api/Api.h"
 #include "database/Database.h"
@@ -126,8 +126,8 @@ std::string SmartRoutes::answer(const Session &session, const std::string &reque
             "SELECT COALESCE(c.name, '(no customer)'), COUNT(*), COALESCE(SUM(o.rate), 0) FROM rec_orders o "
             "LEFT JOIN rec_customers c ON c.id = o.\"customerId\" AND c.tenant_id = o.tenant_id "
             "WHERE o.tenant_id = ?1"
-            + reports::companyDayFrom("COALESCE(o.\"deliveredAt\", o.\"deliveryDate\")", 2, 4)
-            + reports::companyDayTo("COALESCE(o.\"deliveredAt\", o.\"deliveryDate\")", 3, 4)
+            + companyDayFrom("COALESCE(o.\"deliveredAt\", o.\"deliveryDate\")", 2, 4)
+            + companyDayTo("COALESCE(o.\"deliveredAt\", o.\"deliveryDate\")", 3, 4)
             + " GROUP BY 1 ORDER BY 3 DESC, 1");
         s.bindAll(session.tenantId, from, today, zone);
         std::string text = "### Deliveries " + from + " - " + today
@@ -148,13 +148,12 @@ std::string SmartRoutes::answer(const Session &session, const std::string &reque
             const auto at = datetime::parseDateTime(date, 0);
             return at ? *at / 86400000 : std::int64_t(0);
         };
-        Statement s = m_db.prepare(
-            "SELECT COALESCE(o.status, ''), substr(o.\"pickupDate\", 1, 10), COALESCE(o.rate, 0), "
-            "COALESCE(o.\"pickupCity\", ''), COALESCE(o.\"pickupState\", ''), COALESCE(o.\"deliveryCity\", "
-            "''), "
-            "COALESCE(o.\"deliveryState\", '') FROM rec_orders o WHERE o.tenant_id = ?1 "
-            "AND substr(o.\"pickupDate\", 1, 7) = ?2");
-        s.bindAll(session.tenantId, month);
+        Statement s = m_db.prepare("SELECT COALESCE(o.status, ''), " + companyDayOf("o.\"pickupDate\"", 4)
+            + ", COALESCE(o.rate, 0), COALESCE(o.\"pickupCity\", ''), COALESCE(o.\"pickupState\", ''), "
+              "COALESCE(o.\"deliveryCity\", ''), COALESCE(o.\"deliveryState\", '') FROM rec_orders o "
+              "WHERE o.tenant_id = ?1"
+            + companyDayFrom("o.\"pickupDate\"", 2, 4) + companyDayTo("o.\"pickupDate\"", 3, 4));
+        s.bindAll(session.tenantId, month + "-01", today, zone);
         std::vector<widgets::Order> orders;
         while (s.step()) {
             widgets::Order order;

@@ -1,7 +1,7 @@
 #include "http/HttpError.h"
 
+#include "database/CompanyDays.h"
 #include "jobs/JobQueue.h"
-#include "reports/CompanyDays.h"
 #include "reports/FleetMiles.h"
 #include "reports/ReportInput.h"
 

@@ -1,7 +1,7 @@
 #include "jobs/JobQueue.h"
 
+#include "database/CompanyDays.h"
 #include "http/HttpError.h"
-#include "reports/CompanyDays.h"
 #include "reports/ReportInput.h"
 #include "trailers/TrailerIdleDays.h"
 

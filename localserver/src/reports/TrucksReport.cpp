@@ -1,8 +1,8 @@
 #include "reports/TrucksReport.h"
 
+#include "database/CompanyDays.h"
 #include "http/HttpError.h"
 #include "jobs/JobQueue.h"
-#include "reports/CompanyDays.h"
 #include "reports/DispatchReport.h"
 #include "reports/FuelGallons.h"
 #include "reports/RateShare.h"
@@ -294,10 +294,11 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
                     + " END) "
                       "FROM rec_fuel_card_transactions f "
                       "JOIN rec_trucks t ON t.tenant_id = f.tenant_id AND t.\"unitNumber\" = f.unit "
-                      // The IFTA and mileage reports' fuel days (the UTC day), so the
-                      // reports agree on a period's gallons.
-                      "WHERE f.tenant_id = ?1 AND substr(f.\"transactionDate\", 1, 10) BETWEEN ?2 AND ?3 "
-                      "GROUP BY t.id",
+                      // The IFTA and mileage reports' fuel days, so the reports
+                      // agree on a period's gallons.
+                      "WHERE f.tenant_id = ?1"
+                    + companyDayFrom("f.\"transactionDate\"", 2, 4)
+                    + companyDayTo("f.\"transactionDate\"", 3, 4) + " GROUP BY t.id",
                 tenant, from, to, 3, zone);
             const std::map<std::int64_t, std::vector<double>> driverCharges = sums(db,
                 "SELECT \"ownerId\", SUM(CASE WHEN COALESCE(\"ownerCharge\", 0) = 0 THEN COALESCE(rate, 0) "

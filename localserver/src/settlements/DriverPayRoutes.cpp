@@ -233,8 +233,8 @@ void DriverPayRoutes::driverList(
         // A flat salary is due for every period not paid yet: a driver
         // paid up to the cutoff is not offered again.
         if (flat
-            && SettlementPeriod::paidThrough(
-                m_store, tenant, SettlementPeriod::Payee::Driver, id, cutoff.substr(0, 10))
+            && SettlementPeriod::paidThrough(m_store, tenant, context.codec.zone(),
+                SettlementPeriod::Payee::Driver, id, cutoff.substr(0, 10))
                    .first)
             continue;
         bool work = flat;
@@ -291,8 +291,8 @@ void DriverPayRoutes::approve(
         // Each id names a driver of this company, or nothing is approved.
         for (const std::int64_t id : drivers)
             if (!m_store.exists(scoped, id))
-                throw HttpError::badRequest(
-                    "The field \"ids\" names " + std::to_string(id) + ", which is no driver of this company.");
+                throw HttpError::badRequest("The field \"ids\" names " + std::to_string(id)
+                    + ", which is no driver of this company.");
         for (const std::int64_t id : drivers)
             m_store.update(scoped, id, { { "settlementApproved", approve } }, context, &target.author);
     });

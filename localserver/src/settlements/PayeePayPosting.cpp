@@ -3,6 +3,7 @@
 #include "settlements/PayeePayRoutes.h"
 
 #include "carriers/CarrierChargeKindRules.h"
+#include "database/CompanyDays.h"
 #include "database/Database.h"
 #include "http/Responses.h"
 #include "orders/MovementKindRules.h"
@@ -306,21 +307,25 @@ void PayeePayRoutes::postStaff(
             record[key] = body[key].json();
     record["type"] = "Staff";
     using Payee = SettlementCount::Payee;
-    record.update(SettlementCount::count(Payee::Staff, {}, paid, SettlementCount::cents(real(body, "paycheck", 0)))
-                      .record(Payee::Staff));
+    record.update(
+        SettlementCount::count(Payee::Staff, {}, paid, SettlementCount::cents(real(body, "paycheck", 0)))
+            .record(Payee::Staff));
     record["UserID"] = userId;
     record["name"] = text(*user, "name");
     if (const auto company = read(scope("companies", tenant), number(body, "invoicingCompanyId")))
         record["companyName"] = text(*company, "name");
     const auto context = m_companies.of(tenant).list();
-    const std::int64_t id = store(target, record, jobId, [&](std::int64_t settlement) {
-        for (const std::int64_t charge : chargeIds)
-            m_store.update(charges, charge, SettlementHold::change("settlementID", settlement), context,
-                WriteOptions { &target.author, {}, {}, { "settlementID", "settlementSkipped" } });
-        // A negative total: the user's debt waits for the next settlement.
-        SettlementBalance::carry(m_store, context, tenant, settlement, target.author);
-        m_store.update(users, userId, { { "settlementApproved", false } }, context, &target.author);
-    }, refusePaidPeriod);
+    const std::int64_t id = store(
+        target, record, jobId,
+        [&](std::int64_t settlement) {
+            for (const std::int64_t charge : chargeIds)
+                m_store.update(charges, charge, SettlementHold::change("settlementID", settlement), context,
+                    WriteOptions { &target.author, {}, {}, { "settlementID", "settlementSkipped" } });
+            // A negative total: the user's debt waits for the next settlement.
+            SettlementBalance::carry(m_store, context, tenant, settlement, target.author);
+            m_store.update(users, userId, { { "settlementApproved", false } }, context, &target.author);
+        },
+        refusePaidPeriod);
     const std::string unsent
         = req.get_param_value("sendImmediately") == "1" ? mail(tenant, id) : std::string();
     answerPosted(tenant, id, unsent, res);
@@ -329,18 +334,20 @@ void PayeePayRoutes::postStaff(
 std::pair<std::int64_t, std::string> PayeePayRoutes::staffPaidThrough(
     const std::string &tenantId, std::int64_t userId, const std::string &cutoff)
 {
-    return SettlementPeriod::paidThrough(m_store, tenantId, SettlementPeriod::Payee::Staff, userId, cutoff);
+    return SettlementPeriod::paidThrough(
+        m_store, tenantId, m_companies.timeZone(tenantId), SettlementPeriod::Payee::Staff, userId, cutoff);
 }
 
 std::string PayeePayRoutes::staffLastCutoff(const std::string &tenantId, std::int64_t userId, int skip)
 {
     Database &db = m_store.database();
     auto guard = db.lock();
-    auto found = db.prepare("SELECT DISTINCT substr(\"cutoffDate\", 1, 10) AS cutoff FROM \""
+    const std::string zone = m_companies.timeZone(tenantId);
+    auto found = db.prepare("SELECT DISTINCT " + companyDayOf("\"cutoffDate\"", 4) + " AS cutoff FROM \""
         + m_store.kinds().get("settlements").table()
         + "\" WHERE tenant_id = ?1 AND CAST(\"UserID\" AS INTEGER) = ?2 AND \"cutoffDate\" IS NOT NULL"
           " ORDER BY cutoff DESC LIMIT 1 OFFSET ?3");
-    found.bindAll(tenantId, userId, skip);
+    found.bindAll(tenantId, userId, skip, zone);
     return found.step() && !found.isNull(0) ? found.text(0) : std::string();
 }
 

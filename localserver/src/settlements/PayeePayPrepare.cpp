@@ -3,11 +3,13 @@
 #include "settlements/PayeePayRoutes.h"
 
 #include "charges/ChargeBooking.h"
+#include "database/CompanyDays.h"
 #include "database/Database.h"
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/SettlementOffer.h"
 #include "util/DateTimeText.h"
+#include "util/TimeZone.h"
 
 #include <algorithm>
 
@@ -35,7 +37,8 @@ int payeePayPrepareWeekDay(const std::string &name)
 SettlementOffer PayeePayRoutes::offerOf(const Run &run, const char *payeeField)
 {
     return SettlementOffer(m_store, m_companies.of(run.tenantId).list(), run.tenantId,
-        { { "cutoffDate", run.cutoff }, { "invoicingCompanyId", run.companyId }, { payeeField, run.payeeId } });
+        { { "cutoffDate", run.cutoff }, { "invoicingCompanyId", run.companyId },
+            { payeeField, run.payeeId } });
 }
 
 int PayeePayRoutes::bookStaffRecurring(const Run &run)
@@ -43,8 +46,9 @@ int PayeePayRoutes::bookStaffRecurring(const Run &run)
     const ListScope charges = owned("users", "charges", run.tenantId, run.payeeId);
     const ListScope recurring = owned("users", "recurring-charges", run.tenantId, run.payeeId);
     const auto context = m_companies.of(run.tenantId).list();
-    // Due up to the cutoff, never ahead of today.
-    const std::string upTo = std::min(run.cutoff.substr(0, 10), context.today);
+    const std::string &zone = context.codec.zone();
+    // Due up to the cutoff, never ahead of today, by the company's days.
+    const std::string upTo = std::min(TimeZone::dayOf(run.cutoff, zone), context.today);
     const std::string paidBefore = staffLastCutoff(run.tenantId, run.payeeId, 1);
     const std::string ofUser = "\"ownerKind\" = 'users' AND \"ownerId\" = ?2";
     int created = 0;
@@ -57,18 +61,19 @@ int PayeePayRoutes::bookStaffRecurring(const Run &run)
             std::string booked;
             {
                 Database &db = m_store.database();
-                auto found = db.prepare("SELECT MAX(substr(\"date\", 1, 10)) FROM \"" + charges.kind->table()
+                auto found = db.prepare("SELECT MAX(" + companyDayOf("\"date\"", 4) + ") FROM \""
+                    + charges.kind->table()
                     + "\" WHERE tenant_id = ?1 AND \"ownerKind\" = 'users' AND \"ownerId\" = ?2"
                       " AND \"recurringChargeId\" = ?3");
-                found.bindAll(run.tenantId, run.payeeId, id);
+                found.bindAll(run.tenantId, run.payeeId, id, zone);
                 if (found.step() && !found.isNull(0))
                     booked = found.text(0);
             }
             std::string until = upTo;
-            const std::string dateTo = text(*r, "dateTo").substr(0, 10);
+            const std::string dateTo = TimeZone::dayOf(text(*r, "dateTo"), zone);
             if (!dateTo.empty() && dateTo < until)
                 until = dateTo;
-            const std::string dateFrom = text(*r, "dateFrom").substr(0, 10);
+            const std::string dateFrom = TimeZone::dayOf(text(*r, "dateFrom"), zone);
             if (dateFrom.empty() || dateFrom > until)
                 continue;
             const int weekDay = payeePayPrepareWeekDay(text(*r, "deductionDay"));
@@ -143,17 +148,17 @@ nlohmann::json PayeePayRoutes::carrierMovements(const Run &run)
             const auto named = company ? read(companies, company) : std::nullopt;
             companyNames[company] = named ? text(*named, "name") : std::string();
         }
-        rows.push_back(
-            { { "movementId", id }, { "orderId", orderId }, { "loadNumber", text(*order, "loadNumber") },
-                { "loaded", text(*leg, "status", "Loaded") != "Empty" ? "Yes" : "No" },
-                { "invoicingCompanyName", companyNames[company] },
-                { "type", text(*order, "type", "General") }, { "status", status },
-                { "origin", text(*leg, "origin") }, { "destination", text(*leg, "destination") },
-                { "startDate", (*leg).value("dateFrom", nlohmann::json()) },
-                { "endDate", end.empty() ? nlohmann::json() : nlohmann::json(end) },
-                { "rate", SettlementOffer::legRate(*leg, *order) }, { "distance", miles }, { "grossPay", gross },
-                { "orderFiles", "" }, { "dispatchNotes", text(*order, "dispatchNotes") },
-                { "settlementInclude", include }, { "settlementSkipped", skip } });
+        rows.push_back({ { "movementId", id }, { "orderId", orderId },
+            { "loadNumber", text(*order, "loadNumber") },
+            { "loaded", text(*leg, "status", "Loaded") != "Empty" ? "Yes" : "No" },
+            { "invoicingCompanyName", companyNames[company] }, { "type", text(*order, "type", "General") },
+            { "status", status }, { "origin", text(*leg, "origin") },
+            { "destination", text(*leg, "destination") },
+            { "startDate", (*leg).value("dateFrom", nlohmann::json()) },
+            { "endDate", end.empty() ? nlohmann::json() : nlohmann::json(end) },
+            { "rate", SettlementOffer::legRate(*leg, *order) }, { "distance", miles }, { "grossPay", gross },
+            { "orderFiles", "" }, { "dispatchNotes", text(*order, "dispatchNotes") },
+            { "settlementInclude", include }, { "settlementSkipped", skip } });
     }
     return { { "movements", rows },
         { "total", { { "carrier", { { "distance", distance }, { "movements", pay } } } } } };

@@ -1,6 +1,7 @@
 #include "settlements/PayeePayRoutes.h"
 
 #include "auth/AccountStore.h"
+#include "database/CompanyDays.h"
 #include "database/Database.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
@@ -106,7 +107,8 @@ bool PayeePayRoutes::handle(
     const std::string &tenant = target.scope.tenantId;
     if (rest.empty() && method == "POST") {
         const BodyReading peek = peekBody(req);
-        if (namesMember(peek, "driverId") || (!namesMember(peek, "carrierId") && !namesMember(peek, "userId")))
+        if (namesMember(peek, "driverId")
+            || (!namesMember(peek, "carrierId") && !namesMember(peek, "userId")))
             return false;
         requireRight(session);
         if (namesMember(peek, "carrierId"))
@@ -215,6 +217,7 @@ void PayeePayRoutes::staffList(
     const std::string cutoff = req.get_param_value("cutoffDate");
     if (!datetime::parseDate(cutoff))
         throw HttpError::badRequest("\"cutoffDate\" must be a date.");
+    const std::string zone = m_companies.timeZone(tenant);
     // Straight from the tables: a run lists thousands of users at once.
     Database &db = m_store.database();
     auto guard = db.lock();
@@ -223,8 +226,9 @@ void PayeePayRoutes::staffList(
         const RecordKind &charges = *m_store.kinds().findOwned(m_store.kinds().get("users"), "charges");
         auto found = db.prepare("SELECT DISTINCT \"ownerId\" FROM \"" + charges.table()
             + "\" WHERE tenant_id = ?1 AND \"ownerKind\" = 'users' AND COALESCE(\"settlementID\", 0) = 0"
-              " AND COALESCE(\"settlementSkipped\", 'NoSkip') = 'NoSkip' AND substr(\"date\", 1, 10) <= ?2");
-        found.bindAll(tenant, cutoff);
+              " AND COALESCE(\"settlementSkipped\", 'NoSkip') = 'NoSkip'"
+            + companyDayTo("\"date\"", 2, 3));
+        found.bindAll(tenant, cutoff, zone);
         while (found.step())
             withCharges.insert(found.integer(0));
     }
@@ -233,8 +237,8 @@ void PayeePayRoutes::staffList(
     {
         auto found = db.prepare("SELECT DISTINCT CAST(\"UserID\" AS INTEGER) FROM \""
             + m_store.kinds().get("settlements").table()
-            + "\" WHERE tenant_id = ?1 AND \"UserID\" IS NOT NULL AND substr(\"cutoffDate\", 1, 10) >= ?2");
-        found.bindAll(tenant, cutoff);
+            + "\" WHERE tenant_id = ?1 AND \"UserID\" IS NOT NULL" + companyDayFrom("\"cutoffDate\"", 2, 3));
+        found.bindAll(tenant, cutoff, zone);
         while (found.step())
             paid.insert(found.integer(0));
     }
@@ -290,6 +294,7 @@ void PayeePayRoutes::staffTotals(const RecordTarget &target, const BodyReading &
     const std::set<std::int64_t> wanted(staff.begin(), staff.end());
     const std::string &tenant = target.scope.tenantId;
     double total = 0;
+    const std::string zone = m_companies.timeZone(tenant);
     Database &db = m_store.database();
     auto guard = db.lock();
     // One pass over the tables, whatever the number of users.
@@ -309,8 +314,8 @@ void PayeePayRoutes::staffTotals(const RecordTarget &target, const BodyReading &
             + "\" WHERE tenant_id = ?1 AND \"ownerKind\" = 'users' AND COALESCE(\"settlementID\", 0) = 0"
               " AND COALESCE(\"settlementSkipped\", 'NoSkip') = 'NoSkip' AND COALESCE(\"settlementInclude\", "
               "1) <> 0"
-              " AND substr(\"date\", 1, 10) <= ?2 GROUP BY \"ownerId\", \"type\"");
-    sums.bindAll(tenant, cutoff);
+            + companyDayTo("\"date\"", 2, 3) + " GROUP BY \"ownerId\", \"type\"");
+    sums.bindAll(tenant, cutoff, zone);
     while (sums.step()) {
         if (!wanted.count(sums.integer(0)))
             continue;

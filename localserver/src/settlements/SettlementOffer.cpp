@@ -3,6 +3,7 @@
 #include "records/KindRegistry.h"
 #include "records/ListEngine.h"
 #include "settlements/DriverPayValues.h"
+#include "util/TimeZone.h"
 
 namespace localserver {
 
@@ -24,16 +25,15 @@ SettlementOffer::SettlementOffer(
     , m_tenant(std::move(tenant))
     // A settlement stored with no cutoff takes what was due by its date,
     // never every item of the future.
-    , m_cutoff(text(settlement, "cutoffDate").empty() ? text(settlement, "date").substr(0, 10)
-                                                      : text(settlement, "cutoffDate").substr(0, 10))
+    , m_cutoff(dayOf(text(settlement, text(settlement, "cutoffDate").empty() ? "date" : "cutoffDate")))
     , m_company(number(settlement, "invoicingCompanyId"))
     , m_owner(text(settlement, "type") == "Owner")
     , m_driver(number(settlement, "driverId") != 0)
     , m_runs(store.database(), m_tenant)
 {
     if (m_driver)
-        if (const auto driver
-            = m_store.read(settlementOfferScope(m_store, "drivers", m_tenant), number(settlement, "driverId"), m_context))
+        if (const auto driver = m_store.read(settlementOfferScope(m_store, "drivers", m_tenant),
+                number(settlement, "driverId"), m_context))
             m_driverRecord = *driver;
 }
 
@@ -50,7 +50,8 @@ std::string SettlementOffer::sentence(const std::string &kind, std::int64_t id, 
     return "The " + kind + " record " + std::to_string(id) + " is " + refusal;
 }
 
-bool SettlementOffer::ownerSide(const std::string &kind, const nlohmann::json &item, const nlohmann::json &driver)
+bool SettlementOffer::ownerSide(
+    const std::string &kind, const nlohmann::json &item, const nlohmann::json &driver)
 {
     if (kind == "charges")
         return flag(item, "ownerCharge", false);
@@ -58,7 +59,9 @@ bool SettlementOffer::ownerSide(const std::string &kind, const nlohmann::json &i
         return true;
     if (!number(driver, "payToOwnerId"))
         return false;
-    const char *deducted = kind == "tolls" ? "deductTolls" : kind == "fuel-card-transactions" ? "fuelCardDeducted" : nullptr;
+    const char *deducted = kind == "tolls" ? "deductTolls"
+        : kind == "fuel-card-transactions" ? "fuelCardDeducted"
+                                           : nullptr;
     return deducted && text(driver, deducted) == "Owner";
 }
 
@@ -86,7 +89,7 @@ std::string SettlementOffer::runRefusal(const std::string &kind, const nlohmann:
     const char *dateField = kind == "charges" ? "date"
         : kind == "money-codes"               ? "issuedDate"
                                               : "transactionDate";
-    const std::string date = text(item, dateField).substr(0, 10);
+    const std::string date = dayOf(text(item, dateField));
     if (!m_cutoff.empty() && (date.empty() || date > m_cutoff))
         return (date.empty() ? std::string("undated") : "dated " + date) + ", not up to the cutoff "
             + m_cutoff + ".";
@@ -130,11 +133,16 @@ std::string SettlementOffer::legRefusal(const nlohmann::json &leg, const nlohman
     std::string delivered = text(leg, "dateTo");
     if (delivered.empty())
         delivered = text(order, "deliveryDate");
-    delivered = delivered.substr(0, 10);
+    delivered = dayOf(delivered);
     if (!m_cutoff.empty() && (delivered.empty() || delivered > m_cutoff))
         return (delivered.empty() ? std::string("not delivered") : "delivered " + delivered)
             + ", not up to the cutoff " + m_cutoff + ".";
     return {};
+}
+
+std::string SettlementOffer::dayOf(const std::string &value) const
+{
+    return value.empty() ? value : TimeZone::dayOf(value, m_context.codec.zone());
 }
 
 std::string SettlementOffer::sideRefusal(bool toOwner) const

@@ -13,7 +13,9 @@ namespace localserver {
 
 // What a pay run offers of its payee's items, and so what its post and a
 // stored settlement's attach (as the pickers of its page offer them) may
-// take: an item up to the cutoff (a leg by the day it was delivered), and
+// take: an item up to the cutoff, by the company's day of its date (a leg by
+// the day it was delivered: a Chicago evening on the cutoff day is in the
+// run although its UTC day is the next), and
 //   movements: of an order of the run's invoicing company that its pay runs
 //     pay (RunOrderFilter: the statuses, and not on hold unless "Include
 //     Hold Orders");
@@ -70,6 +72,8 @@ public:
     static double legRate(const nlohmann::json &leg, const nlohmann::json &order);
 
 private:
+    // The company's day of a stored date or time (TimeZone::dayOf).
+    std::string dayOf(const std::string &value) const;
     std::string movementRefusal(const nlohmann::json &leg) const;
     std::string sideRefusal(bool toOwner) const;
     std::int64_t companyOfAccount(std::int64_t account) const;

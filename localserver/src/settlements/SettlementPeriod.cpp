@@ -1,24 +1,26 @@
 #include "settlements/SettlementPeriod.h"
 
+#include "database/CompanyDays.h"
 #include "database/Database.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
 
 namespace localserver {
 
-std::pair<std::int64_t, std::string> SettlementPeriod::paidThrough(
-    RecordStore &store, const std::string &tenantId, Payee payee, std::int64_t id, const std::string &cutoff)
+std::pair<std::int64_t, std::string> SettlementPeriod::paidThrough(RecordStore &store,
+    const std::string &tenantId, const std::string &zone, Payee payee, std::int64_t id,
+    const std::string &cutoff)
 {
     Database &db = store.database();
     auto guard = db.lock();
     const std::string whose = payee == Payee::Staff
         ? "CAST(\"UserID\" AS INTEGER) = ?2"
         : "CAST(\"driverId\" AS INTEGER) = ?2 AND COALESCE(\"payeeType\", '') != 'Owner'";
-    auto found = db.prepare("SELECT id, substr(\"cutoffDate\", 1, 10) FROM \""
-        + store.kinds().get("settlements").table() + "\" WHERE tenant_id = ?1 AND " + whose
-        + " AND substr(\"cutoffDate\", 1, 10) >= ?3 ORDER BY substr(\"cutoffDate\", 1, 10) DESC, id DESC "
-          "LIMIT 1");
-    found.bindAll(tenantId, id, cutoff);
+    const std::string day = companyDayOf("\"cutoffDate\"", 4);
+    auto found = db.prepare("SELECT id, " + day + " FROM \"" + store.kinds().get("settlements").table()
+        + "\" WHERE tenant_id = ?1 AND " + whose + companyDayFrom("\"cutoffDate\"", 3, 4) + " ORDER BY " + day
+        + " DESC, id DESC LIMIT 1");
+    found.bindAll(tenantId, id, cutoff, zone);
     if (!found.step())
         return { 0, std::string() };
     return { found.integer(0), found.text(1) };

@@ -17,10 +17,11 @@ public:
     enum class Payee { Driver, Staff };
 
     // The settlement paying `payee` `id` up to `cutoff` or later, with its
-    // cutoff (yyyy-MM-dd); { 0, "" } when none does. A driver's owner
-    // settlements pay the owner, not the driver's period.
+    // cutoff (yyyy-MM-dd), the cutoffs read as days of the company's `zone`;
+    // { 0, "" } when none does. A driver's owner settlements pay the owner,
+    // not the driver's period.
     static std::pair<std::int64_t, std::string> paidThrough(RecordStore &store, const std::string &tenantId,
-        Payee payee, std::int64_t id, const std::string &cutoff);
+        const std::string &zone, Payee payee, std::int64_t id, const std::string &cutoff);
 
     // "<name> is paid up to <MM/dd/yyyy> by settlement <id>."
     static std::string sentence(const std::string &name, std::int64_t settlement, const std::string &paidTo);

@@ -99,7 +99,8 @@ void SettlementStatement::addDriverPayee(const std::string &driverName, const st
     const std::string vendor = readsPay ? payTo : std::string();
     if (owner)
         facts.push_back("Payee: " + (vendor.empty() ? std::string("the owner") : vendor)
-            + (preferences.showDriverName ? " (owner, for driver " + driverName + ")" : std::string(" (owner)")));
+            + (preferences.showDriverName ? " (owner, for driver " + driverName + ")"
+                                          : std::string(" (owner)")));
     else
         facts.push_back("Payee: " + (driverName.empty() ? std::string("-") : driverName) + " (Driver)");
     if (!vendor.empty() && !owner)
@@ -140,8 +141,9 @@ nlohmann::json SettlementStatement::legDetails(RecordStore &store, const ListCon
         out["originAddress"] = place(number(*leg, "locationId"));
         out["destinationAddress"] = place(number(*leg, "locationEndId"));
     }
-    if (const auto order
-        = orderId ? store.read({ &store.kinds().get("orders"), tenant, {}, 0 }, orderId, context) : std::nullopt) {
+    if (const auto order = orderId
+            ? store.read({ &store.kinds().get("orders"), tenant, {}, 0 }, orderId, context)
+            : std::nullopt) {
         out["loadedTrailer"] = text(*order, "loadedTrailer");
         out["emptyTrailer"] = text(*order, "emptyTrailer");
     }
@@ -151,13 +153,15 @@ nlohmann::json SettlementStatement::legDetails(RecordStore &store, const ListCon
 nlohmann::json SettlementStatement::yearToDateOf(RecordStore &store, const ListContext &context,
     const std::string &tenant, const nlohmann::json &payee, const std::string &date, std::int64_t except)
 {
-    if (date.size() < 10)
+    // The year of the settlement's day on the company's calendar.
+    const std::string day = TimeZone::dayOf(date, context.codec.zone());
+    if (day.size() < 10)
         return nullptr;
     ListRequest request;
     request.fields = { "id", "driverId", "type", "carrierId", "UserID", "paycheck", "total" };
     request.skipCount = true;
     request.search
-        = { { "date", { { "$gte", date.substr(0, 4) + "-01-01" }, { "$lte", date.substr(0, 10) } } } };
+        = { { "date", { { "$gte", day.substr(0, 4) + "-01-01" }, { "$lte", day.substr(0, 10) } } } };
     const ListScope settlements { &store.kinds().get("settlements"), tenant, {}, 0 };
     double gross = 0, net = 0;
     for (const auto &s : queryRows(store, settlements, request, context)) {
@@ -194,7 +198,8 @@ nlohmann::json SettlementStatement::fuelCardRow(const nlohmann::json &r, const F
             place += (place.empty() ? "" : ", ") + text(r, key);
     return { { "date", text(r, "transactionDate") }, { "card", text(r, "cardNumber") },
         { "invoice", text(r, "invoice") }, { "place", place }, { "item", text(r, "item") },
-        { "quantity", real(r, "quantity", 0) }, { "discount", charged.discount }, { "amount", charged.total } };
+        { "quantity", real(r, "quantity", 0) }, { "discount", charged.discount },
+        { "amount", charged.total } };
 }
 
 nlohmann::json SettlementStatement::expressCodeRow(const nlohmann::json &r)
@@ -297,17 +302,19 @@ SettlementStatement SettlementStatement::ofStored(RecordStore &store, const List
         // An owner is paid its share of its driver's movements.
         const std::int64_t moves = owner ? number(s, "pairedSettlementId") : id;
         const double share = real(s, "payValueOwner", 0);
-        for (auto &m : statementItemsOf(store, context, top("settlement-movements"), "settlementId", moves,
-                 { "orderId", "movementId", "loadNumber", "type", "status", "truck", "location", "locationEnd",
-                     "startDate", "endDate", "distance", "payUnit", "payMethodName", "paycheck" })) {
+        for (auto &m :
+            statementItemsOf(store, context, top("settlement-movements"), "settlementId", moves,
+                { "orderId", "movementId", "loadNumber", "type", "status", "truck", "location", "locationEnd",
+                    "startDate", "endDate", "distance", "payUnit", "payMethodName", "paycheck" })) {
             const double gross = real(m, "payUnit", 0);
-            nlohmann::json row = legDetails(store, context, tenant, number(m, "movementId"), number(m, "orderId"));
-            row.update({ { "orderId", number(m, "orderId") },
-                { "loadNumber", text(m, "loadNumber") }, { "payMethod", text(m, "payMethodName") },
-                { "type", text(m, "status", text(m, "type")) }, { "truck", text(m, "truck") },
-                { "origin", text(m, "location") }, { "destination", text(m, "locationEnd") },
-                { "startDate", text(m, "startDate") }, { "endDate", text(m, "endDate") },
-                { "distance", real(m, "distance", 0) }, { "payUnit", gross },
+            nlohmann::json row
+                = legDetails(store, context, tenant, number(m, "movementId"), number(m, "orderId"));
+            row.update({ { "orderId", number(m, "orderId") }, { "loadNumber", text(m, "loadNumber") },
+                { "payMethod", text(m, "payMethodName") }, { "type", text(m, "status", text(m, "type")) },
+                { "truck", text(m, "truck") }, { "origin", text(m, "location") },
+                { "destination", text(m, "locationEnd") }, { "startDate", text(m, "startDate") },
+                { "endDate", text(m, "endDate") }, { "distance", real(m, "distance", 0) },
+                { "payUnit", gross },
                 { "paycheck", owner ? SettlementCount::ownerShare(gross, share) : real(m, "paycheck", 0) } });
             out.movements.push_back(std::move(row));
         }

@@ -8,6 +8,7 @@
 #include "records/RecordQuery.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
+#include "util/TimeZone.h"
 #include "widgets/WidgetFigures.h"
 
 #include <httplib.h>
@@ -54,12 +55,13 @@ bool widgetFlagOf(const nlohmann::json &row, const char *key, bool otherwise)
     return it != row.end() && it->is_boolean() ? it->get<bool>() : otherwise;
 }
 
-// Days since the epoch of a "YYYY-MM-DD..." text; 0 when it is none.
-std::int64_t widgetDayOf(const std::string &text)
+// Days since the epoch of the company's day of a date or time (a date as
+// written, a time by its day in `zone`); 0 when it is none.
+std::int64_t widgetDayOf(const std::string &text, const std::string &zone)
 {
     if (text.size() < 10)
         return 0;
-    const auto date = datetime::parseDate(text.substr(0, 10));
+    const auto date = datetime::parseDate(TimeZone::dayOf(text, zone));
     if (!date)
         return 0;
     return datetime::daysFromCivil(std::stoi(date->substr(0, 4)), unsigned(std::stoi(date->substr(5, 2))),
@@ -69,7 +71,7 @@ std::int64_t widgetDayOf(const std::string &text)
 std::int64_t requiredDay(const httplib::Request &req, const char *name)
 {
     const std::string text = req.get_param_value(name);
-    const std::int64_t day = text.size() == 10 ? widgetDayOf(text) : 0;
+    const std::int64_t day = text.size() == 10 ? widgetDayOf(text, {}) : 0;
     if (!day)
         throw HttpError::badRequest(std::string("\"") + name + "\" must be a date (yyyy-MM-dd).");
     return day;
@@ -138,7 +140,8 @@ RecordRoutes::Extension WidgetRoutes::answer()
         checkVisible(session, target.scope, name->second);
         const std::string &tenantId = target.scope.tenantId;
         const auto company = m_companies.of(tenantId);
-        const std::int64_t today = widgetDayOf(company.today);
+        const std::string &zone = company.codec.zone();
+        const std::int64_t today = widgetDayOf(company.today, zone);
         const bool sundayFirst = configValue(m_store, tenantId, "OrderPlanningWeekType") == "sun-sat";
         const auto rows = [&](const char *kind, std::vector<std::string> fields) {
             ListRequest request;
@@ -154,8 +157,8 @@ RecordRoutes::Extension WidgetRoutes::answer()
                          "pickupState", "deliveryCity", "deliveryState", "late" })) {
                 widgets::Order order;
                 order.status = widgetTextOf(row, "status");
-                order.pickupDay = widgetDayOf(widgetTextOf(row, "pickupDate"));
-                order.deliveryDay = widgetDayOf(widgetTextOf(row, "deliveryDate"));
+                order.pickupDay = widgetDayOf(widgetTextOf(row, "pickupDate"), zone);
+                order.deliveryDay = widgetDayOf(widgetTextOf(row, "deliveryDate"), zone);
                 const auto rate = row.find("rate");
                 order.rate = rate != row.end() && rate->is_number() ? rate->get<double>() : 0;
                 order.customerId = widgetIntOf(row, "customerId");

@@ -208,7 +208,11 @@ TestCase {
         mouseClick(page.dateBasisSwitch);
         tryVerify(() => !controller.calculateByDeliveryDate, 3000, "by pickup date");
         const day = text => new Date(Date.UTC(Number(text.slice(0, 4)), Number(text.slice(5, 7)) - 1, Number(text.slice(8, 10))));
-        page.eDateFrom.date = day(days[0]);
+        // The report's days are the company's: a leg that starts on a
+        // Chicago evening starts on the next day in UTC, so the period opens
+        // on the day before the first leg's UTC day (the truck picks up no
+        // other load on that day).
+        page.eDateFrom.date = new Date(day(days[0]).getTime() - 86400000);
         page.eDateTo.date = day(days[days.length - 1]);
         tryVerify(() => controller.dateTo.getTime() === day(days[days.length - 1]).getTime(), 3000);
         controller.addItem(String(truck.id), data.unit);
