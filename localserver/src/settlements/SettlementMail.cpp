@@ -1,5 +1,6 @@
 #include "settlements/SettlementMail.h"
 
+#include "gate/Caller.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
@@ -30,9 +31,9 @@ std::string mailStored(RecordStore &store, CompanyContext &companies, const Mail
     if (to.empty())
         return SettlementStatement::notMailed(settlementId, recipient);
     const std::string name = "Settlement_" + std::to_string(settlementId) + ".pdf";
-    const SettlementStatement statement
-        = SettlementStatement::ofStored(store, context, tenantId, settlementId, *settlement);
-    const std::string pdf = statement.pdf();
+    // What its sender reads of it.
+    const std::string pdf
+        = SettlementStatement::pdfFor(Caller::current(), store, context, tenantId, settlementId, *settlement);
     // The message leaves once the settlement's sent date is stored with
     // the rest of its request (nothing leaves of a request rolled back).
     if (mail)

@@ -2,6 +2,7 @@
 #include "settlements/DriverPayRoutes.h"
 #include "settlements/PayeePayRoutes.h"
 #include "settlements/StoredSettlementRoutes.h"
+#include "settlements/SettlementStatement.h"
 #include "users/StaffChargeRoutes.h"
 #include "users/StaffPayRoutes.h"
 #include "users/StaffUserRoutes.h"
@@ -162,6 +163,45 @@ BodyShape settlementShapesChange()
 
 } // namespace
 
+namespace {
+
+// The rows a pay run lists and prepares, masked at the edge as the records
+// they show: its payees (with whom each is paid to, "payTo", the name of
+// its vendor) and the items of each.
+AnswerShape settlementShapesRunRows(const char *route)
+{
+    const std::string_view what(route);
+    if (what == "driver-list")
+        return AnswerShape::of({ "drivers" },
+            { { "payTo", "drivers", "payToId", "id" }, { "payTo", "drivers", "payToOwnerId", "id" } });
+    if (what == "carrier-list")
+        return AnswerShape::of({ "carriers" });
+    if (what == "staff-list")
+        return AnswerShape::of({ "users" });
+    // A leg's row carries its own pay method and values of the driver: what
+    // its reader may read of movements and of the rows the settlement keeps
+    // of them. Its gross pay and paycheck are the run's figures.
+    if (what == "driver-prepare-movements")
+        return AnswerShape::of({}).holding(
+            { { "movements", "orders/movements" }, { "movements", "settlement-movements" } });
+    if (what == "carrier-prepare-movements")
+        return AnswerShape::of({}).holding({ { "movements", "orders/movements" } });
+    if (what == "driver-prepare-charges")
+        return AnswerShape::of({}).holding({ { "charges", "drivers/charges" } });
+    if (what == "carrier-prepare-charges")
+        return AnswerShape::of({}).holding({ { "charges", "carrier-charges" } });
+    if (what == "staff-prepare-charges")
+        return AnswerShape::of({}).holding(
+            { { "charges", "users/charges" }, { "recurring", "users/recurring-charges" } });
+    if (what == "driver-prepare-fuel-cards")
+        return AnswerShape::of({}).holding({ { "items", "fuel-card-transactions" } });
+    if (what == "driver-prepare-express-codes")
+        return AnswerShape::of({}).holding({ { "items", "express-codes" } });
+    return AnswerShape::of({}).holding({ { "items", "tolls" } });
+}
+
+} // namespace
+
 RecordRoutes::Watcher DriverPayRoutes::watcher()
 {
     return [this](const RecordTarget &target) { runDueJobs(target.scope.tenantId); };
@@ -177,18 +217,24 @@ std::vector<RecordShape> DriverPayRoutes::shapes()
             { "POST", "orders/:id/movements/:id/update-pay-unit", R::named({ "OrderEditGrossPay" }),
                 BodyShape::of({ body::required("payUnit", body::field("orders/movements.payUnit")) }) },
             { "POST", "settlements", run.routeBody(), settlementShapesDriverPost() },
-            { "GET", "settlements/driver-list", run },
+            { "GET", "settlements/driver-list", run, {}, settlementShapesRunRows("driver-list") },
             { "POST", "settlements/approve", run, settlementShapesApprove() },
             { "POST", "settlements/unapprove", run, settlementShapesApprove() },
             { "POST", "settlements/mark-include", run, settlementShapesMark("include") },
             { "POST", "settlements/mark-paid", run, settlementShapesMark("paid") },
             { "POST", "settlements/totals", run, settlementShapesTotals() },
-            { "POST", "settlements/preview", run, settlementShapesPreview("driverId", "drivers", true) },
-            { "POST", "settlements/:id/driver-prepare-movements", run, settlementShapesPrepare() },
-            { "POST", "settlements/:id/driver-prepare-charges", run, settlementShapesPrepare() },
-            { "POST", "settlements/:id/driver-prepare-express-codes", run, settlementShapesPrepare() },
-            { "POST", "settlements/:id/driver-prepare-fuel-cards", run, settlementShapesPrepare() },
-            { "POST", "settlements/:id/driver-prepare-tolls", run, settlementShapesPrepare() },
+            { "POST", "settlements/preview", run, settlementShapesPreview("driverId", "drivers", true),
+                SettlementStatement::previewAnswers() },
+            { "POST", "settlements/:id/driver-prepare-movements", run, settlementShapesPrepare(),
+                settlementShapesRunRows("driver-prepare-movements") },
+            { "POST", "settlements/:id/driver-prepare-charges", run, settlementShapesPrepare(),
+                settlementShapesRunRows("driver-prepare-charges") },
+            { "POST", "settlements/:id/driver-prepare-express-codes", run, settlementShapesPrepare(),
+                settlementShapesRunRows("driver-prepare-express-codes") },
+            { "POST", "settlements/:id/driver-prepare-fuel-cards", run, settlementShapesPrepare(),
+                settlementShapesRunRows("driver-prepare-fuel-cards") },
+            { "POST", "settlements/:id/driver-prepare-tolls", run, settlementShapesPrepare(),
+                settlementShapesRunRows("driver-prepare-tolls") },
         });
 }
 
@@ -207,18 +253,24 @@ std::vector<RecordShape> PayeePayRoutes::shapes()
             { "POST", "settlements", run.routeBody(),
                 BodyShape::of(settlementShapesPost("userId", "users", { { "userCharges", "users/charges" } }, false, false))
                     .when("userId") },
-            { "GET", "settlements/carrier-list", run },
-            { "GET", "settlements/staff-list", run },
+            { "GET", "settlements/carrier-list", run, {}, settlementShapesRunRows("carrier-list") },
+            { "GET", "settlements/staff-list", run, {}, settlementShapesRunRows("staff-list") },
             { "POST", "settlements/approve", run, settlementShapesApprove() },
             { "POST", "settlements/unapprove", run, settlementShapesApprove() },
             { "POST", "settlements/mark-include", run, settlementShapesMark("include") },
             { "POST", "settlements/mark-paid", run, settlementShapesMark("paid") },
             { "POST", "settlements/totals", run, settlementShapesTotals() },
-            { "POST", "settlements/preview", run, settlementShapesPreview("carrierId", "carriers", false) },
-            { "POST", "settlements/preview", run, settlementShapesPreview("userId", "users", false) },
-            { "POST", "settlements/:id/carrier-prepare-movements", run, settlementShapesPrepare() },
-            { "POST", "settlements/:id/carrier-prepare-charges", run, settlementShapesPrepare() },
-            { "POST", "settlements/:id/staff-prepare-charges", run, settlementShapesPrepare() },
+            // (One handler answers both: each declares what either answer draws on.)
+            { "POST", "settlements/preview", run, settlementShapesPreview("carrierId", "carriers", false),
+                SettlementStatement::previewAnswers() },
+            { "POST", "settlements/preview", run, settlementShapesPreview("userId", "users", false),
+                SettlementStatement::previewAnswers() },
+            { "POST", "settlements/:id/carrier-prepare-movements", run, settlementShapesPrepare(),
+                settlementShapesRunRows("carrier-prepare-movements") },
+            { "POST", "settlements/:id/carrier-prepare-charges", run, settlementShapesPrepare(),
+                settlementShapesRunRows("carrier-prepare-charges") },
+            { "POST", "settlements/:id/staff-prepare-charges", run, settlementShapesPrepare(),
+                settlementShapesRunRows("staff-prepare-charges") },
         });
 }
 
@@ -270,7 +322,7 @@ std::vector<RecordShape> StaffPayRoutes::shapes()
     return shapesOf(extension(),
         {
             // The statement of a settlement, and its mail.
-            { "GET", "settlements/:id/file", settlementShapesReaders() },
+            { "GET", "settlements/:id/file", settlementShapesReaders(), {}, SettlementStatement::storedAnswers() },
             { "GET", "settlements/:id/email", settlementShapesReaders(), {}, settlementShapesRecipient() },
             { "POST", "settlements/:id/update-email-sent-date",
                 R::named({ "Settlements", "SettlementView", "SettlementEdit" }),
