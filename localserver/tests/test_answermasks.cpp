@@ -4,9 +4,12 @@
 // declares and every record's write answer is opened as each demo user type,
 // and no answer may carry a value masked from him: not the value itself,
 // nor, for an id he may not read, the id or what its record shows (the name
-// and address of whom a settlement pays) outside that record's own pages.
+// and address of whom a settlement pays) outside that record's own pages
+// and lists.
+// A paper (a statement, a preview) is read as its text.
 #include "DemoWorld.h"
 #include "DoorKinds.h"
+#include "PdfText.h"
 
 #include "gate/Gate.h"
 #include "records/KindRegistry.h"
@@ -15,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ctime>
 #include <map>
 #include <set>
 
@@ -87,9 +92,14 @@ public:
                 if (field.internal || field.isCredential()
                     || (!field.readRight && field.recordRights.empty()))
                     continue;
-                const bool text = field.type == FieldType::Text && field.names.empty();
-                const bool id = field.type != FieldType::Json && !field.names.empty()
-                    && field.names.find('/') == std::string::npos;
+                // What an id field names: its declared kind, or its to-one relation's.
+                std::string names = field.names;
+                for (const RelationSpec &relation : kind->relations)
+                    if (names.empty() && !relation.many && relation.key == field.name)
+                        names = relation.kind;
+                const bool text = field.type == FieldType::Text && names.empty();
+                const bool id = field.type != FieldType::Json && !names.empty()
+                    && names.find('/') == std::string::npos && names != outsideIds;
                 if (!text && !id)
                     continue;
                 std::vector<nlohmann::json> searches;
@@ -111,8 +121,8 @@ public:
                         marked.text = tag;
                         change[field.name] = tag;
                     } else {
-                        marked.namedKind = field.names;
-                        marked.named = madeRecord(field.names, tag, marked.shows);
+                        marked.namedKind = names;
+                        marked.named = madeRecord(names, tag, marked.shows);
                         if (!marked.named)
                             continue;
                         change[field.name] = field.type == FieldType::Text
@@ -169,7 +179,9 @@ public:
             if (part == "*")
                 part = "zz";
             if (part == ":id") {
-                if (i == 1)
+                if (i == 1 && i + 1 < parts.size() && payeeOfRoad(parts[i + 1]))
+                    part = std::to_string(recordOf(caller, payeeOfRoad(parts[i + 1])));
+                else if (i == 1)
                     part = std::to_string(entry.kind && entry.kind->owned
                             ? recordOf(caller, parts[0])
                             : (entry.kind ? recordOf(caller, entry.kind->path) : 0));
@@ -181,6 +193,48 @@ public:
             path += (path.empty() ? "" : "/") + part;
         }
         return path;
+    }
+
+    // The body of a pay run's read of one payee by POST (its preparation,
+    // its preview): the members its shape requires and the ids and dates it
+    // takes, the payee its marked record; null where a required member is
+    // none of these.
+    nlohmann::json bodyOf(const Caller &caller, const BodyShape &shape)
+    {
+        nlohmann::json body = nlohmann::json::object();
+        for (const BodyMember &member : shape.members) {
+            const BodyDomain &domain = member.domain;
+            if (domain.type == BodyDomain::Type::Id && !domain.kind.empty())
+                body[member.name] = domain.kind == "companies" ? company() : recordOf(caller, domain.kind);
+            else if (domain.type == BodyDomain::Type::Date)
+                body[member.name] = today();
+            else if (member.required)
+                return nullptr;
+        }
+        return body;
+    }
+
+    // A pay run's read by POST names its payee's type in its query, as the
+    // run's page does ("settlements/preview?type=0").
+    static std::string payeeQuery(const nlohmann::json &body)
+    {
+        for (const auto &[member, type] :
+            { std::pair { "driverId", "0" }, { "carrierId", "2" }, { "userId", "3" } })
+            if (body.contains(member))
+                return std::string("?type=") + type;
+        return {};
+    }
+
+    // The payee a pay run's preparation names by its path
+    // ("settlements/:id/driver-prepare-movements"), else null.
+    static const char *payeeOfRoad(const std::string &segment)
+    {
+        if (segment.find("-prepare-") == std::string::npos)
+            return nullptr;
+        return segment.rfind("driver-", 0) == 0 ? "drivers"
+            : segment.rfind("carrier-", 0) == 0 ? "carriers"
+            : segment.rfind("staff-", 0) == 0   ? "users"
+                                                : nullptr;
     }
 
     // The query of a read: a page of a list, and the marked records by
@@ -221,6 +275,19 @@ private:
         return m_firsts[collection] = records.empty() ? 0 : records[0].value("id", std::int64_t(0));
     }
 
+    // The company's day by the service's clock.
+    std::string today()
+    {
+        if (m_today.empty()) {
+            const std::time_t now
+                = std::time_t(m_world.hook("GET", "/test/clock").json.value("now", std::int64_t(0)));
+            char day[16];
+            std::strftime(day, sizeof day, "%Y-%m-%d", std::gmtime(&now));
+            m_today = day;
+        }
+        return m_today;
+    }
+
     std::int64_t company()
     {
         if (!m_company)
@@ -233,6 +300,7 @@ private:
     std::vector<AnswerMasksMarked> m_marked;
     std::map<std::string, std::int64_t> m_firsts;
     std::int64_t m_company = 0;
+    std::string m_today;
 };
 
 TEST(AnswerMasks, NoAnswerCarriesAValueMaskedFromItsReader)
@@ -248,6 +316,17 @@ TEST(AnswerMasks, NoAnswerCarriesAValueMaskedFromItsReader)
     for (const RecordDispatch::Entry &entry : world.table().entries())
         if (entry.shape.method == "GET" && !shapes.count("GET " + entry.shape.shape))
             shapes["GET " + entry.shape.shape] = &entry;
+    // A pay run's reads of one payee by POST: every action of the table
+    // whose body takes a cutoff ("cutoffDate") and whose required members
+    // the sweep fills (not a post, which creates).
+    std::vector<const RecordDispatch::Entry *> runReads;
+    for (const RecordDispatch::Entry &entry : world.table().entries())
+        if (!entry.generic && entry.shape.method == "POST" && entry.shape.body.form == BodyShape::Form::Object
+            && entry.kind && entry.shape.shape != entry.kind->path
+            && std::any_of(entry.shape.body.members.begin(), entry.shape.body.members.end(),
+                [](const BodyMember &member) { return member.name == "cutoffDate"; }))
+            runReads.push_back(&entry);
+    EXPECT_FALSE(runReads.empty());
     std::set<std::string> marked;
     for (const AnswerMasksMarked &m : sweep.marked())
         marked.insert(m.kind->path);
@@ -255,7 +334,7 @@ TEST(AnswerMasks, NoAnswerCarriesAValueMaskedFromItsReader)
         if (entry.generic && entry.shape.method == "PUT" && entry.kind && marked.count(entry.kind->path)
             && entry.shape.shape == entry.kind->path + "/:id")
             shapes.emplace("PUT " + entry.shape.shape, &entry);
-    int hidden = 0, opened = 0;
+    int hidden = 0, opened = 0, papers = 0, statements = 0;
     for (const char *user : doorUsers) {
         const Caller &caller = world.callerOf(user);
         std::vector<const AnswerMasksMarked *> masked;
@@ -265,39 +344,56 @@ TEST(AnswerMasks, NoAnswerCarriesAValueMaskedFromItsReader)
         hidden += int(masked.size());
         if (masked.empty())
             continue;
-        for (const auto &[name, entry] : shapes) {
+        std::vector<std::pair<const RecordDispatch::Entry *, nlohmann::json>> opens;
+        for (const auto &[name, entry] : shapes)
+            opens.emplace_back(
+                entry, entry->shape.method == "GET" ? nlohmann::json() : nlohmann::json::object());
+        for (const RecordDispatch::Entry *entry : runReads)
+            if (nlohmann::json body = sweep.bodyOf(caller, entry->shape.body); !body.is_null())
+                opens.emplace_back(entry, std::move(body));
+        for (auto &[entry, body] : opens) {
             const bool write = entry->shape.method != "GET";
-            const std::string path = sweep.pathOf(caller, *entry) + (write ? "" : sweep.queryOf(caller));
-            const Reply reply = world.send(user, entry->shape.method, path, write ? "{}" : "");
+            const std::string path = sweep.pathOf(caller, *entry)
+                + (write ? AnswerMasksSweep::payeeQuery(body) : sweep.queryOf(caller));
+            const Reply reply = world.send(user, entry->shape.method, path, write ? body.dump() : "");
             EXPECT_LT(reply.status, 500)
                 << user << " " << entry->shape.method << " " << path << ": " << reply.body.substr(0, 300);
             if (reply.status != 200 && reply.status != 201)
                 continue;
-            if (reply.json.is_discarded())
+            nlohmann::json answer = reply.json;
+            if (reply.body.rfind("%PDF", 0) == 0) {
+                answer = flatText(pdfText(reply.body));
+                papers += write ? 1 : 0;
+                statements += write ? 0 : 1;
+            }
+            if (answer.is_discarded() || answer.is_null())
                 continue;
             ++opened;
             const std::string kindOfPath = path.substr(0, path.find_first_of("/?"));
+            // A list of a kind under another's path ("customers/users": the users a page picks).
+            const std::string bare = path.substr(0, path.find('?'));
+            const std::string listOfPath = bare.substr(bare.rfind('/') + 1);
             for (const AnswerMasksMarked *m : masked) {
                 const std::string what = std::string(user) + " " + entry->shape.method + " " + path
                     + " answers " + m->kind->path + "." + m->field->name + " of record "
                     + std::to_string(m->id);
                 if (!m->text.empty()) {
-                    EXPECT_FALSE(answerMasksCarries(reply.json, m->text))
-                        << what << ": " << reply.body.substr(0, 400);
+                    EXPECT_FALSE(answerMasksCarries(answer, m->text))
+                        << what << ": " << answer.dump().substr(0, 400);
                     continue;
                 }
                 std::set<std::string> names = { m->field->name };
                 for (const AliasSpec &alias : m->kind->aliases)
                     if (alias.field == m->field->name)
                         names.insert(alias.name);
-                EXPECT_FALSE(answerMasksNames(reply.json, names, m->named))
-                    << what << ": " << reply.body.substr(0, 400);
+                EXPECT_FALSE(answerMasksNames(answer, names, m->named))
+                    << what << ": " << answer.dump().substr(0, 400);
                 // What the record it names shows, outside that record's own paths.
-                if (kindOfPath == m->namedKind)
+                if (kindOfPath == m->namedKind || listOfPath == m->namedKind)
                     continue;
                 for (const std::string &shown : m->shows) {
-                    EXPECT_FALSE(answerMasksCarries(reply.json, shown))
-                        << what << " (" << shown << "): " << reply.body.substr(0, 400);
+                    EXPECT_FALSE(answerMasksCarries(answer, shown))
+                        << what << " (" << shown << "): " << answer.dump().substr(0, 400);
                 }
             }
         }
@@ -305,6 +401,9 @@ TEST(AnswerMasks, NoAnswerCarriesAValueMaskedFromItsReader)
     // Some user misses some field, and the sweep opened what he reads.
     EXPECT_GT(hidden, 0);
     EXPECT_GT(opened, 0);
+    // A preview and a stored statement were read as their text.
+    EXPECT_GT(papers, 0);
+    EXPECT_GT(statements, 0);
 }
 
 // The QuickBooks export of records: each row shows of its record what the

@@ -28,7 +28,8 @@ bool AnswerMask::masks(const Caller &caller, const RecordTarget &target, const A
     if (!answers.drawn.empty())
         return true;
     for (const AnswerShape::Held &held : answers.held)
-        if (const RecordKind *kind = kindNamed(held.kind); kind && gate::masks(caller, m_store.kinds(), *kind))
+        if (const RecordKind *kind = kindNamed(held.kind);
+            kind && gate::masks(caller, m_store.kinds(), *kind))
             return true;
     if (answers.kinds.empty())
         return gate::masks(caller, m_store.kinds(), *target.scope.kind);
@@ -92,7 +93,7 @@ void AnswerMask::applyDrawn(const Caller &caller, const std::string &tenantId, s
         if (!drawn.key.empty()) {
             const nlohmann::json *holder = row.contains(drawn.key) ? &row
                 : answer.is_object() && answer.contains(drawn.key) ? &answer
-                                                                    : nullptr;
+                                                                   : nullptr;
             if (!holder)
                 return; // names no record of the kind
             id = recordid::ofValueOr(holder->value(drawn.key, nlohmann::json()), 0);

@@ -1,8 +1,8 @@
 // The shapes the settlement routes answer, each with the right its page asks.
 #include "settlements/DriverPayRoutes.h"
 #include "settlements/PayeePayRoutes.h"
-#include "settlements/StoredSettlementRoutes.h"
 #include "settlements/SettlementStatement.h"
+#include "settlements/StoredSettlementRoutes.h"
 #include "users/StaffChargeRoutes.h"
 #include "users/StaffPayRoutes.h"
 #include "users/StaffUserRoutes.h"
@@ -24,7 +24,9 @@ BodyShape settlementShapesApprove()
 {
     using namespace body;
     return BodyShape::of({
-        required("ids", idsBy("settlementType", { { nullptr, "drivers" }, { 0, "drivers" }, { 1, "carriers" }, { 2, "users" } })),
+        required("ids",
+            idsBy("settlementType",
+                { { nullptr, "drivers" }, { 0, "drivers" }, { 1, "carriers" }, { 2, "users" } })),
         optional("settlementType", oneOf({ 0, 1, 2 })),
     });
 }
@@ -32,10 +34,10 @@ BodyShape settlementShapesApprove()
 BodyShape settlementShapesMark(const char *name)
 {
     using namespace body;
-    const std::vector<std::pair<nlohmann::json, std::string>> kinds = { { "Movement", "orders/movements" },
-        { "DriverCharge", "drivers/charges" }, { "FuelCard", "fuel-card-transactions" },
-        { "MoneyCode", "express-codes" }, { "Toll", "tolls" }, { "CarrierCharge", "carrier-charges" },
-        { "UserCharge", "users/charges" } };
+    const std::vector<std::pair<nlohmann::json, std::string>> kinds
+        = { { "Movement", "orders/movements" }, { "DriverCharge", "drivers/charges" },
+              { "FuelCard", "fuel-card-transactions" }, { "MoneyCode", "express-codes" }, { "Toll", "tolls" },
+              { "CarrierCharge", "carrier-charges" }, { "UserCharge", "users/charges" } };
     std::vector<nlohmann::json> types;
     for (const auto &[type, kind] : kinds)
         types.push_back(type);
@@ -53,7 +55,8 @@ BodyShape settlementShapesTotals()
     return BodyShape::of({
         required("cutoffDate", date()),
         optional("invoicingCompanyId", id("companies").orNull()),
-        required("ids", idsBy("type", { { nullptr, "drivers" }, { 0, "drivers" }, { 1, "carriers" }, { 2, "users" } })),
+        required("ids",
+            idsBy("type", { { nullptr, "drivers" }, { 0, "drivers" }, { 1, "carriers" }, { 2, "users" } })),
         optional("manualPaychecks",
             objects({ required("id", whole(0, 9007199254740991.0)), optional("value", money()),
                         optional("flatUnits", number(-1e6, 1e6)) },
@@ -64,8 +67,8 @@ BodyShape settlementShapesTotals()
 
 // The figures a pay run's post sends as its page counted them (the store
 // recounts what it keeps): money either sign, miles 0 or more.
-std::vector<BodyMember> settlementShapesFigures(std::initializer_list<const char *> money,
-    std::initializer_list<const char *> miles)
+std::vector<BodyMember> settlementShapesFigures(
+    std::initializer_list<const char *> money, std::initializer_list<const char *> miles)
 {
     using namespace body;
     std::vector<BodyMember> members;
@@ -82,17 +85,20 @@ std::vector<BodyMember> settlementShapesPost(const char *payee, const char *paye
     std::initializer_list<std::pair<const char *, const char *>> items, bool flatPay, bool miles)
 {
     using namespace body;
-    std::vector<BodyMember> members = { required(payee, id(payeeKind)), optional("date", date().orNull().orText()),
-        optional("vendorId", whole(0, 9007199254740991.0).orNull().orText()),
-        optional("cutoffDate", date().orNull().orText()), optional("invoicingCompanyId", id("companies").orNull()),
-        optional("type", oneOf({ "Driver", "Owner", "Carrier", "Staff" })) };
-    for (BodyMember &figure : settlementShapesFigures({ "paycheck", "driverChargesDeductions",
-                                                         "driverChargesReimbursements", "driverChargesEarnings",
-                                                         "tolls", "moneyCodes", "fuelCards", "total" },
-             {}))
+    std::vector<BodyMember> members
+        = { required(payee, id(payeeKind)), optional("date", date().orNull().orText()),
+              optional("vendorId", whole(0, 9007199254740991.0).orNull().orText()),
+              optional("cutoffDate", date().orNull().orText()),
+              optional("invoicingCompanyId", id("companies").orNull()),
+              optional("type", oneOf({ "Driver", "Owner", "Carrier", "Staff" })) };
+    for (BodyMember &figure :
+        settlementShapesFigures({ "paycheck", "driverChargesDeductions", "driverChargesReimbursements",
+                                    "driverChargesEarnings", "tolls", "moneyCodes", "fuelCards", "total" },
+            {}))
         members.push_back(std::move(figure));
     if (miles)
-        for (BodyMember &figure : settlementShapesFigures({}, { "distanceTotal", "distanceEmpty", "distanceLoaded" }))
+        for (BodyMember &figure :
+            settlementShapesFigures({}, { "distanceTotal", "distanceEmpty", "distanceLoaded" }))
             members.push_back(std::move(figure));
     if (flatPay) {
         // The flat pay the run was asked for: -1 for none.
@@ -136,9 +142,10 @@ BodyShape settlementShapesPrepare()
 BodyShape settlementShapesPreview(const char *payee, const char *payeeKind, bool driver)
 {
     using namespace body;
-    std::vector<BodyMember> members = { required(payee, id(payeeKind)),
-        optional("invoicingCompanyId", id("companies").orNull()), optional("cutoffDate", date().orNull().orText()),
-        optional("settlementDate", date().orNull().orText()), optional("paycheck", money().orNull()) };
+    std::vector<BodyMember> members
+        = { required(payee, id(payeeKind)), optional("invoicingCompanyId", id("companies").orNull()),
+              optional("cutoffDate", date().orNull().orText()),
+              optional("settlementDate", date().orNull().orText()), optional("paycheck", money().orNull()) };
     if (driver) {
         members.push_back(optional("isOwner", flag()));
         members.push_back(optional("flatPaymentRate", number(-1, 1e9).orNull()));
@@ -247,11 +254,13 @@ std::vector<RecordShape> PayeePayRoutes::shapes()
         {
             { "POST", "settlements", run.routeBody(),
                 BodyShape::of(settlementShapesPost("carrierId", "carriers",
-                                  { { "movementsForCarrier", "orders/movements" }, { "carrierCharges", "carrier-charges" } },
+                                  { { "movementsForCarrier", "orders/movements" },
+                                      { "carrierCharges", "carrier-charges" } },
                                   false, true))
                     .when("carrierId") },
             { "POST", "settlements", run.routeBody(),
-                BodyShape::of(settlementShapesPost("userId", "users", { { "userCharges", "users/charges" } }, false, false))
+                BodyShape::of(settlementShapesPost(
+                                  "userId", "users", { { "userCharges", "users/charges" } }, false, false))
                     .when("userId") },
             { "GET", "settlements/carrier-list", run, {}, settlementShapesRunRows("carrier-list") },
             { "GET", "settlements/staff-list", run, {}, settlementShapesRunRows("staff-list") },
@@ -308,7 +317,8 @@ std::vector<RecordShape> StoredSettlementRoutes::shapes()
         shapes.push_back({ "GET", std::string("settlements/:id/") + list + "/list", read, extension() });
     for (const char *list : { "fuel-card-transactions", "money-codes", "tolls" })
         for (const char *end : { "/list", "/list/search" })
-            shapes.push_back({ "GET", std::string("settlements/:id/offer/") + list + end, read, extension() });
+            shapes.push_back(
+                { "GET", std::string("settlements/:id/offer/") + list + end, read, extension() });
     for (const char *kind : { "movements", "charges", "fuel-card-transactions", "money-codes", "tolls" })
         for (const char *method : { "POST", "DELETE" })
             shapes.push_back({ method, std::string("settlements/:id/") + kind + "/:id", edit, extension(),
@@ -322,7 +332,8 @@ std::vector<RecordShape> StaffPayRoutes::shapes()
     return shapesOf(extension(),
         {
             // The statement of a settlement, and its mail.
-            { "GET", "settlements/:id/file", settlementShapesReaders(), {}, SettlementStatement::storedAnswers() },
+            { "GET", "settlements/:id/file", settlementShapesReaders(), {},
+                SettlementStatement::storedAnswers() },
             { "GET", "settlements/:id/email", settlementShapesReaders(), {}, settlementShapesRecipient() },
             { "POST", "settlements/:id/update-email-sent-date",
                 R::named({ "Settlements", "SettlementView", "SettlementEdit" }),

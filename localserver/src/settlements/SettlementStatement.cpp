@@ -4,13 +4,13 @@
 #include "records/AnswerMask.h"
 #include "records/KindRegistry.h"
 
-#include <httplib.h>
 #include "records/ListRequest.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/SettlementCount.h"
 #include "util/TimeZone.h"
+#include <httplib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -94,7 +94,8 @@ std::vector<std::string> SettlementStatement::payeeLines() const
     std::vector<std::string> lines;
     if (payee == "Owner") {
         lines.push_back("Payee: " + (payTo.empty() ? std::string("the owner") : payTo)
-            + (preferences.showDriverName ? " (owner, for driver " + payeeName + ")" : std::string(" (owner)")));
+            + (preferences.showDriverName ? " (owner, for driver " + payeeName + ")"
+                                          : std::string(" (owner)")));
         return lines;
     }
     lines.push_back("Payee: " + (payeeName.empty() ? std::string("-") : payeeName) + " ("
@@ -113,7 +114,7 @@ std::string SettlementStatement::titleName() const
 
 namespace {
 // The switches of a statement's preferences, by their names in its figures.
-template <typename Visit> void statementPreferenceSwitches(StatementPreferences &p, Visit visit)
+template<typename Visit> void statementPreferenceSwitches(StatementPreferences &p, Visit visit)
 {
     visit("hideEmptyMove", p.hideEmptyMove);
     visit("hidePayMethod", p.hidePayMethod);
@@ -217,11 +218,11 @@ AnswerShape SettlementStatement::storedAnswers()
 
 AnswerShape SettlementStatement::previewAnswers()
 {
-    return AnswerShape::drawing({ { "payTo", "drivers", "payToId", "driverId" },
-                                    { "payTo", "drivers", "payToOwnerId", "driverId" },
-                                    { "payTo", "users", "payToId", "UserID" },
-                                    { "payMethods", "drivers", statementDriverPay, "driverId" },
-                                    { "payMethod", "drivers", statementDriverPay, "driverId", "movements" } })
+    return AnswerShape::drawing(
+        { { "payTo", "drivers", "payToId", "driverId" }, { "payTo", "drivers", "payToOwnerId", "driverId" },
+            { "payTo", "users", "payToId", "UserID" },
+            { "payMethods", "drivers", statementDriverPay, "driverId" },
+            { "payMethod", "drivers", statementDriverPay, "driverId", "movements" } })
         .printed(&SettlementStatement::print);
 }
 
@@ -259,8 +260,9 @@ nlohmann::json SettlementStatement::legDetails(RecordStore &store, const ListCon
         out["originAddress"] = place(number(*leg, "locationId"));
         out["destinationAddress"] = place(number(*leg, "locationEndId"));
     }
-    if (const auto order
-        = orderId ? store.read({ &store.kinds().get("orders"), tenant, {}, 0 }, orderId, context) : std::nullopt) {
+    if (const auto order = orderId
+            ? store.read({ &store.kinds().get("orders"), tenant, {}, 0 }, orderId, context)
+            : std::nullopt) {
         out["loadedTrailer"] = text(*order, "loadedTrailer");
         out["emptyTrailer"] = text(*order, "emptyTrailer");
     }
@@ -313,7 +315,8 @@ nlohmann::json SettlementStatement::fuelCardRow(const nlohmann::json &r, const F
             place += (place.empty() ? "" : ", ") + text(r, key);
     return { { "date", text(r, "transactionDate") }, { "card", text(r, "cardNumber") },
         { "invoice", text(r, "invoice") }, { "place", place }, { "item", text(r, "item") },
-        { "quantity", real(r, "quantity", 0) }, { "discount", charged.discount }, { "amount", charged.total } };
+        { "quantity", real(r, "quantity", 0) }, { "discount", charged.discount },
+        { "amount", charged.total } };
 }
 
 nlohmann::json SettlementStatement::expressCodeRow(const nlohmann::json &r)
@@ -410,17 +413,19 @@ SettlementStatement SettlementStatement::ofStored(RecordStore &store, const List
         // An owner is paid its share of its driver's movements.
         const std::int64_t moves = owner ? number(s, "pairedSettlementId") : id;
         const double share = real(s, "payValueOwner", 0);
-        for (auto &m : statementItemsOf(store, context, top("settlement-movements"), "settlementId", moves,
-                 { "orderId", "movementId", "loadNumber", "type", "status", "truck", "location", "locationEnd",
-                     "startDate", "endDate", "distance", "payUnit", "payMethodName", "paycheck" })) {
+        for (auto &m :
+            statementItemsOf(store, context, top("settlement-movements"), "settlementId", moves,
+                { "orderId", "movementId", "loadNumber", "type", "status", "truck", "location", "locationEnd",
+                    "startDate", "endDate", "distance", "payUnit", "payMethodName", "paycheck" })) {
             const double gross = real(m, "payUnit", 0);
-            nlohmann::json row = legDetails(store, context, tenant, number(m, "movementId"), number(m, "orderId"));
-            row.update({ { "orderId", number(m, "orderId") },
-                { "loadNumber", text(m, "loadNumber") }, { "payMethod", text(m, "payMethodName") },
-                { "type", text(m, "status", text(m, "type")) }, { "truck", text(m, "truck") },
-                { "origin", text(m, "location") }, { "destination", text(m, "locationEnd") },
-                { "startDate", text(m, "startDate") }, { "endDate", text(m, "endDate") },
-                { "distance", real(m, "distance", 0) }, { "payUnit", gross },
+            nlohmann::json row
+                = legDetails(store, context, tenant, number(m, "movementId"), number(m, "orderId"));
+            row.update({ { "orderId", number(m, "orderId") }, { "loadNumber", text(m, "loadNumber") },
+                { "payMethod", text(m, "payMethodName") }, { "type", text(m, "status", text(m, "type")) },
+                { "truck", text(m, "truck") }, { "origin", text(m, "location") },
+                { "destination", text(m, "locationEnd") }, { "startDate", text(m, "startDate") },
+                { "endDate", text(m, "endDate") }, { "distance", real(m, "distance", 0) },
+                { "payUnit", gross },
                 { "paycheck", owner ? SettlementCount::ownerShare(gross, share) : real(m, "paycheck", 0) } });
             out.movements.push_back(std::move(row));
         }

@@ -36,10 +36,10 @@ class RecordStore;
 // `figures` holds the settlement's own totals ("paycheck", "total", ...).
 struct SettlementStatement
 {
-    std::string title; // "Settlement 8", "Settlement preview": the payee's name follows
+    std::string title;              // "Settlement 8", "Settlement preview": the payee's name follows
     std::vector<std::string> facts; // under the payee's lines: the company, the period
-    std::string payee; // "Driver", "Owner", "Carrier" or "Staff"
-    std::string payeeName; // the driver's (an owner's statement: its driver's), carrier's or user's
+    std::string payee;              // "Driver", "Owner", "Carrier" or "Staff"
+    std::string payeeName;          // the driver's (an owner's statement: its driver's), carrier's or user's
     // Whom the pay goes to: a vendor's name, empty for none. A statement
     // is answered as its figures (figures()), which the edge masks for its
     // reader before it prints them (print()): whom the pay goes to and each
@@ -134,8 +134,8 @@ struct SettlementStatement
     // {"originAddress", "destinationAddress"} (the name and address of the
     // leg's locations; empty when it names none) and {"loadedTrailer",
     // "emptyTrailer"} of its order.
-    static nlohmann::json legDetails(RecordStore &store, const ListContext &context, const std::string &tenant,
-        std::int64_t movementId, std::int64_t orderId);
+    static nlohmann::json legDetails(RecordStore &store, const ListContext &context,
+        const std::string &tenant, std::int64_t movementId, std::int64_t orderId);
 };
 
 } // namespace localserver
