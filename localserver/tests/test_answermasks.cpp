@@ -11,6 +11,8 @@
 #include "DoorKinds.h"
 #include "PdfText.h"
 
+#include "api/ApiAnswers.h"
+
 #include "gate/Gate.h"
 #include "records/KindRegistry.h"
 #include "records/RecordDispatch.h"
@@ -22,6 +24,7 @@
 #include <ctime>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace localserver::test {
 namespace {
@@ -70,6 +73,17 @@ bool answerMasksNames(const nlohmann::json &value, const std::set<std::string> &
                 return true;
     return false;
 }
+
+// The reads that carry a value masked from their reader on purpose, each
+// with its reason.
+struct AnswerMasksOnPurpose
+{
+    const char *path; // the start of the path
+    const char *reason;
+};
+constexpr AnswerMasksOnPurpose answerMasksOnPurpose[] = {
+    { "main/gpstab-view/", "the ELD menu opens the provider's portal with the company's sign-in to it" },
+};
 
 class AnswerMasksSweep
 {
@@ -191,6 +205,52 @@ public:
                     part = std::to_string(company());
             }
             path += (path.empty() ? "" : "/") + part;
+        }
+        return path;
+    }
+
+    // A path of a registered pattern for the user ("parts/(\\d+)/log"): an
+    // id its segment's kind's marked record (the company's for companies,
+    // else 1), a choice its first, any other segment "zz"; empty for a
+    // pattern of a family of paths ("reports/(.+)").
+    std::string pathOfPattern(const Caller &caller, const std::string &pattern)
+    {
+        std::string path;
+        for (std::size_t i = 0; i < pattern.size(); ++i) {
+            const char c = pattern[i];
+            if (c == '\\' && i + 1 < pattern.size()) {
+                path += pattern[++i];
+                continue;
+            }
+            if (c == '.' || c == '*' || c == '?' || c == '+' || c == '[')
+                return {};
+            if (c != '(') {
+                path += c;
+                continue;
+            }
+            const std::size_t close = pattern.find(')', i);
+            if (close == std::string::npos)
+                return {};
+            const std::string group = pattern.substr(i + 1, close - i - 1);
+            i = close;
+            if (group == "\\d+" || group == "[0-9]+") {
+                const std::string before = path.substr(0, path.size() - 1);
+                const std::string segment = before.substr(before.rfind('/') + 1);
+                const bool known = m_world.table().entries().end()
+                    != std::find_if(m_world.table().entries().begin(), m_world.table().entries().end(),
+                        [&](const RecordDispatch::Entry &e) {
+                            return e.kind && !e.kind->owned && e.kind->path == segment;
+                        });
+                path += std::to_string(segment == "companies" ? company()
+                        : known                               ? recordOf(caller, segment)
+                                                              : 1);
+            } else if (group == "[^/]+") {
+                path += "zz";
+            } else if (group.find_first_of(".*+[\\") == std::string::npos) {
+                path += group.substr(0, group.find('|'));
+            } else {
+                return {};
+            }
         }
         return path;
     }
@@ -334,7 +394,7 @@ TEST(AnswerMasks, NoAnswerCarriesAValueMaskedFromItsReader)
         if (entry.generic && entry.shape.method == "PUT" && entry.kind && marked.count(entry.kind->path)
             && entry.shape.shape == entry.kind->path + "/:id")
             shapes.emplace("PUT " + entry.shape.shape, &entry);
-    int hidden = 0, opened = 0, papers = 0, statements = 0;
+    int hidden = 0, opened = 0, papers = 0, statements = 0, apiOpened = 0;
     for (const char *user : doorUsers) {
         const Caller &caller = world.callerOf(user);
         std::vector<const AnswerMasksMarked *> masked;
@@ -344,20 +404,33 @@ TEST(AnswerMasks, NoAnswerCarriesAValueMaskedFromItsReader)
         hidden += int(masked.size());
         if (masked.empty())
             continue;
-        std::vector<std::pair<const RecordDispatch::Entry *, nlohmann::json>> opens;
-        for (const auto &[name, entry] : shapes)
-            opens.emplace_back(
-                entry, entry->shape.method == "GET" ? nlohmann::json() : nlohmann::json::object());
+        // What is opened: the method, the path and the body.
+        std::vector<std::tuple<std::string, std::string, nlohmann::json>> opens;
+        for (const auto &[name, entry] : shapes) {
+            const bool write = entry->shape.method != "GET";
+            opens.emplace_back(entry->shape.method,
+                sweep.pathOf(caller, *entry) + (write ? "" : sweep.queryOf(caller)),
+                write ? nlohmann::json::object() : nlohmann::json());
+        }
         for (const RecordDispatch::Entry *entry : runReads)
             if (nlohmann::json body = sweep.bodyOf(caller, entry->shape.body); !body.is_null())
-                opens.emplace_back(entry, std::move(body));
-        for (auto &[entry, body] : opens) {
-            const bool write = entry->shape.method != "GET";
-            const std::string path = sweep.pathOf(caller, *entry)
-                + (write ? AnswerMasksSweep::payeeQuery(body) : sweep.queryOf(caller));
-            const Reply reply = world.send(user, entry->shape.method, path, write ? body.dump() : "");
+                opens.emplace_back(entry->shape.method,
+                    sweep.pathOf(caller, *entry) + AnswerMasksSweep::payeeQuery(body), std::move(body));
+        // The reads outside the records' router, whose patterns name their
+        // records (not the event stream, which never ends: the events' tests read it).
+        const std::size_t apiFrom = opens.size();
+        for (const Api::Route &route : world.apiRoutes())
+            if (route.method == "GET" && route.path != "server-events")
+                if (const std::string path = sweep.pathOfPattern(caller, route.path); !path.empty()
+                    && std::none_of(std::begin(answerMasksOnPurpose), std::end(answerMasksOnPurpose),
+                        [&](const AnswerMasksOnPurpose &p) { return path.rfind(p.path, 0) == 0; }))
+                    opens.emplace_back("GET", path + sweep.queryOf(caller), nlohmann::json());
+        for (std::size_t n = 0; n < opens.size(); ++n) {
+            const auto &[method, path, body] = opens[n];
+            const bool write = method != "GET";
+            const Reply reply = world.send(user, method, path, write ? body.dump() : "");
             EXPECT_LT(reply.status, 500)
-                << user << " " << entry->shape.method << " " << path << ": " << reply.body.substr(0, 300);
+                << user << " " << method << " " << path << ": " << reply.body.substr(0, 300);
             if (reply.status != 200 && reply.status != 201)
                 continue;
             nlohmann::json answer = reply.json;
@@ -369,14 +442,14 @@ TEST(AnswerMasks, NoAnswerCarriesAValueMaskedFromItsReader)
             if (answer.is_discarded() || answer.is_null())
                 continue;
             ++opened;
+            apiOpened += n >= apiFrom ? 1 : 0;
             const std::string kindOfPath = path.substr(0, path.find_first_of("/?"));
             // A list of a kind under another's path ("customers/users": the users a page picks).
             const std::string bare = path.substr(0, path.find('?'));
             const std::string listOfPath = bare.substr(bare.rfind('/') + 1);
             for (const AnswerMasksMarked *m : masked) {
-                const std::string what = std::string(user) + " " + entry->shape.method + " " + path
-                    + " answers " + m->kind->path + "." + m->field->name + " of record "
-                    + std::to_string(m->id);
+                const std::string what = std::string(user) + " " + method + " " + path + " answers "
+                    + m->kind->path + "." + m->field->name + " of record " + std::to_string(m->id);
                 if (!m->text.empty()) {
                     EXPECT_FALSE(answerMasksCarries(answer, m->text))
                         << what << ": " << answer.dump().substr(0, 400);
@@ -404,6 +477,47 @@ TEST(AnswerMasks, NoAnswerCarriesAValueMaskedFromItsReader)
     // A preview and a stored statement were read as their text.
     EXPECT_GT(papers, 0);
     EXPECT_GT(statements, 0);
+    EXPECT_GT(apiOpened, 0);
+}
+
+// Every read outside the records' router declares what its answer carries,
+// or why it carries no record of a kind (so that a forgotten declaration is
+// told from a deliberate none), and each declaration names a registered
+// path and kinds and fields the service has.
+TEST(AnswerMasks, EveryReadOutsideTheRecordsDeclaresItsAnswer)
+{
+    AnswerMasksWorld &world = AnswerMasksWorld::get();
+    EXPECT_EQ(world.unansweredRoutes(), std::vector<std::string> {});
+    std::set<std::string> registered;
+    for (const Api::Route &route : world.apiRoutes())
+        registered.insert(route.method + " " + route.path);
+    // The kinds by the names a declaration gives them ("orders/movements" for an owned one).
+    std::map<std::string, const RecordKind *> kinds;
+    for (const RecordDispatch::Entry &entry : world.table().entries())
+        if (entry.kind)
+            kinds[entry.kind->owned
+                    ? entry.shape.shape.substr(0, entry.shape.shape.find('/')) + "/" + entry.kind->path
+                    : entry.kind->path]
+                = entry.kind;
+    const auto kindOf = [&](const std::string &name) {
+        const auto found = kinds.find(name);
+        return found == kinds.end() ? nullptr : found->second;
+    };
+    for (const ApiAnswer &answer : apiAnswers()) {
+        const std::string route = std::string(answer.method) + " " + std::string(answer.pattern);
+        EXPECT_TRUE(registered.count(route)) << route << " is declared but not registered";
+        EXPECT_NE(answer.answers.declared(), !answer.none.empty())
+            << route << " declares both or neither what it carries and why it carries none";
+        for (const std::string &kind : answer.answers.kinds)
+            EXPECT_TRUE(kindOf(kind)) << route << " names no kind " << kind;
+        for (const AnswerShape::Held &held : answer.answers.held)
+            EXPECT_TRUE(kindOf(held.kind)) << route << " names no kind " << held.kind;
+        for (const AnswerShape::Drawn &drawn : answer.answers.drawn) {
+            const RecordKind *kind = kindOf(drawn.kind);
+            EXPECT_TRUE(kind && kind->field(drawn.field))
+                << route << " names no field " << drawn.kind << "." << drawn.field;
+        }
+    }
 }
 
 // The QuickBooks export of records: each row shows of its record what the

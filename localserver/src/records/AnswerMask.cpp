@@ -8,6 +8,8 @@
 #include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
 
+#include <httplib.h>
+
 #include <map>
 
 namespace localserver {
@@ -64,6 +66,19 @@ void AnswerMask::applyTo(const Caller &caller, const std::string &tenantId, std:
             gate::mask(caller, m_store.kinds(), *kind, answer[held.member]);
     for (const AnswerShape::Drawn &drawn : answers.drawn)
         applyDrawn(caller, tenantId, pathId, drawn, answer);
+}
+
+void AnswerMask::applyToAnswer(const Caller &caller, const std::string &tenantId, const AnswerShape &answers,
+    httplib::Response &res) const
+{
+    if (caller.everything() || res.status >= 300
+        || res.get_header_value("Content-Type").rfind("application/json", 0) != 0)
+        return;
+    auto answer = nlohmann::json::parse(res.body, nullptr, false);
+    if (answer.is_discarded())
+        return;
+    applyTo(caller, tenantId, 0, answers, answer);
+    res.body = answer.dump();
 }
 
 void AnswerMask::applyDrawn(const Caller &caller, const std::string &tenantId, std::int64_t pathId,

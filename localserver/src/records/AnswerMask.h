@@ -9,6 +9,10 @@
 #include <string>
 #include <utility>
 
+namespace httplib {
+struct Response;
+} // namespace httplib
+
 namespace localserver {
 
 class Caller;
@@ -42,6 +46,11 @@ public:
     // key draws from.
     void applyTo(const Caller &caller, const std::string &tenantId, std::int64_t pathId,
         const AnswerShape &answers, nlohmann::json &answer) const;
+
+    // A JSON answer of the tenant's (a path outside the records' router),
+    // masked in place; another answer is left as it is.
+    void applyToAnswer(const Caller &caller, const std::string &tenantId, const AnswerShape &answers,
+        httplib::Response &res) const;
 
 private:
     void applyDrawn(const Caller &caller, const std::string &tenantId, std::int64_t pathId,
