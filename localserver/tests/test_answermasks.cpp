@@ -12,6 +12,7 @@
 #include "PdfText.h"
 
 #include "api/ApiAnswers.h"
+#include "records/QueryDomains.h"
 
 #include "gate/Gate.h"
 #include "records/KindRegistry.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <ctime>
 #include <map>
+#include <regex>
 #include <set>
 #include <tuple>
 
@@ -255,6 +257,19 @@ public:
         return path;
     }
 
+    // The number items its query declares for a path ("payToOwnerValue" of
+    // a settlement's legs), each at the least its domain takes: the query
+    // of a read that answered 400 without them.
+    static std::string declaredNumbers(const std::string &path)
+    {
+        std::string query;
+        for (const QueryItem &item : queryDomains().items)
+            if ((item.domain.type == BodyDomain::Type::Number || item.domain.type == BodyDomain::Type::Whole)
+                && std::regex_match(path, item.paths))
+                query += "&" + item.name + "=" + std::to_string(std::int64_t(item.domain.min));
+        return query;
+    }
+
     // The body of a pay run's read of one payee by POST (its preparation,
     // its preview): the members its shape requires and the ids and dates it
     // takes, the payee its marked record; null where a required member is
@@ -428,7 +443,13 @@ TEST(AnswerMasks, NoAnswerCarriesAValueMaskedFromItsReader)
         for (std::size_t n = 0; n < opens.size(); ++n) {
             const auto &[method, path, body] = opens[n];
             const bool write = method != "GET";
-            const Reply reply = world.send(user, method, path, write ? body.dump() : "");
+            Reply reply = world.send(user, method, path, write ? body.dump() : "");
+            // A read outside the records' router that asks for a figure of its query.
+            if (n >= apiFrom && reply.status == 400)
+                if (const std::string numbers
+                    = AnswerMasksSweep::declaredNumbers(path.substr(0, path.find('?')));
+                    !numbers.empty())
+                    reply = world.send(user, method, path + numbers, "");
             EXPECT_LT(reply.status, 500)
                 << user << " " << method << " " << path << ": " << reply.body.substr(0, 300);
             if (reply.status != 200 && reply.status != 201)

@@ -56,7 +56,7 @@ std::vector<ApiAnswer> apiAnswersTable()
         of("GET", "work-orders/(\\d+)/parts", A::of({ "work-order-parts" })),
         of("GET", "work-orders/(\\d+)/services", A::of({ "work-order-services" })),
         of("GET", "locations/(\\d+)/trailer-pool", A::of({ "trailer-drops" })),
-        of("GET", "settlements/(\\d+)/orders", A::of({ "orders" })),
+        of("GET", "settlements/(\\d+)/orders", A::of({ "settlement-movements" })),
         of("GET", "text-messages/messages", A::of({ "text-messages" })),
         of("GET", "text-messages/driver-groups", A::of({ "driver-groups" })),
         of("GET", "trucks/(\\d+)/posting-info", A::of({ "trucks" })),
