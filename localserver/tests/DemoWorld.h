@@ -58,6 +58,8 @@ public:
     const RecordDispatch &table() const { return m_server->recordDispatch(); }
     // The service's protected paths outside that table, with their bodies.
     const std::vector<Api::Route> &apiRoutes() const { return m_server->apiRoutes(); }
+    // Its protected reads outside that table that declare no answer.
+    const std::vector<std::string> &unansweredRoutes() const { return m_server->unansweredRoutes(); }
 
     // The items of a comma-separated list of a row ("/amount,/total").
     static std::vector<std::string> listed(const std::string &list);

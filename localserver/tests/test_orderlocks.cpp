@@ -1,7 +1,8 @@
 // A closed order's records are locked as the order is: every write the
 // route table declares under an order (its legs, stops, charges, bids and
-// files, their actions too) and its invoice number ask what the order's own
-// write asks. Sent as each demo user type under a demo order of each closed
+// files, their actions too), the order's actions that may change what it
+// holds (its LTL loads, its connection, its hold) and its invoice number
+// ask what the order's own write asks. Sent as each demo user type under a demo order of each closed
 // status: without the right to edit final data nothing changes under a
 // Completed or Invoiced order, and under a Paid or Void one nothing changes
 // for anyone, save the files a Void order still takes and lets go. A record
@@ -69,6 +70,44 @@ nlohmann::json orderLocksChange(const RecordKind &kind, const nlohmann::json &re
     return nlohmann::json::object();
 }
 
+// The actions on an order that are its own status steps or papers, each
+// with the right and the rules of its own (the order status tests hold
+// them): the lock table leaves them out.
+const std::map<std::string, std::string> orderLocksOwnSteps = {
+    { "complete", "a status step" },
+    { "invoice", "a status step: it gives the order its invoice number" },
+    { "clear", "a status step" },
+    { "void", "a status step" },
+    { "rollback", "a status step back, with the rights of rolling back" },
+    { "mark-tonu", "a status step: the truck ordered but not used" },
+    { "rc-generate", "a paper of the order, made from what it holds" },
+    { "bol-generate", "a paper of the order, made from what it holds" },
+    { "invoice-generate", "a paper of the order, made from what it holds" },
+};
+
+// The body of an action on an order: its required members (an id names the
+// first record of its kind; an order an LTL order free to be added, as
+// the actions that take one name it), none where one is of another kind.
+nlohmann::json orderLocksActionBody(OrderLocksWorld &world, const BodyShape &shape)
+{
+    nlohmann::json body = nlohmann::json::object();
+    for (const BodyMember &member : shape.members) {
+        if (!member.required)
+            continue;
+        if (member.domain.type != BodyDomain::Type::Id || member.domain.kind.empty())
+            return nullptr;
+        const std::int64_t id = member.domain.kind == "orders" ? world.firstOf("orders",
+                                    { { "$and",
+                                        nlohmann::json::array({ { { "ltl", { { "$eq", true } } } },
+                                            { { "status", { { "$eq", "Unassigned" } } } } }) } })
+                                                               : world.firstOf(member.domain.kind);
+        if (!id)
+            return nullptr;
+        body[member.name] = id;
+    }
+    return body;
+}
+
 std::vector<std::string> orderLocksParts(const std::string &shape)
 {
     std::vector<std::string> parts;
@@ -83,10 +122,16 @@ std::vector<std::string> orderLocksParts(const std::string &shape)
 TEST(OrderLocks, WhatIsUnderAClosedOrderIsLockedAsTheOrderIs)
 {
     OrderLocksWorld &world = OrderLocksWorld::get();
-    // The writes under an order, by their shape.
+    // The writes under an order, by their shape, and the actions on it that
+    // may change what it holds.
     std::map<std::string, const RecordDispatch::Entry *> writes;
+    std::map<std::string, const RecordDispatch::Entry *> actions;
     for (const RecordDispatch::Entry &entry : world.table().entries()) {
         const auto parts = orderLocksParts(entry.shape.shape);
+        if (entry.shape.method != "GET" && !entry.generic && parts.size() == 3 && parts[0] == "orders"
+            && parts[1] == ":id" && !orderLocksChildren.count(parts[2])
+            && !orderLocksOwnSteps.count(parts[2]))
+            actions.emplace(entry.shape.method + " " + entry.shape.shape, &entry);
         if (entry.shape.method == "GET" || parts.size() < 3 || parts[0] != "orders" || parts[1] != ":id"
             || !orderLocksChildren.count(parts[2]))
             continue;
@@ -150,6 +195,12 @@ TEST(OrderLocks, WhatIsUnderAClosedOrderIsLockedAsTheOrderIs)
                     body.erase("id");
                 }
                 requests.push_back({ entry->shape.method, { path, body } });
+            }
+            for (const auto &[name, entry] : actions) {
+                const nlohmann::json body = orderLocksActionBody(world, entry->shape.body);
+                if (!body.is_null())
+                    requests.push_back({ entry->shape.method,
+                        { base + "/" + orderLocksParts(entry->shape.shape)[2], body } });
             }
             for (const auto &[method, request] : requests) {
                 const auto &[path, body] = request;

@@ -1,5 +1,6 @@
 #include "api/Api.h"
 
+#include "api/ApiAnswers.h"
 #include "api/Authenticator.h"
 #include "gate/ActionRights.h"
 #include "gate/RouteRights.h"
@@ -93,9 +94,12 @@ Api::OpenHandler Api::protect(const char *method, const std::string &path, BodyS
         m_open.push_back(std::string(method) + " " + path);
     const bool writes = std::string_view(method) != "GET";
     const std::string route = std::string(method) + " " + path;
+    const ApiAnswer *answers = apiAnswerOf(method, path);
+    if (!answers && !writes)
+        m_unanswered.push_back(route);
     // (Shared: the reading a handler gets points into its shape.)
     const auto shape = std::make_shared<const BodyShape>(std::move(body));
-    return [this, writes, right, reads, ids, route, shape, handler = std::move(handler)](
+    return [this, writes, right, reads, ids, route, shape, answers, handler = std::move(handler)](
                const httplib::Request &req, httplib::Response &res) {
         guard(res, [&] {
             const Session session = m_auth.authenticate(req);
@@ -131,6 +135,8 @@ Api::OpenHandler Api::protect(const char *method, const std::string &path, BodyS
                     BodyReading::keep(req, route, *shape, nlohmann::json::object());
                 }
                 handler(session, req, res);
+                if (answers && m_answerMask && answers->answers.declared())
+                    m_answerMask(session, answers->answers, res);
             };
             if (writes && m_writeScope)
                 m_writeScope(answer);

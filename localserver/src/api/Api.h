@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gate/Caller.h"
+#include "records/RecordShape.h"
 #include "shapes/BodyShape.h"
 #include "shapes/QueryShape.h"
 #include "tokens/TokenPair.h"
@@ -43,6 +44,13 @@ class Authenticator;
 // its known list. The query items the service
 // reads are declared with their domains (setQueryShape) and checked with
 // the body.
+//
+// Every answer leaves through one mask: a path declares the records and
+// the drawn figures its answer carries (api/ApiAnswers, AnswerShape) or
+// that it carries none of a kind, and the answer is masked by the caller's
+// field rights before it is sent (setAnswerMask), whatever its handler
+// wrote. A GET that declares neither is listed by unanswered(), which the
+// tests keep empty.
 class Api
 {
 public:
@@ -80,6 +88,11 @@ public:
     // The query items the paths declare, checked as the bodies are.
     void setQueryShape(const QueryShape *queries) { m_queries = queries; }
 
+    // Masks a JSON answer of the session's company by what its path
+    // declares it carries (records/AnswerMask.h), as its caller.
+    using AnswerMasker = std::function<void(const Session &, const AnswerShape &, httplib::Response &)>;
+    void setAnswerMask(AnswerMasker masker) { m_answerMask = std::move(masker); }
+
     void get(const std::string &path, Handler handler);
     void post(const std::string &path, Handler handler);
     void put(const std::string &path, Handler handler);
@@ -108,6 +121,9 @@ public:
     // company through to its handler (which checks the rights of what it
     // touches).
     const std::vector<std::string> &openToEveryone() const { return m_open; }
+    // "GET jobs/([^/]+)/([^/]+)/result" for each protected read whose
+    // answer declares neither what it carries nor that it carries no record.
+    const std::vector<std::string> &unanswered() const { return m_unanswered; }
 
 private:
     OpenHandler protect(const char *method, const std::string &path, BodyShape body, Handler handler);
@@ -118,6 +134,8 @@ private:
     WriteScope m_writeScope;
     std::vector<std::string> m_undeclared;
     std::vector<std::string> m_open;
+    std::vector<std::string> m_unanswered;
+    AnswerMasker m_answerMask;
     std::vector<Route> m_routes;
     const KindRegistry *m_kinds = nullptr;
     const QueryShape *m_queries = nullptr;

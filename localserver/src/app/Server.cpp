@@ -96,6 +96,7 @@
 #include "quickbooks/QboStandIn.h"
 #include "quickbooks/QuickBooksImportRoutes.h"
 #include "quickbooks/QuickBooksRoutes.h"
+#include "records/AnswerMask.h"
 #include "records/ChangeLogRoutes.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
@@ -640,6 +641,11 @@ Server::Server(const ServerOptions &options)
             return recordsOfBodies.holds(session.tenantId, kind, id);
         });
     m->api.setQueryShape(&queryDomains());
+    m->api.setAnswerMask([&store = m->store, &companies = m->companies](
+                             const Session &session, const AnswerShape &answers, httplib::Response &res) {
+        AnswerMask(store, companies.of(session.tenantId).list())
+            .applyToAnswer(Caller::current(), session.tenantId, answers, res);
+    });
     m->signIn.registerOn(m->api);
     m->reset.registerOn(m->api);
     m->tokenRoutes.registerOn(m->api);
@@ -854,6 +860,11 @@ const std::vector<std::string> &Server::routesOpenToEveryone() const
 const std::vector<Api::Route> &Server::apiRoutes() const
 {
     return m->api.routes();
+}
+
+const std::vector<std::string> &Server::unansweredRoutes() const
+{
+    return m->api.unanswered();
 }
 
 Server::~Server()

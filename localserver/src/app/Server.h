@@ -34,6 +34,9 @@ public:
     const std::vector<std::string> &routesOpenToEveryone() const;
     // The protected paths outside the records, each with the body it takes.
     const std::vector<Api::Route> &apiRoutes() const;
+    // The protected reads outside the records that declare neither what their
+    // answers carry nor that they carry no record (none, or a test fails).
+    const std::vector<std::string> &unansweredRoutes() const;
     // The shapes the records answer, each with its rights and handler.
     const RecordDispatch &recordDispatch() const;
 

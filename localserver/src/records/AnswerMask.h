@@ -5,19 +5,29 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <string>
 #include <utility>
+
+namespace httplib {
+struct Response;
+} // namespace httplib
 
 namespace localserver {
 
 class Caller;
+class RecordKind;
 class RecordStore;
 struct RecordTarget;
 
 // The one mask every answer of the records' router leaves through: the
 // records its shape declares it carries (AnswerShape::kinds, else the
-// path's own kind) lose what the caller may not read, and so do the members
-// it draws from a field of a record (AnswerShape::drawn), by that record's
-// right of the field. Credentials are the router's (RecordRoutes::answerOf).
+// path's own kind, and those it holds in its members, AnswerShape::held)
+// lose what the caller may not read, and so do the members it draws from a
+// field of a record (AnswerShape::drawn), by that record's right of the
+// field. Credentials are the router's (RecordRoutes::answerOf). A paper
+// (AnswerShape::paper) is masked as its figures before it is printed, and
+// so is one that is mailed rather than answered.
 class AnswerMask
 {
 public:
@@ -31,10 +41,22 @@ public:
     bool masks(const Caller &caller, const RecordTarget &target, const AnswerShape &answers) const;
     void apply(const Caller &caller, const RecordTarget &target, const AnswerShape &answers,
         nlohmann::json &answer) const;
+    // The same of figures of the tenant's that no path names (a statement
+    // mailed by a post): `pathId` is the record a drawn member without a
+    // key draws from.
+    void applyTo(const Caller &caller, const std::string &tenantId, std::int64_t pathId,
+        const AnswerShape &answers, nlohmann::json &answer) const;
+
+    // A JSON answer of the tenant's (a path outside the records' router),
+    // masked in place; another answer is left as it is.
+    void applyToAnswer(const Caller &caller, const std::string &tenantId, const AnswerShape &answers,
+        httplib::Response &res) const;
 
 private:
-    void applyDrawn(const Caller &caller, const RecordTarget &target, const AnswerShape::Drawn &drawn,
-        nlohmann::json &answer) const;
+    void applyDrawn(const Caller &caller, const std::string &tenantId, std::int64_t pathId,
+        const AnswerShape::Drawn &drawn, nlohmann::json &answer) const;
+    // A kind by its name, an owned one as "<owner>/<owned>".
+    const RecordKind *kindNamed(const std::string &name) const;
 
     RecordStore &m_store;
     ListContext m_context;

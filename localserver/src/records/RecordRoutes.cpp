@@ -551,7 +551,9 @@ void RecordRoutes::maskAnswer(
     const Caller &caller = Caller::current();
     const auto company = m_companies.of(target.scope.tenantId);
     const AnswerMask edge(m_store, company.list());
-    if (res.status >= 300 || (!masksCredentials(target) && !edge.masks(caller, target, answers)))
+    // A paper's figures are masked whoever reads them, then printed.
+    const bool paper = bool(answers.paper);
+    if (res.status >= 300 || (!paper && !masksCredentials(target) && !edge.masks(caller, target, answers)))
         return;
     const auto type = res.get_header_value("Content-Type");
     if (type.rfind("application/json", 0) != 0)
@@ -562,6 +564,8 @@ void RecordRoutes::maskAnswer(
     if (masksCredentials(target))
         recordRoutesMarkCredentials(*target.scope.kind, answer);
     edge.apply(caller, target, answers, answer);
+    if (paper)
+        return answers.paper(answer, res);
     res.body = answer.dump();
 }
 

@@ -109,17 +109,52 @@ struct AnswerShape
         std::string member;
         std::string kind;  // the record's kind ("settlements")
         std::string field; // its field the member shows ("vendorId")
-        // The member of the row that holds the record's id; empty: the
-        // record the path names.
+        // The member of the row (else of the answer) that holds the
+        // record's id; empty: the record the path names. A row and an
+        // answer without that member name no record of the kind, and the
+        // member is not drawn from one.
         std::string key;
+        // The member of the answer whose array holds the rows ("movements");
+        // empty: the answer itself (or its "items").
+        std::string rows = {};
     };
     std::vector<Drawn> drawn;
+    // Records of a kind held in an array member of the answer (a prepared
+    // run's "movements": its legs), each masked as a record of that kind
+    // ("orders/movements" names an owned kind under its owner's path).
+    struct Held
+    {
+        std::string member;
+        std::string kind;
+    };
+    std::vector<Held> held;
+    // A paper printed from the figures once they are masked: the handler
+    // answers the figures as JSON, and the router prints them into the
+    // answer (a statement's PDF) after the mask, for every caller.
+    using Paper = std::function<void(const nlohmann::json &figures, httplib::Response &res)>;
+    Paper paper;
 
     static AnswerShape of(std::initializer_list<std::string> kinds, std::initializer_list<Drawn> drawn = {})
     {
-        return { kinds, drawn };
+        return { kinds, drawn, {}, {} };
     }
-    static AnswerShape drawing(std::initializer_list<Drawn> drawn) { return { {}, drawn }; }
+    static AnswerShape drawing(std::initializer_list<Drawn> drawn) { return { {}, drawn, {}, {} }; }
+    // The answer holds records of the kinds in its members besides.
+    AnswerShape holding(std::initializer_list<Held> members) const
+    {
+        AnswerShape shape = *this;
+        shape.held.insert(shape.held.end(), members.begin(), members.end());
+        return shape;
+    }
+    // The answer is printed from its masked figures.
+    AnswerShape printed(Paper print) const
+    {
+        AnswerShape shape = *this;
+        shape.paper = std::move(print);
+        return shape;
+    }
+    // Whether the declaration masks anything beyond the path's own kind.
+    bool declared() const { return !kinds.empty() || !drawn.empty() || !held.empty(); }
 };
 
 // One shape the records' router answers. An extension declares each shape it

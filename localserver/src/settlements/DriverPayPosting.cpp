@@ -616,10 +616,10 @@ void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request
     // Printed as its company prints statements, for what its reader may read.
     statement.preferences = StatementPreferences::of(m_store.database(), tenant, run.companyId);
     statement.driverType = text(*driver, "type");
-    statement.readsPay = SettlementStatement::readsPayOf(Caller::current(), m_store.kinds());
-    statement.addDriverPayee(name, payTo ? text(*payTo, "name") : std::string(), owner);
-    const std::string titled = statement.titleName(name, payTo ? text(*payTo, "name") : std::string(), owner);
-    statement.title = "Settlement preview" + (titled.empty() ? std::string() : " - " + titled);
+    statement.payeeName = name;
+    statement.payTo = payTo ? text(*payTo, "name") : std::string();
+    statement.driverId = driverId;
+    statement.title = "Settlement preview";
     if (const auto company = run.companyId ? read(scope("companies", tenant), run.companyId) : std::nullopt)
         statement.facts.push_back("Company: " + text(*company, "name"));
     statement.addPeriod(text(body, "settlementDate"), run.cutoff);
@@ -683,10 +683,10 @@ void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request
         statement.yearToDate["net"] = real(statement.yearToDate, "net", 0) + real(s, "total", 0);
     }
     statement.noteCarriedDebt(real(s, "total", 0));
-    res.status = 200;
-    res.body = statement.pdf();
-    res.set_header("Content-Type", "application/pdf");
-    res.set_header("Content-Disposition", "attachment; filename=\"Settlement_preview.pdf\"");
+    // Its figures, which the edge masks and prints (SettlementStatement::previewAnswers()).
+    nlohmann::json figures = statement.toFigures();
+    figures["fileName"] = "Settlement_preview.pdf";
+    sendJson(res, 200, figures);
 }
 
 void DriverPayRoutes::runDueJobs(const std::string &tenantId)

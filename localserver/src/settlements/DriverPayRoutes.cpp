@@ -3,7 +3,6 @@
 #include "auth/AccountStore.h"
 #include "charges/ChargeBooking.h"
 #include "database/Database.h"
-#include "gate/Gate.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
@@ -179,18 +178,7 @@ bool DriverPayRoutes::handle(
         if (what != "movements" && what != "charges" && what != "fuel-cards" && what != "express-codes"
             && what != "tolls")
             return false;
-        nlohmann::json prepared = prepare(run, what);
-        // The legs' rows carry the leg's own pay method and values of the
-        // driver: what their reader may read of movements and of the rows
-        // the settlement will keep of them. Its gross pay and paycheck are
-        // the run's figures, shown as its totals and its statement show them.
-        const RecordKind *legs = m_store.kinds().findOwned(m_store.kinds().get("orders"), "movements");
-        const RecordKind *kept = m_store.kinds().find("settlement-movements");
-        if (what == "movements" && legs && kept && prepared.contains("movements")) {
-            gate::mask(Caller::current(), m_store.kinds(), *legs, prepared["movements"]);
-            gate::mask(Caller::current(), m_store.kinds(), *kept, prepared["movements"]);
-        }
-        sendJson(res, 200, prepared);
+        sendJson(res, 200, prepare(run, what));
         return true;
     }
     return false;
@@ -265,16 +253,7 @@ void DriverPayRoutes::driverList(
                 { "payMethod", text(*driver, "payMethod", "None") },
                 { "payValue", real(*driver, "payValue", 0) }, { "payToId", payToId } });
     }
-    // The rows are drivers: what their reader may read of drivers, whom each
-    // is paid to included ("payTo" is the name of "payToId"'s or
-    // "payToOwnerId"'s vendor). The run's owner side is its preparation's
-    // ("paysOwner"), the same for everyone who may run it.
-    const bool readsPayTo = gate::reads(Caller::current(), m_store.kinds(), *drivers.kind, "payToId")
-        && gate::reads(Caller::current(), m_store.kinds(), *drivers.kind, "payToOwnerId");
-    gate::mask(Caller::current(), m_store.kinds(), *drivers.kind, list);
-    if (!readsPayTo)
-        for (auto &row : list)
-            row.erase("payTo");
+    // The rows are drivers, masked as such at the edge (settlementShapesRunRows()).
     sendJson(res, 200, list);
 }
 

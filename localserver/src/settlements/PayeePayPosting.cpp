@@ -383,13 +383,16 @@ void PayeePayRoutes::preview(
     SettlementStatement statement;
     statement.zone = context.codec.zone();
     const std::string name = text(*record, "name");
-    statement.title = "Settlement preview - " + name;
+    statement.title = "Settlement preview";
     statement.payee = carrier ? "Carrier" : "Staff";
-    statement.facts.push_back("Payee: " + name + " (" + statement.payee + ")");
+    statement.payeeName = name;
     // A staff user is paid through the vendor the user record names.
-    if (const std::int64_t vendor = carrier ? 0 : number(*record, "payToId"))
-        if (const auto payTo = read(scope("vendors", tenant), vendor))
-            statement.facts.push_back("Pay to: " + text(*payTo, "name"));
+    if (!carrier) {
+        statement.userId = payee;
+        if (const std::int64_t vendor = number(*record, "payToId"))
+            if (const auto payTo = read(scope("vendors", tenant), vendor))
+                statement.payTo = text(*payTo, "name");
+    }
     if (const auto company = run.companyId ? read(scope("companies", tenant), run.companyId) : std::nullopt)
         statement.facts.push_back("Company: " + text(*company, "name"));
     statement.addPeriod(text(body, "settlementDate"), run.cutoff);
@@ -430,10 +433,10 @@ void PayeePayRoutes::preview(
     s["total"] = paycheck + real(totals, "reimbursements", 0) + real(totals, "earnings", 0)
         - real(totals, "deductions", 0);
     statement.noteCarriedDebt(real(s, "total", 0));
-    res.status = 200;
-    res.body = statement.pdf();
-    res.set_header("Content-Type", "application/pdf");
-    res.set_header("Content-Disposition", "attachment; filename=\"Settlement_preview.pdf\"");
+    // Its figures, which the edge masks and prints (SettlementStatement::previewAnswers()).
+    nlohmann::json figures = statement.toFigures();
+    figures["fileName"] = "Settlement_preview.pdf";
+    sendJson(res, 200, figures);
 }
 
 } // namespace localserver

@@ -1,5 +1,6 @@
 #include "settlements/SettlementMail.h"
 
+#include "gate/Caller.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
@@ -30,24 +31,25 @@ std::string mailStored(RecordStore &store, CompanyContext &companies, const Mail
     if (to.empty())
         return SettlementStatement::notMailed(settlementId, recipient);
     const std::string name = "Settlement_" + std::to_string(settlementId) + ".pdf";
-    const SettlementStatement statement
-        = SettlementStatement::ofStored(store, context, tenantId, settlementId, *settlement);
-    const std::string pdf = statement.pdf();
+    // What its sender reads of it.
+    const std::string pdf
+        = SettlementStatement::pdfFor(Caller::current(), store, context, tenantId, settlementId, *settlement);
     // The message leaves once the settlement's sent date is stored with
     // the rest of its request (nothing leaves of a request rolled back).
     if (mail)
-        store.afterCommit([mail, message = nlohmann::json { { "settlementId", settlementId }, { "tenantId", tenantId }, { "userId", 0 },
-            { "type", "settlement" }, { "to", nlohmann::json::array({ to }) },
-            { "cc", nlohmann::json::array() }, { "bcc", nlohmann::json::array() },
-            { "companyId", number(*settlement, "invoicingCompanyId") },
-            { "subject", "Settlement " + std::to_string(settlementId) },
-            { "body", "Your settlement is attached." }, { "urls", nlohmann::json::array() },
-            { "fields", nlohmann::json::array() },
-            { "files",
-                nlohmann::json::array({ { { "name", name }, { "type", "application/pdf" },
-                    { "size", pdf.size() }, { "sha256", encoding::hex(crypto::sha256(pdf)) } } }) } }] {
-            mail(message);
-        });
+        store.afterCommit(
+            [mail,
+                message = nlohmann::json { { "settlementId", settlementId }, { "tenantId", tenantId },
+                    { "userId", 0 }, { "type", "settlement" }, { "to", nlohmann::json::array({ to }) },
+                    { "cc", nlohmann::json::array() }, { "bcc", nlohmann::json::array() },
+                    { "companyId", number(*settlement, "invoicingCompanyId") },
+                    { "subject", "Settlement " + std::to_string(settlementId) },
+                    { "body", "Your settlement is attached." }, { "urls", nlohmann::json::array() },
+                    { "fields", nlohmann::json::array() },
+                    { "files",
+                        nlohmann::json::array({ { { "name", name }, { "type", "application/pdf" },
+                            { "size", pdf.size() },
+                            { "sha256", encoding::hex(crypto::sha256(pdf)) } } }) } }] { mail(message); });
     const std::string now = datetime::formatUtc(companies.clock().nowSeconds() * 1000);
     store.transaction([&] {
         store.update(settlements, settlementId, { { "emailSentDate", now } }, context, nullptr);

@@ -1,6 +1,7 @@
 // The shapes the settlement routes answer, each with the right its page asks.
 #include "settlements/DriverPayRoutes.h"
 #include "settlements/PayeePayRoutes.h"
+#include "settlements/SettlementStatement.h"
 #include "settlements/StoredSettlementRoutes.h"
 #include "users/StaffChargeRoutes.h"
 #include "users/StaffPayRoutes.h"
@@ -23,7 +24,9 @@ BodyShape settlementShapesApprove()
 {
     using namespace body;
     return BodyShape::of({
-        required("ids", idsBy("settlementType", { { nullptr, "drivers" }, { 0, "drivers" }, { 1, "carriers" }, { 2, "users" } })),
+        required("ids",
+            idsBy("settlementType",
+                { { nullptr, "drivers" }, { 0, "drivers" }, { 1, "carriers" }, { 2, "users" } })),
         optional("settlementType", oneOf({ 0, 1, 2 })),
     });
 }
@@ -31,10 +34,10 @@ BodyShape settlementShapesApprove()
 BodyShape settlementShapesMark(const char *name)
 {
     using namespace body;
-    const std::vector<std::pair<nlohmann::json, std::string>> kinds = { { "Movement", "orders/movements" },
-        { "DriverCharge", "drivers/charges" }, { "FuelCard", "fuel-card-transactions" },
-        { "MoneyCode", "express-codes" }, { "Toll", "tolls" }, { "CarrierCharge", "carrier-charges" },
-        { "UserCharge", "users/charges" } };
+    const std::vector<std::pair<nlohmann::json, std::string>> kinds
+        = { { "Movement", "orders/movements" }, { "DriverCharge", "drivers/charges" },
+              { "FuelCard", "fuel-card-transactions" }, { "MoneyCode", "express-codes" }, { "Toll", "tolls" },
+              { "CarrierCharge", "carrier-charges" }, { "UserCharge", "users/charges" } };
     std::vector<nlohmann::json> types;
     for (const auto &[type, kind] : kinds)
         types.push_back(type);
@@ -52,7 +55,8 @@ BodyShape settlementShapesTotals()
     return BodyShape::of({
         required("cutoffDate", date()),
         optional("invoicingCompanyId", id("companies").orNull()),
-        required("ids", idsBy("type", { { nullptr, "drivers" }, { 0, "drivers" }, { 1, "carriers" }, { 2, "users" } })),
+        required("ids",
+            idsBy("type", { { nullptr, "drivers" }, { 0, "drivers" }, { 1, "carriers" }, { 2, "users" } })),
         optional("manualPaychecks",
             objects({ required("id", whole(0, 9007199254740991.0)), optional("value", money()),
                         optional("flatUnits", number(-1e6, 1e6)) },
@@ -63,8 +67,8 @@ BodyShape settlementShapesTotals()
 
 // The figures a pay run's post sends as its page counted them (the store
 // recounts what it keeps): money either sign, miles 0 or more.
-std::vector<BodyMember> settlementShapesFigures(std::initializer_list<const char *> money,
-    std::initializer_list<const char *> miles)
+std::vector<BodyMember> settlementShapesFigures(
+    std::initializer_list<const char *> money, std::initializer_list<const char *> miles)
 {
     using namespace body;
     std::vector<BodyMember> members;
@@ -81,17 +85,20 @@ std::vector<BodyMember> settlementShapesPost(const char *payee, const char *paye
     std::initializer_list<std::pair<const char *, const char *>> items, bool flatPay, bool miles)
 {
     using namespace body;
-    std::vector<BodyMember> members = { required(payee, id(payeeKind)), optional("date", date().orNull().orText()),
-        optional("vendorId", whole(0, 9007199254740991.0).orNull().orText()),
-        optional("cutoffDate", date().orNull().orText()), optional("invoicingCompanyId", id("companies").orNull()),
-        optional("type", oneOf({ "Driver", "Owner", "Carrier", "Staff" })) };
-    for (BodyMember &figure : settlementShapesFigures({ "paycheck", "driverChargesDeductions",
-                                                         "driverChargesReimbursements", "driverChargesEarnings",
-                                                         "tolls", "moneyCodes", "fuelCards", "total" },
-             {}))
+    std::vector<BodyMember> members
+        = { required(payee, id(payeeKind)), optional("date", date().orNull().orText()),
+              optional("vendorId", whole(0, 9007199254740991.0).orNull().orText()),
+              optional("cutoffDate", date().orNull().orText()),
+              optional("invoicingCompanyId", id("companies").orNull()),
+              optional("type", oneOf({ "Driver", "Owner", "Carrier", "Staff" })) };
+    for (BodyMember &figure :
+        settlementShapesFigures({ "paycheck", "driverChargesDeductions", "driverChargesReimbursements",
+                                    "driverChargesEarnings", "tolls", "moneyCodes", "fuelCards", "total" },
+            {}))
         members.push_back(std::move(figure));
     if (miles)
-        for (BodyMember &figure : settlementShapesFigures({}, { "distanceTotal", "distanceEmpty", "distanceLoaded" }))
+        for (BodyMember &figure :
+            settlementShapesFigures({}, { "distanceTotal", "distanceEmpty", "distanceLoaded" }))
             members.push_back(std::move(figure));
     if (flatPay) {
         // The flat pay the run was asked for: -1 for none.
@@ -135,9 +142,10 @@ BodyShape settlementShapesPrepare()
 BodyShape settlementShapesPreview(const char *payee, const char *payeeKind, bool driver)
 {
     using namespace body;
-    std::vector<BodyMember> members = { required(payee, id(payeeKind)),
-        optional("invoicingCompanyId", id("companies").orNull()), optional("cutoffDate", date().orNull().orText()),
-        optional("settlementDate", date().orNull().orText()), optional("paycheck", money().orNull()) };
+    std::vector<BodyMember> members
+        = { required(payee, id(payeeKind)), optional("invoicingCompanyId", id("companies").orNull()),
+              optional("cutoffDate", date().orNull().orText()),
+              optional("settlementDate", date().orNull().orText()), optional("paycheck", money().orNull()) };
     if (driver) {
         members.push_back(optional("isOwner", flag()));
         members.push_back(optional("flatPaymentRate", number(-1, 1e9).orNull()));
@@ -163,6 +171,45 @@ BodyShape settlementShapesChange()
 
 } // namespace
 
+namespace {
+
+// The rows a pay run lists and prepares, masked at the edge as the records
+// they show: its payees (with whom each is paid to, "payTo", the name of
+// its vendor) and the items of each.
+AnswerShape settlementShapesRunRows(const char *route)
+{
+    const std::string_view what(route);
+    if (what == "driver-list")
+        return AnswerShape::of({ "drivers" },
+            { { "payTo", "drivers", "payToId", "id" }, { "payTo", "drivers", "payToOwnerId", "id" } });
+    if (what == "carrier-list")
+        return AnswerShape::of({ "carriers" });
+    if (what == "staff-list")
+        return AnswerShape::of({ "users" });
+    // A leg's row carries its own pay method and values of the driver: what
+    // its reader may read of movements and of the rows the settlement keeps
+    // of them. Its gross pay and paycheck are the run's figures.
+    if (what == "driver-prepare-movements")
+        return AnswerShape::of({}).holding(
+            { { "movements", "orders/movements" }, { "movements", "settlement-movements" } });
+    if (what == "carrier-prepare-movements")
+        return AnswerShape::of({}).holding({ { "movements", "orders/movements" } });
+    if (what == "driver-prepare-charges")
+        return AnswerShape::of({}).holding({ { "charges", "drivers/charges" } });
+    if (what == "carrier-prepare-charges")
+        return AnswerShape::of({}).holding({ { "charges", "carrier-charges" } });
+    if (what == "staff-prepare-charges")
+        return AnswerShape::of({}).holding(
+            { { "charges", "users/charges" }, { "recurring", "users/recurring-charges" } });
+    if (what == "driver-prepare-fuel-cards")
+        return AnswerShape::of({}).holding({ { "items", "fuel-card-transactions" } });
+    if (what == "driver-prepare-express-codes")
+        return AnswerShape::of({}).holding({ { "items", "express-codes" } });
+    return AnswerShape::of({}).holding({ { "items", "tolls" } });
+}
+
+} // namespace
+
 RecordRoutes::Watcher DriverPayRoutes::watcher()
 {
     return [this](const RecordTarget &target) { runDueJobs(target.scope.tenantId); };
@@ -178,18 +225,24 @@ std::vector<RecordShape> DriverPayRoutes::shapes()
             { "POST", "orders/:id/movements/:id/update-pay-unit", R::named({ "OrderEditGrossPay" }),
                 BodyShape::of({ body::required("payUnit", body::field("orders/movements.payUnit")) }) },
             { "POST", "settlements", run.routeBody(), settlementShapesDriverPost() },
-            { "GET", "settlements/driver-list", run },
+            { "GET", "settlements/driver-list", run, {}, settlementShapesRunRows("driver-list") },
             { "POST", "settlements/approve", run, settlementShapesApprove() },
             { "POST", "settlements/unapprove", run, settlementShapesApprove() },
             { "POST", "settlements/mark-include", run, settlementShapesMark("include") },
             { "POST", "settlements/mark-paid", run, settlementShapesMark("paid") },
             { "POST", "settlements/totals", run, settlementShapesTotals() },
-            { "POST", "settlements/preview", run, settlementShapesPreview("driverId", "drivers", true) },
-            { "POST", "settlements/:id/driver-prepare-movements", run, settlementShapesPrepare() },
-            { "POST", "settlements/:id/driver-prepare-charges", run, settlementShapesPrepare() },
-            { "POST", "settlements/:id/driver-prepare-express-codes", run, settlementShapesPrepare() },
-            { "POST", "settlements/:id/driver-prepare-fuel-cards", run, settlementShapesPrepare() },
-            { "POST", "settlements/:id/driver-prepare-tolls", run, settlementShapesPrepare() },
+            { "POST", "settlements/preview", run, settlementShapesPreview("driverId", "drivers", true),
+                SettlementStatement::previewAnswers() },
+            { "POST", "settlements/:id/driver-prepare-movements", run, settlementShapesPrepare(),
+                settlementShapesRunRows("driver-prepare-movements") },
+            { "POST", "settlements/:id/driver-prepare-charges", run, settlementShapesPrepare(),
+                settlementShapesRunRows("driver-prepare-charges") },
+            { "POST", "settlements/:id/driver-prepare-express-codes", run, settlementShapesPrepare(),
+                settlementShapesRunRows("driver-prepare-express-codes") },
+            { "POST", "settlements/:id/driver-prepare-fuel-cards", run, settlementShapesPrepare(),
+                settlementShapesRunRows("driver-prepare-fuel-cards") },
+            { "POST", "settlements/:id/driver-prepare-tolls", run, settlementShapesPrepare(),
+                settlementShapesRunRows("driver-prepare-tolls") },
         });
 }
 
@@ -202,24 +255,32 @@ std::vector<RecordShape> PayeePayRoutes::shapes()
         {
             { "POST", "settlements", run.routeBody(),
                 BodyShape::of(settlementShapesPost("carrierId", "carriers",
-                                  { { "movementsForCarrier", "orders/movements" }, { "carrierCharges", "carrier-charges" } },
+                                  { { "movementsForCarrier", "orders/movements" },
+                                      { "carrierCharges", "carrier-charges" } },
                                   false, true))
                     .when("carrierId") },
             { "POST", "settlements", run.routeBody(),
-                BodyShape::of(settlementShapesPost("userId", "users", { { "userCharges", "users/charges" } }, false, false))
+                BodyShape::of(settlementShapesPost(
+                                  "userId", "users", { { "userCharges", "users/charges" } }, false, false))
                     .when("userId") },
-            { "GET", "settlements/carrier-list", run },
-            { "GET", "settlements/staff-list", run },
+            { "GET", "settlements/carrier-list", run, {}, settlementShapesRunRows("carrier-list") },
+            { "GET", "settlements/staff-list", run, {}, settlementShapesRunRows("staff-list") },
             { "POST", "settlements/approve", run, settlementShapesApprove() },
             { "POST", "settlements/unapprove", run, settlementShapesApprove() },
             { "POST", "settlements/mark-include", run, settlementShapesMark("include") },
             { "POST", "settlements/mark-paid", run, settlementShapesMark("paid") },
             { "POST", "settlements/totals", run, settlementShapesTotals() },
-            { "POST", "settlements/preview", run, settlementShapesPreview("carrierId", "carriers", false) },
-            { "POST", "settlements/preview", run, settlementShapesPreview("userId", "users", false) },
-            { "POST", "settlements/:id/carrier-prepare-movements", run, settlementShapesPrepare() },
-            { "POST", "settlements/:id/carrier-prepare-charges", run, settlementShapesPrepare() },
-            { "POST", "settlements/:id/staff-prepare-charges", run, settlementShapesPrepare() },
+            // (One handler answers both: each declares what either answer draws on.)
+            { "POST", "settlements/preview", run, settlementShapesPreview("carrierId", "carriers", false),
+                SettlementStatement::previewAnswers() },
+            { "POST", "settlements/preview", run, settlementShapesPreview("userId", "users", false),
+                SettlementStatement::previewAnswers() },
+            { "POST", "settlements/:id/carrier-prepare-movements", run, settlementShapesPrepare(),
+                settlementShapesRunRows("carrier-prepare-movements") },
+            { "POST", "settlements/:id/carrier-prepare-charges", run, settlementShapesPrepare(),
+                settlementShapesRunRows("carrier-prepare-charges") },
+            { "POST", "settlements/:id/staff-prepare-charges", run, settlementShapesPrepare(),
+                settlementShapesRunRows("staff-prepare-charges") },
         });
 }
 
@@ -257,7 +318,8 @@ std::vector<RecordShape> StoredSettlementRoutes::shapes()
         shapes.push_back({ "GET", std::string("settlements/:id/") + list + "/list", read, extension() });
     for (const char *list : { "fuel-card-transactions", "money-codes", "tolls" })
         for (const char *end : { "/list", "/list/search" })
-            shapes.push_back({ "GET", std::string("settlements/:id/offer/") + list + end, read, extension() });
+            shapes.push_back(
+                { "GET", std::string("settlements/:id/offer/") + list + end, read, extension() });
     for (const char *kind : { "movements", "charges", "fuel-card-transactions", "money-codes", "tolls" })
         for (const char *method : { "POST", "DELETE" })
             shapes.push_back({ method, std::string("settlements/:id/") + kind + "/:id", edit, extension(),
@@ -271,7 +333,8 @@ std::vector<RecordShape> StaffPayRoutes::shapes()
     return shapesOf(extension(),
         {
             // The statement of a settlement, and its mail.
-            { "GET", "settlements/:id/file", settlementShapesReaders() },
+            { "GET", "settlements/:id/file", settlementShapesReaders(), {},
+                SettlementStatement::storedAnswers() },
             { "GET", "settlements/:id/email", settlementShapesReaders(), {}, settlementShapesRecipient() },
             { "POST", "settlements/:id/update-email-sent-date",
                 R::named({ "Settlements", "SettlementView", "SettlementEdit" }),

@@ -1,15 +1,16 @@
 #include "settlements/SettlementStatement.h"
 
 #include "exports/DocumentPdf.h"
-#include "gate/Caller.h"
-#include "gate/Gate.h"
+#include "records/AnswerMask.h"
 #include "records/KindRegistry.h"
+
 #include "records/ListRequest.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/SettlementCount.h"
 #include "util/TimeZone.h"
+#include <httplib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -88,31 +89,149 @@ std::string statementName(const nlohmann::json &person)
 
 } // namespace
 
-bool SettlementStatement::readsPayOf(const Caller &caller, const KindRegistry &kinds)
+std::vector<std::string> SettlementStatement::payeeLines() const
 {
-    const RecordKind &drivers = kinds.get("drivers");
-    return gate::reads(caller, kinds, drivers, "payToId") && gate::reads(caller, kinds, drivers, "payMethod");
-}
-
-void SettlementStatement::addDriverPayee(const std::string &driverName, const std::string &payTo, bool owner)
-{
-    const std::string vendor = readsPay ? payTo : std::string();
-    if (owner)
-        facts.push_back("Payee: " + (vendor.empty() ? std::string("the owner") : vendor)
-            + (preferences.showDriverName ? " (owner, for driver " + driverName + ")"
+    std::vector<std::string> lines;
+    if (payee == "Owner") {
+        lines.push_back("Payee: " + (payTo.empty() ? std::string("the owner") : payTo)
+            + (preferences.showDriverName ? " (owner, for driver " + payeeName + ")"
                                           : std::string(" (owner)")));
-    else
-        facts.push_back("Payee: " + (driverName.empty() ? std::string("-") : driverName) + " (Driver)");
-    if (!vendor.empty() && !owner)
-        facts.push_back("Pay to: " + vendor);
+        return lines;
+    }
+    lines.push_back("Payee: " + (payeeName.empty() ? std::string("-") : payeeName) + " ("
+        + (payee.empty() ? std::string("-") : payee) + ")");
+    if (!payTo.empty())
+        lines.push_back("Pay to: " + payTo);
+    return lines;
 }
 
-std::string SettlementStatement::titleName(
-    const std::string &driverName, const std::string &payTo, bool owner) const
+std::string SettlementStatement::titleName() const
 {
-    if (!owner || preferences.showDriverName)
-        return driverName;
-    return readsPay ? payTo : std::string();
+    if (payee != "Owner" || preferences.showDriverName)
+        return payeeName;
+    return payTo;
+}
+
+namespace {
+// The switches of a statement's preferences, by their names in its figures.
+template<typename Visit> void statementPreferenceSwitches(StatementPreferences &p, Visit visit)
+{
+    visit("hideEmptyMove", p.hideEmptyMove);
+    visit("hidePayMethod", p.hidePayMethod);
+    visit("showExpressCodeComments", p.showExpressCodeComments);
+    visit("hideTractor", p.hideTractor);
+    visit("hideLoadNumber", p.hideLoadNumber);
+    visit("hideYearToDateGross", p.hideYearToDateGross);
+    visit("hideYearToDateNet", p.hideYearToDateNet);
+    visit("hideCutoffDate", p.hideCutoffDate);
+    visit("hideGrossPayAll", p.hideGrossPayAll);
+    visit("hideGrossPayCompany", p.hideGrossPayCompany);
+    visit("hideDistance", p.hideDistance);
+    visit("showOrderId", p.showOrderId);
+    visit("showArpm", p.showArpm);
+    visit("showLoadedTrailer", p.showLoadedTrailer);
+    visit("showEmptyTrailer", p.showEmptyTrailer);
+    visit("locationsWithoutAddress", p.locationsWithoutAddress);
+    visit("showDriverName", p.showDriverName);
+    visit("showFuelDiscount", p.showFuelDiscount);
+}
+
+std::vector<nlohmann::json> statementRows(const nlohmann::json &figures, const char *key)
+{
+    std::vector<nlohmann::json> rows;
+    if (const auto found = figures.find(key); found != figures.end() && found->is_array())
+        rows.assign(found->begin(), found->end());
+    return rows;
+}
+} // namespace
+
+nlohmann::json SettlementStatement::toFigures() const
+{
+    nlohmann::json out { { "title", title }, { "facts", facts }, { "payee", payee },
+        { "payeeName", payeeName }, { "payTo", payTo }, { "payMethods", showsPayMethods },
+        { "movements", movements }, { "charges", charges }, { "fuelCards", fuelCards },
+        { "expressCodes", expressCodes }, { "tolls", tolls }, { "figures", figures }, { "note", note },
+        { "zone", zone }, { "driverType", driverType }, { "yearToDate", yearToDate } };
+    if (driverId)
+        out["driverId"] = driverId;
+    if (userId)
+        out["UserID"] = userId;
+    nlohmann::json switches = nlohmann::json::object();
+    StatementPreferences p = preferences;
+    statementPreferenceSwitches(p, [&](const char *name, bool &on) { switches[name] = on; });
+    out["preferences"] = std::move(switches);
+    return out;
+}
+
+SettlementStatement SettlementStatement::ofFigures(const nlohmann::json &f)
+{
+    SettlementStatement out;
+    out.title = text(f, "title");
+    if (const auto found = f.find("facts"); found != f.end() && found->is_array())
+        for (const auto &fact : *found)
+            if (fact.is_string())
+                out.facts.push_back(fact.get<std::string>());
+    out.payee = text(f, "payee");
+    out.payeeName = text(f, "payeeName");
+    // Left out for its reader: none shown.
+    out.payTo = text(f, "payTo");
+    out.showsPayMethods = f.value("payMethods", false);
+    out.driverId = number(f, "driverId");
+    out.userId = number(f, "UserID");
+    out.movements = statementRows(f, "movements");
+    out.charges = statementRows(f, "charges");
+    out.fuelCards = statementRows(f, "fuelCards");
+    out.expressCodes = statementRows(f, "expressCodes");
+    out.tolls = statementRows(f, "tolls");
+    out.figures = f.value("figures", nlohmann::json::object());
+    out.note = text(f, "note");
+    out.zone = text(f, "zone");
+    out.driverType = text(f, "driverType");
+    out.yearToDate = f.value("yearToDate", nlohmann::json());
+    const nlohmann::json switches = f.value("preferences", nlohmann::json::object());
+    statementPreferenceSwitches(
+        out.preferences, [&](const char *name, bool &on) { on = switches.value(name, false); });
+    return out;
+}
+
+void SettlementStatement::print(const nlohmann::json &figures, httplib::Response &res)
+{
+    res.status = 200;
+    res.body = ofFigures(figures).pdf();
+    res.set_header("Content-Type", "application/pdf");
+    if (const std::string name = text(figures, "fileName"); !name.empty())
+        res.set_header("Content-Disposition", "attachment; filename=\"" + name + "\"");
+}
+
+namespace {
+// The legs' pay methods: the driver's pay data.
+constexpr const char *statementDriverPay = "payMethod";
+} // namespace
+
+AnswerShape SettlementStatement::storedAnswers()
+{
+    return AnswerShape::drawing({ { "payTo", "settlements", "vendorId", {} },
+                                    { "payMethods", "drivers", statementDriverPay, "driverId" },
+                                    { "payMethod", "drivers", statementDriverPay, "driverId", "movements" } })
+        .printed(&SettlementStatement::print);
+}
+
+AnswerShape SettlementStatement::previewAnswers()
+{
+    return AnswerShape::drawing(
+        { { "payTo", "drivers", "payToId", "driverId" }, { "payTo", "drivers", "payToOwnerId", "driverId" },
+            { "payTo", "users", "payToId", "UserID" },
+            { "payMethods", "drivers", statementDriverPay, "driverId" },
+            { "payMethod", "drivers", statementDriverPay, "driverId", "movements" } })
+        .printed(&SettlementStatement::print);
+}
+
+std::string SettlementStatement::pdfFor(const Caller &caller, RecordStore &store, const ListContext &context,
+    const std::string &tenant, std::int64_t id, const nlohmann::json &settlement)
+{
+    nlohmann::json figures = ofStored(store, context, tenant, id, settlement).toFigures();
+    AnswerMask(store, context).applyTo(caller, tenant, id, storedAnswers(), figures);
+    return ofFigures(figures).pdf();
 }
 
 nlohmann::json SettlementStatement::legDetails(RecordStore &store, const ListContext &context,
@@ -272,24 +391,18 @@ SettlementStatement SettlementStatement::ofStored(RecordStore &store, const List
     if (const auto invoicing = read("companies", number(s, "invoicingCompanyId")))
         company = text(*invoicing, "name");
 
-    out.readsPay = readsPayOf(Caller::current(), store.kinds());
+    out.payeeName = name;
+    out.payTo = payTo;
+    out.driverId = driverId;
+    out.userId = userId;
     const auto driver = read("drivers", driverId);
     if (driverId)
         out.preferences = StatementPreferences::of(store.database(), tenant, number(s, "invoicingCompanyId"));
-    const std::string titled = driverId ? out.titleName(name, payTo, owner) : name;
-    out.title = "Settlement " + std::to_string(id) + (titled.empty() ? "" : " - " + titled);
+    out.title = "Settlement " + std::to_string(id);
     if (driverId) {
         if (driver)
             out.driverType = text(*driver, "type");
         out.yearToDate = yearToDateOf(store, context, tenant, s, text(s, "date"), 0);
-        out.addDriverPayee(name, payTo, owner);
-    } else {
-        out.facts.push_back("Payee: " + (name.empty() ? std::string("-") : name) + " (" + out.payee + ")");
-        // Whom a staff user is paid to is read with his pay.
-        const bool readsPayTo
-            = !userId || gate::reads(Caller::current(), store.kinds(), store.kinds().get("users"), "payToId");
-        if (!payTo.empty() && readsPayTo)
-            out.facts.push_back("Pay to: " + payTo);
     }
     if (!company.empty())
         out.facts.push_back("Company: " + company);
@@ -430,7 +543,10 @@ std::string SettlementStatement::pdf() const
 {
     // Landscape: the movements' ten columns stay on one line each.
     DocumentPdf document({ 792, 612, 36 });
-    document.title(title, 16);
+    const std::string titled = titleName();
+    document.title(title + (titled.empty() ? std::string() : " - " + titled), 16);
+    for (const std::string &line : payeeLines())
+        document.paragraph(line);
     for (const std::string &fact : facts)
         document.paragraph(fact);
     using Table = DocumentPdf::Table;
@@ -506,7 +622,7 @@ std::string SettlementStatement::pdf() const
             !grossHidden, "Gross Pay", true,
             [](const nlohmann::json &m) { return statementAmount(m, "payUnit"); },
             money(statementSum(legs, "payUnit")));
-        add(ofDriver && readsPay && !preferences.hidePayMethod, "Pay Method", false,
+        add(ofDriver && showsPayMethods && !preferences.hidePayMethod, "Pay Method", false,
             [](const nlohmann::json &m) { return text(m, "payMethod"); });
         add(
             true, "Paycheck", true, [](const nlohmann::json &m) { return statementAmount(m, "paycheck"); },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/ListEngine.h"
+#include "records/RecordShape.h"
 #include "settlements/FuelAmount.h"
 #include "settlements/StatementPreferences.h"
 
@@ -10,10 +11,13 @@
 #include <string>
 #include <vector>
 
+namespace httplib {
+struct Response;
+} // namespace httplib
+
 namespace localserver {
 
 class Caller;
-class KindRegistry;
 class RecordStore;
 
 // The statement of a settlement, the document its payee is sent: whom it
@@ -32,37 +36,58 @@ class RecordStore;
 // `figures` holds the settlement's own totals ("paycheck", "total", ...).
 struct SettlementStatement
 {
-    std::string title;
-    std::vector<std::string> facts;
-    std::string payee; // "Driver", "Owner", "Carrier" or "Staff"
+    std::string title;              // "Settlement 8", "Settlement preview": the payee's name follows
+    std::vector<std::string> facts; // under the payee's lines: the company, the period
+    std::string payee;              // "Driver", "Owner", "Carrier" or "Staff"
+    std::string payeeName;          // the driver's (an owner's statement: its driver's), carrier's or user's
+    // Whom the pay goes to: a vendor's name, empty for none. A statement
+    // is answered as its figures (figures()), which the edge masks for its
+    // reader before it prints them (print()): whom the pay goes to and each
+    // leg's pay method are left out for who may not read them, and a paper
+    // shows no more than his answers do.
+    std::string payTo;
+    bool showsPayMethods = true;
+    // The payee the figures name, by which the edge picks the read rights:
+    // a driver's (or owner's) and a staff user's statement; the stored
+    // settlement's own by its path.
+    std::int64_t driverId = 0, userId = 0;
     std::vector<nlohmann::json> movements, charges, fuelCards, expressCodes, tolls;
     nlohmann::json figures = nlohmann::json::object();
     std::string note; // under the totals
     // How a driver's or an owner's statement is printed: its company's
-    // preferences, the driver's type ("Company", "Owner", "Lease"), the
+    // preferences, the driver's type ("Company", "Owner", "Lease") and the
     // payee's year to date ({"gross", "net"} of its settlements of the year
-    // up to this one, this one included; null when not counted) and whether
-    // its reader may read drivers' pay (each leg's pay method, whom the pay
-    // goes to): a paper made for a user shows no more than his answers do.
+    // up to this one, this one included; null when not counted).
     StatementPreferences preferences;
     // The company's time zone: each date prints the company's day of its time.
     std::string zone;
     std::string driverType;
     nlohmann::json yearToDate;
-    bool readsPay = true;
 
-    // Whether `caller` reads drivers' pay: pay methods and whom it goes to.
-    static bool readsPayOf(const Caller &caller, const KindRegistry &kinds);
-    // The payee lines of a driver's or an owner's statement: its payee and
-    // whom it is paid to (a vendor's name; empty for none), the vendor left
-    // out for a reader who may not read whom the pay goes to.
-    // An owner's statement names its driver only where its company's
-    // preferences show the driver's name.
-    void addDriverPayee(const std::string &driverName, const std::string &payTo, bool owner);
-    // The name a driver's or an owner's statement is titled with: the
-    // driver's, or for an owner whose company hides the driver's name, whom
-    // the pay goes to (empty when its reader may not read that).
-    std::string titleName(const std::string &driverName, const std::string &payTo, bool owner) const;
+    // The statement as figures (what the edge masks), and back. A
+    // "fileName" member of the figures names the PDF print() answers.
+    nlohmann::json toFigures() const;
+    static SettlementStatement ofFigures(const nlohmann::json &figures);
+    // Prints masked figures as the statement's PDF into an answer.
+    static void print(const nlohmann::json &figures, httplib::Response &res);
+    // What the figures of a stored settlement's statement draw on: whom it
+    // pays (the settlement's own "vendorId", by its payee's right) and the
+    // legs' pay methods (the driver's "payMethod"). Printed as its PDF.
+    static AnswerShape storedAnswers();
+    // The same of a pay run's preview, before there is a settlement: whom
+    // the driver's, the owner's or the staff user's pay goes to, and the
+    // legs' pay methods.
+    static AnswerShape previewAnswers();
+    // A stored settlement's statement as `caller` reads it, for a paper
+    // that leaves as a file or a mail rather than as an answer.
+    static std::string pdfFor(const Caller &caller, RecordStore &store, const ListContext &context,
+        const std::string &tenant, std::int64_t id, const nlohmann::json &settlement);
+
+    // The lines that name the payee and whom it is paid to, first of the facts.
+    std::vector<std::string> payeeLines() const;
+    // The name the statement is titled with: the payee's, or for an owner
+    // whose company hides the driver's name, whom the pay goes to.
+    std::string titleName() const;
     // The payee's settlements of the year of `date` up to it: {"gross",
     // "net"} summed from their pay checks and totals. `payee` names the
     // payee as a settlement does ("driverId" with "type", "carrierId" or
@@ -109,8 +134,8 @@ struct SettlementStatement
     // {"originAddress", "destinationAddress"} (the name and address of the
     // leg's locations; empty when it names none) and {"loadedTrailer",
     // "emptyTrailer"} of its order.
-    static nlohmann::json legDetails(RecordStore &store, const ListContext &context, const std::string &tenant,
-        std::int64_t movementId, std::int64_t orderId);
+    static nlohmann::json legDetails(RecordStore &store, const ListContext &context,
+        const std::string &tenant, std::int64_t movementId, std::int64_t orderId);
 };
 
 } // namespace localserver

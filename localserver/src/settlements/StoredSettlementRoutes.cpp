@@ -3,6 +3,7 @@
 #include "auth/AccountStore.h"
 #include "carriers/CarrierChargeKindRules.h"
 #include "files/FileStore.h"
+#include "gate/Caller.h"
 #include "gate/Gate.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
@@ -548,7 +549,8 @@ void StoredSettlementRoutes::recipient(const RecordTarget &target, std::int64_t 
 std::string StoredSettlementRoutes::pdfOf(RecordStore &store, const ListContext &context,
     const std::string &tenant, std::int64_t id, const nlohmann::json &s)
 {
-    return SettlementStatement::ofStored(store, context, tenant, id, s).pdf();
+    // Kept as the settlement's file: what its author reads of it.
+    return SettlementStatement::pdfFor(Caller::current(), store, context, tenant, id, s);
 }
 
 } // namespace localserver

@@ -2,8 +2,6 @@
 
 #include "api/Api.h"
 #include "auth/AccountStore.h"
-#include "gate/Caller.h"
-#include "gate/Gate.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "records/CompanyContext.h"
@@ -83,8 +81,7 @@ void RecordTableRoutes::sendSettlementOrders(
         }
         rows.push_back(std::move(row));
     }
-    // The rows are the settlement's: what their reader may read of them.
-    gate::mask(Caller::current(), m_store.kinds(), *movements.kind, rows);
+    // The rows are the settlement's, masked as such at the edge (api/ApiAnswers.cpp).
     sendJson(res, 200, rows);
 }
 

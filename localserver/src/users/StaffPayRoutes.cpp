@@ -5,6 +5,7 @@
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
+#include "settlements/SettlementStatement.h"
 #include "settlements/StoredSettlementRoutes.h"
 #include "users/DueDates.h"
 #include "util/Clock.h"
@@ -122,12 +123,12 @@ nlohmann::json StaffPayRoutes::settlement(const RecordTarget &target, std::int64
 void StaffPayRoutes::sendFile(const RecordTarget &target, std::int64_t id, httplib::Response &res)
 {
     const nlohmann::json s = settlement(target, id);
-    res.status = 200;
-    res.body = StoredSettlementRoutes::pdfOf(
-        m_store, m_companies.of(target.scope.tenantId).list(), target.scope.tenantId, id, s);
-    res.set_header("Content-Type", "application/pdf");
-    res.set_header(
-        "Content-Disposition", "attachment; filename=\"Settlement_" + std::to_string(id) + ".pdf\"");
+    // Its figures, which the edge masks and prints (SettlementStatement::storedAnswers()).
+    nlohmann::json figures = SettlementStatement::ofStored(
+        m_store, m_companies.of(target.scope.tenantId).list(), target.scope.tenantId, id, s)
+                                 .toFigures();
+    figures["fileName"] = "Settlement_" + std::to_string(id) + ".pdf";
+    sendJson(res, 200, figures);
 }
 
 void StaffPayRoutes::sendRecipient(const RecordTarget &target, std::int64_t id, httplib::Response &res)
