@@ -768,8 +768,10 @@ TEST_F(DemoRecords, PastLoadsHoldTheirStatesMilesAndTheLatestAreUnpaid)
     int fuelled = 0;
     for (const char *number : { "NW-2124", "NW-2125", "NW-2126", "NW-2127", "NW-2128" }) {
         SCOPED_TRACE(number);
+        // Its loaded leg and the run on empty to the truck's next load; NW-2126's
+        // truck, which NW-1005 left in St. Louis, ran up to Chicago first.
         const auto legs = legsOf(orderOf(number));
-        ASSERT_EQ(legs.size(), 2u);
+        ASSERT_EQ(legs.size(), std::string(number) == "NW-2126" ? 3u : 2u);
         const bool latest = std::string(number) != "NW-2124";
         const std::string truck = std::to_string(legs[0]["truckId"].get<std::int64_t>());
         const std::string from = legs[0]["dateFrom"].get<std::string>().substr(0, 10);

@@ -561,8 +561,8 @@ TEST_F(DriverPay, ADriversOwnTollIsInHerRunAndHerPaidFuelIsNot)
     EXPECT_FALSE(paid.empty());
     // Her latest past load's fuel (NW-2125's) is this run's, the paid one is not.
     EXPECT_EQ(open,
-        (std::set<std::string> { "NW-IF-00968", "NW-IF-00969", "NW-IF-00970", "NW-IF-00971", "NW-IF-00972",
-            "NW-IF-00973", "NW-IF-00974", "NW-IF-00975" }));
+        (std::set<std::string> { "NW-IF-00969", "NW-IF-00970", "NW-IF-00971", "NW-IF-00972", "NW-IF-00973",
+            "NW-IF-00974", "NW-IF-00975", "NW-IF-00976" }));
     const nlohmann::json fuel = prepare(maria, "fuel-cards");
     std::set<std::string> offered;
     for (const auto &row : fuel["items"]) {

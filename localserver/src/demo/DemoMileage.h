@@ -14,8 +14,10 @@ class RecordStore;
 
 // Northwind's past fifteen months on the road for the mileage, IFTA and
 // tolls reports: completed loads NW-2001 onward of trucks 101-104, every two
-// weeks a loaded leg out of Chicago or Dallas and its empty leg back, with
-// the miles of each state; diesel bought in each state a leg crosses, as
+// weeks a loaded leg out of Chicago or Dallas and the run on empty to where
+// the truck's next leg starts, with the miles of each state, dispatched
+// around the live work (DemoPastDispatch: each truck and trailer goes on
+// from where its last leg left it, a load pulls a trailer of its type); diesel bought in each state a leg crosses, as
 // much as its miles there take (truck 104's on the company's account; what a
 // named purchase bought there that day comes off it, see DemoLiveFuel), and
 // tolls at the IL, IN, OH, OK and TX plazas on the trucks' transponders.

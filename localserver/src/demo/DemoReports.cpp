@@ -24,12 +24,16 @@ void trailerDrops(DemoWriter &w)
         int day;
         const char *time;
         bool loaded;
-        bool released; // by Cora, three days ago
+        // When Cora hooked it again (no time: it stands there). A trailer
+        // stands at one drop at a time: 5401's first was released before
+        // truck 102 dropped it there again.
+        int releasedDay = 0;
+        const char *releasedTime = nullptr;
     };
     const Drop drops[] = {
-        { "5401", "102", "NW-1023", -12, "09:30:00.000Z", false, false },
-        { "5401", "102", "NW-1003", -4, "18:10:00.000Z", true, false },
-        { "5402", "103", "NW-1016", -6, "16:20:00.000Z", true, true },
+        { "5401", "102", "NW-1023", -12, "09:30:00.000Z", false, -5, "14:20:00.000Z" },
+        { "5401", "102", "NW-1003", -4, "18:10:00.000Z", true },
+        { "5402", "103", "NW-1016", -6, "16:20:00.000Z", true, -3, "11:05:00.000Z" },
     };
     for (const Drop &d : drops) {
         const std::int64_t trailer = w.find("trailers", "unitNumber", d.trailer);
@@ -43,15 +47,15 @@ void trailerDrops(DemoWriter &w)
             { "orderId", order ? nlohmann::json(order) : nlohmann::json() },
             { "dropDate", w.at(d.day, d.time) }, { "dropUser", "Cora Coordinator" },
             { "coordinator", "Cora Coordinator" }, { "loaded", d.loaded } };
-        if (d.released) {
-            record["releasedAt"] = w.at(-3, "11:05:00.000Z");
+        if (d.releasedTime) {
+            record["releasedAt"] = w.at(d.releasedDay, d.releasedTime);
             record["releasedBy"] = "Cora Coordinator";
         }
         w.add("trailer-drops", record);
         // A trailer dropped and still standing is where and since when its
         // drop left it, on its page as in the yard's pool (the drops come
         // oldest first).
-        if (!d.released)
+        if (!d.releasedTime)
             w.update("trailers", trailer, { { "locationId", yard }, { "locationDate", w.at(d.day, d.time) } });
     }
 }
