@@ -170,12 +170,13 @@ TEST_F(DemoAgreement, EveryLegPullsATrailerOfItsOrdersTypeFromItsStart)
     }
 }
 
-// A truck's past load (NW-2001 on) sets out from where the truck's previous
-// leg, past or live, left it, once that leg has ended, and the truck's next
-// leg, past or live, sets out from where the load's last leg left it.
+// Each leg of a truck's past load (NW-2001 on) sets out from where the
+// truck's previous leg, past or live, left it, once that leg has ended: a
+// load whose shipper is elsewhere begins with the run there.
 TEST_F(DemoAgreement, APastLoadsTruckSetsOutWhereItsPreviousLegLeftIt)
 {
-    const auto pastLoad = [](const nlohmann::json &leg) { return text(leg, "orderNumber").rfind("NW-2", 0) == 0; };
+    const auto pastLoad
+        = [](const nlohmann::json &leg) { return text(leg, "orderNumber").rfind("NW-2", 0) == 0; };
     std::map<std::int64_t, std::vector<nlohmann::json>> byTruck;
     for (const auto &order : items("orders/list", { { "fields", "id,orderNumber" } }))
         for (auto leg : items("orders/" + std::to_string(key(order, "id")) + "/movements/list",
@@ -192,7 +193,7 @@ TEST_F(DemoAgreement, APastLoadsTruckSetsOutWhereItsPreviousLegLeftIt)
         });
         for (std::size_t n = 1; n < legs.size(); ++n) {
             const nlohmann::json &before = legs[n - 1], &leg = legs[n];
-            if (!pastLoad(before) && !pastLoad(leg))
+            if (!pastLoad(leg))
                 continue;
             SCOPED_TRACE("truck " + std::to_string(truck) + ": " + text(before, "orderNumber") + " to "
                 + text(before, "destination") + ", then " + text(leg, "orderNumber") + " from "
@@ -213,8 +214,8 @@ TEST_F(DemoAgreement, ATrailerStandsAtOneUnreleasedDrop)
     int drops = 0;
     for (const bool other : { false, true }) {
         std::map<std::string, int> standing;
-        for (const auto &drop :
-            items(other, "trailer-drops/list", { { "fields", "id,trailerUnitNumber,dropDate,releasedAt" } })) {
+        for (const auto &drop : items(
+                 other, "trailer-drops/list", { { "fields", "id,trailerUnitNumber,dropDate,releasedAt" } })) {
             ++drops;
             if (text(drop, "releasedAt").empty())
                 ++standing[text(drop, "trailerUnitNumber")];

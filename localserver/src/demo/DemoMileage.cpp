@@ -46,9 +46,6 @@ struct Lane
     int pallets;
 };
 
-// The lanes come round for each truck from the last to the first, one load
-// every two weeks (see pastTrips): none ends where the next one starts, so
-// that each load is followed by a run on empty to the next shipper.
 const std::vector<Lane> &lanes()
 {
     static const std::vector<Lane> all = {
@@ -57,20 +54,20 @@ const std::vector<Lane> &lanes()
             { { "TX", 181 }, { "AR", 302 }, { "MO", 208 }, { "IL", 251 } }, 2650, "O'Brien Hauling",
             "Packaged goods", 38000, 24 },
         { "Chicago, IL", "Columbus, OH", "Chicago Cross-Dock", "Columbus Freight Terminal",
-            { { "IL", 61 }, { "IN", 158 }, { "OH", 139 } }, { { "OH", 139 }, { "IN", 158 }, { "IL", 61 } }, 1180,
-            "Great Lakes Paper", "Paper rolls", 40000, 0 },
+            { { "IL", 61 }, { "IN", 158 }, { "OH", 139 } }, { { "OH", 139 }, { "IN", 158 }, { "IL", 61 } },
+            1180, "Great Lakes Paper", "Paper rolls", 40000, 0 },
         { "Dallas, TX", "Atlanta, GA", "ACME Distribution", "Atlanta Metro Distribution",
             { { "TX", 168 }, { "LA", 191 }, { "MS", 203 }, { "AL", 171 }, { "GA", 62 } },
             { { "GA", 98 }, { "TN", 247 }, { "AR", 283 }, { "TX", 197 } }, 2380, "Lone Star Steel",
             "Steel coils", 44000, 0 },
-        { "Dallas, TX", "Kansas City, MO", "ACME Distribution", "Kansas City Grain Elevator",
-            { { "TX", 82 }, { "OK", 258 }, { "KS", 172 }, { "MO", 16 } },
-            { { "MO", 16 }, { "KS", 172 }, { "OK", 258 }, { "TX", 82 } }, 1720, "Prairie Grain Co-op",
-            "Milled grain", 45000, 0 },
         { "Chicago, IL", "Nashville, TN", "Chicago Cross-Dock", "Nashville Cold Storage",
             { { "IL", 203 }, { "IN", 92 }, { "KY", 158 }, { "TN", 26 } },
             { { "TN", 26 }, { "KY", 158 }, { "IN", 92 }, { "IL", 203 } }, 1540, "Heartland Foods",
             "Frozen foods", 36000, 20 },
+        { "Dallas, TX", "Kansas City, MO", "ACME Distribution", "Kansas City Grain Elevator",
+            { { "TX", 82 }, { "OK", 258 }, { "KS", 172 }, { "MO", 16 } },
+            { { "MO", 16 }, { "KS", 172 }, { "OK", 258 }, { "TX", 82 } }, 1720, "Prairie Grain Co-op",
+            "Milled grain", 45000, 0 },
     };
     return all;
 }
@@ -88,9 +85,12 @@ const std::vector<EmptyRun> &emptyRuns()
 {
     static const std::vector<EmptyRun> all = {
         { "Nashville, TN", "Dallas, TX", { { "TN", 210 }, { "AR", 283 }, { "TX", 170 } } },
-        { "Atlanta, GA", "Chicago, IL", { { "GA", 110 }, { "TN", 160 }, { "KY", 140 }, { "IN", 250 }, { "IL", 60 } } },
+        { "Atlanta, GA", "Chicago, IL",
+            { { "GA", 110 }, { "TN", 160 }, { "KY", 140 }, { "IN", 250 }, { "IL", 60 } } },
+        // By way of the Dallas yard, where the team changed its paperwork.
         { "Atlanta, GA", "Omaha, NE",
-            { { "GA", 100 }, { "TN", 220 }, { "KY", 80 }, { "IL", 130 }, { "MO", 380 }, { "IA", 60 }, { "NE", 10 } } },
+            { { "GA", 98 }, { "TN", 247 }, { "AR", 283 }, { "TX", 277 }, { "OK", 236 }, { "KS", 190 },
+                { "MO", 50 }, { "IA", 120 }, { "NE", 5 } } },
         { "Columbus, OH", "St. Louis, MO", { { "OH", 110 }, { "IN", 160 }, { "IL", 150 }, { "MO", 5 } } },
         { "Columbus, OH", "Dallas, TX",
             { { "OH", 110 }, { "IN", 155 }, { "IL", 160 }, { "MO", 290 }, { "OK", 230 }, { "TX", 75 } } },
@@ -148,11 +148,12 @@ void writeReceivers(DemoWriter &w)
             continue;
         const std::int64_t id = w.add("locations",
             { { "name", r.name }, { "address", r.address }, { "city", r.city }, { "state", r.state },
-                { "zip", r.zip }, { "country", "USA" }, { "latitude", r.latitude }, { "longitude", r.longitude },
-                { "phone", r.phone } });
+                { "zip", r.zip }, { "country", "USA" }, { "latitude", r.latitude },
+                { "longitude", r.longitude }, { "phone", r.phone } });
         for (const char *day : { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday" })
             w.add("location-open-hours",
-                { { "locationId", id }, { "weekDay", day }, { "openTime", "06:00" }, { "closeTime", "18:00" } });
+                { { "locationId", id }, { "weekDay", day }, { "openTime", "06:00" },
+                    { "closeTime", "18:00" } });
     }
 }
 
@@ -198,10 +199,10 @@ struct FuelStop
     const char *state, *city;
 };
 constexpr FuelStop fuelStops[] = { { "AL", "Birmingham" }, { "AR", "Little Rock" }, { "CO", "Limon" },
-    { "GA", "Atlanta" }, { "IA", "Des Moines" }, { "IL", "Joliet" }, { "IN", "Indianapolis" }, { "KS", "Emporia" },
-    { "KY", "Bowling Green" }, { "LA", "Shreveport" }, { "MO", "Springfield" }, { "MS", "Meridian" },
-    { "NE", "Omaha" }, { "NM", "Tucumcari" }, { "OH", "Columbus" }, { "OK", "Oklahoma City" }, { "TN", "Nashville" },
-    { "TX", "Dallas" }, { "WI", "Kenosha" } };
+    { "GA", "Atlanta" }, { "IA", "Des Moines" }, { "IL", "Joliet" }, { "IN", "Indianapolis" },
+    { "KS", "Emporia" }, { "KY", "Bowling Green" }, { "LA", "Shreveport" }, { "MO", "Springfield" },
+    { "MS", "Meridian" }, { "NE", "Omaha" }, { "NM", "Tucumcari" }, { "OH", "Columbus" },
+    { "OK", "Oklahoma City" }, { "TN", "Nashville" }, { "TX", "Dallas" }, { "WI", "Kenosha" } };
 
 std::string mileageFuelStopOf(const std::string &state)
 {
@@ -231,8 +232,8 @@ void fuel(DemoWriter &w, const DemoMileage::Diesel &leg, double mpg, const nlohm
         char invoice[32];
         std::snprintf(invoice, sizeof invoice, "NW-IF-%05d", ++serial);
         w.add("fuel-card-transactions",
-            DemoMileage::dieselBought(leg, DemoWriter::text(share, "state"), gallons, endDay + demoFuelTime(fills++),
-                invoice));
+            DemoMileage::dieselBought(
+                leg, DemoWriter::text(share, "state"), gallons, endDay + demoFuelTime(fills++), invoice));
     }
 }
 
@@ -300,8 +301,8 @@ const char *equipmentOfTrailer(const nlohmann::json &trailer)
 // The past loads as the lanes book them, for the dispatch (see
 // DemoPastDispatch): each truck's own trailer is the one its page names, or
 // the one it pulls when it names none (104: the dry van of Dana's live load).
-std::vector<DemoPastDispatch::Trip> tripsOf(DemoWriter &w, const char *const units[],
-    const char *const trailers[])
+std::vector<DemoPastDispatch::Trip> tripsOf(
+    DemoWriter &w, const char *const units[], const char *const trailers[])
 {
     std::vector<DemoPastDispatch::Trip> trips;
     for (const PastTrip &trip : pastTrips()) {
@@ -318,6 +319,21 @@ std::vector<DemoPastDispatch::Trip> tripsOf(DemoWriter &w, const char *const uni
     return trips;
 }
 
+// The fleet's second flatbed, which truck 103 pulled on its past loads while
+// flatbed 5303 waited in Dallas for Maria's NW-1004; it stands at ACME
+// Distribution since.
+void writeSpareFlatbed(DemoWriter &w)
+{
+    if (w.find("trailers", "unitNumber", "5307"))
+        return;
+    const std::int64_t lessor = w.findText("vendors", "name", "Lakeshore Equipment Leasing");
+    w.add("trailers",
+        { { "unitNumber", "5307" }, { "type", "F" }, { "make", "Fontaine" }, { "year", 2018 },
+            { "vin", "13N14830J5307" }, { "plate", "P5307" }, { "plateState", "IL" },
+            { "expirationDate", w.day(240) }, { "weight", 10800 }, { "active", true },
+            { "ownerId", DemoWriter::keyOrNull(lessor) } });
+}
+
 void loads(DemoWriter &w, std::deque<PastLoad> &past)
 {
     const char *const units[] = { "101", "102", "103", "104" };
@@ -327,7 +343,7 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
     const RoadMiles road(OrderMiles::mapSettings(w.store(), w.tenant(), w.context()));
     // The company's trailers a load may pull when its truck's own cannot go.
     std::vector<std::int64_t> pool;
-    for (const char *unit : { "5301", "5302", "5303", "5304", "5305", "5306" })
+    for (const char *unit : { "5301", "5302", "5303", "5304", "5305", "5306", "5307" })
         if (const std::int64_t trailer = w.find("trailers", "unitNumber", unit))
             pool.push_back(trailer);
     const std::vector<DemoPastDispatch::Trip> trips = tripsOf(w, units, trailers);
@@ -359,7 +375,8 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
         if (!order)
             order = writePastOrder(w, trip);
         if (pickup != trip.pickup)
-            w.update("orders", order, { { "pickupDate", w.day(pickup) }, { "deliveryDate", w.day(delivery) } });
+            w.update(
+                "orders", order, { { "pickupDate", w.day(pickup) }, { "deliveryDate", w.day(delivery) } });
 
         // The load as the order story tells one: picked up at the
         // shipper in the morning, delivered the next morning, invoiced
@@ -393,19 +410,18 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
         const nlohmann::json outStates
             = milesOf(lane.loaded, road, records.locations.front(), records.locations.back(), out);
         // The truck goes on empty the day after the delivery: home to the
-        // lane's shipper, or to where its next load starts.
+        // lane's shipper, or on to its next live leg.
         const DemoPlace &next = dispatched.next;
         const bool goesOn = next.city != lane.destination;
-        const nlohmann::json backStates = milesOf(next.city == lane.origin ? lane.empty
-                                                                           : emptyStates(lane.destination, next.city),
-            road, records.locations.back(), placeRecord(next), back);
+        const nlohmann::json backStates
+            = milesOf(next.city == lane.origin ? lane.empty : emptyStates(lane.destination, next.city), road,
+                records.locations.back(), placeRecord(next), back);
         // Company drivers earn their rate a mile, on the settlement of
         // that week (the pay runs before this book list them as paid); the
         // truck's latest load, delivered in the last weeks, is the next pay
         // run's, with its fuel and toll, which that run deducts.
         const bool latest = trip.pickup == -(10 + 3 * k);
-        const auto skipped
-            = [&](std::int64_t who) { return who && !latest ? "Paid" : "NoSkip"; };
+        const auto skipped = [&](std::int64_t who) { return who && !latest ? "Paid" : "NoSkip"; };
         // The loaded leg holds the gross pay a truck's connect gives the
         // order, from which each driver's pay follows by his pay method;
         // the runs on empty hold none.
@@ -417,20 +433,19 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
             { "settlementCoDriverSkipped", skipped(coDriver) }, { "driverGroups", nlohmann::json::array() } };
         std::vector<nlohmann::json> driven;
         int priority = 0;
-        // A truck a live load left elsewhere ran to the shipper the night
-        // before.
+        // A truck that stood elsewhere ran to the shipper before the pickup.
         nlohmann::json approachStates = nlohmann::json::array();
         if (dispatched.approachFrom) {
             const DemoPlace &start = *dispatched.approachFrom;
             approachStates = milesOf(emptyStates(start.city, lane.origin), road, placeRecord(start),
                 records.locations.front(), approach);
-            nlohmann::json run = { { "status", "Empty" }, { "origin", start.city }, { "destination", lane.origin },
-                { "locationId", DemoWriter::keyOrNull(start.location) },
+            nlohmann::json run = { { "status", "Empty" }, { "origin", start.city },
+                { "destination", lane.origin }, { "locationId", DemoWriter::keyOrNull(start.location) },
                 { "locationEndId", DemoWriter::keyOrNull(fromPlace) }, { "orderStopEndId", from["id"] },
-                { "dateFrom", w.at(pickup - 1, DemoPastDispatch::approachFrom) },
-                { "dateTo", w.at(pickup, DemoPastDispatch::approachTo) }, { "distance", approach },
-                { "miles", approach }, { "milesPerState", approachStates }, { "payUnit", 0 },
-                { "priority", ++priority } };
+                { "dateFrom", w.at(pickup - DemoPastDispatch::approachDays, DemoPastDispatch::approachFrom) },
+                { "dateTo", w.at(pickup - DemoPastDispatch::approachDays + 1, DemoPastDispatch::approachTo) },
+                { "distance", approach }, { "miles", approach }, { "milesPerState", approachStates },
+                { "payUnit", 0 }, { "priority", ++priority } };
             run.update(crew);
             driven.push_back(std::move(run));
         }
@@ -446,8 +461,9 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
             { "destination", next.city }, { "locationId", DemoWriter::keyOrNull(toPlace) },
             { "locationEndId", DemoWriter::keyOrNull(next.location) },
             { "dateFrom", w.at(delivery + 1, DemoPastDispatch::emptyFrom) },
-            { "dateTo", w.at(delivery + 2, DemoPastDispatch::emptyTo) }, { "distance", back }, { "miles", back },
-            { "milesPerState", backStates }, { "payUnit", 0 }, { "priority", ++priority } };
+            { "dateTo", w.at(delivery + 2, DemoPastDispatch::emptyTo) }, { "distance", back },
+            { "miles", back }, { "milesPerState", backStates }, { "payUnit", 0 },
+            { "priority", ++priority } };
         empty.update(crew);
         if (goesOn)
             driven.push_back(empty);
@@ -466,7 +482,7 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
         bought.paid = k == 3 || !latest;
         const double mpg = DemoMileage::milesPerGallonOf(truckRecord);
         if (dispatched.approachFrom)
-            fuel(w, bought, mpg, approachStates, w.day(pickup), serial);
+            fuel(w, bought, mpg, approachStates, w.day(pickup - DemoPastDispatch::approachDays + 1), serial);
         fuel(w, bought, mpg, outStates, DemoWriter::text(loaded, "dateTo").substr(0, 10), serial);
         if (goesOn)
             fuel(w, bought, mpg, backStates, DemoWriter::text(empty, "dateTo").substr(0, 10), serial);
@@ -492,14 +508,15 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
 
 } // namespace
 
-nlohmann::json DemoMileage::dieselBought(
-    const Diesel &by, const std::string &state, double gallons, const std::string &at, const std::string &invoice)
+nlohmann::json DemoMileage::dieselBought(const Diesel &by, const std::string &state, double gallons,
+    const std::string &at, const std::string &invoice)
 {
     const double price = 3.799;
     const double amount = std::round(gallons * price * 100) / 100;
     return { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "70830500999" + by.unit },
         { "transactionDate", at }, { "invoice", invoice }, { "unit", by.unit }, { "truckId", by.truck },
-        { "driverId", DemoWriter::keyOrNull(by.driver) }, { "settlementSkipped", by.driver && by.paid ? "Paid" : "NoSkip" },
+        { "driverId", DemoWriter::keyOrNull(by.driver) },
+        { "settlementSkipped", by.driver && by.paid ? "Paid" : "NoSkip" },
         { "locationName", "Love's Travel Stop" }, { "city", mileageFuelStopOf(state) }, { "state", state },
         { "item", "ULSD" }, { "retailUnitPrice", 3.849 }, { "yourUnitPrice", price }, { "quantity", gallons },
         { "amount", amount }, { "total", amount } };
@@ -540,6 +557,7 @@ bool DemoMileage::seed(RecordStore &store, CompanyContext &companies, FileStore 
                 w.update("trucks", truck, { { "companyId", dedicated } });
         }
         writeReceivers(w);
+        writeSpareFlatbed(w);
         loads(w, past);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-mileage', '1')");
         seeded = true;

@@ -139,7 +139,7 @@ std::vector<DemoPastDispatch::Plan> DemoPastDispatch::dispatch(const std::vector
             const std::int64_t loading = at(plan.pickup, "14:30:00.000Z");
             previous = lastBefore(&Use::truck, trip.truck, loading);
             elsewhere = previous && previous->end.city != trip.origin.city;
-            const std::int64_t ready = elsewhere ? at(plan.pickup - 1, "17:00:00.000Z") : loading;
+            const std::int64_t ready = elsewhere ? at(plan.pickup - approachDays, "06:00:00.000Z") : loading;
             if (!previous || previous->to <= ready)
                 break;
             ++plan.pickup;
@@ -148,26 +148,24 @@ std::vector<DemoPastDispatch::Plan> DemoPastDispatch::dispatch(const std::vector
             plan.approachFrom = previous->end;
         Use &run = m_past[byTime[n]];
         run.truck = trip.truck;
-        run.from = elsewhere ? at(plan.pickup - 1, approachFrom) : at(plan.pickup, "06:00:00.000Z");
+        run.from
+            = elsewhere ? at(plan.pickup - approachDays, approachFrom) : at(plan.pickup, "06:00:00.000Z");
         run.to = at(plan.pickup + 3, emptyTo);
         run.start = elsewhere ? previous->end : trip.origin;
         m_own[byTime[n]] = trip.ownTrailer;
 
-        // Where the truck's next leg starts: a live one, or its next past
-        // load's shipper; with none, home to where this one began.
+        // Home to where the load began, or on to the truck's next live leg
+        // when that sets out before its next past load and within the days
+        // a truck is sent on rather than home.
         plan.next = trip.origin;
-        std::int64_t nextFrom = 0;
-        if (const Use *live = firstAfter(&Use::truck, trip.truck, run.from, true)) {
-            plan.next = live->start;
-            nextFrom = live->from;
-        }
-        for (std::size_t m = n + 1; m < byTime.size(); ++m) {
-            const Trip &later = trips[byTime[m]];
-            if (later.truck != trip.truck)
-                continue;
-            if (!nextFrom || at(later.pickup, "06:00:00.000Z") < nextFrom)
-                plan.next = later.origin;
-            break;
+        if (const Use *live = firstAfter(&Use::truck, trip.truck, run.from, true);
+            live && live->from <= at(plan.pickup + 1 + sentOnDays, "23:59:59.000Z")) {
+            bool pastFirst = false;
+            for (std::size_t m = n + 1; m < byTime.size() && !pastFirst; ++m)
+                if (trips[byTime[m]].truck == trip.truck)
+                    pastFirst = at(trips[byTime[m]].pickup, "06:00:00.000Z") < live->from;
+            if (!pastFirst)
+                plan.next = live->start;
         }
         run.end = plan.next;
     }

@@ -19,13 +19,13 @@ struct DemoPlace
 };
 
 // How the past loads of Northwind's trucks were dispatched around the live
-// work the order story already drove: each truck sets out from where its
-// previous leg, past or live, left it, and heads on empty to where its next
-// leg starts; each load pulls a trailer that stands at its start, is on no
-// other leg meanwhile and stands where its next leg, past or live, picks it
-// up. A truck that a live load left away from a past load's shipper runs
-// there empty first, the day after if that load ended too late to pick up
-// that morning.
+// work the order story already drove: after a load a truck heads home on
+// empty to where the load began, or on to its next live leg when that sets
+// out within ten days of the delivery; a truck that stands elsewhere than a
+// load's shipper runs there empty first, over the two days before the
+// pickup (a day or more later when its previous leg ends too late). Each
+// load pulls a trailer that stands at its start, is on no other leg
+// meanwhile and stands where its next leg, past or live, picks it up.
 class DemoPastDispatch
 {
 public:
@@ -61,10 +61,14 @@ public:
 
     // The times of a past load's legs, given its pickup day: the loaded
     // leg runs from the shipper's morning to the receiver's next morning,
-    // the empty one the day after the delivery; a run to the shipper
-    // the evening and night before the pickup.
-    static constexpr const char *approachFrom = "18:00:00.000Z";
-    static constexpr const char *approachTo = "02:00:00.000Z";
+    // the empty one the day after the delivery, as a run to the shipper
+    // does `approachDays` before the pickup.
+    static constexpr int approachDays = 2;
+    static constexpr const char *approachFrom = "07:00:00.000Z";
+    static constexpr const char *approachTo = "15:00:00.000Z";
+    // A truck goes on to a live leg that sets out within these days of its
+    // delivery; later, it goes home first.
+    static constexpr int sentOnDays = 10;
     static constexpr const char *emptyFrom = "07:00:00.000Z";
     static constexpr const char *emptyTo = "15:00:00.000Z";
 

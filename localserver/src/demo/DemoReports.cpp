@@ -41,7 +41,8 @@ void trailerDrops(DemoWriter &w)
             continue;
         const std::int64_t truck = w.find("trucks", "unitNumber", d.truck);
         const std::int64_t order = w.find("orders", "orderNumber", d.order);
-        const nlohmann::json driver = truck ? w.read("trucks", truck).value("driverId", nlohmann::json()) : nlohmann::json();
+        const nlohmann::json driver
+            = truck ? w.read("trucks", truck).value("driverId", nlohmann::json()) : nlohmann::json();
         nlohmann::json record = { { "trailerId", trailer }, { "locationId", yard },
             { "truckId", truck ? nlohmann::json(truck) : nlohmann::json() }, { "driverId", driver },
             { "orderId", order ? nlohmann::json(order) : nlohmann::json() },
@@ -56,7 +57,8 @@ void trailerDrops(DemoWriter &w)
         // drop left it, on its page as in the yard's pool (the drops come
         // oldest first).
         if (!d.releasedTime)
-            w.update("trailers", trailer, { { "locationId", yard }, { "locationDate", w.at(d.day, d.time) } });
+            w.update(
+                "trailers", trailer, { { "locationId", yard }, { "locationDate", w.at(d.day, d.time) } });
     }
 }
 
@@ -100,9 +102,9 @@ void paidLegs(DemoWriter &w)
         const std::string type = DemoWriter::text(*stored, "status") == "Empty" ? "Empty" : "Loaded";
         const double distance = DemoWriter::number(*stored, "distance");
         w.add("settlement-movements",
-            { { "settlementId", settlement }, { "driverId", maria }, { "orderId", order }, { "movementId", leg },
-                { "loadNumber", DemoWriter::text(trip, "loadNumber") }, { "status", type },
-                { "type", DemoWriter::text(trip, "type") },
+            { { "settlementId", settlement }, { "driverId", maria }, { "orderId", order },
+                { "movementId", leg }, { "loadNumber", DemoWriter::text(trip, "loadNumber") },
+                { "status", type }, { "type", DemoWriter::text(trip, "type") },
                 { "invoicingCompany", "Northwind Freight Lines" }, { "truck", "101" },
                 { "location", DemoWriter::text(*stored, "origin") },
                 { "locationEnd", DemoWriter::text(*stored, "destination") },
@@ -110,8 +112,8 @@ void paidLegs(DemoWriter &w)
                 { "endDate", DemoWriter::text(*stored, "dateTo").substr(0, 10) },
                 { "rate", type == "Loaded" ? DemoWriter::number(trip, "rate") : 0.0 },
                 { "distance", distance }, { "payUnit", DemoWriter::number(*stored, "payUnit") },
-                { "payMethodName", "Total Miles" }, { "paycheck", std::round(distance * payRate * 100) / 100 },
-                { "secondDriver", false } });
+                { "payMethodName", "Total Miles" },
+                { "paycheck", std::round(distance * payRate * 100) / 100 }, { "secondDriver", false } });
     }
 }
 

@@ -47,8 +47,8 @@ void writeTrailerDrops(RecordStore &store, const ListContext &context, const std
         // Hooked again when truck 104 set out on NW-1022.
         { "5304", "104", "Whitfield", nullptr, -12, "T07:30:00Z", "Grace Kim", chicago, nullptr, -4,
             "T15:00:00Z", "Grace Kim" },
-        { "5301", "101", "Lopez", "NW-1010", -6, "T16:45:00Z", "Grace Kim", chicago, "Cora Coordinator",
-            -1, "T15:00:00Z", "Cora Coordinator" },
+        { "5301", "101", "Lopez", "NW-1010", -6, "T16:45:00Z", "Grace Kim", chicago, "Cora Coordinator", -1,
+            "T15:00:00Z", "Cora Coordinator" },
         { "5302", "102", "Khan", nullptr, -3, "T09:10:00Z", "Owen Brooks", chicago, "Grace Kim", -2,
             "T18:00:00Z", "Grace Kim" },
         { "5303", "103", "Becker", nullptr, -2, "T13:25:00Z", "Grace Kim", chicago, "Grace Kim", -1,
