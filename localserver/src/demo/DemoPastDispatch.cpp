@@ -131,8 +131,8 @@ std::vector<DemoPastDispatch::Plan> DemoPastDispatch::dispatch(const std::vector
         Plan &plan = plans[byTime[n]];
         plan.pickup = trip.pickup;
         // Where the truck stands when the load is to set out, and whether
-        // its previous leg ended in time: the morning of the pickup at the
-        // shipper, the evening before elsewhere.
+        // its previous leg ended in time: by the morning of the pickup at the
+        // shipper, by the start of its run there from elsewhere.
         const Use *previous = nullptr;
         bool elsewhere = false;
         for (;;) {

@@ -40,9 +40,9 @@ public:
         int pickup = 0;
     };
     // What the dispatch made of it: the pickup day, the trailer, where the
-    // truck came from empty (none: it stood at the shipper) and where its
-    // next leg starts, past or live (home to the shipper when it has none),
-    // which it runs to on empty after the delivery unless it is there.
+    // truck came from empty (none: it stood at the shipper) and where it
+    // runs on empty after the delivery (home, or its next live leg's start;
+    // no run when it is there).
     struct Plan
     {
         int pickup = 0;
