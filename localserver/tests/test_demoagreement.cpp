@@ -7,6 +7,8 @@
 // driver and her owner are paid no more than a leg's gross between them.
 #include "RecordTest.h"
 
+#include "util/DateTimeText.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +23,9 @@ namespace {
 class DemoAgreement : public RecordTest
 {
 protected:
+    void everyLegPullsATrailerOfItsOrdersTypeFromItsStart();
+    void pastLoadsTrucksSetOutWhereTheirPreviousLegsLeftThem();
+
     nlohmann::json items(const std::string &list, const httplib::Params &query = {})
     {
         return items(false, list, query);
@@ -122,6 +127,11 @@ bool fitsAsked(const std::string &trailer, const std::string &asked)
 // there, and before this one set out.
 TEST_F(DemoAgreement, EveryLegPullsATrailerOfItsOrdersTypeFromItsStart)
 {
+    everyLegPullsATrailerOfItsOrdersTypeFromItsStart();
+}
+
+void DemoAgreement::everyLegPullsATrailerOfItsOrdersTypeFromItsStart()
+{
     for (const bool other : { false, true }) {
         std::map<std::int64_t, nlohmann::json> trailers;
         for (const auto &t : items(other, "trailers/list", { { "fields", "id,unitNumber,type" } }))
@@ -174,6 +184,11 @@ TEST_F(DemoAgreement, EveryLegPullsATrailerOfItsOrdersTypeFromItsStart)
 // truck's previous leg, past or live, left it, once that leg has ended: a
 // load whose shipper is elsewhere begins with the run there.
 TEST_F(DemoAgreement, APastLoadsTruckSetsOutWhereItsPreviousLegLeftIt)
+{
+    pastLoadsTrucksSetOutWhereTheirPreviousLegsLeftThem();
+}
+
+void DemoAgreement::pastLoadsTrucksSetOutWhereTheirPreviousLegsLeftThem()
 {
     const auto pastLoad
         = [](const nlohmann::json &leg) { return text(leg, "orderNumber").rfind("NW-2", 0) == 0; };
@@ -379,6 +394,28 @@ TEST_F(DemoAgreement, AnUnreleasedDropStandsWhereTheTrailersLastLegLeftIt)
     }
     EXPECT_GT(checked, 0);
 }
+
+// The same on other days the demo may be seeded on (its dates count from
+// the day): in summer time, the week the clocks go back and a leap day.
+class DemoAgreementOnADay : public DemoAgreement, public ::testing::WithParamInterface<const char *>
+{
+protected:
+    ServerOptions options() const override
+    {
+        ServerOptions o = DemoAgreement::options();
+        o.startAt = *datetime::parseDateTime(GetParam(), 0) / 1000;
+        return o;
+    }
+};
+
+TEST_P(DemoAgreementOnADay, PastLoadsFollowOnFromLegToLeg)
+{
+    pastLoadsTrucksSetOutWhereTheirPreviousLegsLeftThem();
+    everyLegPullsATrailerOfItsOrdersTypeFromItsStart();
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, DemoAgreementOnADay,
+    ::testing::Values("2027-07-15T12:00:00-05:00", "2027-11-09T12:00:00-06:00", "2028-02-29T12:00:00-06:00"));
 
 } // namespace
 } // namespace localserver::test
