@@ -319,9 +319,9 @@ std::vector<DemoPastDispatch::Trip> tripsOf(
     return trips;
 }
 
-// The fleet's second flatbed, which truck 103 pulled on its past loads while
-// flatbed 5303 waited in Dallas for Maria's NW-1004; it stands at ACME
-// Distribution since.
+// The fleet's second flatbed, which truck 103 pulled on its latest past
+// loads while flatbed 5303 waited in Dallas for Maria's NW-1004 (the
+// dispatch offers it when a truck's own trailer cannot go).
 void writeSpareFlatbed(DemoWriter &w)
 {
     if (w.find("trailers", "unitNumber", "5307"))
