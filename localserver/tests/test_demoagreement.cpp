@@ -1,10 +1,13 @@
 // The demo's records agree with the pages that show them together: the
 // Invoicing list names who made each invoice file its order's Files tab
-// shows, a leg pulls the trailer that stands at its start, an LTL load has
+// shows, a leg pulls the trailer that stands at its start and a truck sets
+// out where its last leg left it, a trailer stands at one drop, an LTL load has
 // a stand-alone LTL order to take on, a carrier and the vendor that stands
 // for it as payee are one business, claim contacts read as typed, and a
 // driver and her owner are paid no more than a leg's gross between them.
 #include "RecordTest.h"
+
+#include "util/DateTimeText.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,9 @@ namespace {
 class DemoAgreement : public RecordTest
 {
 protected:
+    void everyLegPullsATrailerOfItsOrdersTypeFromItsStart();
+    void pastLoadsTrucksSetOutWhereTheirPreviousLegsLeftThem();
+
     nlohmann::json items(const std::string &list, const httplib::Params &query = {})
     {
         return items(false, list, query);
@@ -116,10 +122,15 @@ bool fitsAsked(const std::string &trailer, const std::string &asked)
 }
 
 // Every leg of every demo order, in both companies, pulls a trailer of the
-// type its order asks; and every leg of the orders the dispatch works with
-// now (past the mileage book, NW-2001 on) pulls one that stands at its
-// start: the trailer's previous leg, of whichever order, ended there.
+// type its order asks, and one that stands at its start: the trailer's
+// previous leg, of whichever order, past load (NW-2001 on) or live, ended
+// there, and before this one set out.
 TEST_F(DemoAgreement, EveryLegPullsATrailerOfItsOrdersTypeFromItsStart)
+{
+    everyLegPullsATrailerOfItsOrdersTypeFromItsStart();
+}
+
+void DemoAgreement::everyLegPullsATrailerOfItsOrdersTypeFromItsStart()
 {
     for (const bool other : { false, true }) {
         std::map<std::int64_t, nlohmann::json> trailers;
@@ -136,7 +147,7 @@ TEST_F(DemoAgreement, EveryLegPullsATrailerOfItsOrdersTypeFromItsStart)
                 legs.push_back(leg);
             }
         }
-        int checked = 0, placed = 0;
+        int checked = 0, placed = 0, past = 0;
         for (const auto &leg : legs) {
             if (key(leg, "carrierId"))
                 continue; // an outside carrier brings its own
@@ -148,24 +159,120 @@ TEST_F(DemoAgreement, EveryLegPullsATrailerOfItsOrdersTypeFromItsStart)
             EXPECT_TRUE(fitsAsked(text(trailer, "type"), text(leg, "asked")))
                 << text(trailer, "type") << " for " << text(leg, "asked");
             ++checked;
-            if (number.rfind("NW-2", 0) == 0)
-                continue;
             const nlohmann::json *before = nullptr;
             for (const auto &o : legs)
                 if (key(o, "trailerId") == key(leg, "trailerId") && key(o, "id") != key(leg, "id")
-                    && text(o, "orderNumber").rfind("NW-2", 0) != 0 && !text(o, "dateTo").empty()
-                    && text(o, "dateTo") <= text(leg, "dateFrom")
-                    && (!before || text(o, "dateTo") > text(*before, "dateTo")))
+                    && text(o, "dateFrom") < text(leg, "dateFrom")
+                    && (!before || text(o, "dateFrom") > text(*before, "dateFrom")))
                     before = &o;
             if (!before)
                 continue; // the trailer's first leg here
             EXPECT_EQ(text(*before, "destination"), text(leg, "origin"))
                 << "after " << text(*before, "orderNumber") << " " << before->dump();
+            EXPECT_LE(text(*before, "dateTo"), text(leg, "dateFrom"))
+                << "still on the road with " << text(*before, "orderNumber");
             ++placed;
+            past += number.rfind("NW-2", 0) == 0 ? 1 : 0;
         }
         EXPECT_GT(checked, 0);
         EXPECT_GT(placed, 0);
+        EXPECT_EQ(past > 0, !other);
     }
+}
+
+// Each leg of a truck's past load (NW-2001 on) sets out from where the
+// truck's previous leg, past or live, left it, once that leg has ended: a
+// load whose shipper is elsewhere begins with the run there.
+TEST_F(DemoAgreement, APastLoadsTruckSetsOutWhereItsPreviousLegLeftIt)
+{
+    pastLoadsTrucksSetOutWhereTheirPreviousLegsLeftThem();
+}
+
+void DemoAgreement::pastLoadsTrucksSetOutWhereTheirPreviousLegsLeftThem()
+{
+    const auto pastLoad
+        = [](const nlohmann::json &leg) { return text(leg, "orderNumber").rfind("NW-2", 0) == 0; };
+    std::map<std::int64_t, std::vector<nlohmann::json>> byTruck;
+    for (const auto &order : items("orders/list", { { "fields", "id,orderNumber" } }))
+        for (auto leg : items("orders/" + std::to_string(key(order, "id")) + "/movements/list",
+                 { { "fields", "id,truckId,carrierId,origin,destination,dateFrom,dateTo" } })) {
+            if (!key(leg, "truckId") || key(leg, "carrierId") || text(leg, "dateFrom").empty())
+                continue;
+            leg["orderNumber"] = order["orderNumber"];
+            byTruck[key(leg, "truckId")].push_back(leg);
+        }
+    int followed = 0;
+    for (auto &[truck, legs] : byTruck) {
+        std::sort(legs.begin(), legs.end(), [](const nlohmann::json &a, const nlohmann::json &b) {
+            return text(a, "dateFrom") < text(b, "dateFrom");
+        });
+        for (std::size_t n = 1; n < legs.size(); ++n) {
+            const nlohmann::json &before = legs[n - 1], &leg = legs[n];
+            if (!pastLoad(leg))
+                continue;
+            SCOPED_TRACE("truck " + std::to_string(truck) + ": " + text(before, "orderNumber") + " to "
+                + text(before, "destination") + ", then " + text(leg, "orderNumber") + " from "
+                + text(leg, "origin"));
+            EXPECT_EQ(text(before, "destination"), text(leg, "origin"));
+            EXPECT_LE(text(before, "dateTo"), text(leg, "dateFrom"));
+            ++followed;
+        }
+    }
+    EXPECT_GT(followed, 0);
+}
+
+// A trailer stands at one place at a time: at most one unreleased drop of
+// each trailer, in both companies (5401, dropped twice at Fleet Yard D&H by
+// truck 102, stands at its latest).
+TEST_F(DemoAgreement, ATrailerStandsAtOneUnreleasedDrop)
+{
+    int drops = 0;
+    for (const bool other : { false, true }) {
+        std::map<std::string, int> standing;
+        for (const auto &drop : items(
+                 other, "trailer-drops/list", { { "fields", "id,trailerUnitNumber,dropDate,releasedAt" } })) {
+            ++drops;
+            if (text(drop, "releasedAt").empty())
+                ++standing[text(drop, "trailerUnitNumber")];
+        }
+        for (const auto &[trailer, count] : standing)
+            EXPECT_EQ(count, 1) << trailer;
+    }
+    EXPECT_GT(drops, 0);
+    std::string latest;
+    for (const auto &drop :
+        items("trailer-drops/list", { { "fields", "id,trailerUnitNumber,dropDate,releasedAt" } }))
+        if (text(drop, "trailerUnitNumber") == "5401" && text(drop, "releasedAt").empty())
+            latest = text(drop, "dropDate");
+    for (const auto &drop : items("trailer-drops/list", { { "fields", "id,trailerUnitNumber,dropDate" } }))
+        if (text(drop, "trailerUnitNumber") == "5401") {
+            EXPECT_LE(text(drop, "dropDate"), latest);
+        }
+}
+
+// A drop row shows its trailer's own type, the one its page and its legs
+// carry: the reefers 5301 and 5305, the dry vans 5302 and 5304 (the old van
+// in the yard) and the flatbed 5303.
+TEST_F(DemoAgreement, ADropRowCarriesItsTrailersOwnType)
+{
+    const std::map<std::string, std::string> types
+        = { { "5301", "R" }, { "5302", "DV" }, { "5303", "F" }, { "5304", "DV" }, { "5305", "R" } };
+    std::map<std::int64_t, std::string> typeOf;
+    for (const auto &t : items("trailers/list", { { "fields", "id,unitNumber,type" } })) {
+        typeOf[key(t, "id")] = text(t, "type");
+        if (types.count(text(t, "unitNumber"))) {
+            EXPECT_EQ(text(t, "type"), types.at(text(t, "unitNumber"))) << text(t, "unitNumber");
+        }
+    }
+    std::set<std::string> dropped;
+    for (const auto &drop :
+        items("trailer-drops/list", { { "fields", "id,trailerId,trailerUnitNumber,trailerType" } })) {
+        SCOPED_TRACE(text(drop, "trailerUnitNumber"));
+        EXPECT_EQ(text(drop, "trailerType"), typeOf[key(drop, "trailerId")]);
+        dropped.insert(text(drop, "trailerUnitNumber"));
+    }
+    for (const auto &[unit, type] : types)
+        EXPECT_TRUE(dropped.count(unit)) << unit << " has a drop";
 }
 
 // NW-1014's LTL tab finds a stand-alone LTL order to take on, as its picker
@@ -250,7 +357,7 @@ TEST_F(DemoAgreement, AnUnreleasedDropStandsWhereTheTrailersLastLegLeftIt)
                      { { "fields", "id,trailerId,origin,destination,dateFrom,dateTo" } })) {
                 leg["orderNumber"] = order["orderNumber"];
                 leg["orderStatus"] = order["status"];
-                if (text(leg, "orderNumber").rfind("NW-2", 0) != 0 && key(leg, "trailerId"))
+                if (key(leg, "trailerId"))
                     legs.push_back(leg);
             }
         const auto city = [](const std::string &place) { return place.substr(0, place.find(',')); };
@@ -287,6 +394,28 @@ TEST_F(DemoAgreement, AnUnreleasedDropStandsWhereTheTrailersLastLegLeftIt)
     }
     EXPECT_GT(checked, 0);
 }
+
+// The same on other days the demo may be seeded on (its dates count from
+// the day): in summer time, the week the clocks go back and a leap day.
+class DemoAgreementOnADay : public DemoAgreement, public ::testing::WithParamInterface<const char *>
+{
+protected:
+    ServerOptions options() const override
+    {
+        ServerOptions o = DemoAgreement::options();
+        o.startAt = *datetime::parseDateTime(GetParam(), 0) / 1000;
+        return o;
+    }
+};
+
+TEST_P(DemoAgreementOnADay, PastLoadsFollowOnFromLegToLeg)
+{
+    pastLoadsTrucksSetOutWhereTheirPreviousLegsLeftThem();
+    everyLegPullsATrailerOfItsOrdersTypeFromItsStart();
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, DemoAgreementOnADay,
+    ::testing::Values("2027-07-15T12:00:00-05:00", "2027-11-09T12:00:00-06:00", "2028-02-29T12:00:00-06:00"));
 
 } // namespace
 } // namespace localserver::test

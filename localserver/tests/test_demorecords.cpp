@@ -91,7 +91,8 @@ TEST_F(DemoRecords, EveryListedRecordIsNamedAndWhole)
                 fields += std::string(",") + field;
         for (const bool otherCompany : { false, true }) {
             SCOPED_TRACE(std::string(c.path) + (otherCompany ? " (Blue Canyon)" : ""));
-            const Reply list = get(std::string(c.path) + "/list", { { "fields", fields }, { "limit", "0" } }, otherCompany);
+            const Reply list = get(
+                std::string(c.path) + "/list", { { "fields", fields }, { "limit", "0" } }, otherCompany);
             ASSERT_EQ(list.status, 200) << list.body;
             for (const auto &row : rowsOf(list))
                 for (const auto &group : c.fields) {
@@ -104,7 +105,8 @@ TEST_F(DemoRecords, EveryListedRecordIsNamedAndWhole)
     }
     // A scheduled job does something; none is of the type "None".
     for (const bool otherCompany : { false, true })
-        for (const auto &job : rowsOf(get("scheduled-jobs/list", { { "fields", "id,type,action" } }, otherCompany))) {
+        for (const auto &job :
+            rowsOf(get("scheduled-jobs/list", { { "fields", "id,type,action" } }, otherCompany))) {
             EXPECT_NE(job["type"], "None") << job.dump();
             EXPECT_NE(job["action"], "None") << job.dump();
         }
@@ -116,8 +118,9 @@ TEST_F(DemoRecords, EveryListedRecordIsNamedAndWhole)
 TEST_F(DemoRecords, CompletedOrdersAreWholeLoads)
 {
     const Reply list = get("orders/list",
-        { { "fields", "id,orderNumber,shipperName,shipperCity,deliveryName,customerName,truckUnitNumber,"
-                      "invoiceNumber,rate" },
+        { { "fields",
+              "id,orderNumber,shipperName,shipperCity,deliveryName,customerName,truckUnitNumber,"
+              "invoiceNumber,rate" },
             { "search", R"({"status": {"$eq": "Completed"}})" }, { "limit", "0" } });
     ASSERT_EQ(list.status, 200) << list.body;
     const auto orders = rowsOf(list);
@@ -125,8 +128,8 @@ TEST_F(DemoRecords, CompletedOrdersAreWholeLoads)
     bool pastLoad = false;
     for (const auto &order : orders) {
         SCOPED_TRACE(order["orderNumber"].dump());
-        for (const char *field :
-            { "shipperName", "shipperCity", "deliveryName", "customerName", "truckUnitNumber", "invoiceNumber" })
+        for (const char *field : { "shipperName", "shipperCity", "deliveryName", "customerName",
+                 "truckUnitNumber", "invoiceNumber" })
             EXPECT_TRUE(filled(order, field)) << field;
         const std::string id = std::to_string(order["id"].get<std::int64_t>());
         const Reply counters = get("orders/" + id + "/counters");
@@ -212,16 +215,18 @@ TEST_F(DemoRecords, ScheduledJobsHoldTheirItemsAlone)
             EXPECT_TRUE(held[type].insert(item.get<std::int64_t>()).second)
                 << type << " " << item << " is in two scheduled jobs";
             const Reply record = get(std::string(settlements ? "settlements/" : "orders/") + item.dump());
-            EXPECT_EQ(record.json[settlements ? "scheduledJobId" : "scheduledJobID"], job["id"]) << record.body;
+            EXPECT_EQ(record.json[settlements ? "scheduledJobId" : "scheduledJobID"], job["id"])
+                << record.body;
             settlementsHeld = settlementsHeld || settlements;
         }
     }
     EXPECT_TRUE(settlementsHeld);
     // The job page asks for the free settlements under the name it uses.
-    const auto free = values(rowsOf(get("settlements/list",
-                                 { { "fields", "id" }, { "search", R"({"scheduledJobID": {"$isnull": true}})" },
-                                     { "limit", "0" } })),
-        "id");
+    const auto free
+        = values(rowsOf(get("settlements/list",
+                     { { "fields", "id" }, { "search", R"({"scheduledJobID": {"$isnull": true}})" },
+                         { "limit", "0" } })),
+            "id");
     for (const std::int64_t id : held["Settlements"])
         EXPECT_EQ(std::find(free.begin(), free.end(), std::to_string(id)), free.end()) << id;
 }
@@ -232,8 +237,9 @@ TEST_F(DemoRecords, ScheduledJobsHoldTheirItemsAlone)
 TEST_F(DemoRecords, SettlementsAddUpAndPairsNameEachOther)
 {
     const auto settlements = rowsOf(get("settlements/list",
-        { { "fields", "id,type,driverId,pairedSettlementId,paycheck,total,distanceTotal,driverChargesEarnings,"
-                      "driverChargesDeductions,driverChargesReimbursements,fuelCards,moneyCodes,tolls" },
+        { { "fields",
+              "id,type,driverId,pairedSettlementId,paycheck,total,distanceTotal,driverChargesEarnings,"
+              "driverChargesDeductions,driverChargesReimbursements,fuelCards,moneyCodes,tolls" },
             { "limit", "0" } }));
     std::map<std::int64_t, nlohmann::json> byId;
     for (const auto &s : settlements)
@@ -261,9 +267,9 @@ TEST_F(DemoRecords, SettlementsAddUpAndPairsNameEachOther)
         EXPECT_NEAR(s["paycheck"].get<double>(), paycheck, 0.01);
         EXPECT_NEAR(s["distanceTotal"].get<double>(), miles, 0.01);
         EXPECT_NEAR(s["total"].get<double>(),
-            paycheck + s["driverChargesEarnings"].get<double>() + s["driverChargesReimbursements"].get<double>()
-                - s["driverChargesDeductions"].get<double>() - s["fuelCards"].get<double>()
-                - s["moneyCodes"].get<double>() - s["tolls"].get<double>(),
+            paycheck + s["driverChargesEarnings"].get<double>()
+                + s["driverChargesReimbursements"].get<double>() - s["driverChargesDeductions"].get<double>()
+                - s["fuelCards"].get<double>() - s["moneyCodes"].get<double>() - s["tolls"].get<double>(),
             0.01);
         ++summed;
     }
@@ -395,10 +401,12 @@ TEST_F(DemoRecords, DirectDepositPayeesGetANachaFile)
     // with the originating bank's routing number (its first 8 digits) and
     // counts the entries.
     const std::string created = file.body.substr(29, 4);
-    EXPECT_TRUE(created >= "0000" && created <= "2359" && created.find_first_not_of("0123456789") == std::string::npos)
+    EXPECT_TRUE(created >= "0000" && created <= "2359"
+        && created.find_first_not_of("0123456789") == std::string::npos)
         << file.body.substr(0, 94);
     int entries = 0;
-    for (std::size_t at = file.body.find("\n622"); at != std::string::npos; at = file.body.find("\n622", at + 1)) {
+    for (std::size_t at = file.body.find("\n622"); at != std::string::npos;
+         at = file.body.find("\n622", at + 1)) {
         const std::string entry = file.body.substr(at + 1, 94);
         ++entries;
         char sequence[16];
@@ -474,15 +482,17 @@ TEST_F(DemoRecords, NewSettlementsPayWhereThePayeesPayWent)
     ASSERT_EQ(staff.status, 200) << staff.body;
     const std::int64_t paid = carrier.json["id"], unpaid = staff.json["id"];
     // The list names the company each is made for.
-    for (const auto &s : rowsOf(get("settlements/list", { { "fields", "id,companyName" }, { "limit", "0" } })))
+    for (const auto &s :
+        rowsOf(get("settlements/list", { { "fields", "id,companyName" }, { "limit", "0" } })))
         if (s["id"] == paid) {
             EXPECT_EQ(s["companyName"], "Northwind Freight Lines");
         }
     const Reply result = nachaOf(nlohmann::json::array({ paid, unpaid }));
     ASSERT_EQ(result.status, 200) << result.body;
     ASSERT_EQ(result.json["files"].size(), 1u) << result.body;
-    EXPECT_EQ(result.json["errors"], nlohmann::json::array({ "Settlement " + std::to_string(unpaid)
-                                          + " (Owen Brooks): the payee has no bank account to pay." }));
+    EXPECT_EQ(result.json["errors"],
+        nlohmann::json::array({ "Settlement " + std::to_string(unpaid)
+            + " (Owen Brooks): the payee has no bank account to pay." }));
     const std::string url = result.json["files"][0]["url"];
     const Reply file = client().get(url.substr(url.find("/nacha/")));
     ASSERT_EQ(file.status, 200);
@@ -510,15 +520,17 @@ TEST_F(DemoRecords, AStoredSettlementPaysTheVendorItNames)
     // Her demo settlements, the newer first.
     std::vector<std::pair<std::string, std::int64_t>> hers;
     for (const auto &s : rowsOf(get("settlements/list",
-             { { "fields", "id,driverId,cutoffDate,total" }, { "sort", "cutoffDate||DESC" }, { "limit", "0" } })))
+             { { "fields", "id,driverId,cutoffDate,total" }, { "sort", "cutoffDate||DESC" },
+                 { "limit", "0" } })))
         if (idValue(s["driverId"]) == maria && s.value("total", 0.0) > 0)
             hers.emplace_back(s.value("cutoffDate", std::string()), idValue(s["id"]));
     ASSERT_GE(hers.size(), 2u);
     const std::int64_t newer = hers[0].second, older = hers[1].second;
     const Reply result = nachaOf(nlohmann::json::array({ newer, older }));
     ASSERT_EQ(result.status, 200) << result.body;
-    EXPECT_EQ(result.json["errors"], nlohmann::json::array({ "Settlement " + std::to_string(older)
-                                          + " (Maria Lopez): the payee has no bank account to pay." }));
+    EXPECT_EQ(result.json["errors"],
+        nlohmann::json::array({ "Settlement " + std::to_string(older)
+            + " (Maria Lopez): the payee has no bank account to pay." }));
     ASSERT_EQ(result.json["files"].size(), 1u) << result.body;
     const std::string url = result.json["files"][0]["url"];
     const Reply file = client().get(url.substr(url.find("/nacha/")));
@@ -527,7 +539,8 @@ TEST_F(DemoRecords, AStoredSettlementPaysTheVendorItNames)
     ASSERT_NE(at, std::string::npos) << file.body;
     const std::string entry = file.body.substr(at + 1, 94);
     EXPECT_EQ(entry.substr(12, 10), "6603948215") << entry;
-    EXPECT_EQ(entry.substr(39, 15), std::to_string(newer) + std::string(15 - std::to_string(newer).size(), ' '));
+    EXPECT_EQ(
+        entry.substr(39, 15), std::to_string(newer) + std::string(15 - std::to_string(newer).size(), ' '));
     EXPECT_EQ(entry.substr(54, 22), "Lopez Hauling Services") << entry;
     EXPECT_EQ(file.body.find("\n622", at + 1), std::string::npos) << "one entry";
 }
@@ -603,8 +616,8 @@ TEST_F(DemoRecords, EverySettlementNamesItsPayee)
 // Hauling's credit application among them.
 TEST_F(DemoRecords, DemoPapersArePdfsOfAPage)
 {
-    const auto customers = rowsOf(get("customers/list",
-        { { "fields", "id" }, { "search", R"({"name": {"$eq": "O'Brien Hauling"}})" } }));
+    const auto customers = rowsOf(get(
+        "customers/list", { { "fields", "id" }, { "search", R"({"name": {"$eq": "O'Brien Hauling"}})" } }));
     ASSERT_EQ(customers.size(), 1u);
     const std::string customer = std::to_string(customers[0]["id"].get<std::int64_t>());
     const auto files = rowsOf(get("customers/" + customer + "/files/list", { { "fields", "id,name" } }));
@@ -689,19 +702,24 @@ TEST_F(DemoRecords, PlacesCustomersAndTrucksAreWhereThePagesShowThem)
 {
     for (const bool other : { false, true }) {
         SCOPED_TRACE(other ? "Blue Canyon" : "Northwind");
-        for (const auto &place : rowsOf(get("locations/list", { { "fields", "id,name,state,timeZone" }, { "limit", "0" } }, other)))
+        for (const auto &place : rowsOf(
+                 get("locations/list", { { "fields", "id,name,state,timeZone" }, { "limit", "0" } }, other)))
             if (filled(place, "state")) {
-                const int zone = place.value("timeZone", nlohmann::json()).is_number() ? place["timeZone"].get<int>() : 0;
+                const int zone = place.value("timeZone", nlohmann::json()).is_number()
+                    ? place["timeZone"].get<int>()
+                    : 0;
                 EXPECT_TRUE(zone >= 5 && zone <= 7) << place.dump();
             }
-        for (const auto &customer : rowsOf(get("customers/list", { { "fields", "id,name,zip,phone" }, { "limit", "0" } }, other)))
+        for (const auto &customer :
+            rowsOf(get("customers/list", { { "fields", "id,name,zip,phone" }, { "limit", "0" } }, other)))
             for (const char *field : { "zip", "phone" })
                 EXPECT_TRUE(filled(customer, field)) << field << " of " << customer.dump();
     }
     // The orders' lists show their stops' zones: NW-1003 from Green Bay (CT)
     // to Indianapolis (ET).
-    const auto nw1003 = rowsOf(get("orders/list", { { "fields", "id,pickupTimeZone,deliveryTimeZone" },
-        { "search", R"({"orderNumber": {"$eq": "NW-1003"}})" } }));
+    const auto nw1003 = rowsOf(get("orders/list",
+        { { "fields", "id,pickupTimeZone,deliveryTimeZone" },
+            { "search", R"({"orderNumber": {"$eq": "NW-1003"}})" } }));
     ASSERT_EQ(nw1003.size(), 1u);
     EXPECT_EQ(nw1003[0]["pickupTimeZone"], "6");
     EXPECT_EQ(nw1003[0]["deliveryTimeZone"], "5");
@@ -725,9 +743,9 @@ TEST_F(DemoRecords, PlacesCustomersAndTrucksAreWhereThePagesShowThem)
     EXPECT_EQ(onTheRoad, 3);
 }
 
-// The past loads: each leg holds the miles of its states; the trucks' latest loads (NW-2125 to NW-2128) are the next pay
-// run's with their fuel and tolls; NW-2127's invoice is still open, the
-// Invoiced order of Northwind Freight Lines no job waits for.
+// The past loads: each leg holds the miles of its states; the trucks' latest loads (NW-2125 to NW-2128) are
+// the next pay run's with their fuel and tolls; NW-2127's invoice is still open, the Invoiced order of
+// Northwind Freight Lines no job waits for.
 TEST_F(DemoRecords, PastLoadsHoldTheirStatesMilesAndTheLatestAreUnpaid)
 {
     const auto orderOf = [&](const char *number) {
@@ -738,7 +756,8 @@ TEST_F(DemoRecords, PastLoadsHoldTheirStatesMilesAndTheLatestAreUnpaid)
     };
     const auto legsOf = [&](const nlohmann::json &order) {
         return rowsOf(get("orders/" + std::to_string(order["id"].get<std::int64_t>()) + "/movements/list",
-            { { "fields", "id,status,distance,milesPerState,settlementDriverSkipped,truckId,dateFrom,dateTo" } }));
+            { { "fields",
+                "id,status,distance,milesPerState,settlementDriverSkipped,truckId,dateFrom,dateTo" } }));
     };
     for (const char *number : { "NW-2001", "NW-2105", "NW-2126", "NW-2127" }) {
         SCOPED_TRACE(number);
@@ -750,26 +769,34 @@ TEST_F(DemoRecords, PastLoadsHoldTheirStatesMilesAndTheLatestAreUnpaid)
         }
     }
 
-    const auto skippedOf = [&](const char *path, const std::string &truck, const std::string &from,
-                               const std::string &to) {
-        // The load's own fuel ("NW-IF-" invoices): a purchase a driver or a
-        // provider made on the truck those days, or a live leg's, has its own.
-        const bool fuel = std::string(path) == "fuel-card-transactions";
-        std::vector<std::string> marks;
-        for (const auto &row : rowsOf(get(std::string(path) + "/list",
-                 { { "fields", fuel ? "id,settlementSkipped,transactionDate,truckId,invoice"
-                                    : "id,settlementSkipped,transactionDate,truckId" },
-                     { "search", R"({"truckId": {"$eq": )" + truck + "}}" }, { "limit", "0" } })))
-            if (row.value("transactionDate", "") >= from && row.value("transactionDate", "") <= to
-                && (!fuel || (row["invoice"].is_string() && row["invoice"].get<std::string>().rfind("NW-IF-", 0) == 0)))
-                marks.push_back(row.value("settlementSkipped", ""));
-        return marks;
-    };
+    const auto skippedOf
+        = [&](const char *path, const std::string &truck, const std::string &from, const std::string &to) {
+              // The load's own fuel ("NW-IF-" invoices): a purchase a driver or a
+              // provider made on the truck those days, or a live leg's, has its own.
+              const bool fuel = std::string(path) == "fuel-card-transactions";
+              std::vector<std::string> marks;
+              for (const auto &row : rowsOf(get(std::string(path) + "/list",
+                       { { "fields",
+                             fuel ? "id,settlementSkipped,transactionDate,truckId,invoice"
+                                  : "id,settlementSkipped,transactionDate,truckId" },
+                           { "search", R"({"truckId": {"$eq": )" + truck + "}}" }, { "limit", "0" } })))
+                  if (row.value("transactionDate", "") >= from && row.value("transactionDate", "") <= to
+                      && (!fuel
+                          || (row["invoice"].is_string()
+                              && row["invoice"].get<std::string>().rfind("NW-IF-", 0) == 0)))
+                      marks.push_back(row.value("settlementSkipped", ""));
+              return marks;
+          };
     int fuelled = 0;
     for (const char *number : { "NW-2124", "NW-2125", "NW-2126", "NW-2127", "NW-2128" }) {
         SCOPED_TRACE(number);
+        // Its loaded leg and the run on empty after it, and first the run to
+        // the shipper where the truck stood elsewhere.
         const auto legs = legsOf(orderOf(number));
-        ASSERT_EQ(legs.size(), 2u);
+        ASSERT_TRUE(legs.size() == 2u || legs.size() == 3u) << legs.size();
+        EXPECT_EQ(std::count_if(legs.begin(), legs.end(),
+                      [](const nlohmann::json &l) { return l["status"] == "Loaded"; }),
+            1);
         const bool latest = std::string(number) != "NW-2124";
         const std::string truck = std::to_string(legs[0]["truckId"].get<std::int64_t>());
         const std::string from = legs[0]["dateFrom"].get<std::string>().substr(0, 10);

@@ -108,7 +108,8 @@ TEST_F(DriverPay, LegsMarkedPaidStayOutOfTheRunsTotals)
     const nlohmann::json shown = prepare(driver("Lopez"), "movements", true);
     EXPECT_GT(shown["movements"].size(), run["movements"].size() + 10);
     for (const char *total : { "loadedDistance", "emptyDistance", "distance", "grossPay", "movements" })
-        EXPECT_DOUBLE_EQ(shown["total"]["driver"].value(total, 0.0), run["total"]["driver"].value(total, 0.0)) << total;
+        EXPECT_DOUBLE_EQ(shown["total"]["driver"].value(total, 0.0), run["total"]["driver"].value(total, 0.0))
+            << total;
 }
 
 // A run pays the orders of the statuses the stored settlements' movement
@@ -273,7 +274,8 @@ TEST_F(DriverPay, ALegsOwnMethodStandsInForTheDrivers)
 
     // Set on the leg as the run's pay method dialog sets it.
     const Reply flat = send("POST",
-        "orders/" + std::to_string(tonu) + "/movements/" + byTheMile["movementId"].dump() + "/update-driver-pay-method",
+        "orders/" + std::to_string(tonu) + "/movements/" + byTheMile["movementId"].dump()
+            + "/update-driver-pay-method",
         { { "payMethod", 5 }, { "payValue", 150 }, { "payValue2", 0 }, { "driverId", dana } });
     ASSERT_EQ(flat.status, 200) << flat.body;
     const nlohmann::json own = tonuRow();
@@ -330,7 +332,8 @@ TEST_F(DriverPay, TheRunAndTheDriversListNameOnePayee)
     ASSERT_EQ(drivers.status, 200) << drivers.body;
     std::map<std::int64_t, std::string> listed;
     for (const auto &d : drivers.json["items"])
-        listed[d["id"].get<std::int64_t>()] = d["payToName"].is_string() ? d["payToName"].get<std::string>() : "";
+        listed[d["id"].get<std::int64_t>()]
+            = d["payToName"].is_string() ? d["payToName"].get<std::string>() : "";
     ASSERT_FALSE(run.json.empty());
     bool khan = false;
     for (const auto &row : run.json) {
@@ -349,7 +352,8 @@ TEST_F(DriverPay, ACodesExpenseAccountIsNamedAsTheCodesListNamesIt)
 {
     const nlohmann::json codes = prepare(driver("Lopez"), "express-codes");
     ASSERT_FALSE(codes["items"].empty());
-    const Reply list = get("express-codes/list", { { "fields", "id,refNumber,expenseAccount" }, { "limit", "1000" } });
+    const Reply list
+        = get("express-codes/list", { { "fields", "id,refNumber,expenseAccount" }, { "limit", "1000" } });
     ASSERT_EQ(list.status, 200) << list.body;
     std::map<std::int64_t, nlohmann::json> listed;
     for (const auto &code : list.json["items"])
@@ -436,7 +440,8 @@ TEST_F(DriverPay, AnItemNotTheDriversStoresNothing)
 TEST_F(DriverPay, AScheduledSendingMailsWhenItsTimeComes)
 {
     // Ten minutes ahead of the service's clock.
-    const std::time_t soon = std::time_t(client().get("/test/clock").json.value("now", std::int64_t(0))) + 600;
+    const std::time_t soon
+        = std::time_t(client().get("/test/clock").json.value("now", std::int64_t(0))) + 600;
     char when[32];
     std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:00.000Z", std::gmtime(&soon));
     const Reply job = send("POST", "scheduled-jobs",
@@ -561,8 +566,8 @@ TEST_F(DriverPay, ADriversOwnTollIsInHerRunAndHerPaidFuelIsNot)
     EXPECT_FALSE(paid.empty());
     // Her latest past load's fuel (NW-2125's) is this run's, the paid one is not.
     EXPECT_EQ(open,
-        (std::set<std::string> { "NW-IF-00968", "NW-IF-00969", "NW-IF-00970", "NW-IF-00971", "NW-IF-00972",
-            "NW-IF-00973", "NW-IF-00974", "NW-IF-00975" }));
+        (std::set<std::string> { "NW-IF-01353", "NW-IF-01354", "NW-IF-01355", "NW-IF-01356", "NW-IF-01357",
+            "NW-IF-01358", "NW-IF-01359", "NW-IF-01360" }));
     const nlohmann::json fuel = prepare(maria, "fuel-cards");
     std::set<std::string> offered;
     for (const auto &row : fuel["items"]) {
@@ -743,8 +748,8 @@ TEST_F(DriverPay, AnAttachedLegIsListedAsTheRunListsIt)
             leg = row;
     ASSERT_TRUE(leg.is_object()) << movements.dump();
     // A settlement of a cutoff after the leg's delivery, as one that may take it.
-    const Reply posted
-        = send("POST", "settlements?sendImmediately=0", settlementOf(maria, { { "cutoffDate", "2099-12-31" } }));
+    const Reply posted = send(
+        "POST", "settlements?sendImmediately=0", settlementOf(maria, { { "cutoffDate", "2099-12-31" } }));
     ASSERT_EQ(posted.status, 200) << posted.body;
     const std::string id = std::to_string(posted.json["id"].get<std::int64_t>());
     const Reply attached = send(

@@ -137,7 +137,8 @@ TEST_F(MapServices, ComputeRoutesErrors)
     ASSERT_EQ(onePlace.json["routes"].size(), 1u) << onePlace.body;
     ASSERT_EQ(onePlace.json["routes"][0]["legs"].size(), 1u) << onePlace.body;
     EXPECT_FALSE(onePlace.json["routes"][0]["legs"][0].contains("distanceMeters")) << onePlace.body;
-    EXPECT_FALSE(onePlace.json["routes"][0]["legs"][0]["polyline"]["encodedPolyline"].get<std::string>().empty());
+    EXPECT_FALSE(
+        onePlace.json["routes"][0]["legs"][0]["polyline"]["encodedPolyline"].get<std::string>().empty());
     // A CORS preflight.
     const Reply preflight = client().send("OPTIONS", "/mapservices/route");
     EXPECT_EQ(preflight.status, 204);
@@ -267,16 +268,22 @@ TEST_F(MapServices, PastLoadsLegsHoldTheRoutersMiles)
         const Reply legs = get("orders/" + id + "/movements/list",
             { { "fields", "distance,miles,locationId,locationEndId,milesPerState" }, { "limit", "0" } });
         ASSERT_EQ(legs.status, 200) << legs.body;
-        ASSERT_EQ(legs.json["items"].size(), 2u) << legs.body;
+        // Its loaded leg, its run on empty after it and, where its truck stood
+        // elsewhere, its run to the shipper.
+        ASSERT_GE(legs.json["items"].size(), 2u) << legs.body;
+        ASSERT_LE(legs.json["items"].size(), 3u) << legs.body;
         double total = 0;
         for (const auto &leg : legs.json["items"]) {
             const Reply from = get("locations/" + leg["locationId"].dump());
             const Reply to = get("locations/" + leg["locationEndId"].dump());
-            const Reply route = computeRoutes({ { "origin", latLng(number(from.json, "latitude"), number(from.json, "longitude")) },
-                { "destination", latLng(number(to.json, "latitude"), number(to.json, "longitude")) } });
+            const Reply route = computeRoutes(
+                { { "origin", latLng(number(from.json, "latitude"), number(from.json, "longitude")) },
+                    { "destination", latLng(number(to.json, "latitude"), number(to.json, "longitude")) } });
             ASSERT_EQ(route.status, 200) << route.body;
-            const double measured = std::round(
-                route.json["routes"][0]["legs"][0]["distanceMeters"].get<double>() / 1000 * 0.62137119224 * 1000) / 1000;
+            const double measured
+                = std::round(route.json["routes"][0]["legs"][0]["distanceMeters"].get<double>() / 1000
+                      * 0.62137119224 * 1000)
+                / 1000;
             EXPECT_NEAR(number(leg, "distance"), measured, 0.0005) << leg.dump();
             EXPECT_NEAR(number(leg, "miles"), measured, 0.0005) << leg.dump();
             double states = 0;

@@ -3,6 +3,7 @@
 #include "database/Database.h"
 #include "demo/DemoFuelHours.h"
 #include "demo/DemoOrderStory.h"
+#include "demo/DemoPastDispatch.h"
 #include "demo/DemoWriter.h"
 #include "files/FileStore.h"
 #include "maps/MovementStateMiles.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,6 +73,57 @@ const std::vector<Lane> &lanes()
     return all;
 }
 
+// The states of the runs on empty between the places the past loads leave
+// their trucks at and where the trucks' next loads, past or live, start
+// (a lane's own run back is its `empty`).
+struct EmptyRun
+{
+    const char *from, *to;
+    std::vector<StateLeg> states;
+};
+
+const std::vector<EmptyRun> &emptyRuns()
+{
+    static const std::vector<EmptyRun> all = {
+        { "Nashville, TN", "Dallas, TX", { { "TN", 210 }, { "AR", 283 }, { "TX", 170 } } },
+        { "Atlanta, GA", "Chicago, IL",
+            { { "GA", 110 }, { "TN", 160 }, { "KY", 140 }, { "IN", 250 }, { "IL", 60 } } },
+        // By way of the Dallas yard, where the team changed its paperwork.
+        { "Atlanta, GA", "Omaha, NE",
+            { { "GA", 98 }, { "TN", 247 }, { "AR", 283 }, { "TX", 277 }, { "OK", 236 }, { "KS", 190 },
+                { "MO", 50 }, { "IA", 120 }, { "NE", 5 } } },
+        { "Columbus, OH", "St. Louis, MO", { { "OH", 110 }, { "IN", 160 }, { "IL", 150 }, { "MO", 5 } } },
+        { "Columbus, OH", "Dallas, TX",
+            { { "OH", 110 }, { "IN", 155 }, { "IL", 160 }, { "MO", 290 }, { "OK", 230 }, { "TX", 75 } } },
+        { "Kansas City, MO", "Houston, TX", { { "MO", 10 }, { "KS", 140 }, { "OK", 250 }, { "TX", 400 } } },
+        { "Kansas City, MO", "Chicago, IL", { { "MO", 250 }, { "IL", 280 } } },
+        { "St. Louis, MO", "Chicago, IL", { { "MO", 10 }, { "IL", 290 } } },
+        { "Dallas, TX", "Chicago, IL", { { "TX", 181 }, { "AR", 302 }, { "MO", 208 }, { "IL", 251 } } },
+        { "Columbus, OH", "Chicago, IL", { { "OH", 139 }, { "IN", 158 }, { "IL", 61 } } },
+        { "Nashville, TN", "Chicago, IL", { { "TN", 26 }, { "KY", 158 }, { "IN", 92 }, { "IL", 203 } } },
+        { "Atlanta, GA", "Dallas, TX", { { "GA", 98 }, { "TN", 247 }, { "AR", 283 }, { "TX", 197 } } },
+        { "Kansas City, MO", "Dallas, TX", { { "MO", 16 }, { "KS", 172 }, { "OK", 258 }, { "TX", 82 } } },
+    };
+    return all;
+}
+
+// The states of a run on empty (either way of a run the table knows), and
+// for a run it does not know the two ends' states half and half.
+std::vector<StateLeg> emptyStates(const std::string &from, const std::string &to)
+{
+    for (const EmptyRun &run : emptyRuns()) {
+        if (from == run.from && to == run.to)
+            return run.states;
+        if (from == run.to && to == run.from)
+            return { run.states.rbegin(), run.states.rend() };
+    }
+    static std::set<std::string> states; // the StateLegs point into it
+    const auto stateOf = [](const std::string &place) {
+        return states.insert(place.size() > 2 ? place.substr(place.size() - 2) : place).first->c_str();
+    };
+    return { { stateOf(from), 150 }, { stateOf(to), 150 } };
+}
+
 // The receivers of the lanes that the order story does not call at.
 struct Receiver
 {
@@ -103,12 +156,6 @@ void writeReceivers(DemoWriter &w)
                 { { "locationId", id }, { "weekDay", day }, { "openTime", "06:00" },
                     { "closeTime", "18:00" } });
     }
-}
-
-// The equipment a truck's trailer takes: 101 pulls a reefer, 103 a flatbed.
-const char *equipmentOf(const std::string &unit)
-{
-    return unit == "101" ? "R" : unit == "103" ? "F" : "V";
 }
 
 struct Plaza
@@ -246,37 +293,92 @@ std::int64_t writePastOrder(DemoWriter &w, const PastTrip &trip)
             { "pickupDate", w.day(trip.pickup) }, { "deliveryDate", w.day(trip.pickup + 1) } });
 }
 
+// The equipment a trailer's type makes of a load: a dry van carries a van load.
+const char *equipmentOfTrailer(const nlohmann::json &trailer)
+{
+    const std::string type = DemoWriter::text(trailer, "type");
+    return type == "R" ? "R" : type == "F" ? "F" : "V";
+}
+
+// The past loads as the lanes book them, for the dispatch (see
+// DemoPastDispatch): each truck's own trailer is the one its page names, or
+// the one it pulls when it names none (104: the dry van of Dana's live load).
+std::vector<DemoPastDispatch::Trip> tripsOf(
+    DemoWriter &w, const char *const units[], const char *const trailers[])
+{
+    std::vector<DemoPastDispatch::Trip> trips;
+    for (const PastTrip &trip : pastTrips()) {
+        DemoPastDispatch::Trip &t = trips.emplace_back();
+        t.truck = w.find("trucks", "unitNumber", units[trip.unit]);
+        if (t.truck)
+            t.ownTrailer = DemoWriter::key(w.read("trucks", t.truck), "trailerId");
+        if (!t.ownTrailer)
+            t.ownTrailer = w.find("trailers", "unitNumber", trailers[trip.unit]);
+        t.origin = { trip.lane->origin, w.find("locations", "name", trip.lane->shipper) };
+        t.destination = { trip.lane->destination, w.find("locations", "name", trip.lane->receiver) };
+        t.pickup = trip.pickup;
+    }
+    return trips;
+}
+
+// The fleet's second flatbed, which truck 103 pulled on its latest past
+// loads while flatbed 5303 waited in Dallas for Maria's NW-1004 (the
+// dispatch offers it when a truck's own trailer cannot go).
+void writeSpareFlatbed(DemoWriter &w)
+{
+    if (w.find("trailers", "unitNumber", "5307"))
+        return;
+    const std::int64_t lessor = w.findText("vendors", "name", "Lakeshore Equipment Leasing");
+    w.add("trailers",
+        { { "unitNumber", "5307" }, { "type", "F" }, { "make", "Fontaine" }, { "year", 2018 },
+            { "vin", "13N14830J5307" }, { "plate", "P5307" }, { "plateState", "IL" },
+            { "expirationDate", w.day(240) }, { "weight", 10800 }, { "active", true },
+            { "ownerId", DemoWriter::keyOrNull(lessor) } });
+}
+
 void loads(DemoWriter &w, std::deque<PastLoad> &past)
 {
-    const char *units[] = { "101", "102", "103", "104" };
-    // The trailer each pulls when its truck names none (104: the dry van of
-    // Dana's live load): a company truck's movement needs its trailer.
-    const char *trailers[] = { "5301", "5302", "5303", "5304" };
+    const char *const units[] = { "101", "102", "103", "104" };
+    const char *const trailers[] = { "5301", "5302", "5303", "5304" };
     const char *transponders[] = { "EZ-000118", "EZ-000119", "EZ-000122", "EZ-000123" };
     int serial = 0;
     const RoadMiles road(OrderMiles::mapSettings(w.store(), w.tenant(), w.context()));
-    for (const PastTrip &trip : pastTrips()) {
+    // The company's trailers a load may pull when its truck's own cannot go.
+    std::vector<std::int64_t> pool;
+    for (const char *unit : { "5301", "5302", "5303", "5304", "5305", "5306", "5307" })
+        if (const std::int64_t trailer = w.find("trailers", "unitNumber", unit))
+            pool.push_back(trailer);
+    const std::vector<DemoPastDispatch::Trip> trips = tripsOf(w, units, trailers);
+    const std::vector<DemoPastDispatch::Plan> plans = DemoPastDispatch(w, pool).dispatch(trips);
+    const auto placeRecord = [&](const DemoPlace &place) {
+        return place.location ? w.read("locations", place.location) : nlohmann::json::object();
+    };
+    for (std::size_t n = 0; n < pastTrips().size(); ++n) {
+        const PastTrip &trip = pastTrips()[n];
+        const DemoPastDispatch::Plan &dispatched = plans[n];
         const int k = trip.unit;
-        const std::int64_t truck = w.find("trucks", "unitNumber", units[k]);
+        const std::int64_t truck = trips[n].truck;
         if (!truck)
             continue;
         const nlohmann::json truckRecord = w.read("trucks", truck);
         const std::int64_t driver = DemoWriter::key(truckRecord, "driverId");
         const std::int64_t coDriver = DemoWriter::key(truckRecord, "coDriverId");
-        std::int64_t trailer = DemoWriter::key(truckRecord, "trailerId");
-        if (!trailer)
-            trailer = w.find("trailers", "unitNumber", trailers[k]);
+        const std::int64_t trailer = dispatched.trailer;
         const Lane &lane = *trip.lane;
-        const int pickup = trip.pickup;
+        const int pickup = dispatched.pickup;
         const int delivery = pickup + 1;
         PastLoad &load = past.emplace_back();
         load.number = trip.number;
         const std::string &kept = load.number;
         // Its order record is written before the live orders (older
-        // work holds the lower ids).
+        // work holds the lower ids); a load that waited a day for its
+        // truck is booked for that day.
         std::int64_t order = w.find("orders", "orderNumber", kept);
         if (!order)
             order = writePastOrder(w, trip);
+        if (pickup != trip.pickup)
+            w.update(
+                "orders", order, { { "pickupDate", w.day(pickup) }, { "deliveryDate", w.day(delivery) } });
 
         // The load as the order story tells one: picked up at the
         // shipper in the morning, delivered the next morning, invoiced
@@ -289,7 +391,7 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
         plan.commodity = lane.commodity;
         plan.weight = lane.weight;
         plan.pallets = lane.pallets;
-        plan.equipment = equipmentOf(units[k]);
+        plan.equipment = equipmentOfTrailer(w.read("trailers", trailer));
         plan.stops = { { "OrderPickup", lane.shipper, pickup, "07:00", "09:00", true },
             { "OrderDelivery", lane.receiver, delivery, "07:00", "11:00", true } };
         plan.paid = plan.status == std::string("Completed") ? lane.rate : 0;
@@ -306,11 +408,16 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
         const std::int64_t toPlace = DemoWriter::key(records.locations.back(), "id");
 
         const ListScope legs = w.scope("movements", "orders", order);
-        double out = 0, back = 0;
+        double out = 0, back = 0, approach = 0;
         const nlohmann::json outStates
             = milesOf(lane.loaded, road, records.locations.front(), records.locations.back(), out);
+        // The truck goes on empty the day after the delivery: home to the
+        // lane's shipper, or on to its next live leg.
+        const DemoPlace &next = dispatched.next;
+        const bool goesOn = next.city != lane.destination;
         const nlohmann::json backStates
-            = milesOf(lane.empty, road, records.locations.back(), records.locations.front(), back);
+            = milesOf(next.city == lane.origin ? lane.empty : emptyStates(lane.destination, next.city), road,
+                records.locations.back(), placeRecord(next), back);
         // Company drivers earn their rate a mile, on the settlement of
         // that week (the pay runs before this book list them as paid); the
         // truck's latest load, delivered in the last weeks, is the next pay
@@ -319,32 +426,53 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
         const auto skipped = [&](std::int64_t who) { return who && !latest ? "Paid" : "NoSkip"; };
         // The loaded leg holds the gross pay a truck's connect gives the
         // order, from which each driver's pay follows by his pay method;
-        // the run home empty holds none.
+        // the runs on empty hold none.
         const double gross = ordergrosspay::ofConnect(
             w.read("orders", order), ordergrosspay::targetCostPercent(w.store().database(), w.tenant()));
         const nlohmann::json crew = { { "truckId", truck }, { "trailerId", DemoWriter::keyOrNull(trailer) },
             { "driverId", DemoWriter::keyOrNull(driver) }, { "coDriverId", DemoWriter::keyOrNull(coDriver) },
             { "settlementDriverSkipped", skipped(driver) },
             { "settlementCoDriverSkipped", skipped(coDriver) }, { "driverGroups", nlohmann::json::array() } };
+        std::vector<nlohmann::json> driven;
+        int priority = 0;
+        // A truck that stood elsewhere ran to the shipper before the pickup.
+        nlohmann::json approachStates = nlohmann::json::array();
+        if (dispatched.approachFrom) {
+            const DemoPlace &start = *dispatched.approachFrom;
+            approachStates = milesOf(emptyStates(start.city, lane.origin), road, placeRecord(start),
+                records.locations.front(), approach);
+            nlohmann::json run = { { "status", "Empty" }, { "origin", start.city },
+                { "destination", lane.origin }, { "locationId", DemoWriter::keyOrNull(start.location) },
+                { "locationEndId", DemoWriter::keyOrNull(fromPlace) }, { "orderStopEndId", from["id"] },
+                { "dateFrom", w.at(pickup - DemoPastDispatch::approachDays, DemoPastDispatch::approachFrom) },
+                { "dateTo", w.at(pickup - DemoPastDispatch::approachDays + 1, DemoPastDispatch::approachTo) },
+                { "distance", approach }, { "miles", approach }, { "milesPerState", approachStates },
+                { "payUnit", 0 }, { "priority", ++priority } };
+            run.update(crew);
+            driven.push_back(std::move(run));
+        }
         nlohmann::json loaded = { { "status", "Loaded" }, { "origin", lane.origin },
             { "destination", lane.destination }, { "locationId", DemoWriter::keyOrNull(fromPlace) },
             { "locationEndId", DemoWriter::keyOrNull(toPlace) }, { "orderStopId", from["id"] },
             { "orderStopEndId", to["id"] }, { "dateFrom", from["actualDateTo"] },
             { "dateTo", to["actualDateFrom"] }, { "distance", out }, { "miles", out },
-            { "milesPerState", outStates }, { "payUnit", gross }, { "priority", 1 } };
+            { "milesPerState", outStates }, { "payUnit", gross }, { "priority", ++priority } };
         loaded.update(crew);
-        // The truck heads home empty the day after the delivery.
+        driven.push_back(loaded);
         nlohmann::json empty = { { "status", "Empty" }, { "origin", lane.destination },
-            { "destination", lane.origin }, { "locationId", DemoWriter::keyOrNull(toPlace) },
-            { "locationEndId", DemoWriter::keyOrNull(fromPlace) },
-            { "dateFrom", w.at(delivery + 1, "07:00:00.000Z") },
-            { "dateTo", w.at(delivery + 2, "15:00:00.000Z") }, { "distance", back }, { "miles", back },
-            { "milesPerState", backStates }, { "payUnit", 0 }, { "priority", 2 } };
+            { "destination", next.city }, { "locationId", DemoWriter::keyOrNull(toPlace) },
+            { "locationEndId", DemoWriter::keyOrNull(next.location) },
+            { "dateFrom", w.at(delivery + 1, DemoPastDispatch::emptyFrom) },
+            { "dateTo", w.at(delivery + 2, DemoPastDispatch::emptyTo) }, { "distance", back },
+            { "miles", back }, { "milesPerState", backStates }, { "payUnit", 0 },
+            { "priority", ++priority } };
         empty.update(crew);
-        for (const nlohmann::json *leg : { &loaded, &empty })
-            records.movements.push_back(*w.store().read(legs, w.add(legs, *leg), w.context()));
+        if (goesOn)
+            driven.push_back(empty);
+        for (const nlohmann::json &leg : driven)
+            records.movements.push_back(*w.store().read(legs, w.add(legs, leg), w.context()));
         records.loadedMiles = out;
-        records.emptyMiles = back;
+        records.emptyMiles = (goesOn ? back : 0) + approach;
         records.grossPay = gross;
         demoorders::writeHistory(w, records);
         demoorders::writeOrderFields(w, records);
@@ -357,8 +485,11 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
         const double mpg = DemoMileage::milesPerGallonOf(truckRecord);
         // Each leg's diesel on the company's day the leg ends.
         const std::string zone = w.context().codec.zone();
+        if (dispatched.approachFrom)
+            fuel(w, bought, mpg, approachStates, w.day(pickup - DemoPastDispatch::approachDays + 1), serial);
         fuel(w, bought, mpg, outStates, TimeZone::dayOf(DemoWriter::text(loaded, "dateTo"), zone), serial);
-        fuel(w, bought, mpg, backStates, TimeZone::dayOf(DemoWriter::text(empty, "dateTo"), zone), serial);
+        if (goesOn)
+            fuel(w, bought, mpg, backStates, TimeZone::dayOf(DemoWriter::text(empty, "dateTo"), zone), serial);
         for (const StateLeg &leg : lane.loaded) {
             const Plaza *plaza = nullptr;
             for (const Plaza &p : plazas)
@@ -430,6 +561,7 @@ bool DemoMileage::seed(RecordStore &store, CompanyContext &companies, FileStore 
                 w.update("trucks", truck, { { "companyId", dedicated } });
         }
         writeReceivers(w);
+        writeSpareFlatbed(w);
         loads(w, past);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-mileage', '1')");
         seeded = true;

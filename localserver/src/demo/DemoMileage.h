@@ -14,18 +14,17 @@ class RecordStore;
 
 // Northwind's past fifteen months on the road for the mileage, IFTA and
 // tolls reports: completed loads NW-2001 onward of trucks 101-104, every two
-// weeks a loaded leg out of Chicago or Dallas and its empty leg back, with
-// the miles of each state; diesel bought in each state a leg crosses, as
-// much as its miles there take (truck 104's on the company's account; what a
-// named purchase bought there that day comes off it, see DemoLiveFuel), and
-// tolls at the IL, IN, OH, OK and TX plazas on the trucks' transponders.
-// NW Dedicated imports its IFTA miles from Samsara; truck 104 belongs to it.
-// Each load is a whole order of its lane's customer: its pickup and delivery
-// at the lane's places, the truck's drivers and trailer, its history, its
-// invoice and papers; the drivers' pay for them went out before the pay runs
-// of the demo (the legs are marked paid). Written once, after the trucks,
-// drivers, customers, companies and the order story; only the orders
-// themselves are written before the live ones, by writeOrders, so that the
+// weeks a loaded leg out of Chicago or Dallas and the run on empty to where
+// the truck's next leg starts, with the miles of each state, dispatched
+// around the live work (DemoPastDispatch: each truck and trailer goes on
+// from where its last leg left it, a load pulls a trailer of its type); diesel bought in each state a leg
+// crosses, as much as its miles there take (truck 104's on the company's account; what a named purchase
+// bought there that day comes off it, see DemoLiveFuel), and tolls at the IL, IN, OH, OK and TX plazas on the
+// trucks' transponders. NW Dedicated imports its IFTA miles from Samsara; truck 104 belongs to it. Each load
+// is a whole order of its lane's customer: its pickup and delivery at the lane's places, the truck's drivers
+// and trailer, its history, its invoice and papers; the drivers' pay for them went out before the pay runs of
+// the demo (the legs are marked paid). Written once, after the trucks, drivers, customers, companies and the
+// order story; only the orders themselves are written before the live ones, by writeOrders, so that the
 // history holds the lower ids and the orders list opens on the live work.
 class DemoMileage
 {

@@ -24,12 +24,16 @@ void trailerDrops(DemoWriter &w)
         int day;
         const char *time;
         bool loaded;
-        bool released; // by Cora, three days ago
+        // When Cora hooked it again (no time: it stands there). A trailer
+        // stands at one drop at a time: 5401's first was released before
+        // truck 102 dropped it there again.
+        int releasedDay = 0;
+        const char *releasedTime = nullptr;
     };
     const Drop drops[] = {
-        { "5401", "102", "NW-1023", -12, "09:30:00.000Z", false, false },
-        { "5401", "102", "NW-1003", -4, "18:10:00.000Z", true, false },
-        { "5402", "103", "NW-1016", -6, "16:20:00.000Z", true, true },
+        { "5401", "102", "NW-1023", -12, "09:30:00.000Z", false, -5, "14:20:00.000Z" },
+        { "5401", "102", "NW-1003", -4, "18:10:00.000Z", true },
+        { "5402", "103", "NW-1016", -6, "16:20:00.000Z", true, -3, "11:05:00.000Z" },
     };
     for (const Drop &d : drops) {
         const std::int64_t trailer = w.find("trailers", "unitNumber", d.trailer);
@@ -37,22 +41,24 @@ void trailerDrops(DemoWriter &w)
             continue;
         const std::int64_t truck = w.find("trucks", "unitNumber", d.truck);
         const std::int64_t order = w.find("orders", "orderNumber", d.order);
-        const nlohmann::json driver = truck ? w.read("trucks", truck).value("driverId", nlohmann::json()) : nlohmann::json();
+        const nlohmann::json driver
+            = truck ? w.read("trucks", truck).value("driverId", nlohmann::json()) : nlohmann::json();
         nlohmann::json record = { { "trailerId", trailer }, { "locationId", yard },
             { "truckId", truck ? nlohmann::json(truck) : nlohmann::json() }, { "driverId", driver },
             { "orderId", order ? nlohmann::json(order) : nlohmann::json() },
             { "dropDate", w.at(d.day, d.time) }, { "dropUser", "Cora Coordinator" },
             { "coordinator", "Cora Coordinator" }, { "loaded", d.loaded } };
-        if (d.released) {
-            record["releasedAt"] = w.at(-3, "11:05:00.000Z");
+        if (d.releasedTime) {
+            record["releasedAt"] = w.at(d.releasedDay, d.releasedTime);
             record["releasedBy"] = "Cora Coordinator";
         }
         w.add("trailer-drops", record);
         // A trailer dropped and still standing is where and since when its
         // drop left it, on its page as in the yard's pool (the drops come
         // oldest first).
-        if (!d.released)
-            w.update("trailers", trailer, { { "locationId", yard }, { "locationDate", w.at(d.day, d.time) } });
+        if (!d.releasedTime)
+            w.update(
+                "trailers", trailer, { { "locationId", yard }, { "locationDate", w.at(d.day, d.time) } });
     }
 }
 
@@ -96,9 +102,9 @@ void paidLegs(DemoWriter &w)
         const std::string type = DemoWriter::text(*stored, "status") == "Empty" ? "Empty" : "Loaded";
         const double distance = DemoWriter::number(*stored, "distance");
         w.add("settlement-movements",
-            { { "settlementId", settlement }, { "driverId", maria }, { "orderId", order }, { "movementId", leg },
-                { "loadNumber", DemoWriter::text(trip, "loadNumber") }, { "status", type },
-                { "type", DemoWriter::text(trip, "type") },
+            { { "settlementId", settlement }, { "driverId", maria }, { "orderId", order },
+                { "movementId", leg }, { "loadNumber", DemoWriter::text(trip, "loadNumber") },
+                { "status", type }, { "type", DemoWriter::text(trip, "type") },
                 { "invoicingCompany", "Northwind Freight Lines" }, { "truck", "101" },
                 { "location", DemoWriter::text(*stored, "origin") },
                 { "locationEnd", DemoWriter::text(*stored, "destination") },
@@ -106,8 +112,8 @@ void paidLegs(DemoWriter &w)
                 { "endDate", DemoWriter::text(*stored, "dateTo").substr(0, 10) },
                 { "rate", type == "Loaded" ? DemoWriter::number(trip, "rate") : 0.0 },
                 { "distance", distance }, { "payUnit", DemoWriter::number(*stored, "payUnit") },
-                { "payMethodName", "Total Miles" }, { "paycheck", std::round(distance * payRate * 100) / 100 },
-                { "secondDriver", false } });
+                { "payMethodName", "Total Miles" },
+                { "paycheck", std::round(distance * payRate * 100) / 100 }, { "secondDriver", false } });
     }
 }
 

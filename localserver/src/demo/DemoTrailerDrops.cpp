@@ -33,7 +33,7 @@ void writeTrailerDrops(RecordStore &store, const ListContext &context, const std
     const ListScope drops { &store.kinds().get("trailer-drops"), tenant, {}, 0 };
     struct Drop
     {
-        const char *trailer, *truck, *driver, *order, *type;
+        const char *trailer, *truck, *driver, *order;
         int day; // when no order names the day
         const char *time, *user;
         std::int64_t location;
@@ -45,19 +45,19 @@ void writeTrailerDrops(RecordStore &store, const ListContext &context, const std
     };
     const Drop list[] = {
         // Hooked again when truck 104 set out on NW-1022.
-        { "5304", "104", "Whitfield", nullptr, "F", -12, "T07:30:00Z", "Grace Kim", chicago, nullptr, -4,
+        { "5304", "104", "Whitfield", nullptr, -12, "T07:30:00Z", "Grace Kim", chicago, nullptr, -4,
             "T15:00:00Z", "Grace Kim" },
-        { "5301", "101", "Lopez", "NW-1010", "DV", -6, "T16:45:00Z", "Grace Kim", chicago, "Cora Coordinator",
-            -1, "T15:00:00Z", "Cora Coordinator" },
-        { "5302", "102", "Khan", nullptr, "R", -3, "T09:10:00Z", "Owen Brooks", chicago, "Grace Kim", -2,
+        { "5301", "101", "Lopez", "NW-1010", -6, "T16:45:00Z", "Grace Kim", chicago, "Cora Coordinator", -1,
+            "T15:00:00Z", "Cora Coordinator" },
+        { "5302", "102", "Khan", nullptr, -3, "T09:10:00Z", "Owen Brooks", chicago, "Grace Kim", -2,
             "T18:00:00Z", "Grace Kim" },
-        { "5303", "103", "Becker", nullptr, "F", -2, "T13:25:00Z", "Grace Kim", chicago, "Grace Kim", -1,
+        { "5303", "103", "Becker", nullptr, -2, "T13:25:00Z", "Grace Kim", chicago, "Grace Kim", -1,
             "T05:30:00Z", "Grace Kim" },
         // Unhooked half an hour after NW-1022's empty run reached Omaha (04:00
         // in Omaha, on its delivery day); NW-1014 has not set out yet.
-        { "5304", "104", "Whitfield", "NW-1022", "F", -2, "T10:30:00Z", "Owen Brooks", omaha, nullptr },
+        { "5304", "104", "Whitfield", "NW-1022", -2, "T10:30:00Z", "Owen Brooks", omaha, nullptr },
         // Unloaded by 16:45 (NW-1024 reached the dock at 15:30 and left at 17:00).
-        { "5305", "104", "Whitfield", "NW-1024", "R", -1, "T16:45:00Z", "Grace Kim", chicago, nullptr },
+        { "5305", "104", "Whitfield", "NW-1024", -1, "T16:45:00Z", "Grace Kim", chicago, nullptr },
     };
     const auto keyOrNull = [](std::int64_t id) { return id ? nlohmann::json(id) : nlohmann::json(); };
     for (const Drop &d : list) {
@@ -78,7 +78,6 @@ void writeTrailerDrops(RecordStore &store, const ListContext &context, const std
                 if (const auto delivered = record->value("deliveryDate", nlohmann::json());
                     delivered.is_string())
                     date = delivered.get<std::string>().substr(0, 10);
-        store.update(trailers, trailer, { { "type", d.type } }, context);
         nlohmann::json drop = { { "trailerId", trailer }, { "locationId", d.location },
             { "truckId", keyOrNull(truck) }, { "driverId", keyOrNull(driver) },
             { "orderId", keyOrNull(order) }, { "dropDate", date + d.time }, { "dropUser", d.user },

@@ -242,9 +242,9 @@ TestCase {
         verify(findChild(page.general, "totalMilesField").text.indexOf(Qt.locale().groupSeparator) > 0, "the thousands grouped");
     }
     // The statement saved from Tom Becker's demo settlement lists its legs
-    // as they were driven: LD-2119's loaded leg before the empty move back
-    // (the demo stored the empty one first), with the miles' thousands
-    // grouped as the money beside them is.
+    // as they were driven: LD-2119's run up to the shipper, its loaded leg,
+    // then the empty move back (the demo stored the empty ones first), with
+    // the miles' thousands grouped as the money beside them is.
     function test_theStatementListsItsLegsAsDriven() {
         const becker = idOf("drivers", "lastName", "Becker");
         let id = "";
@@ -260,7 +260,11 @@ TestCase {
         const text = SettlementFixture.pdfText(path);
         const legs = text.substring(text.indexOf("Movements ("), text.indexOf("Charges ("));
         verify(legs.indexOf("Loaded") >= 0 && legs.indexOf("Empty") >= 0, legs);
-        verify(legs.indexOf("Loaded") < legs.indexOf("Empty"), "the loaded leg first:\n" + legs);
+        verify(legs.indexOf("Empty") < legs.indexOf("Loaded") && legs.indexOf("Loaded") < legs.lastIndexOf("Empty"), "the run to the shipper, the loaded leg, the run back:\n" + legs);
+        const starts = (legs.match(/\d{2}\/\d{2}\/\d{4} \d{2}\/\d{2}\/\d{4}/g) || []).map(pair => pair.substring(6, 10) + pair.substring(0, 2) + pair.substring(3, 5));
+        verify(starts.length >= 3, legs);
+        for (let i = 1; i < starts.length; ++i)
+            verify(starts[i - 1] <= starts[i], "by their days:\n" + legs);
         verify(/\d,\d{3}\.\d{3}/.test(legs), "the legs' total miles grouped:\n" + legs);
     }
     // The settlement `id`'s tabs, opened as `data.tabs` names them, add up

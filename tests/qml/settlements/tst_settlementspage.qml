@@ -211,7 +211,7 @@ TestCase {
     }
     // The preview of Maria's settlement as the export button writes it:
     // titled with her name, her fuel-card purchases (NW-FC-1001 and
-    // EFS-55120, and NW-IF-00968 to NW-IF-00975, the diesel of her latest
+    // EFS-55120, and NW-IF-01353 to NW-IF-01360, the diesel of her latest
     // past load NW-2125 in each state it crossed) as money, each table with
     // its total.
     function test_4a_thePreviewIsTheStatementOfTheCheckedRows() {
@@ -222,7 +222,7 @@ TestCase {
         tryVerify(() => SettlementsFixture.fileSize(path) > 4, 20000, "the preview is written");
         const text = SettlementsFixture.pdfText(path);
         verify(text.indexOf("Settlement preview - Maria Lopez") >= 0, text);
-        for (const expected of ["NW-FC-1001", "EFS-55120", "NW-IF-00968", "NW-IF-00975", "1,283.72", "Movements (", "Tolls (", "Totals"])
+        for (const expected of ["NW-FC-1001", "EFS-55120", "NW-IF-01353", "NW-IF-01360", "1,283.72", "Movements (", "Tolls (", "Totals"])
             verify(text.indexOf(expected) >= 0, expected + "\n" + text);
         verify(!/\d\.\d{4,}/.test(text), "money is money, not a long fraction:\n" + text);
     }
