@@ -1,5 +1,7 @@
 #include "TestClient.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <thread>
 
@@ -36,6 +38,9 @@ Reply TestClient::send(const std::string &method, const std::string &path, const
     reply.status = result->status;
     reply.body = result->body;
     reply.headers = result->headers;
+    // An answer says what it is once: a client reads one type of it.
+    for (const char *once : { "Content-Type", "Content-Disposition", "Content-Length" })
+        EXPECT_LE(reply.headers.count(once), 1u) << method << " " << path << " answers " << once << " twice";
     reply.json = nlohmann::json::parse(reply.body, nullptr, false);
     if (reply.json.is_discarded())
         reply.json = nullptr;

@@ -198,6 +198,8 @@ void SettlementStatement::print(const nlohmann::json &figures, httplib::Response
 {
     res.status = 200;
     res.body = ofFigures(figures).pdf();
+    // In place of the figures' type: a header set twice is sent twice.
+    res.headers.erase("Content-Type");
     res.set_header("Content-Type", "application/pdf");
     if (const std::string name = text(figures, "fileName"); !name.empty())
         res.set_header("Content-Disposition", "attachment; filename=\"" + name + "\"");
