@@ -8,6 +8,7 @@
 #include "orders/OrderChargeTypes.h"
 #include "orders/OrderTotals.h"
 #include "records/KindRegistry.h"
+#include "shapes/QueryReading.h"
 #include "users/StaffAccounts.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
@@ -45,7 +46,7 @@ RecordRoutes::Extension OrderChargeRoutes::extension()
             return true;
         }
         const std::int64_t id = rest.size() == 1 ? RecordRoutes::parseId(rest[0]) : 0;
-        if (req.method == "GET" && id && req.has_param("relations")) {
+        if (req.method == "GET" && id && QueryReading::of(req).has("relations")) {
             read(target, id, res);
             return true;
         }
@@ -188,7 +189,8 @@ bool OrderChargeRoutes::writeDriverPart(const RecordTarget &target, const nlohma
         { "driverId", driver }, { "orderId", target.scope.ownerId },
         { "accountId", keyOrNull(idOf(part.value("accountId", nlohmann::json()))) },
         { "chargesCodeId", keyOrNull(idOf(part.value("chargesCodeId", nlohmann::json()))) },
-        { "date", company.today }, { "description", OrderChargeTypes::nameOf(orderjson::textOf(charge, "type")) } };
+        { "date", company.today },
+        { "description", OrderChargeTypes::nameOf(orderjson::textOf(charge, "type")) } };
     if (existing && m_store.exists(driversParts, existing)) {
         m_store.update(driversParts, existing, values, company.list(), &target.author);
     } else {

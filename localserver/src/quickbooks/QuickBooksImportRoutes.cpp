@@ -12,6 +12,7 @@
 #include "records/ListRequest.h"
 #include "records/ValueCodec.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -65,10 +66,12 @@ std::vector<std::string_view> quickBooksImportKeys(std::string_view kind)
 {
     if (kind == "vendors")
         return { "name", "vendorName", "firstName", "lastName", "address", "city", "state", "country", "zip",
-            "taxId", "phoneNumber", "email", "comments", "active", "f1099", "accountNumber", "qbListId", "id" };
+            "taxId", "phoneNumber", "email", "comments", "active", "f1099", "accountNumber", "qbListId",
+            "id" };
     if (kind == "customers")
-        return { "active", "name", "companyName", "phoneNumber", "billingEmail", "billingAddress", "billingCity",
-            "billingState", "billingZip", "billingCountry", "billingActive", "paymentTerms", "qbListId", "id" };
+        return { "active", "name", "companyName", "phoneNumber", "billingEmail", "billingAddress",
+            "billingCity", "billingState", "billingZip", "billingCountry", "billingActive", "paymentTerms",
+            "qbListId", "id" };
     return { "name", "companyId", "accountType", "accountNumber", "accountClass", "parentListId", "active",
         "qbListId", "id" };
 }
@@ -86,7 +89,8 @@ void quickBooksImportRequireKeys(std::string_view kind, const nlohmann::json &ro
 
 // Each value of the row's fields outside its field's domain, all named in
 // one refusal (the store would name the first alone).
-void quickBooksImportRequireValues(const RecordKind &kind, const nlohmann::json &fields, const ValueCodec &codec)
+void quickBooksImportRequireValues(
+    const RecordKind &kind, const nlohmann::json &fields, const ValueCodec &codec)
 {
     std::string refused;
     for (const auto &item : fields.items()) {
@@ -353,9 +357,9 @@ void QuickBooksImportRoutes::accountRows(
         for (const auto &value : *list)
             ids.push_back(quickBooksImportIdOf(value));
     } else {
-        const std::size_t count = req.get_param_value_count("ids");
+        const std::size_t count = QueryReading::of(req).count("ids");
         for (std::size_t i = 0; i < count; ++i)
-            ids.push_back(RecordRoutes::parseId(req.get_param_value("ids", i)));
+            ids.push_back(RecordRoutes::parseId(QueryReading::of(req).value("ids", i)));
     }
     const auto context = m_companies.of(tenant).list();
     const ListScope accounts { m_store.kinds().find("accounts"), tenant, {}, 0 };
@@ -389,7 +393,7 @@ void QuickBooksImportRoutes::importRows(const RecordTarget &target, const std::s
         importKinds.begin(), importKinds.end(), [&](const ImportKind &k) { return k.name == kindName; });
     if (kind == importKinds.end())
         throw HttpError::notFound("QuickBooks imports no " + kindName + ".");
-    const std::string type = req.get_param_value("type");
+    const std::string type = QueryReading::of(req).value("type");
     if (std::find(importTypes.begin(), importTypes.end(), type) == importTypes.end())
         throw HttpError::badRequest("\"type\" is None, New, Existing, All or CompleteOrder.");
     const std::string &tenant = target.scope.tenantId;

@@ -14,6 +14,7 @@
 #include "records/ListRequest.h"
 #include "records/RecordId.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -226,7 +227,8 @@ RecordRoutes::Extension QuickBooksRoutes::answer()
         if (rest.size() == 2 && req.method == "GET" && QuickBooksItemLists::isList(rest[0])) {
             requireRight(session);
             sendJson(res, 200,
-                QuickBooksItemLists(m_store, m_companies).list(target, rest[0], RecordRoutes::parseId(rest[1])));
+                QuickBooksItemLists(m_store, m_companies)
+                    .list(target, rest[0], RecordRoutes::parseId(rest[1])));
             return true;
         }
         constexpr std::string_view suffix = "-export";
@@ -254,7 +256,7 @@ void QuickBooksRoutes::token(
     const std::string realm = realmOf(*provider, id);
     if (quickBooksText(*provider, "realmId").empty())
         m_store.transaction([&] { m_store.update(target.scope, id, { { "realmId", realm } }, context); });
-    const bool refresh = req.get_param_value("refresh") == "true";
+    const bool refresh = QueryReading::of(req).value("refresh") == "true";
     sendJson(res, 200,
         { { "token", m_qbo.token(realm, quickBooksFlag(*provider, "sandbox"), refresh) },
             { "realmId", realm } });
@@ -347,7 +349,8 @@ void QuickBooksRoutes::updateWorkOrderNumber(
     // order: its page's edit right, as a plain write of it asks.
     const nlohmann::json change = { { "invoiceNumber", number } };
     gate::requireWrite(Caller::current(), *orders.kind, {}, gate::Action::Edit);
-    gate::requireFieldWrites(Caller::current(), *orders.kind, change, *m_store.read(orders, workOrderId, context));
+    gate::requireFieldWrites(
+        Caller::current(), *orders.kind, change, *m_store.read(orders, workOrderId, context));
     m_store.transaction([&] { m_store.update(orders, workOrderId, change, context, &target.author); });
     sendJson(res, 200, { { "id", workOrderId }, { "invoiceNumber", number } });
 }
@@ -395,9 +398,9 @@ void QuickBooksRoutes::exportRows(const RecordTarget &target, const std::string 
         for (const auto &value : *list)
             ids.push_back(quickBooksIdOf(value));
     } else {
-        const std::size_t count = req.get_param_value_count("ids");
+        const std::size_t count = QueryReading::of(req).count("ids");
         for (std::size_t i = 0; i < count; ++i)
-            ids.push_back(RecordRoutes::parseId(req.get_param_value("ids", i)));
+            ids.push_back(RecordRoutes::parseId(QueryReading::of(req).value("ids", i)));
     }
     const auto context = m_companies.of(tenant).list();
     const ListScope records { m_store.kinds().find(std::string(of->path)), tenant, {}, 0 };

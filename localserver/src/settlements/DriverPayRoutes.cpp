@@ -11,6 +11,7 @@
 #include "settlements/DriverPayValues.h"
 #include "settlements/SettlementPeriod.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "users/StaffAccounts.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
@@ -200,14 +201,14 @@ void DriverPayRoutes::driverList(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const std::string &tenant = target.scope.tenantId;
-    const std::int64_t company = RecordRoutes::parseId(req.get_param_value("invoicingCompanyId"));
-    const std::string cutoff = req.get_param_value("cutoffDate");
+    const std::int64_t company = RecordRoutes::parseId(QueryReading::of(req).value("invoicingCompanyId"));
+    const std::string cutoff = QueryReading::of(req).value("cutoffDate");
     if (!datetime::parseDate(cutoff))
         throw HttpError::badRequest("\"cutoffDate\" must be a date.");
     const auto check = [&](const char *item, std::initializer_list<const char *> keys) -> std::string {
-        if (!req.has_param(item))
+        if (!QueryReading::of(req).has(item))
             return {};
-        const std::string value = req.get_param_value(item);
+        const std::string value = QueryReading::of(req).value(item);
         if (std::none_of(keys.begin(), keys.end(), [&](const char *k) { return value == k; }))
             throw HttpError::badRequest("\"" + std::string(item) + "\" " + value + " is no key.");
         return value;
@@ -291,8 +292,8 @@ void DriverPayRoutes::approve(
         // Each id names a driver of this company, or nothing is approved.
         for (const std::int64_t id : drivers)
             if (!m_store.exists(scoped, id))
-                throw HttpError::badRequest(
-                    "The field \"ids\" names " + std::to_string(id) + ", which is no driver of this company.");
+                throw HttpError::badRequest("The field \"ids\" names " + std::to_string(id)
+                    + ", which is no driver of this company.");
         for (const std::int64_t id : drivers)
             m_store.update(scoped, id, { { "settlementApproved", approve } }, context, &target.author);
     });

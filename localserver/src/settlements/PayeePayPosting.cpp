@@ -19,6 +19,7 @@
 #include "settlements/SettlementPayTo.h"
 #include "settlements/SettlementPeriod.h"
 #include "settlements/SettlementStatement.h"
+#include "shapes/QueryReading.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
 #include "util/DateTimeText.h"
@@ -109,14 +110,14 @@ void PayeePayRoutes::mark(
 
 std::int64_t PayeePayRoutes::jobOf(const std::string &tenantId, const httplib::Request &req)
 {
-    if (!req.has_param("jobId"))
+    if (!QueryReading::of(req).has("jobId"))
         return 0;
-    const std::int64_t jobId = RecordRoutes::parseId(req.get_param_value("jobId"));
+    const std::int64_t jobId = RecordRoutes::parseId(QueryReading::of(req).value("jobId"));
     const auto job = jobId ? read(scope("scheduled-jobs", tenantId), jobId) : std::nullopt;
     if (!job || text(*job, "type") != "Settlements" || text(*job, "action") != "SettlementsSending"
         || text(*job, "status") != "Scheduled")
         throw HttpError(
-            409, "The settlements cannot be attached to job " + req.get_param_value("jobId") + ".");
+            409, "The settlements cannot be attached to job " + QueryReading::of(req).value("jobId") + ".");
     return jobId;
 }
 
@@ -252,7 +253,7 @@ void PayeePayRoutes::postCarrier(
         m_store.update(carriers, carrierId, { { "settlementApproved", false } }, context, &target.author);
     });
     const std::string unsent
-        = req.get_param_value("sendImmediately") == "1" ? mail(tenant, id) : std::string();
+        = QueryReading::of(req).value("sendImmediately") == "1" ? mail(tenant, id) : std::string();
     answerPosted(tenant, id, unsent, res);
 }
 
@@ -306,23 +307,27 @@ void PayeePayRoutes::postStaff(
             record[key] = body[key].json();
     record["type"] = "Staff";
     using Payee = SettlementCount::Payee;
-    record.update(SettlementCount::count(Payee::Staff, {}, paid, SettlementCount::cents(real(body, "paycheck", 0)))
-                      .record(Payee::Staff));
+    record.update(
+        SettlementCount::count(Payee::Staff, {}, paid, SettlementCount::cents(real(body, "paycheck", 0)))
+            .record(Payee::Staff));
     record["UserID"] = userId;
     record["name"] = text(*user, "name");
     if (const auto company = read(scope("companies", tenant), number(body, "invoicingCompanyId")))
         record["companyName"] = text(*company, "name");
     const auto context = m_companies.of(tenant).list();
-    const std::int64_t id = store(target, record, jobId, [&](std::int64_t settlement) {
-        for (const std::int64_t charge : chargeIds)
-            m_store.update(charges, charge, SettlementHold::change("settlementID", settlement), context,
-                WriteOptions { &target.author, {}, {}, { "settlementID", "settlementSkipped" } });
-        // A negative total: the user's debt waits for the next settlement.
-        SettlementBalance::carry(m_store, context, tenant, settlement, target.author);
-        m_store.update(users, userId, { { "settlementApproved", false } }, context, &target.author);
-    }, refusePaidPeriod);
+    const std::int64_t id = store(
+        target, record, jobId,
+        [&](std::int64_t settlement) {
+            for (const std::int64_t charge : chargeIds)
+                m_store.update(charges, charge, SettlementHold::change("settlementID", settlement), context,
+                    WriteOptions { &target.author, {}, {}, { "settlementID", "settlementSkipped" } });
+            // A negative total: the user's debt waits for the next settlement.
+            SettlementBalance::carry(m_store, context, tenant, settlement, target.author);
+            m_store.update(users, userId, { { "settlementApproved", false } }, context, &target.author);
+        },
+        refusePaidPeriod);
     const std::string unsent
-        = req.get_param_value("sendImmediately") == "1" ? mail(tenant, id) : std::string();
+        = QueryReading::of(req).value("sendImmediately") == "1" ? mail(tenant, id) : std::string();
     answerPosted(tenant, id, unsent, res);
 }
 
@@ -362,7 +367,7 @@ void PayeePayRoutes::preview(
     const RecordTarget &target, const httplib::Request &req, const BodyReading &body, httplib::Response &res)
 {
     const std::string &tenant = target.scope.tenantId;
-    const bool carrier = req.get_param_value("type") == "2";
+    const bool carrier = QueryReading::of(req).value("type") == "2";
     const std::int64_t payee = number(body, carrier ? "carrierId" : "userId");
     const auto record = payee ? read(scope(carrier ? "carriers" : "users", tenant), payee) : std::nullopt;
     if (!record)

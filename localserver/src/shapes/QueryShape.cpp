@@ -12,10 +12,85 @@ namespace {
     const std::string member = "The member \"";
     if (sentence.rfind(member, 0) == 0)
         sentence = "The query item \"" + sentence.substr(member.size());
-    throw HttpError(refused.status(), sentence);
+    // (A text or list past its bound is a bad item, not a body too large.)
+    throw HttpError(refused.status() == 413 ? 400 : refused.status(), sentence);
+}
+
+// A relations item's object: each relation true, false or an object that
+// names the relations of that relation's records.
+bool queryShapeRelations(const nlohmann::json &named, int depth)
+{
+    if (!named.is_object() || depth > 8)
+        return false;
+    for (const auto &[name, wanted] : named.items())
+        if (name.empty() || (!wanted.is_boolean() && !queryShapeRelations(wanted, depth + 1)))
+            return false;
+    return true;
+}
+
+void queryShapeCheckValue(const QueryItem &item, const nlohmann::json &value, const BodyContext &context)
+{
+    const BodyShape one = BodyShape::of({ body::optional(item.name, item.domain) });
+    try {
+        checkBody(one, nlohmann::json { { item.name, value } }.dump(), context);
+    } catch (const HttpError &refused) {
+        queryShapeRefuse(refused);
+    }
+}
+
+void queryShapeCheck(const QueryItem &item, const std::string &text, const BodyContext &context)
+{
+    using F = QueryItem::Form;
+    switch (item.form) {
+    case F::Value: {
+        BodyDomain domain = item.domain;
+        domain.textual = true;
+        QueryItem textual { item.paths, item.name, domain, item.form };
+        queryShapeCheckValue(textual, text, context);
+        return;
+    }
+    case F::Commas: {
+        BodyDomain domain = item.domain;
+        domain.textual = true;
+        const QueryItem textual { item.paths, item.name, domain, F::Value };
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            const std::size_t comma = text.find(',', start);
+            const std::string part = text.substr(start, comma == std::string::npos ? comma : comma - start);
+            start = comma == std::string::npos ? text.size() + 1 : comma + 1;
+            if (!part.empty())
+                queryShapeCheckValue(textual, part, context);
+        }
+        return;
+    }
+    case F::Json:
+    case F::Filter:
+    case F::Relations:
+        break;
+    }
+    const nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+    if (item.form == F::Filter && !value.is_object())
+        throw HttpError::badRequest("The query item \"" + item.name + "\" must be a JSON filter object.");
+    if (item.form == F::Relations && !queryShapeRelations(value, 0))
+        throw HttpError::badRequest("The query item \"" + item.name
+            + "\" must be a JSON object of relation names, each true, false or an object of its relations.");
+    if (item.form == F::Json) {
+        if (value.is_discarded())
+            throw HttpError::badRequest("The query item \"" + item.name + "\" must be JSON.");
+        queryShapeCheckValue(item, value, context);
+    }
 }
 
 } // namespace
+
+std::set<std::string> declaredQuery(const QueryShape &shape, const std::string &path)
+{
+    std::set<std::string> names;
+    for (const QueryItem &item : shape.items)
+        if (std::regex_match(path, item.paths))
+            names.insert(item.name);
+    return names;
+}
 
 void checkQuery(const QueryShape &shape, const std::string &path,
     const std::multimap<std::string, std::string> &items, const BodyContext &context)
@@ -24,18 +99,9 @@ void checkQuery(const QueryShape &shape, const std::string &path,
         const auto [first, last] = items.equal_range(item.name);
         if (first == last || !std::regex_match(path, item.paths))
             continue;
-        BodyDomain domain = item.domain;
-        domain.textual = true;
-        const BodyShape one = BodyShape::of({ body::optional(item.name, domain) });
-        for (auto it = first; it != last; ++it) {
-            if (it->second.empty())
-                continue;
-            try {
-                checkBody(one, nlohmann::json { { item.name, it->second } }.dump(), context);
-            } catch (const HttpError &refused) {
-                queryShapeRefuse(refused);
-            }
-        }
+        for (auto it = first; it != last; ++it)
+            if (!it->second.empty())
+                queryShapeCheck(item, it->second, context);
     }
     for (const QueryPeriod &period : shape.periods) {
         const auto from = items.find(period.from);

@@ -7,6 +7,7 @@
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -53,7 +54,8 @@ SystemSide currentSide(const nlohmann::json &record)
 {
     SystemSide side;
     side.systemUser = record.value("systemUser", false);
-    side.active = !record.contains("active") || !record["active"].is_boolean() || record["active"].get<bool>();
+    side.active
+        = !record.contains("active") || !record["active"].is_boolean() || record["active"].get<bool>();
     if (record.contains("email") && record["email"].is_string())
         side.email = record["email"].get<std::string>();
     side.type = StaffAccounts::typeNumber(record.value("type", std::string("None"))).value_or(0);
@@ -195,7 +197,7 @@ bool StaffUserRoutes::handle(
             save(session, target, id, req, res);
         else if (method == "DELETE")
             remove(session, target, id, res);
-        else if (method == "GET" && req.get_param_value("extraData") == "true")
+        else if (method == "GET" && QueryReading::of(req).value("extraData") == "true")
             readWithExtraData(target, id, res);
         else
             return false;
