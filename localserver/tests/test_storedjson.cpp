@@ -212,6 +212,14 @@ TEST_P(StoredJsonKinds, OddJsonInAnyMemberLeavesTheRecordReadableAndSavable)
     const nlohmann::json original = world.stored(newest.collection, newest.id);
     ASSERT_TRUE(original.is_object()) << record;
     const std::string hook = "/test/records?tenantId=northwind&path=" + newest.collection;
+    // How the record as read saves before any odd value (a record the
+    // service alone writes, or one its state locks, saves as it did).
+    int asItWas = 0;
+    if (doors.change) {
+        const Reply read = world.send(DemoWorld::northwindAdmin, "GET", record);
+        asItWas = world.send(DemoWorld::northwindAdmin, "PUT", record, read.body).status;
+        world.hook("POST", hook, original);
+    }
     for (const FieldSpec *field : json) {
         const nlohmann::json held = original.value(field->name, nlohmann::json());
         for (const nlohmann::json &value : storedJsonOddValues(held)) {
@@ -222,7 +230,7 @@ TEST_P(StoredJsonKinds, OddJsonInAnyMemberLeavesTheRecordReadableAndSavable)
             ASSERT_EQ(read.status, 200) << read.body.substr(0, 300);
             if (doors.change) {
                 const Reply saved = world.send(DemoWorld::northwindAdmin, "PUT", record, read.body);
-                EXPECT_LT(saved.status, 500) << saved.body.substr(0, 300);
+                EXPECT_EQ(saved.status, asItWas) << saved.body.substr(0, 300);
             }
             for (const auto &[method, path] : routes) {
                 const Reply answer

@@ -72,9 +72,10 @@ TEST_F(TruckAssignments, InfoNamesWhatASaveWouldTake)
     EXPECT_EQ(groups.json[2]["checkmarks"][0]["reassignment"], 2);
 
     EXPECT_EQ(info("assignedDriverId=x").status, 400);
-    // Another company's truck holds nothing of this one's.
-    EXPECT_EQ(get("trucks/reassignment-info?assignedDriverId=" + std::to_string(driver), {}, true).json,
-        nlohmann::json::array());
+    // Another company names no driver of this one's: refused naming the item.
+    const Reply theirs = get("trucks/reassignment-info?assignedDriverId=" + std::to_string(driver), {}, true);
+    EXPECT_EQ(theirs.status, 400) << theirs.body;
+    EXPECT_NE(theirs.message().find("\"assignedDriverId\""), std::string::npos) << theirs.body;
 }
 
 TEST_F(TruckAssignments, SavesNeedTheReassignmentKind)
@@ -115,9 +116,10 @@ TEST_F(TruckAssignments, TheTruckDocument)
             { "mpG", 6.5 }, { "expirationDate", "2027-01-31" } });
     ASSERT_EQ(saved.status, 200) << saved.body;
     // The truck's load-board postings are the posting's.
-    EXPECT_EQ(send("PUT", truckPath(holder), { { "postingData", { { { "provider", "dat" } } } } }).status, 403);
-    storeAsService(
-        "trucks", { { { "id", holder }, { "postingData", { { { "provider", "dat" }, { "postingId", "D-1" } } } } } });
+    EXPECT_EQ(
+        send("PUT", truckPath(holder), { { "postingData", { { { "provider", "dat" } } } } }).status, 403);
+    storeAsService("trucks",
+        { { { "id", holder }, { "postingData", { { { "provider", "dat" }, { "postingId", "D-1" } } } } } });
     const nlohmann::json read
         = get(truckPath(holder), { { "relations", R"({"fuelCards":true,"transponders":true})" } }).json;
     EXPECT_EQ(read["vinNumber"], "1XKAD49X");

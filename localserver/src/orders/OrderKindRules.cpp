@@ -58,7 +58,9 @@ void orderKindNameGroups(KindWrite &write)
     for (const auto &[member, kind] :
         { std::pair { "orderGroups", "order-groups" }, std::pair { "driverGroups", "driver-groups" } }) {
         const auto it = write.body.find(member);
-        if (it == write.body.end())
+        // (The groups the order holds already are no change of them: saved
+        // as read, they stay, whatever an older write left there.)
+        if (it == write.body.end() || (!write.creating() && !write.changes(member)))
             continue;
         if (!it->is_null() && !it->is_array())
             throw HttpError::badRequest(std::string("Unknown group in \"") + member + "\".");
@@ -184,8 +186,10 @@ void orderKindCheckUpdate(KindWrite &write)
     // General or a suborder is what the order was made as (its LTL loads
     // make their suborders): a user's write sends it back as it is.
     if (write.runs(KindRule::Rights) && write.changes("type"))
-        throw HttpError(409, "The field \"type\" of an order is set when the order is made: it stays "
-                + (textOf(write.stored, "type").empty() ? std::string("None") : textOf(write.stored, "type")) + ".");
+        throw HttpError(409,
+            "The field \"type\" of an order is set when the order is made: it stays "
+                + (textOf(write.stored, "type").empty() ? std::string("None") : textOf(write.stored, "type"))
+                + ".");
     if (write.runs(KindRule::Rights))
         OrderRules::checkRights(write.stored, body, write.caller);
 }

@@ -151,12 +151,22 @@ QueryShape queryDomains(const KindRegistry &kinds)
         { reports, "taxForm", text(64) },
         { reports, "trailerType", text(64) },
         { reports, "trailerSearch", text(200) },
+        // The records, states, transponders, groups and kinds of charges a
+        // report is of, each item once or repeated.
+        { reports, "ids", queryDomainsAnyId() },
+        { reports, "driverGroupsIds", queryDomainsAnyId() },
+        { reports, "states", text(8) },
+        { reports, "transponder", text(64) },
+        { reports, "types", text(64) },
+        { reports, "subtypes", text(64) },
+        { reports, "chargesTypes", text(64) },
+        { reports, "chargesSubtypes", text(64) },
         // The drivers a list of recipients names.
-        { std::regex("drivers/short-list"), "ids", idOf("drivers") },
         { std::regex("companies/invoicing-list"), "report", text(64) },
         // The order whose start point a truck's dispatch reads, and its day.
         { std::regex("trucks/[^/]+/start-point"), "currentOrderId", idOf("orders") },
-        { std::regex("trucks/[^/]+/start-point"), "date", dateTime() },
+        // (A day as the program's clock writes it: "Tue Dec 2 10:00:00 2025".)
+        { std::regex("trucks/[^/]+/start-point"), "date", text(64) },
         // A truck's assignments: its driver's cards and transponders, its
         // trailer, and the reassignments the dispatcher accepted.
         { trucks, "truckId", idOf("trucks") },
@@ -165,7 +175,7 @@ QueryShape queryDomains(const KindRegistry &kinds)
         { trucks, "assignedDriverId", idOf("drivers") },
         { trucks, "assignedCoDriverId", idOf("drivers") },
         { trucks, "assignedTrailerId", idOf("trailers") },
-        { trucks, "reassignments[]", whole(0, 1000000) },
+        { trucks, "reassignments[]", whole(-2147483648.0, 2147483647.0) },
         { std::regex("eld-providers/hos-status"), "truckId", idOf("trucks") },
         { std::regex("drivers/[^/]+/coordinator"), "dispatcherId", idOf("users") },
         // A pay run's payees: the invoicing company they are paid by, the
@@ -202,7 +212,8 @@ QueryShape queryDomains(const KindRegistry &kinds)
         // away, the orders a connect names, and the records its comments'
         // alert names.
         { std::regex("orders/.*"), "customerId", idOf("customers") },
-        { std::regex("orders/.*"), "ids", idOf("orders") },
+        // (Each order a connect names is looked up by the connect: 404 for none.)
+        { std::regex("orders/.*"), "ids", queryDomainsAnyId() },
         { std::regex("orders/.*"), "clearAssets", yesNo },
         { std::regex("orders/.*"), "clearAccessorials", yesNo },
         { std::regex("orders/.*"), "clearExtraPay", yesNo },
@@ -240,7 +251,7 @@ QueryShape queryDomains(const KindRegistry &kinds)
         // import names, and whether an import makes new records.
         { quickbooks, "refresh", yesNo },
         { quickbooks, "ids", queryDomainsAnyId() },
-        { quickbooks, "type", oneOf({ "New", "Existing" }) },
+        { quickbooks, "type", oneOf({ "New", "Existing", "All" }) },
         // An import's provider and the answer it wants.
         { every, "provider", text(64) },
         { every, "providerId", queryDomainsAnyId() },
