@@ -32,6 +32,13 @@ public:
         static QueryWorld world;
         return world;
     }
+    // A world of its own for the writes that go through (what they change
+    // is no other test's).
+    static QueryWorld &writes()
+    {
+        static QueryWorld world;
+        return world;
+    }
     const std::vector<Api::Route> &apiRoutes() const { return m_server->apiRoutes(); }
     const QueryShape &queryShape() const { return m_server->queryShape(); }
 
@@ -299,6 +306,32 @@ TEST(QueryItems, EveryReadPathTakesItsDeclaredItemsWithoutAFault)
                 << "GET " << path << "?" << query << ": " << reply.body.substr(0, 300);
         }
     }
+    std::cout << "[ queries  ] " << sent << " requests\n";
+}
+
+// Each write path answers without a fault with none of its items and with
+// each declared item at a value the program sends (a delete aside: it
+// would take the record the next paths name).
+TEST(QueryItems, EveryWritePathTakesItsDeclaredItemsWithoutAFault)
+{
+    QueryWorld &world = QueryWorld::writes();
+    const QueryShape &shape = world.queryShape();
+    std::size_t sent = 0;
+    for (const char *method : { "POST", "PUT", "PATCH" })
+        for (const std::string &path : queryItemsPaths(world, method)) {
+            std::vector<std::string> queries = { "" };
+            for (const QueryItem &item : shape.items)
+                if (std::regex_match(path, item.paths))
+                    if (const auto good = queryItemsGood(world, item))
+                        queries.push_back(item.name + "=" + queryItemsEncoded(*good));
+            for (const std::string &query : queries) {
+                const Reply reply
+                    = world.send(queryItemsAdmin, method, query.empty() ? path : path + "?" + query, "{}");
+                ++sent;
+                EXPECT_LT(reply.status, 500)
+                    << method << " " << path << "?" << query << ": " << reply.body.substr(0, 300);
+            }
+        }
     std::cout << "[ queries  ] " << sent << " requests\n";
 }
 
