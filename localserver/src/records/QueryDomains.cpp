@@ -37,6 +37,14 @@ std::string queryDomainsEscaped(const std::string &path)
 // counts from, their id lists and what their computed columns take.
 void queryDomainsOfKinds(const KindRegistry &kinds, std::vector<QueryItem> &items)
 {
+    // A list's filter in the list language, on the paths of the kinds (the
+    // suggestions' "search" is their text).
+    std::string every;
+    for (const auto &owned : kinds.kinds())
+        every += (every.empty() ? "" : "|") + queryDomainsEscaped(owned->path);
+    items.push_back(
+        { std::regex("(?!(customers|locations)/search$|service-providers/maps)(.+/)?(" + every + ")(/.*)?"),
+            "search", body::any(16000), QueryItem::Form::Filter });
     for (const auto &owned : kinds.kinds()) {
         const RecordKind &kind = *owned;
         // The kind's lists, under its own path or an owner's.
@@ -77,7 +85,8 @@ QueryShape queryDomains(const KindRegistry &kinds)
     const std::regex every(".*");
     const std::regex reports("reports/.+|(drivers|trucks|users/coordinators)/short-list");
     const std::regex payees("settlements/(driver|carrier|staff|owner)-list");
-    const std::regex settlements("settlements(/.*)?");
+    // A settlement's posting and preview: one step under "settlements".
+    const std::regex settlements("settlements(/(?!bulk$)[^/]+)?");
     const std::regex suggestions("(customers|locations)/search|service-providers/maps(/.*)?");
     const std::regex exports(".+/list/export/[^/]+");
     const std::regex textMessages("text-messages(/.*)?");
@@ -86,7 +95,7 @@ QueryShape queryDomains(const KindRegistry &kinds)
     const std::regex shop(
         "(stock-orders|transition-orders|warehouses|work-orders|work-orders-service-mechanics)(/.*)?");
     const std::regex quickbooks("quickbooks(-providers)?(/.*)?");
-    const std::regex widgets("widgets/.+");
+    const std::regex widgets("widgets/(?!bulk$)[^/]+");
     // A flag as the program writes it.
     const BodyDomain yesNo = oneOf({ "true", "false", "1", "0" });
     const auto idOf = [](const char *kind) { return id(kind).orNull(); };
@@ -109,8 +118,7 @@ QueryShape queryDomains(const KindRegistry &kinds)
         { every, "fields", text(8000) },
         { every, "sort", text(2000) },
         { every, "idName", text(64) },
-        { std::regex("(?!(customers|locations)/search$|service-providers/maps).*"), "search", any(16000),
-            Form::Filter },
+
         // A record's embedded relations and counters.
         { every, "relations", any(8000), Form::Relations },
         { every, "mergeRelations", yesNo },
@@ -176,7 +184,9 @@ QueryShape queryDomains(const KindRegistry &kinds)
         { trucks, "assignedCoDriverId", idOf("drivers") },
         { trucks, "assignedTrailerId", idOf("trailers") },
         { trucks, "reassignments[]", whole(-2147483648.0, 2147483647.0) },
-        { std::regex("eld-providers/hos-status"), "truckId", idOf("trucks") },
+        // (Each of the routes below looks up the record its id names, and
+        // answers 404 for none of the company's.)
+        { std::regex("eld-providers/hos-status"), "truckId", queryDomainsAnyId() },
         { std::regex("drivers/[^/]+/coordinator"), "dispatcherId", idOf("users") },
         // A pay run's payees: the invoicing company they are paid by, the
         // cutoff day and the drivers' kinds.
@@ -190,9 +200,10 @@ QueryShape queryDomains(const KindRegistry &kinds)
         // A settlement's posting: the job it joins, whether its mail goes
         // now, and which payee's a preview is (0 driver, 1 owner, 2
         // carrier, 3 staff).
-        { settlements, "jobId", idOf("scheduled-jobs") },
+        // (The job a posting joins is looked up by the posting: 409 for none.)
+        { settlements, "jobId", queryDomainsAnyId() },
         { settlements, "sendImmediately", yesNo },
-        { settlements, "type", oneOf({ "0", "1", "2", "3" }) },
+        { std::regex("settlements/preview"), "type", oneOf({ "0", "1", "2", "3" }) },
         // A settlement's orders as its page reads them: the owner's, at his
         // share of the pay, of one driver.
         { std::regex("settlements/[^/]+/orders"), "isOwnerSettlement", yesNo },
@@ -225,11 +236,11 @@ QueryShape queryDomains(const KindRegistry &kinds)
         { std::regex("orders-accounting/factoring-provider"), "companyId", idOf("companies") },
         // The express codes' providers of an invoicing company, an order's stops.
         { std::regex("express-codes/providers"), "invoicingCompanyId", idOf("companies") },
-        { std::regex("express-codes/order-stops"), "orderId", idOf("orders") },
-        { std::regex("quickbooks-money-codes-account"), "companyId", idOf("companies") },
-        { std::regex("load-boards/.+"), "companyId", idOf("companies") },
+        { std::regex("express-codes/order-stops"), "orderId", queryDomainsAnyId() },
+        { std::regex("quickbooks-money-codes-account"), "companyId", queryDomainsAnyId() },
+        { std::regex("load-boards/.+"), "companyId", queryDomainsAnyId() },
         // A fuel card's discount for a driver, from the transaction's figures.
-        { std::regex("fuel-card-transactions/discount-for-driver"), "driverId", idOf("drivers") },
+        { std::regex("fuel-card-transactions/discount-for-driver"), "driverId", queryDomainsAnyId() },
         { std::regex("fuel-card-transactions/discount-for-driver"), "originalQuantity", number(-1e9, 1e9) },
         { std::regex("fuel-card-transactions/discount-for-driver"), "originalAmount", money() },
         { std::regex("fuel-card-transactions/discount-for-driver"), "originalDiscount", money() },

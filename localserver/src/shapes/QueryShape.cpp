@@ -1,6 +1,7 @@
 #include "shapes/QueryShape.h"
 
 #include "http/HttpError.h"
+#include "http/JsonBody.h"
 
 namespace localserver {
 namespace {
@@ -18,12 +19,12 @@ namespace {
 
 // A relations item's object: each relation true, false or an object that
 // names the relations of that relation's records.
-bool queryShapeRelations(const nlohmann::json &named, int depth)
+bool queryShapeRelations(const nlohmann::json &named)
 {
-    if (!named.is_object() || depth > 8)
+    if (!named.is_object())
         return false;
     for (const auto &[name, wanted] : named.items())
-        if (name.empty() || (!wanted.is_boolean() && !queryShapeRelations(wanted, depth + 1)))
+        if (name.empty() || (!wanted.is_boolean() && !queryShapeRelations(wanted)))
             return false;
     return true;
 }
@@ -68,10 +69,11 @@ void queryShapeCheck(const QueryItem &item, const std::string &text, const BodyC
     case F::Relations:
         break;
     }
-    const nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+    // (Read once, within the depth of every request's JSON.)
+    const nlohmann::json value = JsonBody::parseOrDiscarded(text);
     if (item.form == F::Filter && !value.is_object())
         throw HttpError::badRequest("The query item \"" + item.name + "\" must be a JSON filter object.");
-    if (item.form == F::Relations && !queryShapeRelations(value, 0))
+    if (item.form == F::Relations && !queryShapeRelations(value))
         throw HttpError::badRequest("The query item \"" + item.name
             + "\" must be a JSON object of relation names, each true, false or an object of its relations.");
     if (item.form == F::Json) {
