@@ -12,7 +12,6 @@
 #include "util/Log.h"
 
 #include <httplib.h>
-#include <set>
 
 namespace localserver {
 namespace {
@@ -130,11 +129,10 @@ Api::OpenHandler Api::protect(const char *method, const std::string &path, BodyS
                     const std::string under = req.path.substr(std::min(req.path.size(), base.size()));
                     checkQuery(*m_queries, under, req.params, context);
                     // The handler reads the items its path declares, and no other.
-                    std::set<std::string> declared = declaredQuery(*m_queries, under);
                     auto &params = const_cast<httplib::Request &>(req).params;
                     for (auto it = params.begin(); it != params.end();)
-                        it = declared.count(it->first) ? std::next(it) : params.erase(it);
-                    QueryReading::keep(route, std::move(declared));
+                        it = declaresQuery(*m_queries, under, it->first) ? std::next(it) : params.erase(it);
+                    QueryReading::keep(route, *m_queries, under);
                 }
                 // The handler reads the body as its shape read it, not as it was sent.
                 if (std::optional<nlohmann::json> reading = checkBody(*shape, req.body, context)) {

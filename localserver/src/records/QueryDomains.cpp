@@ -2,7 +2,7 @@
 
 #include "records/KindRegistry.h"
 
-#include <limits>
+#include <string_view>
 
 namespace localserver {
 namespace {

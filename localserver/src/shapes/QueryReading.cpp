@@ -1,5 +1,7 @@
 #include "shapes/QueryReading.h"
 
+#include "shapes/QueryShape.h"
+
 #include <httplib.h>
 
 namespace localserver {
@@ -23,9 +25,10 @@ void QueryReading::begin()
     queryReadingOfRequest().reset();
 }
 
-void QueryReading::keep(std::string route, std::set<std::string> declared)
+void QueryReading::keep(std::string route, const QueryShape &shape, std::string path)
 {
-    queryReadingOfRequest() = std::make_shared<const Kept>(Kept { std::move(route), std::move(declared) });
+    queryReadingOfRequest()
+        = std::make_shared<const Kept>(Kept { std::move(route), &shape, std::move(path) });
 }
 
 QueryReading QueryReading::of(const httplib::Request &req)
@@ -35,7 +38,7 @@ QueryReading QueryReading::of(const httplib::Request &req)
 
 void QueryReading::check(const std::string &name) const
 {
-    if (m_kept && !m_kept->declared.count(name))
+    if (m_kept && !declaresQuery(*m_kept->shape, m_kept->path, name))
         throw QueryReadingUndeclared(
             m_kept->route + " reads the query item \"" + name + "\", which its path does not declare.");
 }
@@ -62,7 +65,7 @@ std::multimap<std::string, std::string> QueryReading::items() const
 {
     std::multimap<std::string, std::string> items;
     for (const auto &[name, value] : m_req.params)
-        if (!m_kept || m_kept->declared.count(name))
+        if (!m_kept || declaresQuery(*m_kept->shape, m_kept->path, name))
             items.emplace(name, value);
     return items;
 }

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <map>
 #include <memory>
-#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +11,8 @@ struct Request;
 }
 
 namespace localserver {
+
+struct QueryShape;
 
 // A read of a query item that the request's path does not declare
 // (records/QueryDomains.h): a fault of the handler, which could only ever
@@ -31,17 +32,19 @@ public:
 //   if (query.has("relations")) ... query.value("relations") ...
 //
 // A copy of the request that a handler rewrites (another "relations" for an
-// embedded read) is read by the names of the request being served. Outside
+// embedded read) is read by the items of the request being served. Outside
 // the router (the test hooks) every item is read freely.
 class QueryReading
 {
 public:
     static QueryReading of(const httplib::Request &req);
-    // Forgets the last request's names (each worker thread keeps those of the
-    // request it serves).
+    // Forgets what the last request's path declared (each worker thread keeps
+    // the path of the request it serves).
     static void begin();
-    // Keeps the names `route` ("GET orders/(\\d+)") declares for the request.
-    static void keep(std::string route, std::set<std::string> declared);
+    // Keeps the items `shape` (which outlives the request) declares for the
+    // request path `path` under the base, for the handler of `route`
+    // ("GET orders/(\\d+)").
+    static void keep(std::string route, const QueryShape &shape, std::string path);
 
     bool has(const std::string &name) const;
     // The item's first value ("" when absent), or its `index`th.
@@ -54,7 +57,8 @@ private:
     struct Kept
     {
         std::string route;
-        std::set<std::string> declared;
+        const QueryShape *shape;
+        std::string path;
     };
     QueryReading(const httplib::Request &req, std::shared_ptr<const Kept> kept);
     void check(const std::string &name) const;

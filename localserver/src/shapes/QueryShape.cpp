@@ -94,6 +94,14 @@ std::set<std::string> declaredQuery(const QueryShape &shape, const std::string &
     return names;
 }
 
+bool declaresQuery(const QueryShape &shape, const std::string &path, const std::string &name)
+{
+    for (const QueryItem &item : shape.items)
+        if (item.name == name && std::regex_match(path, item.paths))
+            return true;
+    return false;
+}
+
 void checkQuery(const QueryShape &shape, const std::string &path,
     const std::multimap<std::string, std::string> &items, const BodyContext &context)
 {

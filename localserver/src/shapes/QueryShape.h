@@ -55,5 +55,7 @@ void checkQuery(const QueryShape &shape, const std::string &path,
 
 // The names of the items declared for the request path `path`.
 std::set<std::string> declaredQuery(const QueryShape &shape, const std::string &path);
+// Whether an item `name` is declared for the request path `path`.
+bool declaresQuery(const QueryShape &shape, const std::string &path, const std::string &name);
 
 } // namespace localserver
