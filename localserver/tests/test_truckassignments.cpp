@@ -116,10 +116,9 @@ TEST_F(TruckAssignments, TheTruckDocument)
             { "mpG", 6.5 }, { "expirationDate", "2027-01-31" } });
     ASSERT_EQ(saved.status, 200) << saved.body;
     // The truck's load-board postings are the posting's.
-    EXPECT_EQ(
-        send("PUT", truckPath(holder), { { "postingData", { { { "provider", "dat" } } } } }).status, 403);
-    storeAsService("trucks",
-        { { { "id", holder }, { "postingData", { { { "provider", "dat" }, { "postingId", "D-1" } } } } } });
+    EXPECT_EQ(send("PUT", truckPath(holder), { { "postingData", { { { "provider", "dat" } } } } }).status, 403);
+    storeAsService(
+        "trucks", { { { "id", holder }, { "postingData", { { { "provider", "dat" }, { "postingId", "D-1" } } } } } });
     const nlohmann::json read
         = get(truckPath(holder), { { "relations", R"({"fuelCards":true,"transponders":true})" } }).json;
     EXPECT_EQ(read["vinNumber"], "1XKAD49X");

@@ -262,8 +262,7 @@ void PlanningRoutes::list(const RecordTarget &target, const httplib::Request &re
         for (std::size_t d = 0; d < std::size(dayKeys); ++d)
             if (item.contains(dayKeys[d]))
                 item[dayKeys[d]] = days[d];
-        item["calendarItems"]
-            = calendar ? planning::calendarItems(mine, monday, zone) : nlohmann::json::array();
+        item["calendarItems"] = calendar ? planning::calendarItems(mine, monday, zone) : nlohmann::json::array();
     }
     sendJson(res, 200, page);
 }

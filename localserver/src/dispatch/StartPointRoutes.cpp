@@ -123,8 +123,8 @@ void StartPointRoutes::answer(
             named.fields = { "id", "name" };
             named.search = { { "id", { { "$eq", last->locationId } } } };
             nlohmann::json name = "";
-            for (const auto &row : queryRows(
-                     m_store, { m_store.kinds().find("locations"), tenantId, {}, 0 }, named, company.list()))
+            for (const auto &row :
+                queryRows(m_store, { m_store.kinds().find("locations"), tenantId, {}, 0 }, named, company.list()))
                 name = row.value("name", nlohmann::json(""));
             answer["location"] = { { "id", last->locationId }, { "name", name } };
         }

@@ -120,8 +120,7 @@ private:
         }
         if (digits.size() == 11 && digits[0] == '1')
             digits.erase(0, 1);
-        if (digits.size() != 10
-            || (text.find('+') != std::string::npos && text.find("+1") == std::string::npos))
+        if (digits.size() != 10 || (text.find('+') != std::string::npos && text.find("+1") == std::string::npos))
             return text;
         return "+1 " + digits.substr(0, 3) + " " + digits.substr(3, 3) + " " + digits.substr(6);
     }
@@ -157,8 +156,7 @@ bool ExportRoutes::handle(
     const std::string format = target.rest[2];
     if (format != "xlsx" && format != "csv" && format != "pdf")
         throw HttpError::badRequest("Exports are xlsx, csv or pdf.");
-    const ListRequest request
-        = RecordRoutes::listRequestOf(target.scope.kind, req, ListRequest::Rows::Export);
+    const ListRequest request = RecordRoutes::listRequestOf(target.scope.kind, req, ListRequest::Rows::Export);
     const ListScope scope = target.scope;
     // Checked now, so that a bad query answers 400 instead of a failed job.
     const std::int64_t total = m_store.lists().count(scope, request, m_companies.of(scope.tenantId).list());
@@ -231,8 +229,7 @@ bool ExportRoutes::handle(
                 [&](const std::vector<ListColumn> &columns) {
                     if (table.headers.empty())
                         for (const ListColumn &c : columns) {
-                            const auto field
-                                = std::find(request.fields.begin(), request.fields.end(), c.name);
+                            const auto field = std::find(request.fields.begin(), request.fields.end(), c.name);
                             const auto at = std::size_t(field - request.fields.begin());
                             const bool titled = field != request.fields.end() && at < titles.size()
                                 && titles.size() == request.fields.size() && !titles[at].empty();

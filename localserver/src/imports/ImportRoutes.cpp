@@ -288,8 +288,7 @@ void ImportRoutes::saveImport(const RecordTarget &target, const httplib::Request
                 for (const std::string_view name : ImportBulk::readsItself(*target.scope.kind))
                     record.erase(std::string(name));
             gate::requireFieldWrites(Caller::current(), *target.scope.kind, record, named[i], &company.codec);
-            gate::sentBackEmbeds(
-                *target.scope.kind, record, named[i], target.scope.ownerKind, target.scope.ownerId);
+            gate::sentBackEmbeds(*target.scope.kind, record, named[i], target.scope.ownerKind, target.scope.ownerId);
         } catch (const HttpError &e) {
             throw HttpError(e.status(), "Record " + std::to_string(i + 1) + ": " + e.what());
         }

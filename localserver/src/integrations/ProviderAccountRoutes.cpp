@@ -56,8 +56,8 @@ BodyReading providerAccountBodyObject(const httplib::Request &req)
 void sendPage(httplib::Response &res, int status, const std::string &title, const std::string &body)
 {
     res.status = status;
-    res.set_content("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + encoding::html(title)
-            + "</title></head><body>" + body + "</body></html>",
+    res.set_content("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>"
+            + encoding::html(title) + "</title></head><body>" + body + "</body></html>",
         "text/html");
 }
 

@@ -75,8 +75,7 @@ std::string ScheduledShortListRoutes::message(const nlohmann::json &job)
         html += ":";
         for (const auto &id : ids) {
             const std::string text = id.is_string() ? id.get<std::string>() : id.dump();
-            html += " <a href=\"/" + items + "/" + encoding::html(text) + "\">#" + encoding::html(text)
-                + "</a>";
+            html += " <a href=\"/" + items + "/" + encoding::html(text) + "\">#" + encoding::html(text) + "</a>";
         }
     }
     const std::string result = scheduledShortListTextOf(job, "resultMessage");

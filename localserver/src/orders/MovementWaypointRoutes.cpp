@@ -207,8 +207,7 @@ nlohmann::json MovementWaypointRoutes::addressList(
     };
     nlohmann::json list = nlohmann::json::array();
     for (const MovementPlaces::Place &place : MovementPlaces::of(stored, stops, onlyDispatched))
-        list.push_back(
-            entry(place.stopId ? nlohmann::json(place.stopId) : nlohmann::json(), place.locationId));
+        list.push_back(entry(place.stopId ? nlohmann::json(place.stopId) : nlohmann::json(), place.locationId));
     return list;
 }
 

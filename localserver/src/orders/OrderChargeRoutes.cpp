@@ -189,8 +189,7 @@ bool OrderChargeRoutes::writeDriverPart(const RecordTarget &target, const nlohma
         { "driverId", driver }, { "orderId", target.scope.ownerId },
         { "accountId", keyOrNull(idOf(part.value("accountId", nlohmann::json()))) },
         { "chargesCodeId", keyOrNull(idOf(part.value("chargesCodeId", nlohmann::json()))) },
-        { "date", company.today },
-        { "description", OrderChargeTypes::nameOf(orderjson::textOf(charge, "type")) } };
+        { "date", company.today }, { "description", OrderChargeTypes::nameOf(orderjson::textOf(charge, "type")) } };
     if (existing && m_store.exists(driversParts, existing)) {
         m_store.update(driversParts, existing, values, company.list(), &target.author);
     } else {

@@ -186,10 +186,8 @@ void orderKindCheckUpdate(KindWrite &write)
     // General or a suborder is what the order was made as (its LTL loads
     // make their suborders): a user's write sends it back as it is.
     if (write.runs(KindRule::Rights) && write.changes("type"))
-        throw HttpError(409,
-            "The field \"type\" of an order is set when the order is made: it stays "
-                + (textOf(write.stored, "type").empty() ? std::string("None") : textOf(write.stored, "type"))
-                + ".");
+        throw HttpError(409, "The field \"type\" of an order is set when the order is made: it stays "
+                + (textOf(write.stored, "type").empty() ? std::string("None") : textOf(write.stored, "type")) + ".");
     if (write.runs(KindRule::Rights))
         OrderRules::checkRights(write.stored, body, write.caller);
 }

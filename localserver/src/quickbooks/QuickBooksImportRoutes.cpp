@@ -66,12 +66,10 @@ std::vector<std::string_view> quickBooksImportKeys(std::string_view kind)
 {
     if (kind == "vendors")
         return { "name", "vendorName", "firstName", "lastName", "address", "city", "state", "country", "zip",
-            "taxId", "phoneNumber", "email", "comments", "active", "f1099", "accountNumber", "qbListId",
-            "id" };
+            "taxId", "phoneNumber", "email", "comments", "active", "f1099", "accountNumber", "qbListId", "id" };
     if (kind == "customers")
-        return { "active", "name", "companyName", "phoneNumber", "billingEmail", "billingAddress",
-            "billingCity", "billingState", "billingZip", "billingCountry", "billingActive", "paymentTerms",
-            "qbListId", "id" };
+        return { "active", "name", "companyName", "phoneNumber", "billingEmail", "billingAddress", "billingCity",
+            "billingState", "billingZip", "billingCountry", "billingActive", "paymentTerms", "qbListId", "id" };
     return { "name", "companyId", "accountType", "accountNumber", "accountClass", "parentListId", "active",
         "qbListId", "id" };
 }
@@ -89,8 +87,7 @@ void quickBooksImportRequireKeys(std::string_view kind, const nlohmann::json &ro
 
 // Each value of the row's fields outside its field's domain, all named in
 // one refusal (the store would name the first alone).
-void quickBooksImportRequireValues(
-    const RecordKind &kind, const nlohmann::json &fields, const ValueCodec &codec)
+void quickBooksImportRequireValues(const RecordKind &kind, const nlohmann::json &fields, const ValueCodec &codec)
 {
     std::string refused;
     for (const auto &item : fields.items()) {

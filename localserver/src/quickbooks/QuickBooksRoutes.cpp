@@ -227,8 +227,7 @@ RecordRoutes::Extension QuickBooksRoutes::answer()
         if (rest.size() == 2 && req.method == "GET" && QuickBooksItemLists::isList(rest[0])) {
             requireRight(session);
             sendJson(res, 200,
-                QuickBooksItemLists(m_store, m_companies)
-                    .list(target, rest[0], RecordRoutes::parseId(rest[1])));
+                QuickBooksItemLists(m_store, m_companies).list(target, rest[0], RecordRoutes::parseId(rest[1])));
             return true;
         }
         constexpr std::string_view suffix = "-export";
@@ -349,8 +348,7 @@ void QuickBooksRoutes::updateWorkOrderNumber(
     // order: its page's edit right, as a plain write of it asks.
     const nlohmann::json change = { { "invoiceNumber", number } };
     gate::requireWrite(Caller::current(), *orders.kind, {}, gate::Action::Edit);
-    gate::requireFieldWrites(
-        Caller::current(), *orders.kind, change, *m_store.read(orders, workOrderId, context));
+    gate::requireFieldWrites(Caller::current(), *orders.kind, change, *m_store.read(orders, workOrderId, context));
     m_store.transaction([&] { m_store.update(orders, workOrderId, change, context, &target.author); });
     sendJson(res, 200, { { "id", workOrderId }, { "invoiceNumber", number } });
 }

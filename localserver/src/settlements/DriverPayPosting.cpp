@@ -148,8 +148,8 @@ void DriverPayRoutes::mark(
             const ListScope legs = owned("orders", "movements", tenant, order);
             const auto leg = order ? read(legs, id) : std::nullopt;
             if (!leg)
-                throw HttpError::badRequest("The field \"ids\" names " + std::to_string(id)
-                    + ", which is no movement of this company.");
+                throw HttpError::badRequest(
+                    "The field \"ids\" names " + std::to_string(id) + ", which is no movement of this company.");
             const bool asDriver = number(*leg, "driverId") == driver;
             if (!asDriver && number(*leg, "coDriverId") != driver)
                 throw HttpError(409, "Movement " + std::to_string(id) + " is not the driver's.");
@@ -232,8 +232,7 @@ void DriverPayRoutes::updatePayUnit(
         if (read(target.scope, id)->value("payUnit", nlohmann::json())
             != leg->value("payUnit", nlohmann::json()))
             orderjson::writeHistory(m_store, m_companies, target.scope.tenantId, target.scope.ownerId,
-                target.author.userId, "MovementEdit",
-                "Gross pay of movement " + std::to_string(id) + " changed");
+                target.author.userId, "MovementEdit", "Gross pay of movement " + std::to_string(id) + " changed");
     });
     sendJson(res, 200, *read(target.scope, id));
 }
@@ -280,12 +279,12 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     };
     const SettlementOffer driverOffer = offerFor(body, false);
     const SettlementOffer ownerOffer = offerFor(paired.is_object() ? paired : body, true);
-    const auto refuseUnoffered = [&](const SettlementOffer &offer, const std::string &kind, std::int64_t id,
-                                     const nlohmann::json &item) {
-        const std::string why = offer.refusal(kind, item);
-        if (!why.empty())
-            throw HttpError(409, SettlementOffer::sentence(kind, id, why));
-    };
+    const auto refuseUnoffered
+        = [&](const SettlementOffer &offer, const std::string &kind, std::int64_t id, const nlohmann::json &item) {
+              const std::string why = offer.refusal(kind, item);
+              if (!why.empty())
+                  throw HttpError(409, SettlementOffer::sentence(kind, id, why));
+          };
     const RecordKind &legKind = *m_store.kinds().findOwned(m_store.kinds().get("orders"), "movements");
     struct Leg
     {
@@ -356,8 +355,7 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
                     throw HttpError(
                         409, std::string(path) + " " + std::to_string(id) + " is settled or marked paid.");
                 refuseUnoffered(owner ? ownerOffer : driverOffer,
-                    std::string(path) == "express-codes" ? std::string("money-codes") : std::string(path), id,
-                    *item);
+                    std::string(path) == "express-codes" ? std::string("money-codes") : std::string(path), id, *item);
                 items.push_back({ records, id, "settlementId", owner });
             }
         }
@@ -403,8 +401,7 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     SettlementCount::Items driverItems, ownerItems;
     // Fuel as the settlements' company charges it (the owner's is booked on
     // the driver's), kept with them for every later count.
-    driverItems.fuel
-        = FuelAmount::of(m_store.database(), tenant, number(body, "invoicingCompanyId"), *driver);
+    driverItems.fuel = FuelAmount::of(m_store.database(), tenant, number(body, "invoicingCompanyId"), *driver);
     ownerItems.fuel = driverItems.fuel;
     for (const Leg &leg : legs)
         driverItems.legs.push_back(SettlementCount::legOf(*read(leg.scope, leg.id), leg.asDriver, pay));
@@ -485,8 +482,7 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
         }
         for (const Leg &leg : legs) {
             m_store.update(leg.scope, leg.id,
-                SettlementHold::change(
-                    leg.asDriver ? "driverSettlementId" : "coDriverSettlementId", driverSettlement),
+                SettlementHold::change(leg.asDriver ? "driverSettlementId" : "coDriverSettlementId", driverSettlement),
                 context, MovementKindRules::posting(target.author));
             const auto order = read(scope("orders", tenant), leg.scope.ownerId);
             nlohmann::json row = driverPayPostingMovementRow(*read(leg.scope, leg.id), prepared[leg.id],
@@ -494,15 +490,13 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
             // A movement read through its order does not name the order.
             if (!number(row, "orderId"))
                 row["orderId"] = leg.scope.ownerId;
-            m_store.create(
-                snapshots, row, context, SettlementKindRules::posting(target.author, *snapshots.kind));
+            m_store.create(snapshots, row, context, SettlementKindRules::posting(target.author, *snapshots.kind));
         }
         for (const Item &item : items) {
             const std::int64_t settlement = item.owner ? ownerSettlement : driverSettlement;
             m_store.update(item.scope, item.id,
                 SettlementHold::change(item.field,
-                    std::string(item.field) == "settlementId"
-                            && item.scope.kind->path == "fuel-card-transactions"
+                    std::string(item.field) == "settlementId" && item.scope.kind->path == "fuel-card-transactions"
                         ? nlohmann::json(std::to_string(settlement))
                         : nlohmann::json(settlement)),
                 context, WriteOptions { &target.author, {}, {}, { item.field, "settlementSkipped" } });
@@ -654,10 +648,9 @@ void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request
         return rows;
     };
     const FuelAmount fuel = FuelAmount::of(m_store.database(), tenant, run.companyId, *driver);
-    statement.fuelCards
-        = checked(f, "fuel-card-transactions", [&](const nlohmann::json &r, const nlohmann::json &) {
-              return SettlementStatement::fuelCardRow(r, fuel);
-          });
+    statement.fuelCards = checked(f, "fuel-card-transactions", [&](const nlohmann::json &r, const nlohmann::json &) {
+        return SettlementStatement::fuelCardRow(r, fuel);
+    });
     statement.expressCodes = checked(e, "express-codes", [](const nlohmann::json &r, const nlohmann::json &) {
         return SettlementStatement::expressCodeRow(r);
     });
@@ -675,8 +668,7 @@ void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request
         - real(s, "fuelCards", 0) - real(s, "moneyCodes", 0) - real(s, "tolls", 0);
     // The year to date: the payee's stored settlements and this one.
     statement.yearToDate = SettlementStatement::yearToDateOf(m_store, context, tenant,
-        { { "driverId", driverId }, { "type", owner ? "Owner" : "Driver" } }, text(body, "settlementDate"),
-        0);
+        { { "driverId", driverId }, { "type", owner ? "Owner" : "Driver" } }, text(body, "settlementDate"), 0);
     if (statement.yearToDate.is_object()) {
         statement.yearToDate["gross"] = real(statement.yearToDate, "gross", 0) + real(s, "paycheck", 0);
         statement.yearToDate["net"] = real(statement.yearToDate, "net", 0) + real(s, "total", 0);

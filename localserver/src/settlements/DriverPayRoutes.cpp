@@ -292,8 +292,8 @@ void DriverPayRoutes::approve(
         // Each id names a driver of this company, or nothing is approved.
         for (const std::int64_t id : drivers)
             if (!m_store.exists(scoped, id))
-                throw HttpError::badRequest("The field \"ids\" names " + std::to_string(id)
-                    + ", which is no driver of this company.");
+                throw HttpError::badRequest(
+                    "The field \"ids\" names " + std::to_string(id) + ", which is no driver of this company.");
         for (const std::int64_t id : drivers)
             m_store.update(scoped, id, { { "settlementApproved", approve } }, context, &target.author);
     });

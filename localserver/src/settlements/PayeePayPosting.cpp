@@ -307,25 +307,21 @@ void PayeePayRoutes::postStaff(
             record[key] = body[key].json();
     record["type"] = "Staff";
     using Payee = SettlementCount::Payee;
-    record.update(
-        SettlementCount::count(Payee::Staff, {}, paid, SettlementCount::cents(real(body, "paycheck", 0)))
-            .record(Payee::Staff));
+    record.update(SettlementCount::count(Payee::Staff, {}, paid, SettlementCount::cents(real(body, "paycheck", 0)))
+                      .record(Payee::Staff));
     record["UserID"] = userId;
     record["name"] = text(*user, "name");
     if (const auto company = read(scope("companies", tenant), number(body, "invoicingCompanyId")))
         record["companyName"] = text(*company, "name");
     const auto context = m_companies.of(tenant).list();
-    const std::int64_t id = store(
-        target, record, jobId,
-        [&](std::int64_t settlement) {
-            for (const std::int64_t charge : chargeIds)
-                m_store.update(charges, charge, SettlementHold::change("settlementID", settlement), context,
-                    WriteOptions { &target.author, {}, {}, { "settlementID", "settlementSkipped" } });
-            // A negative total: the user's debt waits for the next settlement.
-            SettlementBalance::carry(m_store, context, tenant, settlement, target.author);
-            m_store.update(users, userId, { { "settlementApproved", false } }, context, &target.author);
-        },
-        refusePaidPeriod);
+    const std::int64_t id = store(target, record, jobId, [&](std::int64_t settlement) {
+        for (const std::int64_t charge : chargeIds)
+            m_store.update(charges, charge, SettlementHold::change("settlementID", settlement), context,
+                WriteOptions { &target.author, {}, {}, { "settlementID", "settlementSkipped" } });
+        // A negative total: the user's debt waits for the next settlement.
+        SettlementBalance::carry(m_store, context, tenant, settlement, target.author);
+        m_store.update(users, userId, { { "settlementApproved", false } }, context, &target.author);
+    }, refusePaidPeriod);
     const std::string unsent
         = QueryReading::of(req).value("sendImmediately") == "1" ? mail(tenant, id) : std::string();
     answerPosted(tenant, id, unsent, res);

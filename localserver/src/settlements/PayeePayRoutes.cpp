@@ -107,8 +107,7 @@ bool PayeePayRoutes::handle(
     const std::string &tenant = target.scope.tenantId;
     if (rest.empty() && method == "POST") {
         const BodyReading peek = peekBody(req);
-        if (namesMember(peek, "driverId")
-            || (!namesMember(peek, "carrierId") && !namesMember(peek, "userId")))
+        if (namesMember(peek, "driverId") || (!namesMember(peek, "carrierId") && !namesMember(peek, "userId")))
             return false;
         requireRight(session);
         if (namesMember(peek, "carrierId"))

@@ -338,16 +338,14 @@ std::string StoredSettlementRoutes::countedLegs(
     const std::string &tenant, std::int64_t settlementId, const std::string &listed) const
 {
     nlohmann::json answer = nlohmann::json::parse(listed, nullptr, false);
-    if (!answer.is_object() || !answer.contains("items") || !answer["items"].is_array()
-        || answer["items"].empty())
+    if (!answer.is_object() || !answer.contains("items") || !answer["items"].is_array() || answer["items"].empty())
         return listed;
     ListRequest request;
     request.fields = { "movementId", "rate", "distance", "payUnit" };
     request.search = { { "settlementId", { { "$eq", settlementId } } } };
     request.limit = 0;
     std::map<std::int64_t, nlohmann::json> counted;
-    for (auto &row :
-        queryRows(m_store, scope("settlement-movements", tenant), request, m_companies.of(tenant).list())) {
+    for (auto &row : queryRows(m_store, scope("settlement-movements", tenant), request, m_companies.of(tenant).list())) {
         const std::int64_t movement = number(row, "movementId");
         counted[movement] = std::move(row);
     }
@@ -373,8 +371,7 @@ std::string StoredSettlementRoutes::chargedFuel(
     const FuelAmount fuel = FuelAmount::ofSettlement(s);
     const ListScope transactions = scope("fuel-card-transactions", tenant);
     for (auto &row : answer["items"])
-        if (const auto record
-            = row.is_object() ? m_store.read(transactions, number(row, "id"), context) : std::nullopt)
+        if (const auto record = row.is_object() ? m_store.read(transactions, number(row, "id"), context) : std::nullopt)
             row = fuel.shown(std::move(row), *record);
     return answer.dump();
 }
@@ -409,8 +406,8 @@ void StoredSettlementRoutes::counters(const RecordTarget &target, std::int64_t i
             { "files", files.kind ? m_store.lists().count(files, ListRequest(), context) : 0 } });
 }
 
-void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t pageId,
-    const std::string &kind, std::int64_t item, bool attach, httplib::Response &res)
+void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t pageId, const std::string &kind,
+    std::int64_t item, bool attach, httplib::Response &res)
 {
     std::int64_t id = pageId;
     nlohmann::json s = settlement(target, id);
@@ -480,13 +477,12 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
     // every other write).
     const WriteOptions linking = kind == "movements" ? MovementKindRules::posting(target.author)
         : list == "carrier-charges"                  ? CarrierChargeKindRules::posting(target.author)
-                                    : WriteOptions { &target.author, {}, {}, { field, skipField } };
+                                                     : WriteOptions { &target.author, {}, {}, { field, skipField } };
     m_store.transaction([&] {
         const bool textId = kind == "fuel-card-transactions";
         m_store.update(items->scope, item,
             SettlementHold::change(field.c_str(),
-                attach ? (textId ? nlohmann::json(std::to_string(id)) : nlohmann::json(id))
-                       : nlohmann::json()),
+                attach ? (textId ? nlohmann::json(std::to_string(id)) : nlohmann::json(id)) : nlohmann::json()),
             context, linking);
         if (kind == "movements" && number(s, "driverId")) {
             const ListScope snapshots = scope("settlement-movements", tenant);
@@ -504,13 +500,11 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
                         { "loadNumber", text(*found, "loadNumber") },
                         { "invoicingCompany", text(*found, "invoicingCompany") },
                         { "truck", text(*found, "truckUnitNumber") }, { "location", text(*found, "origin") },
-                        { "locationEnd", text(*found, "destination") },
-                        { "status", leg.loaded ? "Loaded" : "Empty" },
+                        { "locationEnd", text(*found, "destination") }, { "status", leg.loaded ? "Loaded" : "Empty" },
                         { "type", order ? text(*order, "type", "General") : std::string("General") },
-                        { "rate",
-                            SettlementOffer::legRate(*found, order.value_or(nlohmann::json::object())) },
-                        { "distance", leg.distance }, { "payUnit", leg.gross },
-                        { "payMethodName", SettlementCount::methodName(leg.method) },
+                        { "rate", SettlementOffer::legRate(*found, order.value_or(nlohmann::json::object())) },
+                        { "distance", leg.distance },
+                        { "payUnit", leg.gross }, { "payMethodName", SettlementCount::methodName(leg.method) },
                         { "paycheck", leg.paycheck }, { "startDate", text(*found, "dateFrom").substr(0, 10) },
                         { "endDate", text(*found, "dateTo").substr(0, 10) }, { "secondDriver", asCoDriver },
                         { "movementId", item } },
@@ -522,7 +516,8 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
                     nlohmann::json::array({ { { "settlementId", { { "$eq", id } } } },
                         { { "movementId", { { "$eq", item } } } } }) } };
                 for (const auto &row : queryRows(m_store, snapshots, request, context))
-                    m_store.remove(snapshots, number(row, "id"),
+                    m_store.remove(
+                        snapshots, number(row, "id"),
                         SettlementKindRules::correcting(target.author, *snapshots.kind));
             }
         }

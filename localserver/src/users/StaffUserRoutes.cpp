@@ -54,8 +54,7 @@ SystemSide currentSide(const nlohmann::json &record)
 {
     SystemSide side;
     side.systemUser = record.value("systemUser", false);
-    side.active
-        = !record.contains("active") || !record["active"].is_boolean() || record["active"].get<bool>();
+    side.active = !record.contains("active") || !record["active"].is_boolean() || record["active"].get<bool>();
     if (record.contains("email") && record["email"].is_string())
         side.email = record["email"].get<std::string>();
     side.type = StaffAccounts::typeNumber(record.value("type", std::string("None"))).value_or(0);
