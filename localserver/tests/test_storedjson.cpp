@@ -5,9 +5,16 @@
 // dropped. Each member is given odd JSON in turn, in the record as it is
 // and in one that holds nothing else.
 #include "DemoWorld.h"
+#include "DoorKinds.h"
+
+#include "records/KindRegistry.h"
+#include "records/RecordDispatch.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -198,6 +205,119 @@ TEST(StoredJson, ALoadBoardsSettingsSentWholeAreCheckedAndStored)
                   .status,
         201);
 }
+
+// Every field of JSON of every kind with doors: its newest record of
+// Northwind is given odd JSON there (the whole value odd, each member it
+// holds odd, and a member it does not yet hold), and every read and write
+// of the record answers without a fault; the record is read and saved as
+// read. The record is given back what it held after each value.
+using StoredJsonKindsWorld = TableWorld<struct StoredJsonKindsTag>;
+
+// The values a field of JSON is given: odd values whole, and the held
+// object with each of its members (and one it does not hold) odd.
+std::vector<nlohmann::json> storedJsonOddValues(const nlohmann::json &held)
+{
+    std::vector<nlohmann::json> values(std::begin(storedJsonOdd), std::end(storedJsonOdd));
+    const nlohmann::json object = held.is_object() ? held : nlohmann::json::object();
+    std::vector<std::string> members;
+    for (const auto &[name, value] : object.items())
+        members.push_back(name);
+    members.push_back("notYetHeld");
+    for (const std::string &member : members)
+        for (const nlohmann::json &odd : { nlohmann::json("abc"), nlohmann::json::array({ 1 }),
+                 nlohmann::json { { "a", 1 } }, nlohmann::json(-1.5), nlohmann::json(nullptr) }) {
+            nlohmann::json value = object;
+            value[member] = odd;
+            values.push_back(value);
+        }
+    if (held.is_array())
+        for (const nlohmann::json &odd :
+            { nlohmann::json("abc"), nlohmann::json(nullptr), nlohmann::json(7) }) {
+            nlohmann::json value = held;
+            value.push_back(odd);
+            values.push_back(value);
+        }
+    return values;
+}
+
+class StoredJsonKinds : public ::testing::TestWithParam<DoorKind>
+{
+};
+
+TEST_P(StoredJsonKinds, OddJsonInAnyMemberLeavesTheRecordReadableAndSavable)
+{
+    StoredJsonKindsWorld &world = StoredJsonKindsWorld::get();
+    const DoorKind &kind = GetParam();
+    const KindDoors doors = kindDoors(world.table(), kind);
+    const RecordKind *described = doors.described;
+    if (!described || described->singleton)
+        GTEST_SKIP() << kind.name() << " is no kind of records";
+    std::vector<const FieldSpec *> json;
+    for (const FieldSpec &field : described->fields)
+        if (field.type == FieldType::Json)
+            json.push_back(&field);
+    if (json.empty())
+        GTEST_SKIP() << kind.name() << " holds no JSON";
+    const DoorRecord newest = newestRecordOf(world, kind, false);
+    if (!newest.id)
+        GTEST_SKIP() << kind.name() << ": no record";
+    const std::string base = kind.owner.empty() ? kind.kind : kind.owner + "/:id/" + kind.kind;
+    const std::string record = newest.collection + "/" + std::to_string(newest.id);
+    // Every route under the record with no other id to fill.
+    std::vector<std::pair<std::string, std::string>> routes;
+    for (const RecordDispatch::Entry &entry : world.table().entries()) {
+        const std::string &shape = entry.shape.shape;
+        if (shape.rfind(base + "/:id", 0) != 0)
+            continue;
+        const std::string rest = shape.substr(base.size() + 4);
+        // (A delete is no read nor save of the record.)
+        if (entry.shape.method == "DELETE" || rest.find(':') != std::string::npos
+            || rest.find_first_of("*()\\[") != std::string::npos)
+            continue;
+        routes.emplace_back(entry.shape.method, record + rest);
+    }
+    const nlohmann::json original = world.stored(newest.collection, newest.id);
+    ASSERT_TRUE(original.is_object()) << record;
+    const std::string hook = "/test/records?tenantId=northwind&path=" + newest.collection;
+    // How the record as read saves before any odd value (a record the
+    // service alone writes, or one its state locks, saves as it did).
+    int asItWas = 0;
+    if (doors.change) {
+        const Reply read = world.send(DemoWorld::northwindAdmin, "GET", record);
+        asItWas = world.send(DemoWorld::northwindAdmin, "PUT", record, read.body).status;
+        world.hook("POST", hook, original);
+    }
+    for (const FieldSpec *field : json) {
+        const nlohmann::json held = original.value(field->name, nlohmann::json());
+        for (const nlohmann::json &value : storedJsonOddValues(held)) {
+            SCOPED_TRACE(record + " " + field->name + " " + value.dump().substr(0, 200));
+            if (world.hook("POST", hook, { { "id", newest.id }, { field->name, value } }).status != 201)
+                continue; // the store keeps no such value there
+            const Reply read = world.send(DemoWorld::northwindAdmin, "GET", record);
+            ASSERT_EQ(read.status, 200) << read.body.substr(0, 300);
+            if (doors.change) {
+                const Reply saved = world.send(DemoWorld::northwindAdmin, "PUT", record, read.body);
+                EXPECT_EQ(saved.status, asItWas) << saved.body.substr(0, 300);
+            }
+            for (const auto &[method, path] : routes) {
+                const Reply answer
+                    = world.send(DemoWorld::northwindAdmin, method, path, method == "GET" ? "" : "{}");
+                EXPECT_LT(answer.status, 500) << method << " " << path << ": " << answer.body.substr(0, 300);
+            }
+            EXPECT_EQ(world.send(DemoWorld::northwindAdmin, "GET", record).status, 200);
+            // Back to what it held (a write above may have changed it).
+            world.hook("POST", hook, original);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, StoredJsonKinds,
+    ::testing::ValuesIn(doorKindsWhere([](const DoorKind &, const RecordKind *described) {
+        return described && !described->singleton
+            && std::any_of(described->fields.begin(), described->fields.end(),
+                [](const FieldSpec &field) { return field.type == FieldType::Json; });
+    })),
+    [](const ::testing::TestParamInfo<DoorKind> &info) { return doorKindTestName(info); });
 
 } // namespace
 } // namespace localserver::test

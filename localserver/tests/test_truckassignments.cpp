@@ -72,9 +72,10 @@ TEST_F(TruckAssignments, InfoNamesWhatASaveWouldTake)
     EXPECT_EQ(groups.json[2]["checkmarks"][0]["reassignment"], 2);
 
     EXPECT_EQ(info("assignedDriverId=x").status, 400);
-    // Another company's truck holds nothing of this one's.
-    EXPECT_EQ(get("trucks/reassignment-info?assignedDriverId=" + std::to_string(driver), {}, true).json,
-        nlohmann::json::array());
+    // Another company names no driver of this one's: refused naming the item.
+    const Reply theirs = get("trucks/reassignment-info?assignedDriverId=" + std::to_string(driver), {}, true);
+    EXPECT_EQ(theirs.status, 400) << theirs.body;
+    EXPECT_NE(theirs.message().find("\"assignedDriverId\""), std::string::npos) << theirs.body;
 }
 
 TEST_F(TruckAssignments, SavesNeedTheReassignmentKind)

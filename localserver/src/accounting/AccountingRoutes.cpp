@@ -6,6 +6,7 @@
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "users/StaffAccounts.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
@@ -93,8 +94,8 @@ nlohmann::json AccountingRoutes::readWith(
     const RecordTarget &target, std::int64_t id, const httplib::Request &req)
 {
     httplib::Request plain = req;
-    if (req.has_param("relations")) {
-        auto named = JsonBody::parseValue(req.get_param_value("relations"));
+    if (QueryReading::of(req).has("relations")) {
+        auto named = JsonBody::parseValue(QueryReading::of(req).value("relations"));
         if (named && named->is_object()) {
             // "driverGroups" is the record's own list, not a relation of the store.
             named->erase("driverGroups");
@@ -217,8 +218,8 @@ void AccountingRoutes::providers(
     ListRequest request;
     request.skipCount = true;
     request.search = { { "active", { { "$eq", true } } } };
-    if (req.has_param("invoicingCompanyId")) {
-        const std::string text = req.get_param_value("invoicingCompanyId");
+    if (QueryReading::of(req).has("invoicingCompanyId")) {
+        const std::string text = QueryReading::of(req).value("invoicingCompanyId");
         const std::int64_t company = RecordRoutes::parseId(text);
         if (!company && !text.empty())
             throw HttpError::badRequest("\"invoicingCompanyId\" must be the id of a company.");
@@ -242,9 +243,9 @@ void AccountingRoutes::orderStops(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const std::string &tenant = target.scope.tenantId;
-    const std::int64_t order = RecordRoutes::parseId(req.get_param_value("orderId"));
+    const std::int64_t order = RecordRoutes::parseId(QueryReading::of(req).value("orderId"));
     if (!order || !read("orders", tenant, order))
-        throw HttpError::notFound("No order " + req.get_param_value("orderId") + ".");
+        throw HttpError::notFound("No order " + QueryReading::of(req).value("orderId") + ".");
     const RecordKind *orders = m_store.kinds().find("orders");
     const RecordKind *stops = m_store.kinds().findOwned(*orders, "stops");
     ListRequest request;
@@ -311,7 +312,7 @@ bool AccountingRoutes::accounts(
     const auto &rest = target.rest;
     const std::int64_t id = rest.size() == 1 ? RecordRoutes::parseId(rest[0]) : 0;
     // Writes are the record routes', under the account's rules (AccountKindRules).
-    if (id && req.method == "GET" && req.get_param_value("extraData") == "true") {
+    if (id && req.method == "GET" && QueryReading::of(req).value("extraData") == "true") {
         nlohmann::json record = m_records.readRecord(target, id, req);
         ListRequest request;
         request.skipCount = true;

@@ -9,6 +9,7 @@
 #include "http/SentBody.h"
 #include "records/RecordId.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "util/Log.h"
 
 #include <httplib.h>
@@ -76,6 +77,10 @@ void Api::guard(httplib::Response &res, const std::function<void()> &body)
         if (e.retryAfter() > 0)
             res.set_header("Retry-After", std::to_string(e.retryAfter()));
         sendMessage(res, e.status(), e.what());
+    } catch (const QueryReadingUndeclared &e) {
+        // A handler's fault, said plainly so that a sweep of the paths finds it.
+        log::error(std::string("request failed: ") + e.what());
+        sendMessage(res, 500, e.what());
     } catch (const std::exception &e) {
         log::error(std::string("request failed: ") + e.what());
         sendMessage(res, 500, "Internal server error.");
@@ -124,9 +129,15 @@ Api::OpenHandler Api::protect(const char *method, const std::string &path, BodyS
                 const BodyContext context { m_kinds, [&](const std::string &kind, std::int64_t id) {
                                                return !m_exists || m_exists(session, kind, id);
                                            } };
-                if (m_queries)
-                    checkQuery(*m_queries, req.path.substr(std::min(req.path.size(), base.size())),
-                        req.params, context);
+                if (m_queries) {
+                    const std::string under = req.path.substr(std::min(req.path.size(), base.size()));
+                    checkQuery(*m_queries, under, req.params, context);
+                    // The handler reads the items its path declares, and no other.
+                    auto &params = const_cast<httplib::Request &>(req).params;
+                    for (auto it = params.begin(); it != params.end();)
+                        it = declaresQuery(*m_queries, under, it->first) ? std::next(it) : params.erase(it);
+                    QueryReading::keep(route, *m_queries, under);
+                }
                 // The handler reads the body as its shape read it, not as it was sent.
                 if (std::optional<nlohmann::json> reading = checkBody(*shape, req.body, context)) {
                     SentBody::replace(req, reading->dump());

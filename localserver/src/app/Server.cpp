@@ -122,6 +122,7 @@
 #include "settlements/SettlementLedger.h"
 #include "settlements/StoredSettlementRoutes.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "shop/PartRoutes.h"
 #include "shop/ServiceRoutes.h"
 #include "shop/StockOrderRoutes.h"
@@ -338,6 +339,7 @@ struct Server::Parts
     std::atomic<bool> stopRequested { false };
     Authenticator authenticator;
     Api api;
+    QueryShape queries;
     SignInRoutes signIn;
     ResetRoutes reset;
     TokenRoutes tokenRoutes;
@@ -515,6 +517,7 @@ Server::Server(const ServerOptions &options)
         [hooks, bodyCap = options.maxBodyBytes](const httplib::Request &req, httplib::Response &res) {
             SentBody::begin();
             BodyReading::begin();
+            QueryReading::begin();
             // The library hands its own, writable request to this handler.
             AnswerEncoding::preferGzip(const_cast<httplib::Request &>(req));
             // A compressed body would grow past the body's cap as the library
@@ -640,7 +643,8 @@ Server::Server(const ServerOptions &options)
         [&recordsOfBodies](const Session &session, const std::string &kind, std::int64_t id) {
             return recordsOfBodies.holds(session.tenantId, kind, id);
         });
-    m->api.setQueryShape(&queryDomains());
+    m->queries = queryDomains(m->store.kinds());
+    m->api.setQueryShape(&m->queries);
     m->api.setAnswerMask([&store = m->store, &companies = m->companies](
                              const Session &session, const AnswerShape &answers, httplib::Response &res) {
         AnswerMask(store, companies.of(session.tenantId).list())
@@ -855,6 +859,11 @@ const RecordDispatch &Server::recordDispatch() const
 const std::vector<std::string> &Server::routesOpenToEveryone() const
 {
     return m->api.openToEveryone();
+}
+
+const QueryShape &Server::queryShape() const
+{
+    return m->queries;
 }
 
 const std::vector<Api::Route> &Server::apiRoutes() const

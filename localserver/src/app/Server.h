@@ -2,6 +2,7 @@
 
 #include "api/Api.h"
 #include "app/ServerOptions.h"
+#include "shapes/QueryShape.h"
 
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ public:
     const std::vector<std::string> &unansweredRoutes() const;
     // The shapes the records answer, each with its rights and handler.
     const RecordDispatch &recordDispatch() const;
+    // The query items every path declares, with their domains.
+    const QueryShape &queryShape() const;
 
 private:
     struct Parts;

@@ -15,6 +15,7 @@
 #include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
 
@@ -558,10 +559,10 @@ void ChatRoutes::messages(
 {
     const std::int64_t id = requireMember(session, channel);
     const auto number = [&](const char *name, std::int64_t fallback) {
-        if (!req.has_param(name))
+        if (!QueryReading::of(req).has(name))
             return fallback;
         // A count, not an id: any whole number above 0 of 64 bits.
-        const std::string text = req.get_param_value(name);
+        const std::string text = QueryReading::of(req).value(name);
         std::int64_t value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 1)

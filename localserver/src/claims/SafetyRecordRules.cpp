@@ -9,6 +9,7 @@
 #include "records/ListRequest.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
+#include "shapes/QueryReading.h"
 #include "trailers/FleetRights.h"
 
 #include <httplib.h>
@@ -83,7 +84,7 @@ bool SafetyRecordRules::claimCharges(
         const auto driver = claim.find("driver");
         if (driver != claim.end() && driver->is_object())
             (*driver)["extraData"] = { { "hasOwner", members::idOf(*driver, "payToOwnerId") != 0 } };
-        if (req.get_param_value("extraData") == "true")
+        if (QueryReading::of(req).value("extraData") == "true")
             claim["extraData"] = { { "countCharges", countCharges() } };
         sendJson(res, 200, claim);
         return true;
@@ -102,10 +103,10 @@ bool SafetyRecordRules::claimCharges(
     }
     // The counters of the claim's own tabs, and its charges.
     httplib::Request others = req;
-    bool charges = !req.has_param("tabs");
-    if (req.has_param("tabs")) {
+    bool charges = !QueryReading::of(req).has("tabs");
+    if (QueryReading::of(req).has("tabs")) {
         std::string kept;
-        const std::string tabs = req.get_param_value("tabs");
+        const std::string tabs = QueryReading::of(req).value("tabs");
         std::size_t start = 0;
         while (start <= tabs.size()) {
             const std::size_t comma = tabs.find(',', start);
@@ -120,7 +121,7 @@ bool SafetyRecordRules::claimCharges(
         if (!kept.empty())
             others.params.emplace("tabs", kept);
     }
-    nlohmann::json answer = !req.has_param("tabs") || others.has_param("tabs")
+    nlohmann::json answer = !QueryReading::of(req).has("tabs") || QueryReading::of(others).has("tabs")
         ? m_records.countersOf(target, id, others)
         : nlohmann::json::object();
     if (charges)

@@ -57,7 +57,9 @@ void CodeKindRules::check(KindWrite &write)
         if (!codeRulesExists(write.store, "accounts", tenant, codeRulesIdOf(*it), " AND \"active\" = 1"))
             throw HttpError::badRequest("\"accountId\" names no active account.");
     }
-    if (const auto it = body.find("users"); it != body.end() && !it->is_null()) {
+    // (A list the code holds already is no change of it: saved as read, it
+    // stays, whatever an older write left there.)
+    if (const auto it = body.find("users"); it != body.end() && !it->is_null() && write.changes("users")) {
         if (!it->is_array())
             throw HttpError::badRequest("\"users\" must be a list of {\"id\"}.");
         for (const auto &user : *it) {
@@ -67,7 +69,8 @@ void CodeKindRules::check(KindWrite &write)
                     "\"users\" names a user who is no system user: " + user.dump() + ".");
         }
     }
-    if (const auto it = body.find("moveStatuses"); it != body.end() && !it->is_null()) {
+    if (const auto it = body.find("moveStatuses");
+        it != body.end() && !it->is_null() && write.changes("moveStatuses")) {
         if (!it->is_array())
             throw HttpError::badRequest("\"moveStatuses\" must be a list of 1, 2 and 3.");
         for (const auto &status : *it)

@@ -6,6 +6,7 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
+#include "shapes/QueryReading.h"
 
 #include <httplib.h>
 
@@ -34,8 +35,8 @@ void CodeRoutes::read(
     // "users" is no relation of the store: the record's list of ids gains the names.
     httplib::Request plain = req;
     bool users = false;
-    if (req.has_param("relations")) {
-        auto named = JsonBody::parseValue(req.get_param_value("relations"));
+    if (QueryReading::of(req).has("relations")) {
+        auto named = JsonBody::parseValue(QueryReading::of(req).value("relations"));
         if (named && named->is_object() && named->contains("users")) {
             users = !((*named)["users"].is_boolean() && !(*named)["users"].get<bool>());
             named->erase("users");
@@ -82,7 +83,7 @@ void CodeRoutes::registerOn(Api &api)
 {
     api.get("quickbooks-money-codes-account",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            const std::string text = req.get_param_value("companyId");
+            const std::string text = QueryReading::of(req).value("companyId");
             const std::int64_t company = RecordRoutes::parseId(text);
             if (!company)
                 throw HttpError::badRequest("\"companyId\" must be the id of a company.");

@@ -4,6 +4,7 @@
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/QueryReading.h"
 
 #include <httplib.h>
 
@@ -22,7 +23,8 @@ RecordRoutes::Extension CommentAlertRoutes::answer()
             const std::pair<const char *, const char *> sections[] = { { "driver", "driverId" },
                 { "coDriver", "coDriverId" }, { "truck", "truckId" }, { "trailer", "trailerId" } };
             for (const auto &[name, parameter] : sections) {
-                const std::string text = req.has_param(parameter) ? req.get_param_value(parameter) : "0";
+                const std::string text
+                    = QueryReading::of(req).has(parameter) ? QueryReading::of(req).value(parameter) : "0";
                 const std::int64_t id = RecordRoutes::parseId(text);
                 if (!id && text != "0")
                     throw HttpError::badRequest("\"" + std::string(parameter) + "\" must be a record id.");

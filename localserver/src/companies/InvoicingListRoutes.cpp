@@ -2,6 +2,7 @@
 
 #include "http/HttpError.h"
 #include "http/Responses.h"
+#include "shapes/QueryReading.h"
 
 #include <httplib.h>
 
@@ -20,8 +21,8 @@ bool InvoicingListRoutes::handle(
         || target.rest[0] != "invoicing-list")
         return false;
     nlohmann::json search = { { "active", { { "$eq", true } } } };
-    if (req.has_param("report")) {
-        const std::string report = req.get_param_value("report");
+    if (QueryReading::of(req).has("report")) {
+        const std::string report = QueryReading::of(req).value("report");
         if (report != "ifta")
             throw HttpError::badRequest("Unknown report \"" + report + "\".");
         search = { { "$and", nlohmann::json::array({ search, { { "iftaReport", { { "$eq", true } } } } }) } };
@@ -29,7 +30,8 @@ bool InvoicingListRoutes::handle(
     ListRequest request;
     // For the IFTA report the extra data is the company's ELD connection
     // whose miles the report imports (empty: none).
-    request.fields = { "id", "name", req.has_param("report") ? "iftaMilesConnection" : "extraData" };
+    request.fields
+        = { "id", "name", QueryReading::of(req).has("report") ? "iftaMilesConnection" : "extraData" };
     request.sort = { { "name", false } };
     request.search = std::move(search);
     nlohmann::json companies = nlohmann::json::array();

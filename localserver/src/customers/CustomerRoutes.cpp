@@ -8,6 +8,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -161,8 +162,8 @@ nlohmann::json CustomerRoutes::document(
     // The reps and groups are always answered; other relations the query
     // names are read as for any record.
     httplib::Request read = req;
-    if (read.has_param("relations")) {
-        nlohmann::json relations = JsonBody::parseOrDiscarded(read.get_param_value("relations"));
+    if (QueryReading::of(read).has("relations")) {
+        nlohmann::json relations = JsonBody::parseOrDiscarded(QueryReading::of(read).value("relations"));
         if (relations.is_object()) {
             relations.erase("users");
             relations.erase("customerGroups");
@@ -174,7 +175,7 @@ nlohmann::json CustomerRoutes::document(
         }
     }
     nlohmann::json document = m_records.readRecord(target, id, read);
-    return withChoices(target.scope, std::move(document), req.get_param_value("extraData") == "true");
+    return withChoices(target.scope, std::move(document), QueryReading::of(req).value("extraData") == "true");
 }
 
 nlohmann::json CustomerRoutes::withChoices(const ListScope &scope, nlohmann::json document, bool extraData)

@@ -9,6 +9,7 @@
 #include "records/ListEngine.h"
 #include "records/RecordQuery.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "util/DateTimeText.h"
 #include "util/TimeZone.h"
 
@@ -195,7 +196,7 @@ void PlanningRoutes::list(const RecordTarget &target, const httplib::Request &re
                 both.insert(id);
         allowed = std::move(both);
     };
-    const std::vector<std::string> statuses = commaList(req.get_param_value("truckStatuses"));
+    const std::vector<std::string> statuses = commaList(QueryReading::of(req).value("truckStatuses"));
     if (!statuses.empty()) {
         // The client's status numbers, read as the orders list reads them.
         std::set<std::string> keys;
@@ -208,7 +209,7 @@ void PlanningRoutes::list(const RecordTarget &target, const httplib::Request &re
                 trucks.insert(order.truckId);
         narrow(trucks);
     }
-    const std::vector<std::string> groups = commaList(req.get_param_value("driverGroups"));
+    const std::vector<std::string> groups = commaList(QueryReading::of(req).value("driverGroups"));
     if (!groups.empty()) {
         std::set<std::int64_t> wanted;
         for (const std::string &group : groups)
@@ -247,10 +248,10 @@ void PlanningRoutes::list(const RecordTarget &target, const httplib::Request &re
     nlohmann::json page = nlohmann::json::parse(body);
     // The Monday's midnight with the offset of that Monday.
     const std::int64_t mondayDay
-        = planning::mondayOf(company.today, planningIntOf(req.get_param_value("weekNumber"), 0), 0);
+        = planning::mondayOf(company.today, planningIntOf(QueryReading::of(req).value("weekNumber"), 0), 0);
     const std::int64_t monday
         = TimeZone::parseDateTime(datetime::formatUtc(mondayDay).substr(0, 10), zone).value_or(mondayDay);
-    const bool calendar = req.get_param_value("calendarEnabled") == "1";
+    const bool calendar = QueryReading::of(req).value("calendarEnabled") == "1";
     for (auto &item : page["items"]) {
         const std::int64_t truck = planningIdOf(item, "id");
         std::vector<planning::PlannedOrder> mine;
@@ -269,8 +270,8 @@ void PlanningRoutes::list(const RecordTarget &target, const httplib::Request &re
 void PlanningRoutes::orderForTruck(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
-    const std::int64_t truck = RecordRoutes::parseId(req.get_param_value("truckId"));
-    const auto date = datetime::parseDate(req.get_param_value("date"));
+    const std::int64_t truck = RecordRoutes::parseId(QueryReading::of(req).value("truckId"));
+    const auto date = datetime::parseDate(QueryReading::of(req).value("date"));
     if (!truck || !date)
         throw HttpError::badRequest("\"truckId\" and \"date\" (YYYY-MM-DD) are required.");
     const auto company = m_companies.of(target.scope.tenantId);

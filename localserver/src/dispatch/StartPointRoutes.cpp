@@ -5,6 +5,7 @@
 #include "orders/TruckLastLoad.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/QueryReading.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
 #include "util/TimeZone.h"
@@ -86,7 +87,7 @@ void StartPointRoutes::answer(
     const RecordTarget &target, std::int64_t truckId, const httplib::Request &req, httplib::Response &res)
 {
     const std::string &tenantId = target.scope.tenantId;
-    const std::string current = req.get_param_value("currentOrderId");
+    const std::string current = QueryReading::of(req).value("currentOrderId");
     const std::int64_t currentOrderId = RecordRoutes::parseId(current);
     if (!currentOrderId && !current.empty() && current != "0")
         throw HttpError::badRequest("\"currentOrderId\" must be an order id.");
@@ -97,8 +98,8 @@ void StartPointRoutes::answer(
     // Without a date the truck starts where its last load before this
     // order's pickup ends; without an order either, where it is now.
     std::optional<std::int64_t> untilMs;
-    if (req.has_param("date")) {
-        const auto wall = parseTextDate(req.get_param_value("date"));
+    if (QueryReading::of(req).has("date")) {
+        const auto wall = parseTextDate(QueryReading::of(req).value("date"));
         if (!wall)
             throw HttpError::badRequest("\"date\" must read like \"Tue Dec 2 10:30:00 2025\".");
         // The company's wall clock: the zone's offset at about that moment.

@@ -5,6 +5,7 @@
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/QueryReading.h"
 
 #include <httplib.h>
 
@@ -15,9 +16,9 @@ namespace {
 std::set<std::int64_t> idItems(const httplib::Request &req, const std::string &key)
 {
     std::set<std::int64_t> ids;
-    const std::size_t count = req.get_param_value_count(key);
+    const std::size_t count = QueryReading::of(req).count(key);
     for (std::size_t i = 0; i < count; ++i) {
-        if (const std::int64_t id = RecordRoutes::parseId(req.get_param_value(key, i)))
+        if (const std::int64_t id = RecordRoutes::parseId(QueryReading::of(req).value(key, i)))
             ids.insert(id);
     }
     return ids;
@@ -25,7 +26,7 @@ std::set<std::int64_t> idItems(const httplib::Request &req, const std::string &k
 
 std::int64_t idItem(const httplib::Request &req, const std::string &key, const char *what)
 {
-    const std::string text = req.get_param_value(key);
+    const std::string text = QueryReading::of(req).value(key);
     const std::int64_t id = RecordRoutes::parseId(text);
     if (!id && !text.empty() && text != "0")
         throw HttpError::badRequest(std::string("\"") + key + "\" must be " + what + " id.");
@@ -174,10 +175,10 @@ std::int64_t TruckAssignmentRoutes::store(const RecordTarget &target, std::int64
 {
     const std::string &tenantId = target.scope.tenantId;
     std::set<int> accepted;
-    const std::size_t count = req.get_param_value_count("reassignments[]");
+    const std::size_t count = QueryReading::of(req).count("reassignments[]");
     for (std::size_t i = 0; i < count; ++i) {
         try {
-            accepted.insert(std::stoi(req.get_param_value("reassignments[]", i)));
+            accepted.insert(std::stoi(QueryReading::of(req).value("reassignments[]", i)));
         } catch (const std::exception &) {
             // A kind that is no number moves nothing.
         }

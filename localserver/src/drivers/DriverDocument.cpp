@@ -7,6 +7,7 @@
 #include "http/HttpError.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/QueryReading.h"
 
 #include <httplib.h>
 
@@ -111,7 +112,7 @@ nlohmann::json DriverRoutes::document(
     }
     record["driverGroups"] = groups;
 
-    if (req.get_param_value("extraData") == "true")
+    if (QueryReading::of(req).value("extraData") == "true")
         addExtraData(target, id, record);
     if (!hasRight(session, DriverRules::financialViewRight)) {
         record.erase("ssn");

@@ -5,6 +5,7 @@
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/QueryReading.h"
 
 #include <httplib.h>
 
@@ -44,7 +45,7 @@ RecordRoutes::Extension HosStatusRoutes::answer()
         if (req.method != "GET" || target.scope.kind->path != "eld-providers" || rest.size() != 1
             || rest[0] != "hos-status")
             return false;
-        const std::int64_t truckId = parseTruckId(req.get_param_value("truckId"));
+        const std::int64_t truckId = parseTruckId(QueryReading::of(req).value("truckId"));
         const std::string &tenantId = target.scope.tenantId;
         const auto company = m_companies.of(tenantId);
         const auto truck

@@ -8,6 +8,7 @@
 #include "jobs/JobQueue.h"
 #include "records/KindRegistry.h"
 #include "records/RecordShape.h"
+#include "shapes/QueryReading.h"
 #include "util/DateTimeText.h"
 #include "util/TimeZone.h"
 
@@ -159,12 +160,12 @@ bool ExportRoutes::handle(
     const ListScope scope = target.scope;
     // Checked now, so that a bad query answers 400 instead of a failed job.
     const std::int64_t total = m_store.lists().count(scope, request, m_companies.of(scope.tenantId).list());
-    const std::string base = FileNames::clean(req.get_param_value("fileName"), scope.kind->path);
+    const std::string base = FileNames::clean(QueryReading::of(req).value("fileName"), scope.kind->path);
 
     // The headers as the client's table shows them, one per field asked for.
     std::vector<std::string> titles;
-    if (req.has_param("titles")) {
-        const auto parsed = JsonBody::parseValue(req.get_param_value("titles"));
+    if (QueryReading::of(req).has("titles")) {
+        const auto parsed = JsonBody::parseValue(QueryReading::of(req).value("titles"));
         if (!parsed || !parsed->is_array())
             throw HttpError::badRequest("\"titles\" must be a JSON array of texts.");
         for (const auto &title : *parsed) {
@@ -177,9 +178,9 @@ bool ExportRoutes::handle(
     // whose header shows a total: a document writes them so.
     const auto texts = [&req](const char *name) {
         std::vector<std::string> out;
-        if (!req.has_param(name))
+        if (!QueryReading::of(req).has(name))
             return out;
-        const auto parsed = JsonBody::parseValue(req.get_param_value(name));
+        const auto parsed = JsonBody::parseValue(QueryReading::of(req).value(name));
         if (!parsed || !parsed->is_array())
             throw HttpError::badRequest(std::string("\"") + name + "\" must be a JSON array of texts.");
         for (const auto &item : *parsed) {
@@ -192,8 +193,9 @@ bool ExportRoutes::handle(
     const std::vector<std::string> formats = texts("formats");
     const std::vector<std::string> totaled = texts("totals");
     // The document's title: the list's, else the file's name.
-    const std::string title = req.has_param("title") && !req.get_param_value("title").empty()
-        ? req.get_param_value("title").substr(0, 200)
+    const std::string title
+        = QueryReading::of(req).has("title") && !QueryReading::of(req).value("title").empty()
+        ? QueryReading::of(req).value("title").substr(0, 200)
         : base;
     const std::string zone = m_companies.timeZone(scope.tenantId);
     auto work = [this, scope, request, total, format, base, zone, titles, formats, totaled, title](

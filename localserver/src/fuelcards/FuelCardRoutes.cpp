@@ -6,6 +6,7 @@
 #include "orders/OrderJson.h"
 #include "records/KindRegistry.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "trailers/FleetRights.h"
 
 #include <httplib.h>
@@ -34,7 +35,7 @@ double fuelCardNumber(const nlohmann::json &record, const char *name)
 
 double queryNumber(const httplib::Request &req, const char *name)
 {
-    const std::string text = req.get_param_value(name);
+    const std::string text = QueryReading::of(req).value(name);
     char *end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     return end && *end == '\0' && std::isfinite(value) ? value : 0.0;
@@ -109,8 +110,8 @@ nlohmann::json FuelCardRoutes::readTransaction(
     const RecordTarget &target, std::int64_t id, const httplib::Request &req)
 {
     httplib::Request plain = req;
-    if (req.has_param("relations")) {
-        auto named = JsonBody::parseValue(req.get_param_value("relations"));
+    if (QueryReading::of(req).has("relations")) {
+        auto named = JsonBody::parseValue(QueryReading::of(req).value("relations"));
         if (named && named->is_object()) {
             // "driverGroups" is the record's own list, not a relation of the store.
             named->erase("driverGroups");
@@ -121,7 +122,7 @@ nlohmann::json FuelCardRoutes::readTransaction(
     nlohmann::json record = m_records.readRecord(target, id, plain);
     if (!record.contains("driverGroups") || !record["driverGroups"].is_array())
         record["driverGroups"] = nlohmann::json::array();
-    if (req.get_param_value("extraData") == "true")
+    if (QueryReading::of(req).value("extraData") == "true")
         record["extraData"] = { { "originalTransaction", original(target, record) } };
     return record;
 }
@@ -167,12 +168,12 @@ void FuelCardRoutes::saveTransaction(
 void FuelCardRoutes::discount(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const RecordKind *drivers = m_store.kinds().find("drivers");
-    const std::int64_t driverId = RecordRoutes::parseId(req.get_param_value("driverId"));
+    const std::int64_t driverId = RecordRoutes::parseId(QueryReading::of(req).value("driverId"));
     const auto driver = drivers && driverId ? m_store.read({ drivers, target.scope.tenantId, {}, 0 },
                             driverId, m_companies.of(target.scope.tenantId).list())
                                             : std::nullopt;
     if (!driver)
-        throw HttpError::notFound("No drivers record " + req.get_param_value("driverId") + ".");
+        throw HttpError::notFound("No drivers record " + QueryReading::of(req).value("driverId") + ".");
     const auto kindIt = driver->find("fuelDiscountType");
     const std::string kind = kindIt != driver->end() && kindIt->is_string() ? kindIt->get<std::string>() : "";
     const double rate = fuelCardNumber(*driver, "fuelDiscount");

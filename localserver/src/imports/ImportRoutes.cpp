@@ -14,6 +14,7 @@
 #include "records/RecordId.h"
 #include "records/RecordQuery.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -169,7 +170,7 @@ RecordRoutes::Extension ImportRoutes::answer()
         if (req.method != "GET")
             return false;
         if (rest.size() == 1 && rest[0] == "parse-template" && isTemplateKind(path)) {
-            sendTemplate(target, req.get_param_value("provider"), res);
+            sendTemplate(target, QueryReading::of(req).value("provider"), res);
             return true;
         }
         if (rest.size() == 1 && rest[0] == "eld-providers" && (path == "drivers" || path == "trucks")) {
@@ -266,9 +267,9 @@ void ImportRoutes::saveImport(const RecordTarget &target, const httplib::Request
     if (records.size() > ImportBulk::maxRecords)
         throw HttpError(413, "An import save takes at most 1000 records.");
     ImportBulk::Options options;
-    if (req.has_param("providerId"))
-        options.providerId = recordid::ofText(req.get_param_value("providerId"));
-    options.provider = req.get_param_value("provider");
+    if (QueryReading::of(req).has("providerId"))
+        options.providerId = recordid::ofText(QueryReading::of(req).value("providerId"));
+    options.provider = QueryReading::of(req).value("provider");
     // The import right brings no right of the fields that have rights of
     // their own (a driver's pay and SSN, a customer's credit limit). Each
     // row is checked against the record it names by the import's keys, as
@@ -391,7 +392,7 @@ RecordRoutes::Extension ImportRoutes::importSave()
         if (!target.ownerPath.empty() || req.method != "POST" || rest.size() != 1 || rest[0] != "bulk"
             || !ImportLayouts::isImportKind(target.scope.kind->path))
             return false;
-        if (req.get_param_value("answer") == "records")
+        if (QueryReading::of(req).value("answer") == "records")
             return false; // the plain bulk write, which answers the saved records
         saveImport(target, req, res);
         return true;

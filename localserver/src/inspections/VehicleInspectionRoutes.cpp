@@ -11,6 +11,7 @@
 #include "orders/OrderJson.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/QueryReading.h"
 #include "trailers/FleetRights.h"
 
 #include <httplib.h>
@@ -64,7 +65,7 @@ bool VehicleInspectionRoutes::vehicle(
         fleetright::require(m_accounts, session, vehicleEdit, "edit vehicle inspections");
         return false;
     }
-    if (rest.size() == 1 && method == "GET" && req.get_param_value("extraData") == "true") {
+    if (rest.size() == 1 && method == "GET" && QueryReading::of(req).value("extraData") == "true") {
         nlohmann::json record = m_records.readRecord(target, id, req);
         const auto inbound = inboundLinking(target, id);
         record["extraData"] = { { "inboundId", inbound ? (*inbound)["id"] : nlohmann::json() } };
@@ -93,9 +94,9 @@ bool VehicleInspectionRoutes::multipoint(
         fleetright::require(m_accounts, session, multipointEdit, "edit multipoint inspections");
         return false;
     }
-    if (req.method != "GET" || !req.has_param("relations"))
+    if (req.method != "GET" || !QueryReading::of(req).has("relations"))
         return false;
-    const auto named = JsonBody::parseOrDiscarded(req.get_param_value("relations"));
+    const auto named = JsonBody::parseOrDiscarded(QueryReading::of(req).value("relations"));
     if (!named.is_object() || !named.contains("workOrders"))
         return false;
     // The work order is found by the inspection it names; the other

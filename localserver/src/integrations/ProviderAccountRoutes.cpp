@@ -8,6 +8,7 @@
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
 #include "util/Encoding.h"
@@ -235,7 +236,7 @@ void ProviderAccountRoutes::registerOn(httplib::Server &server)
 {
     server.Get("/provider-sign-in/([a-z]+)", [this](const httplib::Request &req, httplib::Response &res) {
         const std::string word = req.matches[1];
-        const std::string state = req.get_param_value("state");
+        const std::string state = QueryReading::of(req).value("state");
         bool valid = false;
         {
             std::lock_guard lock(m_mutex);
@@ -260,7 +261,7 @@ void ProviderAccountRoutes::registerOn(httplib::Server &server)
                 bool valid = false;
                 {
                     std::lock_guard lock(m_mutex);
-                    const auto it = m_states.find(req.get_param_value("state"));
+                    const auto it = m_states.find(QueryReading::of(req).value("state"));
                     if (it != m_states.end()) {
                         taken = it->second;
                         m_states.erase(it);
@@ -273,7 +274,7 @@ void ProviderAccountRoutes::registerOn(httplib::Server &server)
             });
     }
     server.Get("/integrations", [](const httplib::Request &req, httplib::Response &res) {
-        const bool connected = req.get_param_value("connected") == "1";
+        const bool connected = QueryReading::of(req).value("connected") == "1";
         sendPage(res, 200, connected ? "Connected" : "Not connected",
             connected ? "<h1 id=\"title\">The account is connected.</h1>"
                       : "<h1 id=\"title\">The account was not connected.</h1>");

@@ -190,9 +190,24 @@ void ScheduledJobKindRules::check(KindWrite &write)
     if (!write.runs(KindRule::Locks))
         return;
     nlohmann::json params = write.valueOf("jobParams");
-    if (!params.is_null() && !params.is_object())
-        throw HttpError::badRequest("\"jobParams\" must be a JSON object.");
-    const std::vector<std::int64_t> ids = scheduledJobKindIds(params);
+    // Parameters the job holds already are no change of it: an odd value an
+    // older write left reads as none, and the job stays savable as read.
+    const bool sent = write.creating() || write.changes("jobParams");
+    const auto held = [&](const auto &read) {
+        try {
+            return read();
+        } catch (const HttpError &) {
+            if (sent)
+                throw;
+            params = nullptr;
+            return read();
+        }
+    };
+    const std::vector<std::int64_t> ids = held([&] {
+        if (!params.is_null() && !params.is_object())
+            throw HttpError::badRequest("\"jobParams\" must be a JSON object.");
+        return scheduledJobKindIds(params);
+    });
     if (params.is_object() && params.contains("ids") && params["ids"].is_array()
         && params["ids"].size() != ids.size()) {
         params["ids"] = ids;
@@ -200,7 +215,7 @@ void ScheduledJobKindRules::check(KindWrite &write)
     }
     if (!write.creating() && write.changes("type") && !ids.empty())
         throw HttpError(409, "A job that holds records keeps its type.");
-    const std::int64_t company = scheduledJobKindCompany(write, params);
+    const std::int64_t company = held([&] { return scheduledJobKindCompany(write, params); });
     if (write.creating() || write.changes("jobParams") || write.changes("type"))
         scheduledJobKindCheckItems(write, type, ids, company);
     // A date to come, once the job's records are known to be its own.

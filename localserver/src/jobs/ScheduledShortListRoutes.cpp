@@ -7,6 +7,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
+#include "shapes/QueryReading.h"
 #include "tokens/TokenPair.h"
 #include "util/Encoding.h"
 
@@ -31,7 +32,7 @@ template<std::size_t N>
 std::string_view scheduledShortListKeyOf(
     const httplib::Request &req, const char *name, const std::array<std::string_view, N> &keys)
 {
-    const std::string text = req.get_param_value(name);
+    const std::string text = QueryReading::of(req).value(name);
     std::size_t value = N;
     if (!text.empty() && text.size() < 3 && text.find_first_not_of("0123456789") == std::string::npos)
         value = std::stoul(text);

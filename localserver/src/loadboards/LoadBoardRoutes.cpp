@@ -15,6 +15,7 @@
 #include "records/RecordQuery.h"
 #include "records/RecordRoutes.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
 #include "util/TimeZone.h"
@@ -157,7 +158,7 @@ void LoadBoardRoutes::registerOn(Api &api)
     api.get("load-boards/company-providers",
         [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
             requireRight(s, viewRight, "search the load boards");
-            const std::int64_t id = RecordRoutes::parseId(req.get_param_value("companyId"));
+            const std::int64_t id = RecordRoutes::parseId(QueryReading::of(req).value("companyId"));
             if (id <= 0)
                 throw HttpError::badRequest("\"companyId\" must name a company.");
             if (!companyExists(s.tenantId, id))

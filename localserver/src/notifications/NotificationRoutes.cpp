@@ -9,6 +9,7 @@
 #include "records/RecordQuery.h"
 #include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
+#include "shapes/QueryReading.h"
 #include "tokens/TokenPair.h"
 
 #include <httplib.h>
@@ -19,9 +20,9 @@ namespace {
 // A positive whole number of a query item, or the fallback when absent.
 std::int64_t positive(const httplib::Request &req, const char *name, std::int64_t fallback)
 {
-    if (!req.has_param(name))
+    if (!QueryReading::of(req).has(name))
         return fallback;
-    const std::int64_t value = RecordRoutes::parseId(req.get_param_value(name));
+    const std::int64_t value = RecordRoutes::parseId(QueryReading::of(req).value(name));
     if (!value)
         throw HttpError::badRequest("\"" + std::string(name) + "\" must be a positive number.");
     return value;

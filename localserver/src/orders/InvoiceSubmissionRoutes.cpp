@@ -11,6 +11,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
 #include "util/TimeZone.h"
@@ -201,7 +202,7 @@ std::optional<nlohmann::json> InvoiceSubmissionRoutes::providerOf(
 void InvoiceSubmissionRoutes::factoringProvider(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
-    const std::int64_t companyId = RecordRoutes::parseId(req.get_param_value("companyId"));
+    const std::int64_t companyId = RecordRoutes::parseId(QueryReading::of(req).value("companyId"));
     if (!companyId)
         throw HttpError::badRequest("\"companyId\" names the invoicing company.");
     const auto provider = providerOf(target.scope.tenantId, companyId);

@@ -15,6 +15,7 @@
 #include "records/RecordId.h"
 #include "settlements/DriverPayValues.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "util/DateTimeText.h"
 
 #include <httplib.h>
@@ -112,7 +113,7 @@ void MovementRoutes::read(
     answer["driverGroups"] = groupsOf(target.scope.tenantId, answer.value("driverGroups", nlohmann::json()));
     addDriverPay(target.scope.tenantId, answer);
     answer["orderId"] = target.scope.ownerId;
-    if (req.get_param_value("extraData") == "true") {
+    if (QueryReading::of(req).value("extraData") == "true") {
         const auto all = m_legs.children(target.scope.tenantId, "movements", target.scope.ownerId);
         std::int64_t first = all.empty() ? 0 : movementKeyOf(all.front(), "id");
         std::int64_t lastLoaded = 0;

@@ -6,6 +6,7 @@
 #include "orders/MovementPlaces.h"
 #include "orders/OrderLegs.h"
 #include "records/KindRegistry.h"
+#include "shapes/QueryReading.h"
 
 #include <httplib.h>
 
@@ -79,9 +80,9 @@ double movementWaypointSum(const nlohmann::json &points, const char *name)
 
 bool wantsOrder(const httplib::Request &req)
 {
-    if (!req.has_param("relations"))
+    if (!QueryReading::of(req).has("relations"))
         return false;
-    const auto named = JsonBody::parseValue(req.get_param_value("relations"));
+    const auto named = JsonBody::parseValue(QueryReading::of(req).value("relations"));
     if (!named || !named->is_object())
         return false;
     const auto it = named->find("order");
@@ -104,13 +105,14 @@ RecordRoutes::Extension MovementWaypointRoutes::extension()
         if (target.rest.size() == 1) {
             // Only the route map asks for the order; the movement's form
             // reads its own relations through the movement's read.
-            if (req.get_param_value("mergeRelations") != "true" || !wantsOrder(req))
+            if (QueryReading::of(req).value("mergeRelations") != "true" || !wantsOrder(req))
                 return false;
             sendJson(res, 200, withRelations(target, id, req));
         } else if (target.rest[1] == "waypoints") {
             sendJson(res, 200, waypoints(target, id));
         } else if (target.rest[1] == "address-list") {
-            sendJson(res, 200, addressList(target, id, req.get_param_value("onlyDispatched") == "true"));
+            sendJson(
+                res, 200, addressList(target, id, QueryReading::of(req).value("onlyDispatched") == "true"));
         } else {
             return false;
         }
@@ -129,7 +131,7 @@ nlohmann::json MovementWaypointRoutes::movement(const RecordTarget &target, std:
 nlohmann::json MovementWaypointRoutes::withRelations(
     const RecordTarget &target, std::int64_t id, const httplib::Request &req)
 {
-    const auto named = JsonBody::parseValue(req.get_param_value("relations"));
+    const auto named = JsonBody::parseValue(QueryReading::of(req).value("relations"));
     if (!named || !named->is_object())
         throw HttpError::badRequest("The query item \"relations\" must be a JSON object of relation names.");
     nlohmann::json answer = movement(target, id);

@@ -3,6 +3,7 @@
 #include "orders/JsonMembers.h"
 #include "orders/OrderRoutes.h"
 #include "records/RecordRoutes.h"
+#include "shapes/QueryReading.h"
 
 #include <httplib.h>
 
@@ -19,14 +20,14 @@ constexpr std::size_t maxOrders = 100;
 void OrderRoutes::bulkConnect(const Session &session, const RecordTarget &target, const std::string &what,
     const httplib::Request &req, httplib::Response &res)
 {
-    const std::size_t count = req.get_param_value_count("ids");
+    const std::size_t count = QueryReading::of(req).count("ids");
     if (count == 0)
         throw HttpError::badRequest("\"ids\" must name at least one order.");
     if (count > maxOrders)
         throw HttpError::badRequest("At most 100 orders can be connected or disconnected at once.");
     std::vector<std::int64_t> ids;
     for (std::size_t i = 0; i < count; ++i) {
-        const std::string text = req.get_param_value("ids", i);
+        const std::string text = QueryReading::of(req).value("ids", i);
         const std::int64_t id = RecordRoutes::parseId(text);
         if (!id)
             throw HttpError::badRequest("\"" + text + "\" names no order.");

@@ -8,6 +8,7 @@
 #include "orders/OrderChargeTypes.h"
 #include "orders/OrderTotals.h"
 #include "records/KindRegistry.h"
+#include "shapes/QueryReading.h"
 #include "users/StaffAccounts.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
@@ -45,7 +46,7 @@ RecordRoutes::Extension OrderChargeRoutes::extension()
             return true;
         }
         const std::int64_t id = rest.size() == 1 ? RecordRoutes::parseId(rest[0]) : 0;
-        if (req.method == "GET" && id && req.has_param("relations")) {
+        if (req.method == "GET" && id && QueryReading::of(req).has("relations")) {
             read(target, id, res);
             return true;
         }

@@ -58,7 +58,9 @@ void orderKindNameGroups(KindWrite &write)
     for (const auto &[member, kind] :
         { std::pair { "orderGroups", "order-groups" }, std::pair { "driverGroups", "driver-groups" } }) {
         const auto it = write.body.find(member);
-        if (it == write.body.end())
+        // (The groups the order holds already are no change of them: saved
+        // as read, they stay, whatever an older write left there.)
+        if (it == write.body.end() || (!write.creating() && !write.changes(member)))
             continue;
         if (!it->is_null() && !it->is_array())
             throw HttpError::badRequest(std::string("Unknown group in \"") + member + "\".");

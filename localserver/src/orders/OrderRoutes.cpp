@@ -20,6 +20,7 @@
 #include "records/RecordQuery.h"
 #include "reports/ReportShortLists.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "users/StaffAccounts.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
@@ -183,13 +184,14 @@ bool OrderRoutes::orders(
         return true;
     }
     if (rest.size() == 1 && rest[0] == "customer-users" && method == "GET") {
-        const std::int64_t customer = RecordRoutes::parseId(req.get_param_value("customerId"));
+        const std::int64_t customer = RecordRoutes::parseId(QueryReading::of(req).value("customerId"));
         const auto record = customer
             ? m_store.read({ m_store.kinds().find("customers"), target.scope.tenantId, {}, 0 }, customer,
                 m_companies.of(target.scope.tenantId).list())
             : std::nullopt;
         if (!record)
-            throw HttpError::notFound("No customers record " + req.get_param_value("customerId") + ".");
+            throw HttpError::notFound(
+                "No customers record " + QueryReading::of(req).value("customerId") + ".");
         nlohmann::json users = nlohmann::json::array();
         const nlohmann::json ids = record->value("salesUserIds", nlohmann::json::array());
         for (const auto &id : ids.is_array() ? ids : nlohmann::json::array()) {
@@ -216,7 +218,7 @@ bool OrderRoutes::orders(
             update(session, target, id, req, res);
             return true;
         }
-        if (method == "GET" && req.get_param_value("extraData") == "true") {
+        if (method == "GET" && QueryReading::of(req).value("extraData") == "true") {
             read(target, id, req, res);
             return true;
         }
@@ -244,8 +246,8 @@ bool OrderRoutes::orders(
         return false;
     const std::string &what = rest[1];
     if (what == "counters" && method == "GET") {
-        std::string answer
-            = m_counters.answer(target.scope, id, !req.has_param("tabs"), req.get_param_value("tabs"));
+        std::string answer = m_counters.answer(
+            target.scope, id, !QueryReading::of(req).has("tabs"), QueryReading::of(req).value("tabs"));
         res.status = 200;
         res.body = std::move(answer);
         res.set_header("Content-Type", "application/json");
@@ -371,25 +373,25 @@ bool OrderRoutes::others(
     const auto company = m_companies.of(tenantId);
     if (kind.path == "drivers" && !kind.owned && rest.size() == 1 && rest[0] == "short-list"
         && req.method == "GET") {
-        if (req.has_param("report")) {
+        if (QueryReading::of(req).has("report")) {
             sendJson(res, 200,
                 ReportShortLists::drivers(m_store.database(), tenantId, m_companies.timeZone(tenantId), req));
             return true;
         }
-        const auto count = req.get_param_value_count("ids");
+        const auto count = QueryReading::of(req).count("ids");
         // Without ids: every active driver, the recipient lists' source.
         if (count == 0) {
             sendJson(res, 200,
                 RecipientListRoutes::activeDrivers(
-                    m_store, target.scope, company.list(), req.get_param_value("type")));
+                    m_store, target.scope, company.list(), QueryReading::of(req).value("type")));
             return true;
         }
         nlohmann::json drivers = nlohmann::json::array();
         for (std::size_t i = 0; i < count; ++i) {
-            const std::int64_t id = RecordRoutes::parseId(req.get_param_value("ids", i));
+            const std::int64_t id = RecordRoutes::parseId(QueryReading::of(req).value("ids", i));
             const auto driver = id ? m_store.read(target.scope, id, company.list()) : std::nullopt;
             if (!driver)
-                throw HttpError::notFound("No drivers record " + req.get_param_value("ids", i) + ".");
+                throw HttpError::notFound("No drivers record " + QueryReading::of(req).value("ids", i) + ".");
             drivers.push_back({ { "id", id },
                 { "name", orderTextOf(*driver, "firstName") + " " + orderTextOf(*driver, "lastName") },
                 { "phoneNumber", driver->value("phone", nlohmann::json()) },

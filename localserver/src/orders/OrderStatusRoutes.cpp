@@ -12,6 +12,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "users/StaffAccounts.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
@@ -70,7 +71,7 @@ std::string rolledBack(std::string_view status, bool tonu)
 
 bool queryFlag(const httplib::Request &req, const char *name)
 {
-    return req.get_param_value(name) == "true";
+    return QueryReading::of(req).value(name) == "true";
 }
 
 } // namespace

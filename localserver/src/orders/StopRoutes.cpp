@@ -10,6 +10,7 @@
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "util/DateTimeText.h"
 
 #include <httplib.h>
@@ -99,7 +100,7 @@ void StopRoutes::read(
     const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
 {
     nlohmann::json answer = stop(target.scope, id);
-    if (req.get_param_value("extraData") == "true")
+    if (QueryReading::of(req).value("extraData") == "true")
         answer["extraData"] = { { "maxPayUnit", maxPayUnit(target.scope.tenantId, target.scope.ownerId) },
             { "isStopEditable", stopEditable(target.scope.tenantId, target.scope.ownerId) } };
     sendJson(res, 200, answer);

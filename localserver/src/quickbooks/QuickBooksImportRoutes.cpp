@@ -12,6 +12,7 @@
 #include "records/ListRequest.h"
 #include "records/ValueCodec.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -353,9 +354,9 @@ void QuickBooksImportRoutes::accountRows(
         for (const auto &value : *list)
             ids.push_back(quickBooksImportIdOf(value));
     } else {
-        const std::size_t count = req.get_param_value_count("ids");
+        const std::size_t count = QueryReading::of(req).count("ids");
         for (std::size_t i = 0; i < count; ++i)
-            ids.push_back(RecordRoutes::parseId(req.get_param_value("ids", i)));
+            ids.push_back(RecordRoutes::parseId(QueryReading::of(req).value("ids", i)));
     }
     const auto context = m_companies.of(tenant).list();
     const ListScope accounts { m_store.kinds().find("accounts"), tenant, {}, 0 };
@@ -389,7 +390,7 @@ void QuickBooksImportRoutes::importRows(const RecordTarget &target, const std::s
         importKinds.begin(), importKinds.end(), [&](const ImportKind &k) { return k.name == kindName; });
     if (kind == importKinds.end())
         throw HttpError::notFound("QuickBooks imports no " + kindName + ".");
-    const std::string type = req.get_param_value("type");
+    const std::string type = QueryReading::of(req).value("type");
     if (std::find(importTypes.begin(), importTypes.end(), type) == importTypes.end())
         throw HttpError::badRequest("\"type\" is None, New, Existing, All or CompleteOrder.");
     const std::string &tenant = target.scope.tenantId;

@@ -14,6 +14,7 @@
 #include "records/ListRequest.h"
 #include "records/RecordId.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -254,7 +255,7 @@ void QuickBooksRoutes::token(
     const std::string realm = realmOf(*provider, id);
     if (quickBooksText(*provider, "realmId").empty())
         m_store.transaction([&] { m_store.update(target.scope, id, { { "realmId", realm } }, context); });
-    const bool refresh = req.get_param_value("refresh") == "true";
+    const bool refresh = QueryReading::of(req).value("refresh") == "true";
     sendJson(res, 200,
         { { "token", m_qbo.token(realm, quickBooksFlag(*provider, "sandbox"), refresh) },
             { "realmId", realm } });
@@ -395,9 +396,9 @@ void QuickBooksRoutes::exportRows(const RecordTarget &target, const std::string 
         for (const auto &value : *list)
             ids.push_back(quickBooksIdOf(value));
     } else {
-        const std::size_t count = req.get_param_value_count("ids");
+        const std::size_t count = QueryReading::of(req).count("ids");
         for (std::size_t i = 0; i < count; ++i)
-            ids.push_back(RecordRoutes::parseId(req.get_param_value("ids", i)));
+            ids.push_back(RecordRoutes::parseId(QueryReading::of(req).value("ids", i)));
     }
     const auto context = m_companies.of(tenant).list();
     const ListScope records { m_store.kinds().find(std::string(of->path)), tenant, {}, 0 };

@@ -6,6 +6,7 @@
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
+#include "shapes/QueryReading.h"
 
 #include <httplib.h>
 
@@ -25,9 +26,9 @@ nlohmann::json changeLogFirstOf(const nlohmann::json &entry, std::initializer_li
 
 bool wantsUser(const httplib::Request &req)
 {
-    if (!req.has_param("relations"))
+    if (!QueryReading::of(req).has("relations"))
         return false;
-    const auto named = JsonBody::parseValue(req.get_param_value("relations"));
+    const auto named = JsonBody::parseValue(QueryReading::of(req).value("relations"));
     if (!named || !named->is_object())
         throw HttpError::badRequest("The query item \"relations\" must be a JSON object of relation names.");
     const auto it = named->find("user");

@@ -2,6 +2,7 @@
 
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
+#include "shapes/QueryReading.h"
 
 #include <httplib.h>
 
@@ -37,9 +38,9 @@ std::vector<std::string> split(const std::string &text, char separator)
 
 std::int64_t listRequestNumber(const httplib::Request &req, const char *name, std::int64_t fallback)
 {
-    if (!req.has_param(name))
+    if (!QueryReading::of(req).has(name))
         return fallback;
-    const std::string text = listRequestTrimmed(req.get_param_value(name));
+    const std::string text = listRequestTrimmed(QueryReading::of(req).value(name));
     if (text.empty())
         return fallback;
     std::int64_t value = 0;
@@ -51,7 +52,7 @@ std::int64_t listRequestNumber(const httplib::Request &req, const char *name, st
 
 bool listRequestFlag(const httplib::Request &req, const char *name)
 {
-    const std::string value = req.get_param_value(name);
+    const std::string value = QueryReading::of(req).value(name);
     return value == "true" || value == "1";
 }
 
@@ -71,7 +72,7 @@ ListRequest ListRequest::fromQuery(const httplib::Request &req, Rows rows)
     ListRequest r;
     r.maskCredentials = true;
     r.reader = Caller::current();
-    for (const auto &[name, value] : req.params)
+    for (const auto &[name, value] : QueryReading::of(req).items())
         r.items.emplace(name, value);
     r.limit = std::max<std::int64_t>(0, listRequestNumber(req, "limit", 0));
     if (rows == Rows::Answer && (r.limit == 0 || r.limit > maxAnswerRows))
@@ -80,11 +81,11 @@ ListRequest ListRequest::fromQuery(const httplib::Request &req, Rows rows)
     r.skipCount = listRequestFlag(req, "skipCount");
     r.hints = listRequestFlag(req, "showToolTipsAndColors");
     r.distinct = listRequestFlag(req, "distinct");
-    if (req.has_param("idName"))
-        r.idName = listRequestTrimmed(req.get_param_value("idName"));
+    if (QueryReading::of(req).has("idName"))
+        r.idName = listRequestTrimmed(QueryReading::of(req).value("idName"));
     if (r.idName.empty())
         r.idName = "id";
-    for (const std::string &field : split(req.get_param_value("fields"), ',')) {
+    for (const std::string &field : split(QueryReading::of(req).value("fields"), ',')) {
         if (field.size() > 10 && field.compare(0, 9, "DISTINCT(") == 0 && field.back() == ')')
             r.distinctField = listRequestTrimmed(field.substr(9, field.size() - 10));
         else
@@ -92,7 +93,7 @@ ListRequest ListRequest::fromQuery(const httplib::Request &req, Rows rows)
     }
     if (r.distinctField.empty() && r.distinct)
         r.distinctField = r.idName;
-    for (const std::string &term : split(req.get_param_value("sort"), ',')) {
+    for (const std::string &term : split(QueryReading::of(req).value("sort"), ',')) {
         const auto bars = term.find("||");
         SortTerm sort { listRequestTrimmed(term.substr(0, bars)), false };
         if (bars != std::string::npos) {
@@ -106,7 +107,7 @@ ListRequest ListRequest::fromQuery(const httplib::Request &req, Rows rows)
         }
         r.sort.push_back(std::move(sort));
     }
-    const std::string search = listRequestTrimmed(req.get_param_value("search"));
+    const std::string search = listRequestTrimmed(QueryReading::of(req).value("search"));
     if (!search.empty()) {
         auto parsed = JsonBody::parseValue(search);
         if (!parsed || !parsed->is_object())

@@ -15,6 +15,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 
 #include <httplib.h>
 
@@ -696,12 +697,12 @@ std::vector<std::string> RecordRoutes::relationsOf(
     const RecordKind &kind, const httplib::Request &req, std::initializer_list<std::string_view> unnamed)
 {
     std::vector<std::string> relations = kind.defaultRelations;
-    if (req.has_param("relations")) {
-        const auto named = JsonBody::parseValue(req.get_param_value("relations"));
+    if (QueryReading::of(req).has("relations")) {
+        const auto named = JsonBody::parseValue(QueryReading::of(req).value("relations"));
         if (!named || !named->is_object())
             throw HttpError::badRequest(
                 "The query item \"relations\" must be a JSON object of relation names.");
-        if (req.get_param_value("mergeRelations") != "true")
+        if (QueryReading::of(req).value("mergeRelations") != "true")
             relations.clear();
         for (const auto &[name, wanted] : named->items()) {
             if (std::find(unnamed.begin(), unnamed.end(), name) != unnamed.end())
@@ -804,8 +805,8 @@ nlohmann::json RecordRoutes::countersOf(
         throw HttpError::notFound("No " + kind.path + " record " + std::to_string(id) + ".");
     const auto company = m_companies.of(target.scope.tenantId);
     nlohmann::json answer = nlohmann::json::object();
-    std::string tabs = req.get_param_value("tabs");
-    if (!req.has_param("tabs")) {
+    std::string tabs = QueryReading::of(req).value("tabs");
+    if (!QueryReading::of(req).has("tabs")) {
         // Without "tabs": every counter of the kind.
         for (const CounterSpec &counter : kind.counters)
             tabs += (tabs.empty() ? "" : ",") + counter.tab;
@@ -829,7 +830,7 @@ nlohmann::json RecordRoutes::countersOf(
         }
         answer[tab] = m_store.lists().count(scope, request, company.list());
     }
-    if (answer.empty() && req.has_param("tabs"))
+    if (answer.empty() && QueryReading::of(req).has("tabs"))
         throw HttpError::badRequest("The query item \"tabs\" names no tab.");
     return answer;
 }

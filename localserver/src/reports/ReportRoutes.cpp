@@ -18,6 +18,7 @@
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
+#include "shapes/QueryReading.h"
 #include "trailers/FleetRights.h"
 #include "util/Clock.h"
 #include "util/TimeZone.h"
@@ -77,7 +78,7 @@ void readIdsText(const std::string &text, std::vector<std::string> &ids)
 ReportInput reportInputOf(const httplib::Request &req)
 {
     ReportInput input;
-    for (const auto &[name, value] : req.params)
+    for (const auto &[name, value] : QueryReading::of(req).items())
         input.items.emplace(name, value);
     if (req.is_multipart_form_data()) {
         for (const auto &[name, part] : req.files) {

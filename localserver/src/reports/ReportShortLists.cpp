@@ -10,6 +10,7 @@
 #include "reports/DriverChargesReport.h"
 #include "reports/ReportInput.h"
 #include "reports/TrucksReport.h"
+#include "shapes/QueryReading.h"
 
 #include <httplib.h>
 
@@ -30,7 +31,7 @@ struct Query
 ReportInput reportShortListsInputOf(const httplib::Request &req)
 {
     ReportInput input;
-    for (const auto &[name, value] : req.params)
+    for (const auto &[name, value] : QueryReading::of(req).items())
         input.items.emplace(name, value);
     return input;
 }
@@ -39,7 +40,7 @@ ReportInput reportShortListsInputOf(const httplib::Request &req)
 // them); the dispatch and trucks reports ask without "report".
 bool milesReport(const httplib::Request &req)
 {
-    return req.has_param("report");
+    return QueryReading::of(req).has("report");
 }
 
 Query queryOf(const httplib::Request &req, const std::string &zone)
@@ -132,7 +133,8 @@ nlohmann::json ReportShortLists::drivers(
     Database &db, const std::string &tenantId, const std::string &zone, const httplib::Request &req)
 {
     // The drivers and charges reports name theirs.
-    if (const std::string report = req.get_param_value("report"); report == "charges" || report == "drivers")
+    if (const std::string report = QueryReading::of(req).value("report");
+        report == "charges" || report == "drivers")
         return reports::reportDrivers(db, tenantId, zone, reportShortListsInputOf(req));
     const Query q = queryOf(req, zone);
     std::string sql

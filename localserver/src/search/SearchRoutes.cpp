@@ -9,6 +9,7 @@
 #include "records/RecordQuery.h"
 #include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
+#include "shapes/QueryReading.h"
 #include "tokens/TokenPair.h"
 
 #include <httplib.h>
@@ -42,7 +43,7 @@ void SearchRoutes::registerOn(Api &api)
 {
     api.get(
         "main/search", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            const std::string text = req.get_param_value("s");
+            const std::string text = QueryReading::of(req).value("s");
             nlohmann::json rows = nlohmann::json::array();
             if (text.empty())
                 return sendJson(res, 200, rows);

@@ -26,6 +26,7 @@
 #include "settlements/SettlementPayTo.h"
 #include "settlements/SettlementPeriod.h"
 #include "settlements/SettlementStatement.h"
+#include "shapes/QueryReading.h"
 #include "tokens/TokenPair.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
@@ -250,15 +251,15 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     const auto context = m_companies.of(tenant).list();
     const ListScope jobs = scope("scheduled-jobs", tenant);
     std::int64_t jobId = 0;
-    if (req.has_param("jobId")) {
-        jobId = RecordRoutes::parseId(req.get_param_value("jobId"));
+    if (QueryReading::of(req).has("jobId")) {
+        jobId = RecordRoutes::parseId(QueryReading::of(req).value("jobId"));
         const auto job = jobId ? read(jobs, jobId) : std::nullopt;
         if (!job || text(*job, "type") != "Settlements" || text(*job, "action") != "SettlementsSending"
             || text(*job, "status") != "Scheduled")
-            throw HttpError(
-                409, "The settlements cannot be attached to job " + req.get_param_value("jobId") + ".");
+            throw HttpError(409,
+                "The settlements cannot be attached to job " + QueryReading::of(req).value("jobId") + ".");
     }
-    const bool sendNow = req.get_param_value("sendImmediately") == "1";
+    const bool sendNow = QueryReading::of(req).value("sendImmediately") == "1";
     // A settlement pays what is due up to its cutoff: without one it would
     // take every item of the future.
     if (!datetime::parseDate(text(body, "cutoffDate").substr(0, 10)))
@@ -584,7 +585,7 @@ std::string DriverPayRoutes::mailSettlement(const std::string &tenantId, std::in
 
 void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
-    if (req.get_param_value("type") != "0")
+    if (QueryReading::of(req).value("type") != "0")
         throw HttpError::badRequest("Only drivers' settlements are previewed here (\"type\" 0).");
     const BodyReading body = driverPayPostingBodyOf(req);
     const std::int64_t driverId = number(body, "driverId");

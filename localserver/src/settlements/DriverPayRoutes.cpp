@@ -10,6 +10,7 @@
 #include "settlements/DriverPayValues.h"
 #include "settlements/SettlementPeriod.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "users/StaffAccounts.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
@@ -188,14 +189,14 @@ void DriverPayRoutes::driverList(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const std::string &tenant = target.scope.tenantId;
-    const std::int64_t company = RecordRoutes::parseId(req.get_param_value("invoicingCompanyId"));
-    const std::string cutoff = req.get_param_value("cutoffDate");
+    const std::int64_t company = RecordRoutes::parseId(QueryReading::of(req).value("invoicingCompanyId"));
+    const std::string cutoff = QueryReading::of(req).value("cutoffDate");
     if (!datetime::parseDate(cutoff))
         throw HttpError::badRequest("\"cutoffDate\" must be a date.");
     const auto check = [&](const char *item, std::initializer_list<const char *> keys) -> std::string {
-        if (!req.has_param(item))
+        if (!QueryReading::of(req).has(item))
             return {};
-        const std::string value = req.get_param_value(item);
+        const std::string value = QueryReading::of(req).value(item);
         if (std::none_of(keys.begin(), keys.end(), [&](const char *k) { return value == k; }))
             throw HttpError::badRequest("\"" + std::string(item) + "\" " + value + " is no key.");
         return value;

@@ -20,6 +20,7 @@
 #include "settlements/SettlementPayTo.h"
 #include "settlements/SettlementPeriod.h"
 #include "settlements/SettlementStatement.h"
+#include "shapes/QueryReading.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
 #include "util/DateTimeText.h"
@@ -110,14 +111,14 @@ void PayeePayRoutes::mark(
 
 std::int64_t PayeePayRoutes::jobOf(const std::string &tenantId, const httplib::Request &req)
 {
-    if (!req.has_param("jobId"))
+    if (!QueryReading::of(req).has("jobId"))
         return 0;
-    const std::int64_t jobId = RecordRoutes::parseId(req.get_param_value("jobId"));
+    const std::int64_t jobId = RecordRoutes::parseId(QueryReading::of(req).value("jobId"));
     const auto job = jobId ? read(scope("scheduled-jobs", tenantId), jobId) : std::nullopt;
     if (!job || text(*job, "type") != "Settlements" || text(*job, "action") != "SettlementsSending"
         || text(*job, "status") != "Scheduled")
         throw HttpError(
-            409, "The settlements cannot be attached to job " + req.get_param_value("jobId") + ".");
+            409, "The settlements cannot be attached to job " + QueryReading::of(req).value("jobId") + ".");
     return jobId;
 }
 
@@ -253,7 +254,7 @@ void PayeePayRoutes::postCarrier(
         m_store.update(carriers, carrierId, { { "settlementApproved", false } }, context, &target.author);
     });
     const std::string unsent
-        = req.get_param_value("sendImmediately") == "1" ? mail(tenant, id) : std::string();
+        = QueryReading::of(req).value("sendImmediately") == "1" ? mail(tenant, id) : std::string();
     answerPosted(tenant, id, unsent, res);
 }
 
@@ -327,7 +328,7 @@ void PayeePayRoutes::postStaff(
         },
         refusePaidPeriod);
     const std::string unsent
-        = req.get_param_value("sendImmediately") == "1" ? mail(tenant, id) : std::string();
+        = QueryReading::of(req).value("sendImmediately") == "1" ? mail(tenant, id) : std::string();
     answerPosted(tenant, id, unsent, res);
 }
 
@@ -369,7 +370,7 @@ void PayeePayRoutes::preview(
     const RecordTarget &target, const httplib::Request &req, const BodyReading &body, httplib::Response &res)
 {
     const std::string &tenant = target.scope.tenantId;
-    const bool carrier = req.get_param_value("type") == "2";
+    const bool carrier = QueryReading::of(req).value("type") == "2";
     const std::int64_t payee = number(body, carrier ? "carrierId" : "userId");
     const auto record = payee ? read(scope(carrier ? "carriers" : "users", tenant), payee) : std::nullopt;
     if (!record)

@@ -8,6 +8,7 @@
 #include "settlements/DriverPayValues.h"
 #include "settlements/PayeePayBodies.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
 
@@ -155,7 +156,7 @@ bool PayeePayRoutes::handle(
             return true;
         }
         if (what == "preview") {
-            const std::string type = req.get_param_value("type");
+            const std::string type = QueryReading::of(req).value("type");
             if (type != "2" && type != "3")
                 return false;
             requireRight(session);
@@ -190,8 +191,8 @@ void PayeePayRoutes::carrierList(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const std::string &tenant = target.scope.tenantId;
-    Run run { tenant, 0, RecordRoutes::parseId(req.get_param_value("invoicingCompanyId")),
-        req.get_param_value("cutoffDate"), false };
+    Run run { tenant, 0, RecordRoutes::parseId(QueryReading::of(req).value("invoicingCompanyId")),
+        QueryReading::of(req).value("cutoffDate"), false };
     if (!datetime::parseDate(run.cutoff))
         throw HttpError::badRequest("\"cutoffDate\" must be a date.");
     const ListScope carriers = scope("carriers", tenant);
@@ -213,8 +214,8 @@ void PayeePayRoutes::staffList(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const std::string &tenant = target.scope.tenantId;
-    const std::int64_t company = RecordRoutes::parseId(req.get_param_value("invoicingCompanyId"));
-    const std::string cutoff = req.get_param_value("cutoffDate");
+    const std::int64_t company = RecordRoutes::parseId(QueryReading::of(req).value("invoicingCompanyId"));
+    const std::string cutoff = QueryReading::of(req).value("cutoffDate");
     if (!datetime::parseDate(cutoff))
         throw HttpError::badRequest("\"cutoffDate\" must be a date.");
     const std::string zone = m_companies.timeZone(tenant);

@@ -201,7 +201,10 @@ void StoredSettlementRoutes::update(
         throw HttpError::badRequest("The settlement date is required.");
     nlohmann::json change = { { "date", body["date"].json() } };
     nlohmann::json groups = nlohmann::json::array();
-    if (body.contains("driverGroups")) {
+    // (The groups the settlement holds already are no change of them: saved
+    // as read, they stay, whatever an older write left there.)
+    if (body.contains("driverGroups")
+        && body["driverGroups"].json() != s.value("driverGroups", nlohmann::json())) {
         if (!body["driverGroups"].is_array())
             throw HttpError::badRequest("\"driverGroups\" must be a list.");
         const ListScope driverGroups = scope("driver-groups", tenant);

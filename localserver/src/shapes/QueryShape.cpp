@@ -1,6 +1,7 @@
 #include "shapes/QueryShape.h"
 
 #include "http/HttpError.h"
+#include "http/JsonBody.h"
 
 namespace localserver {
 namespace {
@@ -12,10 +13,94 @@ namespace {
     const std::string member = "The member \"";
     if (sentence.rfind(member, 0) == 0)
         sentence = "The query item \"" + sentence.substr(member.size());
-    throw HttpError(refused.status(), sentence);
+    // (A text or list past its bound is a bad item, not a body too large.)
+    throw HttpError(refused.status() == 413 ? 400 : refused.status(), sentence);
+}
+
+// A relations item's object: each relation true, false or an object that
+// names the relations of that relation's records.
+bool queryShapeRelations(const nlohmann::json &named)
+{
+    if (!named.is_object())
+        return false;
+    for (const auto &[name, wanted] : named.items())
+        if (name.empty() || (!wanted.is_boolean() && !queryShapeRelations(wanted)))
+            return false;
+    return true;
+}
+
+void queryShapeCheckValue(const QueryItem &item, const nlohmann::json &value, const BodyContext &context)
+{
+    const BodyShape one = BodyShape::of({ body::optional(item.name, item.domain) });
+    try {
+        checkBody(one, nlohmann::json { { item.name, value } }.dump(), context);
+    } catch (const HttpError &refused) {
+        queryShapeRefuse(refused);
+    }
+}
+
+void queryShapeCheck(const QueryItem &item, const std::string &text, const BodyContext &context)
+{
+    using F = QueryItem::Form;
+    switch (item.form) {
+    case F::Value: {
+        BodyDomain domain = item.domain;
+        domain.textual = true;
+        QueryItem textual { item.paths, item.name, domain, item.form };
+        queryShapeCheckValue(textual, text, context);
+        return;
+    }
+    case F::Commas: {
+        BodyDomain domain = item.domain;
+        domain.textual = true;
+        const QueryItem textual { item.paths, item.name, domain, F::Value };
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            const std::size_t comma = text.find(',', start);
+            const std::string part = text.substr(start, comma == std::string::npos ? comma : comma - start);
+            start = comma == std::string::npos ? text.size() + 1 : comma + 1;
+            if (!part.empty())
+                queryShapeCheckValue(textual, part, context);
+        }
+        return;
+    }
+    case F::Json:
+    case F::Filter:
+    case F::Relations:
+        break;
+    }
+    // (Read once, within the depth of every request's JSON.)
+    const nlohmann::json value = JsonBody::parseOrDiscarded(text);
+    if (item.form == F::Filter && !value.is_object())
+        throw HttpError::badRequest("The query item \"" + item.name + "\" must be a JSON filter object.");
+    if (item.form == F::Relations && !queryShapeRelations(value))
+        throw HttpError::badRequest("The query item \"" + item.name
+            + "\" must be a JSON object of relation names, each true, false or an object of its relations.");
+    if (item.form == F::Json) {
+        if (value.is_discarded())
+            throw HttpError::badRequest("The query item \"" + item.name + "\" must be JSON.");
+        queryShapeCheckValue(item, value, context);
+    }
 }
 
 } // namespace
+
+std::set<std::string> declaredQuery(const QueryShape &shape, const std::string &path)
+{
+    std::set<std::string> names;
+    for (const QueryItem &item : shape.items)
+        if (std::regex_match(path, item.paths))
+            names.insert(item.name);
+    return names;
+}
+
+bool declaresQuery(const QueryShape &shape, const std::string &path, const std::string &name)
+{
+    for (const QueryItem &item : shape.items)
+        if (item.name == name && std::regex_match(path, item.paths))
+            return true;
+    return false;
+}
 
 void checkQuery(const QueryShape &shape, const std::string &path,
     const std::multimap<std::string, std::string> &items, const BodyContext &context)
@@ -24,18 +109,9 @@ void checkQuery(const QueryShape &shape, const std::string &path,
         const auto [first, last] = items.equal_range(item.name);
         if (first == last || !std::regex_match(path, item.paths))
             continue;
-        BodyDomain domain = item.domain;
-        domain.textual = true;
-        const BodyShape one = BodyShape::of({ body::optional(item.name, domain) });
-        for (auto it = first; it != last; ++it) {
-            if (it->second.empty())
-                continue;
-            try {
-                checkBody(one, nlohmann::json { { item.name, it->second } }.dump(), context);
-            } catch (const HttpError &refused) {
-                queryShapeRefuse(refused);
-            }
-        }
+        for (auto it = first; it != last; ++it)
+            if (!it->second.empty())
+                queryShapeCheck(item, it->second, context);
     }
     for (const QueryPeriod &period : shape.periods) {
         const auto from = items.find(period.from);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,22 @@ namespace localserver {
 // checks every request's query against the items declared for its path
 // before the handler runs, and refuses one outside its domain with 400 and
 // a sentence naming the item. An item given empty is no value, as its
-// readers take it; an item no row declares is the handler's to read.
+// readers take it. A handler reads only the items its path declares
+// (shapes/QueryReading.h): the router drops the others before it runs.
 struct QueryItem
 {
+    // How the item's text holds its value.
+    enum class Form {
+        Value,     // the value itself, as a query spells it ("12", "true", "2027-01-04")
+        Commas,    // values joined by commas ("1,4,7"), each of the domain
+        Json,      // a JSON text whose value is of the domain ("[\"name\"]")
+        Filter,    // a JSON object of the list language, whose fields the list reads
+        Relations, // a JSON object of relation names, each true, false or an object of its own
+    };
     std::regex paths; // the paths under the base it is declared for
     std::string name;
     BodyDomain domain;
+    Form form = Form::Value;
 };
 
 // Two date items of one period: the first does not lie after the second.
@@ -41,5 +52,10 @@ struct QueryShape
 // HttpError 400 naming the item.
 void checkQuery(const QueryShape &shape, const std::string &path,
     const std::multimap<std::string, std::string> &items, const BodyContext &context);
+
+// The names of the items declared for the request path `path`.
+std::set<std::string> declaredQuery(const QueryShape &shape, const std::string &path);
+// Whether an item `name` is declared for the request path `path`.
+bool declaresQuery(const QueryShape &shape, const std::string &path, const std::string &name);
 
 } // namespace localserver

@@ -9,6 +9,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "shop/PartLineValues.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
@@ -318,7 +319,7 @@ void StockOrderRoutes::registerOn(Api &api)
             const std::int64_t partId = RecordRoutes::parseId(req.matches[1]);
             if (!partId || !m_store.exists(scope(session, "parts"), partId))
                 throw HttpError::notFound("No parts record " + std::to_string(partId) + ".");
-            const std::string serial = req.get_param_value("serialNumber");
+            const std::string serial = QueryReading::of(req).value("serialNumber");
             if (serial.empty())
                 throw HttpError::badRequest("\"serialNumber\" is required.");
             sendJson(res, 200, { { "stockOrderId", holder(session, partId, serial) } });

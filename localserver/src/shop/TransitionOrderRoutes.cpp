@@ -10,6 +10,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "shop/PartLineValues.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
@@ -314,7 +315,7 @@ void TransitionOrderRoutes::registerOn(Api &api)
                 throw HttpError::notFound("No parts record " + std::to_string(partId) + ".");
             if (!warehouseId || !m_store.exists(scope(session, "warehouses"), warehouseId))
                 throw HttpError::notFound("No warehouses record " + std::to_string(warehouseId) + ".");
-            const std::string serial = req.get_param_value("serialNumber");
+            const std::string serial = QueryReading::of(req).value("serialNumber");
             if (serial.empty())
                 throw HttpError::badRequest("\"serialNumber\" is required.");
             sendJson(res, 200, { { "count", serialCount(session, partId, warehouseId, serial) } });

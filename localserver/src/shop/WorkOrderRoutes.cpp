@@ -10,6 +10,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "shop/PartLineValues.h"
 #include "shop/PartUnits.h"
 #include "shop/WorkOrderTerms.h"
@@ -196,12 +197,14 @@ void WorkOrderRoutes::registerOn(Api &api)
             // The units keep the context by reference: it lives as long as they do.
             const ListContext context = m_companies.of(session.tenantId).list();
             PartUnits units(m_store, session.tenantId, context);
-            sendJson(res, 200, { { "price", units.maxPrice(partId, req.get_param_value("serialNumber")) } });
+            sendJson(res, 200,
+                { { "price", units.maxPrice(partId, QueryReading::of(req).value("serialNumber")) } });
         });
     api.get("work-orders-service-mechanics/users",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             requireRight(session, workOrderViewRight, "view");
-            const std::int64_t lineId = idOf(nlohmann::json(req.get_param_value("workOrderServiceId")));
+            const std::int64_t lineId
+                = idOf(nlohmann::json(QueryReading::of(req).value("workOrderServiceId")));
             std::vector<std::int64_t> on;
             if (lineId) {
                 ListRequest request;
@@ -228,7 +231,7 @@ void WorkOrderRoutes::registerOn(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             nlohmann::json record = order(session, id, workOrderViewRight);
-            if (req.get_param_value("extraData") == "true")
+            if (QueryReading::of(req).value("extraData") == "true")
                 record["extraData"] = { { "qbListId", qbListId(session, id) } };
             sendJson(res, 200, record);
         });

@@ -12,6 +12,7 @@
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "users/StaffAccounts.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
@@ -52,9 +53,9 @@ std::size_t lengthOf(const std::string &text)
 
 std::optional<std::int64_t> dateParam(const httplib::Request &req, const char *name)
 {
-    if (!req.has_param(name) || req.get_param_value(name).empty())
+    if (!QueryReading::of(req).has(name) || QueryReading::of(req).value(name).empty())
         return std::nullopt;
-    const auto ms = datetime::parseDateTime(req.get_param_value(name), 0);
+    const auto ms = datetime::parseDateTime(QueryReading::of(req).value(name), 0);
     if (!ms)
         throw HttpError::badRequest(std::string("\"") + name + "\" must be an ISO 8601 date-time.");
     return ms;
@@ -62,9 +63,9 @@ std::optional<std::int64_t> dateParam(const httplib::Request &req, const char *n
 
 std::int64_t idParam(const httplib::Request &req, const char *name)
 {
-    if (!req.has_param(name))
+    if (!QueryReading::of(req).has(name))
         return 0;
-    const std::string text = req.get_param_value(name);
+    const std::string text = QueryReading::of(req).value(name);
     const std::int64_t id = recordid::ofValueOr(text, -1);
     if (text.empty() || id < 0)
         throw HttpError::badRequest(std::string("\"") + name + "\" must be a record id.");
@@ -165,7 +166,7 @@ void SmsRoutes::messages(const Session &session, const httplib::Request &req, ht
     const std::int64_t groupId = idParam(req, "groupId");
     if (!driverId && !groupId)
         throw HttpError::badRequest("The messages need \"driverId\" or \"groupId\".");
-    const bool oldest = req.get_param_value("oldest") == "true";
+    const bool oldest = QueryReading::of(req).value("oldest") == "true";
     const auto smallest = dateParam(req, "smallestDate");
     const auto biggest = dateParam(req, "biggestDate");
 
@@ -230,7 +231,7 @@ void SmsRoutes::messages(const Session &session, const httplib::Request &req, ht
 
 void SmsRoutes::unreadCount(const Session &session, const httplib::Request &req, httplib::Response &res)
 {
-    const std::string source = req.get_param_value("source");
+    const std::string source = QueryReading::of(req).value("source");
     if (source != "drivers" && source != "driver-groups")
         throw HttpError::badRequest("\"source\" must be drivers or driver-groups.");
     std::map<std::string, std::int64_t> counts; // by digits

@@ -1,12 +1,13 @@
 #include "suggestions/SuggestionRoutes.h"
 
 #include "database/Database.h"
-#include "http/JsonBody.h"
 #include "http/HttpError.h"
+#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/CompanyFlags.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/QueryReading.h"
 #include "suggestions/PlaceTable.h"
 
 #include <httplib.h>
@@ -24,10 +25,10 @@ namespace {
 std::set<std::string> namesOf(
     const httplib::Request &req, const char *param, std::initializer_list<const char *> known)
 {
-    const std::string text = req.get_param_value(param);
+    const std::string text = QueryReading::of(req).value(param);
     const auto parsed = JsonBody::parseOrDiscarded(text);
     const std::string what = std::string("\"") + param + "\" must be a JSON array of known names.";
-    if (!req.has_param(param) || !parsed.is_array())
+    if (!QueryReading::of(req).has(param) || !parsed.is_array())
         throw HttpError::badRequest(what);
     std::set<std::string> names;
     for (const auto &item : parsed) {
@@ -41,7 +42,7 @@ std::set<std::string> namesOf(
 
 int sourceLimitOf(const httplib::Request &req)
 {
-    const std::string text = req.get_param_value("sourceLimit");
+    const std::string text = QueryReading::of(req).value("sourceLimit");
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 1
@@ -140,11 +141,11 @@ std::string SuggestionRoutes::mapProvider(const std::string &tenantId)
 void SuggestionRoutes::customers(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
-    if (!req.has_param("search"))
+    if (!QueryReading::of(req).has("search"))
         throw HttpError::badRequest("\"search\" is required.");
     ListRequest request;
     request.fields = { "id", "name", "mcNumber", "dotNumber", "address", "city", "state", "zip", "country" };
-    request.search = suggestionContains("name", req.get_param_value("search"));
+    request.search = suggestionContains("name", QueryReading::of(req).value("search"));
     request.sort = { { "name", false }, { "id", false } };
     request.limit = customerLimit;
     nlohmann::json rows = nlohmann::json::array();
@@ -163,11 +164,11 @@ void SuggestionRoutes::locations(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     // The ZIP fields send no "byField": none means no field.
-    const auto fields
-        = req.has_param("byField") ? namesOf(req, "byField", { "name", "address" }) : std::set<std::string>();
+    const auto fields = QueryReading::of(req).has("byField") ? namesOf(req, "byField", { "name", "address" })
+                                                             : std::set<std::string>();
     const auto sources = namesOf(req, "source", { "locations", "places", "zips" });
     const int limit = sourceLimitOf(req);
-    const std::string text = req.get_param_value("search");
+    const std::string text = QueryReading::of(req).value("search");
     const std::string &tenantId = target.scope.tenantId;
     const bool byName = fields.count("name") > 0;
     const bool byAddress = fields.count("address") > 0;

@@ -8,6 +8,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "settlements/SettlementCount.h"
+#include "shapes/QueryReading.h"
 #include "trailers/TrailerIdleDays.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
@@ -45,7 +46,7 @@ void RecordTableRoutes::registerOn(Api &api)
 void RecordTableRoutes::sendSettlementOrders(
     const Session &session, std::int64_t settlementId, const httplib::Request &req, httplib::Response &res)
 {
-    const std::string payText = req.get_param_value("payToOwnerValue");
+    const std::string payText = QueryReading::of(req).value("payToOwnerValue");
     double payToOwner = 0;
     const auto [end, failure] = std::from_chars(payText.data(), payText.data() + payText.size(), payToOwner);
     if (payText.empty() || failure != std::errc() || end != payText.data() + payText.size()
@@ -54,7 +55,7 @@ void RecordTableRoutes::sendSettlementOrders(
     const ListScope settlements { &m_store.kinds().get("settlements"), session.tenantId, {}, 0 };
     if (!settlementId || !m_store.exists(settlements, settlementId))
         throw HttpError::notFound("No settlements record " + std::to_string(settlementId) + ".");
-    const bool owner = req.get_param_value("isOwnerSettlement") == "true";
+    const bool owner = QueryReading::of(req).value("isOwnerSettlement") == "true";
 
     const ListScope movements { &m_store.kinds().get("settlement-movements"), session.tenantId, {}, 0 };
     ListRequest request;
@@ -63,8 +64,8 @@ void RecordTableRoutes::sendSettlementOrders(
         "paycheck", "secondDriver", "movementId" };
     request.sort = { { "endDate", true }, { "id", true } };
     nlohmann::json search = { { "settlementId", { { "$eq", settlementId } } } };
-    if (req.has_param("driverId")) {
-        const std::int64_t driver = RecordRoutes::parseId(req.get_param_value("driverId"));
+    if (QueryReading::of(req).has("driverId")) {
+        const std::int64_t driver = RecordRoutes::parseId(QueryReading::of(req).value("driverId"));
         search = { { "$and", nlohmann::json::array({ search, { { "driverId", { { "$eq", driver } } } } }) } };
     }
     request.search = search;

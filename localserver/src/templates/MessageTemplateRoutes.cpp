@@ -4,6 +4,7 @@
 #include "http/Responses.h"
 #include "records/CompanyFlags.h"
 #include "records/KindRegistry.h"
+#include "shapes/QueryReading.h"
 #include "templates/TemplateFiller.h"
 
 #include <httplib.h>
@@ -14,7 +15,8 @@ const char *MessageTemplateRoutes::defaultText(const std::string &name)
 {
     if (name == "order")
         return "{{#loadNumber}}Load {{loadNumber}}{{/loadNumber}}{{^loadNumber}}Order "
-               "{{orderNumber}}{{/loadNumber}}: pick up {{pickupDate}} in {{pickupCity}}, deliver {{deliveryDate}} in "
+               "{{orderNumber}}{{/loadNumber}}: pick up {{pickupDate}} in {{pickupCity}}, deliver "
+               "{{deliveryDate}} in "
                "{{deliveryCity}}. Customer: {{customer.name}}.{{#sendPayUnit}} Rate: "
                "{{rate}}.{{/sendPayUnit}}";
     return "{{driver.fullName}}, your settlement {{settlement.id}} is ready.";
@@ -93,7 +95,7 @@ bool MessageTemplateRoutes::handle(
     nlohmann::json context;
     if (order) {
         context = *record;
-        context["sendPayUnit"] = req.get_param_value("sendPayUnit") == "true";
+        context["sendPayUnit"] = QueryReading::of(req).value("sendPayUnit") == "true";
     } else {
         const std::int64_t settlementId = RecordRoutes::parseId(rest[2]);
         if (!settlementId)

@@ -3,6 +3,7 @@
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
+#include "shapes/QueryReading.h"
 
 #include <httplib.h>
 
@@ -30,7 +31,8 @@ RecordRoutes::Extension DriverCoordinatorRoutes::answer()
         const nlohmann::json coordinator = driver->value("dispatcherId", nlohmann::json());
         const std::int64_t driverCoordinator
             = coordinator.is_number_integer() ? coordinator.get<std::int64_t>() : 0;
-        const std::int64_t truckCoordinator = RecordRoutes::parseId(req.get_param_value("dispatcherId"));
+        const std::int64_t truckCoordinator
+            = RecordRoutes::parseId(QueryReading::of(req).value("dispatcherId"));
         sendJson(res, 200,
             { { "dispatcherId", driverCoordinator ? nlohmann::json(driverCoordinator) : nlohmann::json() },
                 { "driverDispatcher", nameOf(driverCoordinator) },

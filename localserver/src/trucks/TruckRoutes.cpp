@@ -9,6 +9,7 @@
 #include "records/ListRequest.h"
 #include "records/RecordQuery.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "trailers/FleetRights.h"
 #include "trucks/TruckKindRules.h"
 
@@ -146,7 +147,8 @@ bool TruckRoutes::trucks(
         return false;
     if (rest.size() == 1) {
         if (method == "GET") {
-            sendJson(res, 200, document(target.scope, id, req.get_param_value("extraData") == "true"));
+            sendJson(
+                res, 200, document(target.scope, id, QueryReading::of(req).value("extraData") == "true"));
             return true;
         }
         if (method == "PUT" || method == "PATCH") {
@@ -222,7 +224,7 @@ void TruckRoutes::save(const Session &session, const RecordTarget &target, std::
                             context, &target.author);
         }
     });
-    nlohmann::json doc = document(target.scope, saved, req.get_param_value("extraData") == "true");
+    nlohmann::json doc = document(target.scope, saved, QueryReading::of(req).value("extraData") == "true");
     m_records.changed(target.scope, doc);
     sendJson(res, id ? 200 : 201, doc);
 }

@@ -7,6 +7,7 @@
 #include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "shapes/BodyReading.h"
+#include "shapes/QueryReading.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -195,7 +196,7 @@ bool StaffUserRoutes::handle(
             save(session, target, id, req, res);
         else if (method == "DELETE")
             remove(session, target, id, res);
-        else if (method == "GET" && req.get_param_value("extraData") == "true")
+        else if (method == "GET" && QueryReading::of(req).value("extraData") == "true")
             readWithExtraData(target, id, res);
         else
             return false;

@@ -6,6 +6,7 @@
 #include "records/CompanyFlags.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shapes/QueryReading.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
 #include "util/TimeZone.h"
@@ -70,7 +71,7 @@ std::int64_t widgetDayOf(const std::string &text, const std::string &zone)
 
 std::int64_t requiredDay(const httplib::Request &req, const char *name)
 {
-    const std::string text = req.get_param_value(name);
+    const std::string text = QueryReading::of(req).value(name);
     const std::int64_t day = text.size() == 10 ? widgetDayOf(text, {}) : 0;
     if (!day)
         throw HttpError::badRequest(std::string("\"") + name + "\" must be a date (yyyy-MM-dd).");
@@ -79,7 +80,7 @@ std::int64_t requiredDay(const httplib::Request &req, const char *name)
 
 bool choice(const httplib::Request &req, const char *name, const char *first, const char *second)
 {
-    const std::string value = req.get_param_value(name);
+    const std::string value = QueryReading::of(req).value(name);
     if (value == first)
         return true;
     if (value == second)
