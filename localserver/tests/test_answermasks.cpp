@@ -263,7 +263,8 @@ public:
     static std::string declaredNumbers(const std::string &path)
     {
         std::string query;
-        for (const QueryItem &item : queryDomains().items)
+        static const QueryShape declared = queryDomains(describedRegistry());
+        for (const QueryItem &item : declared.items)
             if ((item.domain.type == BodyDomain::Type::Number || item.domain.type == BodyDomain::Type::Whole)
                 && std::regex_match(path, item.paths))
                 query += "&" + item.name + "=" + std::to_string(std::int64_t(item.domain.min));
