@@ -1,5 +1,7 @@
 #include "shapes/QueryShape.h"
 
+#include <algorithm>
+
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 
@@ -85,6 +87,33 @@ void queryShapeCheck(const QueryItem &item, const std::string &text, const BodyC
 
 } // namespace
 
+std::vector<std::size_t> QueryMatches::of(
+    const std::vector<QueryItem> &items, const std::string &path, const std::string &name)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_of != items.data() || m_count != items.size()) {
+        // Other items (a shape copied, then given more): known afresh.
+        m_known.clear();
+        m_byName.clear();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            m_byName[items[i].name].push_back(i);
+        m_of = items.data();
+        m_count = items.size();
+    }
+    const std::string key = name + '\n' + path;
+    if (const auto known = m_known.find(key); known != m_known.end())
+        return known->second;
+    // Paths hold ids: what is known is forgotten now and then.
+    if (m_known.size() > 20000)
+        m_known.clear();
+    std::vector<std::size_t> matched;
+    if (const auto named = m_byName.find(name); named != m_byName.end())
+        for (std::size_t i : named->second)
+            if (std::regex_match(path, items[i].paths))
+                matched.push_back(i);
+    return m_known.emplace(key, std::move(matched)).first->second;
+}
+
 std::set<std::string> declaredQuery(const QueryShape &shape, const std::string &path)
 {
     std::set<std::string> names;
@@ -96,19 +125,21 @@ std::set<std::string> declaredQuery(const QueryShape &shape, const std::string &
 
 bool declaresQuery(const QueryShape &shape, const std::string &path, const std::string &name)
 {
-    for (const QueryItem &item : shape.items)
-        if (item.name == name && std::regex_match(path, item.paths))
-            return true;
-    return false;
+    return !shape.matches->of(shape.items, path, name).empty();
 }
 
 void checkQuery(const QueryShape &shape, const std::string &path,
     const std::multimap<std::string, std::string> &items, const BodyContext &context)
 {
-    for (const QueryItem &item : shape.items) {
+    // In the order the shape declares them, as every item sent is checked.
+    std::vector<std::size_t> sent;
+    for (auto it = items.begin(); it != items.end(); it = items.upper_bound(it->first))
+        for (std::size_t i : shape.matches->of(shape.items, path, it->first))
+            sent.push_back(i);
+    std::sort(sent.begin(), sent.end());
+    for (std::size_t i : sent) {
+        const QueryItem &item = shape.items[i];
         const auto [first, last] = items.equal_range(item.name);
-        if (first == last || !std::regex_match(path, item.paths))
-            continue;
         for (auto it = first; it != last; ++it)
             if (!it->second.empty())
                 queryShapeCheck(item, it->second, context);

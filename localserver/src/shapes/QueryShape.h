@@ -3,9 +3,12 @@
 #include "shapes/BodyShape.h"
 
 #include <map>
+#include <memory>
+#include <mutex>
 #include <regex>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace localserver {
@@ -41,10 +44,29 @@ struct QueryPeriod
     std::string to;
 };
 
+// Which items of a shape a request path declares under each name, as the
+// paths' patterns answered: every request asks it for each item it sends
+// or reads, and a shape holds a pattern of each name for every kind.
+class QueryMatches
+{
+public:
+    std::vector<std::size_t> of(
+        const std::vector<QueryItem> &items, const std::string &path, const std::string &name);
+
+private:
+    std::mutex m_mutex;
+    std::unordered_map<std::string, std::vector<std::size_t>> m_known; // "<name>\n<path>"
+    std::unordered_map<std::string, std::vector<std::size_t>> m_byName;
+    const QueryItem *m_of = nullptr; // the items known, as they stood
+    std::size_t m_count = 0;
+};
+
 struct QueryShape
 {
     std::vector<QueryItem> items;
     std::vector<QueryPeriod> periods;
+    // Shared by the copies of a shape, which hold the same items.
+    std::shared_ptr<QueryMatches> matches = std::make_shared<QueryMatches>();
 };
 
 // Refuses a query (its items by name; a name may repeat) of the request
