@@ -6,6 +6,7 @@
 // for it as payee are one business, claim contacts read as typed, and a
 // driver and her owner are paid no more than a leg's gross between them.
 #include "RecordTest.h"
+#include "SeededOnADay.h"
 
 #include "util/DateTimeText.h"
 
@@ -397,15 +398,8 @@ TEST_F(DemoAgreement, AnUnreleasedDropStandsWhereTheTrailersLastLegLeftIt)
 
 // The same on other days the demo may be seeded on (its dates count from
 // the day): in summer time, the week the clocks go back and a leap day.
-class DemoAgreementOnADay : public DemoAgreement, public ::testing::WithParamInterface<const char *>
+class DemoAgreementOnADay : public SeededOnADay<DemoAgreement>
 {
-protected:
-    ServerOptions options() const override
-    {
-        ServerOptions o = DemoAgreement::options();
-        o.startAt = *datetime::parseDateTime(GetParam(), 0) / 1000;
-        return o;
-    }
 };
 
 TEST_P(DemoAgreementOnADay, PastLoadsFollowOnFromLegToLeg)

@@ -1,4 +1,5 @@
 #include "RecordTest.h"
+#include "SeededOnADay.h"
 #include "util/TimeZone.h"
 
 #include <chrono>
@@ -12,6 +13,8 @@ namespace {
 class InvoiceSubmission : public RecordTest
 {
 protected:
+    void expectAnEveningDeliveryBilledOnItsDay();
+
     std::int64_t company(const std::string &name)
     {
         const Reply list = get("companies/list", { { "fields", "id,name" }, { "limit", "100" } });
@@ -46,8 +49,9 @@ TEST_F(InvoiceSubmission, StatusChangesNeedOrders)
 
 // "Use delivery date as invoice date" dates the invoice on the company's day
 // of the delivery: a load delivered at 23:30 in Chicago, already the next
-// day in UTC, is billed on its Chicago day.
-TEST_F(InvoiceSubmission, ADeliveryDatesItsInvoiceOnTheCompanysDay)
+// day in UTC, is billed on its Chicago day, also when the clocks changed
+// between the delivery and the billing.
+void InvoiceSubmission::expectAnEveningDeliveryBilledOnItsDay()
 {
     const std::string delivered = client().day(-3);
     const std::int64_t id = storeAsService("orders",
@@ -71,6 +75,27 @@ TEST_F(InvoiceSubmission, ADeliveryDatesItsInvoiceOnTheCompanysDay)
     EXPECT_EQ(TimeZone::dayOf(order.json.value("emailSentDate", ""), "America/Chicago"), delivered)
         << order.body;
 }
+
+TEST_F(InvoiceSubmission, ADeliveryDatesItsInvoiceOnTheCompanysDay)
+{
+    expectAnEveningDeliveryBilledOnItsDay();
+}
+
+// Billed late on the evening of the day the clocks went back (a delivery
+// in summer time) and of the day they went forward (one in winter time).
+class InvoiceSubmissionOnADay : public SeededOnADay<InvoiceSubmission>
+{
+};
+
+TEST_P(InvoiceSubmissionOnADay, ADeliveryDatesItsInvoiceOnTheCompanysDay)
+{
+    expectAnEveningDeliveryBilledOnItsDay();
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundZoneChanges, InvoiceSubmissionOnADay,
+    ::testing::Values("2027-11-08T05:40:00Z", "2027-03-15T04:40:00Z"), [](const auto &info) {
+        return std::string(info.index == 0 ? "AfterTheAutumnChange" : "AfterTheSpringChange");
+    });
 
 TEST_F(InvoiceSubmission, FactoringProviderOfTheCompany)
 {

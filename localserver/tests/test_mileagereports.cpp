@@ -1,4 +1,5 @@
 #include "RecordTest.h"
+#include "SeededOnADay.h"
 
 #include "util/DateTimeText.h"
 #include "util/TimeZone.h"
@@ -523,15 +524,8 @@ TEST_F(MileageReports, EveryDemoTrucksMilesPerGallonInEachStateIsATrucks)
 
 // The demo seeded on another day: the service's clock starts at the
 // moment the test names, and the demo's dates count from it.
-class MileageReportsOnADay : public MileageReports, public ::testing::WithParamInterface<const char *>
+class MileageReportsOnADay : public SeededOnADay<MileageReports>
 {
-protected:
-    ServerOptions options() const override
-    {
-        ServerOptions o = MileageReports::options();
-        o.startAt = *datetime::parseDateTime(GetParam(), 0) / 1000;
-        return o;
-    }
 };
 
 // Every truck's fuel in each state fits the miles it drove there (its own

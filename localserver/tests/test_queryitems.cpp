@@ -281,6 +281,18 @@ TEST(QueryItems, EveryWritePathRefusesEachDeclaredItemOutsideItsDomain)
     std::cout << "[ queries  ] " << sent << " requests\n";
 }
 
+// A path's queries the program may send: none, then each item the path
+// declares at a value the program sends.
+std::vector<std::string> queryItemsTaken(QueryWorld &world, const QueryShape &shape, const std::string &path)
+{
+    std::vector<std::string> queries = { "" };
+    for (const QueryItem &item : shape.items)
+        if (std::regex_match(path, item.paths))
+            if (const auto good = queryItemsGood(world, item))
+                queries.push_back(item.name + "=" + queryItemsEncoded(*good));
+    return queries;
+}
+
 // Each read path answers without a fault with none of its items and with
 // each declared item at a value the program sends: a handler that reads an
 // item its path does not declare is answered 500 naming it, so this sweep
@@ -294,11 +306,7 @@ TEST(QueryItems, EveryReadPathTakesItsDeclaredItemsWithoutAFault)
         // (The server's event stream holds its answer open.)
         if (path == "server-events")
             continue;
-        std::vector<std::string> queries = { "" };
-        for (const QueryItem &item : shape.items)
-            if (std::regex_match(path, item.paths))
-                if (const auto good = queryItemsGood(world, item))
-                    queries.push_back(item.name + "=" + queryItemsEncoded(*good));
+        const std::vector<std::string> queries = queryItemsTaken(world, shape, path);
         for (const std::string &query : queries) {
             const Reply reply = world.send(queryItemsAdmin, "GET", query.empty() ? path : path + "?" + query);
             ++sent;
@@ -319,11 +327,7 @@ TEST(QueryItems, EveryWritePathTakesItsDeclaredItemsWithoutAFault)
     std::size_t sent = 0;
     for (const char *method : { "POST", "PUT", "PATCH" })
         for (const std::string &path : queryItemsPaths(world, method)) {
-            std::vector<std::string> queries = { "" };
-            for (const QueryItem &item : shape.items)
-                if (std::regex_match(path, item.paths))
-                    if (const auto good = queryItemsGood(world, item))
-                        queries.push_back(item.name + "=" + queryItemsEncoded(*good));
+            const std::vector<std::string> queries = queryItemsTaken(world, shape, path);
             for (const std::string &query : queries) {
                 const Reply reply
                     = world.send(queryItemsAdmin, method, query.empty() ? path : path + "?" + query, "{}");

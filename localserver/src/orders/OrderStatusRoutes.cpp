@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 #include <tuple>
 
@@ -150,12 +151,19 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
                 unsigned(std::stoi(iso.substr(8, 2))));
         };
         const std::int64_t invoiceDay = dayNumber(*date);
-        // Billed on the invoice's date, at the time it was billed.
+        // Billed on the invoice's date, at the time of day it was billed:
+        // that wall-clock time on that day, with that day's offset (a day
+        // before the clocks changed has another one than today).
+        const std::string zone = m_companies.timeZone(scope.tenantId);
         const std::int64_t now = m_companies.clock().nowSeconds();
-        const std::int64_t offset
-            = std::int64_t(TimeZone::offsetMinutes(m_companies.timeZone(scope.tenantId), now)) * 60;
+        const std::int64_t offset = std::int64_t(TimeZone::offsetMinutes(zone, now)) * 60;
         const std::int64_t wallOfDay = ((now + offset) % 86400 + 86400) % 86400;
-        changes["emailSentDate"] = datetime::formatUtc((invoiceDay * 86400 + wallOfDay - offset) * 1000);
+        char wall[16];
+        std::snprintf(wall, sizeof wall, "T%02d:%02d:%02d", int(wallOfDay / 3600), int(wallOfDay / 60 % 60),
+            int(wallOfDay % 60));
+        const auto billed = TimeZone::parseDateTime(*date + wall, zone);
+        changes["emailSentDate"]
+            = datetime::formatUtc(billed ? *billed : (invoiceDay * 86400 + wallOfDay - offset) * 1000);
         if (const std::int64_t customer = idOf(stored, "customerId")) {
             const auto billTo = m_store.read(
                 { m_store.kinds().find("customers"), scope.tenantId, {}, 0 }, customer, company.list());
