@@ -301,5 +301,44 @@ TEST(WriteAnswers, NoWriteAnswersAValueMaskedFromItsWriter)
     EXPECT_GT(hiddenFrom, 0);
 }
 
+// The rights text of a list of rights, as the staff page keeps them.
+std::string writeAnswersRights(std::initializer_list<int> rights)
+{
+    std::string text;
+    for (const int right : rights) {
+        if (text.size() <= std::size_t(right / 4))
+            text.resize(std::size_t(right / 4) + 1, '0');
+        char &digit = text[std::size_t(right / 4)];
+        digit = "0123456789abcdef"[std::stoi(std::string(1, digit), nullptr, 16) | (8 >> (right % 4))];
+    }
+    return text;
+}
+
+// The smart report counts the orders' revenue and lanes: a user it is given
+// to without the orders' own view right is answered none of those figures,
+// as the orders' pages would show him none.
+TEST(WriteAnswers, TheSmartReportAnswersNoOrderFigureItsAskerMayNotRead)
+{
+    WriteAnswersWorld &world = WriteAnswersWorld::get();
+    constexpr const char *asker = "twofactor@northwind.example.com";
+    constexpr int smartReport = 258;
+    const Reply given = world.send(DemoWorld::northwindAdmin, "PUT",
+        "users/" + world.keyed(std::string("{users:email=") + asker + "}"),
+        nlohmann::json { { "rights", writeAnswersRights({ smartReport }) } }.dump());
+    ASSERT_EQ(given.status, 200) << given.body;
+    for (const char *request : { "Which customers had deliveries this week?", "What are the top lanes?" }) {
+        const std::string body = nlohmann::json { { "request", request } }.dump();
+        // The manager reads the orders: his answer is a table of their figures.
+        const Reply manager = world.send("manager@northwind.example.com", "POST", "reports/smart", body);
+        ASSERT_EQ(manager.status, 200) << manager.body;
+        const std::string figures = manager.json["message"].value("content", "");
+        EXPECT_NE(figures.find("| Revenue |"), std::string::npos) << request << ": " << figures;
+        const Reply answer = world.send(asker, "POST", "reports/smart", body);
+        ASSERT_EQ(answer.status, 200) << answer.body;
+        EXPECT_EQ(answer.body.find("Revenue"), std::string::npos) << request << ": " << answer.body;
+        EXPECT_TRUE(answer.json.contains("conversationId")) << answer.body;
+    }
+}
+
 } // namespace
 } // namespace localserver::test
