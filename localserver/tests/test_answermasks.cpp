@@ -502,17 +502,20 @@ TEST(AnswerMasks, NoAnswerCarriesAValueMaskedFromItsReader)
     EXPECT_GT(apiOpened, 0);
 }
 
-// Every read outside the records' router declares what its answer carries,
-// or why it carries no record of a kind (so that a forgotten declaration is
-// told from a deliberate none), and each declaration names a registered
-// path and kinds and fields the service has.
-TEST(AnswerMasks, EveryReadOutsideTheRecordsDeclaresItsAnswer)
+// Every path outside the records' router, read or write, declares what its
+// answer carries, or why it carries no record of a kind (so that a
+// forgotten declaration is told from a deliberate none), and each
+// declaration names a registered path and kinds and fields the service has.
+TEST(AnswerMasks, EveryPathOutsideTheRecordsDeclaresItsAnswer)
 {
     AnswerMasksWorld &world = AnswerMasksWorld::get();
     EXPECT_EQ(world.unansweredRoutes(), std::vector<std::string> {});
     std::set<std::string> registered;
-    for (const Api::Route &route : world.apiRoutes())
+    for (const Api::Route &route : world.apiRoutes()) {
         registered.insert(route.method + " " + route.path);
+        EXPECT_TRUE(apiAnswerOf(route.method, route.path))
+            << route.method << " " << route.path << " declares nothing of its answer";
+    }
     // The kinds by the names a declaration gives them ("orders/movements" for an owned one).
     std::map<std::string, const RecordKind *> kinds;
     for (const RecordDispatch::Entry &entry : world.table().entries())

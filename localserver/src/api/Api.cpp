@@ -100,7 +100,7 @@ Api::OpenHandler Api::protect(const char *method, const std::string &path, BodyS
     const bool writes = std::string_view(method) != "GET";
     const std::string route = std::string(method) + " " + path;
     const ApiAnswer *answers = apiAnswerOf(method, path);
-    if (!answers && !writes)
+    if (!answers)
         m_unanswered.push_back(route);
     // (Shared: the reading a handler gets points into its shape.)
     const auto shape = std::make_shared<const BodyShape>(std::move(body));

@@ -49,8 +49,8 @@ class Authenticator;
 // the drawn figures its answer carries (api/ApiAnswers, AnswerShape) or
 // that it carries none of a kind, and the answer is masked by the caller's
 // field rights before it is sent (setAnswerMask), whatever its handler
-// wrote. A GET that declares neither is listed by unanswered(), which the
-// tests keep empty.
+// wrote. A path, read or write, that declares neither is listed by
+// unanswered(), which the tests keep empty.
 class Api
 {
 public:
@@ -121,7 +121,7 @@ public:
     // company through to its handler (which checks the rights of what it
     // touches).
     const std::vector<std::string> &openToEveryone() const { return m_open; }
-    // "GET jobs/([^/]+)/([^/]+)/result" for each protected read whose
+    // "GET jobs/([^/]+)/([^/]+)/result" for each protected path whose
     // answer declares neither what it carries nor that it carries no record.
     const std::vector<std::string> &unanswered() const { return m_unanswered; }
 

@@ -12,7 +12,8 @@ namespace localserver {
 // answer carries (AnswerShape), which the edge masks by the caller's field
 // rights (Api::setAnswerMask), or, where it answers no record of a kind,
 // why (`none`), so that a forgotten declaration is told from a deliberate
-// none. A read that declares neither is listed by Api::unanswered().
+// none. A path, read or write, that declares neither is listed by
+// Api::unanswered().
 struct ApiAnswer
 {
     std::string_view method;

@@ -60,10 +60,19 @@ void AnswerMask::applyTo(const Caller &caller, const std::string &tenantId, std:
     for (const std::string &name : answers.kinds)
         if (const RecordKind *kind = kindNamed(name))
             gate::mask(caller, m_store.kinds(), *kind, answer);
-    for (const AnswerShape::Held &held : answers.held)
-        if (const RecordKind *kind = kindNamed(held.kind);
-            kind && answer.is_object() && answer.contains(held.member))
-            gate::mask(caller, m_store.kinds(), *kind, answer[held.member]);
+    for (const AnswerShape::Held &held : answers.held) {
+        const RecordKind *kind = kindNamed(held.kind);
+        // The answer's member, or that of each row of an array answer.
+        const auto maskHeld = [&](nlohmann::json &holder) {
+            if (kind && holder.is_object() && holder.contains(held.member))
+                gate::mask(caller, m_store.kinds(), *kind, holder[held.member]);
+        };
+        if (answer.is_array())
+            for (nlohmann::json &row : answer)
+                maskHeld(row);
+        else
+            maskHeld(answer);
+    }
     for (const AnswerShape::Drawn &drawn : answers.drawn)
         applyDrawn(caller, tenantId, pathId, drawn, answer);
 }

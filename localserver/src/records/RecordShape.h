@@ -120,7 +120,8 @@ struct AnswerShape
     };
     std::vector<Drawn> drawn;
     // Records of a kind held in an array member of the answer (a prepared
-    // run's "movements": its legs), each masked as a record of that kind
+    // run's "movements": its legs), or of each row of an array answer (the
+    // places that match each stop), each masked as a record of that kind
     // ("orders/movements" names an owned kind under its owner's path).
     struct Held
     {
