@@ -1,0 +1,88 @@
+#pragma once
+
+#include "common/LocalServer.h"
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QVariant>
+
+#include <algorithm>
+
+// The sweeps that give the models a record id holding what an address treats
+// as syntax and read what the service received: a request path keeps such an
+// id as one segment, a query keeps it as one value.
+namespace IdSegments {
+
+// A record id no service hands out, holding a slash, a question mark, a
+// hash, a blank and a percent sign. Each of its pieces has a mark of its
+// own, so that a piece that left the id's segment is found wherever it went.
+inline const QString awkwardId = QStringLiteral("ab12/cd34?ef56#gh78 %ij90");
+
+inline bool holdsMark(const QString &text)
+{
+    static const QStringList marks { QStringLiteral("ab12"), QStringLiteral("cd34"), QStringLiteral("ef56"),
+        QStringLiteral("gh78"), QStringLiteral("ij90") };
+    return std::any_of(
+        marks.cbegin(), marks.cend(), [&text](const QString &mark) { return text.contains(mark); });
+}
+
+// What is wrong with a path (with its query, when it has one) that was given
+// the awkward id: a segment holding a piece of the id and not the whole id
+// (a split, a double encoding), a query item made of a piece of it.
+inline QString fault(const QString &rawPath, const QString &rawQuery)
+{
+    for (const QString &segment : rawPath.split(QLatin1Char('/'))) {
+        const QString decoded = QUrl::fromPercentEncoding(segment.toLatin1());
+        if (holdsMark(decoded) && decoded != awkwardId)
+            return QStringLiteral("the segment \"%1\"").arg(segment);
+    }
+    for (const auto &[name, value] : QUrlQuery(rawQuery).queryItems(QUrl::FullyDecoded))
+        if (holdsMark(name) || (holdsMark(value) && !value.contains(awkwardId)))
+            return QStringLiteral("the query item \"%1=%2\"").arg(name, value);
+    return QString();
+}
+
+// The fault of a path as a model holds it ("drivers/7/charges?tab=1").
+inline QString faultOfPath(const QString &path)
+{
+    const qsizetype question = path.indexOf(QLatin1Char('?'));
+    return fault(path.left(question), question < 0 ? QString() : path.mid(question + 1));
+}
+
+// The requests the service logged whose path or query holds a piece of the
+// awkward id outside its one segment.
+inline QStringList faultsOfLoggedRequests(LocalServer &server)
+{
+    QStringList failures;
+    for (const QVariant &entry : server.requestLog(QString())) {
+        const QVariantMap request = entry.toMap();
+        const QString raw = request.value(QStringLiteral("rawPath")).toString();
+        const QString query = request.value(QStringLiteral("query")).toString();
+        if (const QString wrong = fault(raw, query); !wrong.isEmpty())
+            failures << QStringLiteral("%1 %2?%3: %4")
+                            .arg(request.value(QStringLiteral("method")).toString(), raw, query, wrong);
+    }
+    return failures;
+}
+
+// Whether some logged request carried the whole awkward id, in a segment
+// or a query value: the sweep reached a request that names the record.
+inline bool someRequestNamedIt(LocalServer &server)
+{
+    for (const QVariant &entry : server.requestLog(QString())) {
+        const QVariantMap request = entry.toMap();
+        for (const QString &segment :
+            request.value(QStringLiteral("rawPath")).toString().split(QLatin1Char('/')))
+            if (QUrl::fromPercentEncoding(segment.toLatin1()) == awkwardId)
+                return true;
+        const QUrlQuery query(request.value(QStringLiteral("query")).toString());
+        for (const auto &item : query.queryItems(QUrl::FullyDecoded))
+            if (item.second.contains(awkwardId))
+                return true;
+    }
+    return false;
+}
+
+} // namespace IdSegments
