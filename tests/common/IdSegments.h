@@ -16,14 +16,16 @@
 namespace IdSegments {
 
 // A record id no service hands out, holding a slash, a question mark, a
-// hash, a blank and a percent sign. Each of its pieces has a mark of its
-// own, so that a piece that left the id's segment is found wherever it went.
-inline const QString awkwardId = QStringLiteral("ab12/cd34?ef56#gh78 %ij90");
+// hash, a blank, a percent sign and an underscore (which a table's name
+// spells for a hyphen). Each of its pieces has a mark of its own, so that a
+// piece that left the id's segment, or came back changed, is found wherever
+// it went.
+inline const QString awkwardId = QStringLiteral("ab12/cd34?ef56#gh78 %ij90_kl12");
 
 inline bool holdsMark(const QString &text)
 {
     static const QStringList marks { QStringLiteral("ab12"), QStringLiteral("cd34"), QStringLiteral("ef56"),
-        QStringLiteral("gh78"), QStringLiteral("ij90") };
+        QStringLiteral("gh78"), QStringLiteral("ij90"), QStringLiteral("kl12") };
     return std::any_of(
         marks.cbegin(), marks.cend(), [&text](const QString &mark) { return text.contains(mark); });
 }
