@@ -2,6 +2,10 @@
 
 #include "common/LocalServer.h"
 
+#include <QByteArray>
+#include <QList>
+#include <QMetaMethod>
+#include <QMetaObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -85,6 +89,43 @@ inline bool someRequestNamedIt(LocalServer &server)
                 return true;
     }
     return false;
+}
+
+// The actions of a model on a record (of a window's tab, of a list's row), by
+// the id the page passes: a delete, a removal, an approval or a rejection, or
+// the link of a record ("addClaim"). Adds that take a local file or a
+// typed text rather than a record are no such action.
+inline bool isRecordAction(const QMetaMethod &method)
+{
+    if (method.parameterCount() != 1 || method.parameterType(0) != QMetaType::QString
+        || method.access() != QMetaMethod::Public || method.methodType() == QMetaMethod::Signal)
+        return false;
+    const QString name = QString::fromLatin1(method.name());
+    static const QStringList verbs { QStringLiteral("delete"), QStringLiteral("remove"),
+        QStringLiteral("approve"), QStringLiteral("reject"), QStringLiteral("add") };
+    static const QStringList notRecords { QStringLiteral("Local"), QStringLiteral("Photo"),
+        QStringLiteral("Attachment"), QStringLiteral("Address"), QStringLiteral("Email"),
+        QStringLiteral("Phone") };
+    const auto verb = std::find_if(verbs.cbegin(), verbs.cend(), [&name](const QString &verb) {
+        return name.startsWith(verb) && name.size() > verb.size() && name.at(verb.size()).isUpper();
+    });
+    if (verb == verbs.cend())
+        return false;
+    // A delete of a photo or of an e-mail provider takes a record's id.
+    return *verb != QLatin1String("add")
+        || std::none_of(notRecords.cbegin(), notRecords.cend(),
+            [&name](const QString &part) { return name.contains(part); });
+}
+
+// The record actions a model offers beyond those of its base: a record
+// window's beyond every record model's, a list's beyond every list's.
+inline QList<QByteArray> recordActions(const QMetaObject *meta, const QMetaObject &base)
+{
+    QList<QByteArray> out;
+    for (int i = base.methodCount(); i < meta->methodCount(); ++i)
+        if (isRecordAction(meta->method(i)) && !out.contains(meta->method(i).methodSignature()))
+            out.append(meta->method(i).methodSignature());
+    return out;
 }
 
 } // namespace IdSegments

@@ -46,44 +46,6 @@ const char *const ownerProperties[] = { "carrierId", "claimId", "customerId", "d
 // and reports nothing.
 const QStringList loadNothing { QStringLiteral("rate_conf_parse_preview") };
 
-// The actions of a record window on a record of one of its tabs, by the
-// id the page passes: a delete, a removal, an approval or a rejection, or
-// the link of a record ("addClaim"). Adds that take a local file or a
-// typed text rather than a record are no such action.
-bool isRecordAction(const QMetaMethod &method)
-{
-    if (method.parameterCount() != 1 || method.parameterType(0) != QMetaType::QString
-        || method.access() != QMetaMethod::Public || method.methodType() == QMetaMethod::Signal)
-        return false;
-    const QString name = QString::fromLatin1(method.name());
-    static const QStringList verbs { QStringLiteral("delete"), QStringLiteral("remove"),
-        QStringLiteral("approve"), QStringLiteral("reject"), QStringLiteral("add") };
-    static const QStringList notRecords { QStringLiteral("Local"), QStringLiteral("Photo"),
-        QStringLiteral("Attachment"), QStringLiteral("Address"), QStringLiteral("Email"),
-        QStringLiteral("Phone") };
-    const auto verb = std::find_if(verbs.cbegin(), verbs.cend(), [&name](const QString &verb) {
-        return name.startsWith(verb) && name.size() > verb.size() && name.at(verb.size()).isUpper();
-    });
-    if (verb == verbs.cend())
-        return false;
-    // A delete of a photo or of an e-mail provider takes a record's id.
-    return *verb != QLatin1String("add")
-        || std::none_of(notRecords.cbegin(), notRecords.cend(),
-            [&name](const QString &part) { return name.contains(part); });
-}
-
-// The record actions a window's model offers beyond those of every record
-// model (or a tab's list beyond those of every list).
-QList<QByteArray> recordActions(
-    const QMetaObject *meta, const QMetaObject &base = EditModel::staticMetaObject)
-{
-    QList<QByteArray> out;
-    for (int i = base.methodCount(); i < meta->methodCount(); ++i)
-        if (isRecordAction(meta->method(i)) && !out.contains(meta->method(i).methodSignature()))
-            out.append(meta->method(i).methodSignature());
-    return out;
-}
-
 // Models of other windows that read a record by an id their page gives:
 // each is made under `parent` and starts its reads.
 struct OtherModel
@@ -304,7 +266,7 @@ private Q_SLOTS:
             if (!EditFactory::hasModel(window))
                 continue;
             const std::unique_ptr<EditModel> model(EditFactory::model(window));
-            for (const QByteArray &action : recordActions(model->metaObject())) {
+            for (const QByteArray &action : recordActions(model->metaObject(), EditModel::staticMetaObject)) {
                 QTest::addRow("%s %s", qPrintable(window), action.constData()) << window << action;
                 ++actions;
             }

@@ -112,6 +112,35 @@ private Q_SLOTS:
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
         QVERIFY2(someRequestNamedIt(server()), "no request named the row's record");
     }
+
+    // The actions a list offers on one of its records by the id the page
+    // passes (beyond those of every list: a delete, an approval, a link),
+    // from the lists' own methods.
+    void rowActionsKeepTheIdOneSegment_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("action");
+        for (const QString &name : catalogue::ids())
+            if (const auto list = listOf(name))
+                for (const QByteArray &action :
+                    recordActions(list->metaObject(), HttpTableListModel::staticMetaObject))
+                    QTest::addRow("%s %s", qPrintable(name), action.constData()) << name << action;
+    }
+    void rowActionsKeepTheIdOneSegment()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, action);
+        const auto list = listOf(name);
+        QVERIFY(list);
+        const QMetaMethod method
+            = list->metaObject()->method(list->metaObject()->indexOfMethod(action.constData()));
+        QVERIFY(method.invoke(list.get(), Qt::DirectConnection, Q_ARG(QString, awkwardId)));
+        QCoreApplication::processEvents();
+        QVERIFY2(QTest::qWaitFor(answered, 10000),
+            qPrintable(HttpRequest::sendsInFlight().join(QLatin1String("; "))));
+        const QStringList failures = faultsOfLoggedRequests(server());
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
 };
 
 QTEST_MAIN(TestListIdSegments)
