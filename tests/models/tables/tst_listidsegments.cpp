@@ -5,11 +5,13 @@
 #include "models/tables/ActiveColumnsModel.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/HttpTableListModel.h"
+#include "models/tables/TableFilterModel.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/timing/Timing.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -20,10 +22,9 @@ namespace {
 
 // The list of the catalogue's table `name`, as a list page makes it; null
 // for a table the service does not list.
-std::unique_ptr<HttpTableListModel> listOf(const QString &name)
+std::unique_ptr<HttpTableListModel> listOf(const QString &name, TableFilterModel *filter = nullptr)
 {
-    return std::unique_ptr<HttpTableListModel>(
-        TablesFactory::getHttpModel(name, nullptr, QString(), nullptr));
+    return std::unique_ptr<HttpTableListModel>(TablesFactory::getHttpModel(name, filter, QString(), nullptr));
 }
 
 // Whether the list shows its rows' id, which a delete of a row names.
@@ -111,6 +112,38 @@ private Q_SLOTS:
         const QStringList failures = faultsOfLoggedRequests(server());
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
         QVERIFY2(someRequestNamedIt(server()), "no request named the row's record");
+    }
+
+    // Every list the service exports, opened as a window opens it on the
+    // records of one owner (a filter on an id): its page and its export to
+    // a file carry the id as one value.
+    void filteredExportKeepsTheIdOneValue_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : catalogue::ids())
+            if (const auto list = listOf(name); list && list->useHttpExport() && !list->path().isEmpty())
+                QTest::newRow(qPrintable(name)) << name;
+    }
+    void filteredExportKeepsTheIdOneValue()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        auto *filter = new TableFilterModel({ { QStringLiteral("id"), QVariant(awkwardId) } });
+        const auto list = listOf(name, filter);
+        QVERIFY(list);
+        filter->setParent(list.get());
+        QSignalSpy loaded(list.get(), &HttpTableModel::rowsLoaded);
+        list->select();
+        QVERIFY(loaded.wait(10000));
+        QSignalSpy exported(list.get(), &HttpTableListModel::exportFinished);
+        QSignalSpy failed(list.get(), &HttpTableListModel::exportError);
+        const QString file = folder.filePath(QStringLiteral("list.csv"));
+        list->httpExport(QUrl::fromLocalFile(file), 0, 1, QStringLiteral("csv"), file, name);
+        QVERIFY(QTest::qWaitFor([&] { return !exported.isEmpty() || !failed.isEmpty(); }, 20000));
+        const QStringList failures = faultsOfLoggedRequests(server());
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+        QVERIFY2(someRequestNamedIt(server()), "no request carried the filter's id");
     }
 
     // The actions a list offers on one of its records by the id the page
