@@ -3,10 +3,12 @@
 #include "catalogue/EditFactoryTable.h"
 #include "common/IdSegments.h"
 #include "integrations/quickbooks/QBImportPaidInvoicesProcessor.h"
+#include "integrations/quickbooks/QuickBooks.h"
 #include "models/edit/QBRecordProcessor.h"
 #include "tools/timing/Timing.h"
 
 #include <QCoreApplication>
+#include <QMetaMethod>
 
 #include <memory>
 
@@ -24,6 +26,7 @@ class TestQBIdSegments : public QuickBooksTestCase
     Q_OBJECT
 
     Company company;
+    Company importing; // its QuickBooks holds the records an import reads
 
     static bool answered() { return HttpRequest::sendsInFlight().isEmpty(); }
 
@@ -90,6 +93,59 @@ private Q_SLOTS:
             model->updateQB(uint(company.id));
         QVERIFY(done.count() > 0 || done.wait(30000));
         checkLoggedRequests(!unlink);
+    }
+
+    // The QuickBooks page: each of its steps (from the page's own methods,
+    // so a step that is added joins by itself) on its lists, which the
+    // service answers with one record of the awkward id, unlinked for an
+    // export and linked for an import, every row ticked as the page ticks them.
+    void pageStepsKeepTheIdOneSegment_data()
+    {
+        QTest::addColumn<QByteArray>("step");
+        const QMetaObject &page = QuickBooks::staticMetaObject;
+        for (int i = page.methodOffset(); i < page.methodCount(); ++i) {
+            const QMetaMethod method = page.method(i);
+            if (method.name().startsWith("process") && method.parameterCount() == 1
+                && method.parameterType(0) == QMetaType::Int)
+                QTest::newRow(method.name().constData()) << method.methodSignature();
+        }
+    }
+    void pageStepsKeepTheIdOneSegment()
+    {
+        QFETCH(QByteArray, step);
+        const bool import = step.contains("Import");
+        QVariantMap row { { "id", awkwardId }, { "name", "Awkward Record" } };
+        if (import)
+            row.insert("qbListId", "77");
+        // An import reads what QuickBooks holds under the row's link.
+        if (import && !importing.id) {
+            const QJsonObject linked { { "Id", "77" }, { "DisplayName", "Awkward Record" },
+                { "Name", "Awkward Record" }, { "DocNumber", "AW-77" }, { "TotalAmt", 100 },
+                { "Balance", 0 } };
+            importing = connectedCompany({},
+                { { "Customer", QJsonArray { linked } }, { "Vendor", QJsonArray { linked } },
+                    { "Account", QJsonArray { linked } }, { "Invoice", QJsonArray { linked } } });
+        }
+        const qint64 target = import ? importing.id : company.id;
+        server().armFault(QStringLiteral("quickbooks/*/%1").arg(target), 200, QuickBooks::loadRequests - 1,
+            { { "body", QVariantList { row } } });
+        QuickBooks page;
+        QSignalSpy finished(&page, &QuickBooks::finished);
+        page.init(uint(target));
+        QVERIFY(finished.wait(20000));
+        server().clearFaults();
+        server().clearRequestLog();
+        finished.clear();
+        const QMetaMethod method
+            = page.metaObject()->method(page.metaObject()->indexOfMethod(step.constData()));
+        // The paid invoices complete the ticked orders; the other steps take
+        // every record of their list.
+        const bool paid = step.contains("PaidInvoices");
+        const int type = paid ? IQBProcessor::CompleteOrder : IQBProcessor::All;
+        QVERIFY(method.invoke(&page, Qt::DirectConnection, Q_ARG(int, type)));
+        QVERIFY(finished.count() > 0 || finished.wait(30000));
+        // An import of records posts their ids as numbers in its body.
+        checkLoggedRequests(!import || paid);
     }
 
     void paidInvoiceImportKeepsTheOrdersIdOneSegment()
