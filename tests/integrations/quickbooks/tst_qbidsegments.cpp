@@ -3,6 +3,7 @@
 #include "catalogue/EditFactoryTable.h"
 #include "common/IdSegments.h"
 #include "integrations/quickbooks/QBImportPaidInvoicesProcessor.h"
+#include "integrations/quickbooks/QBVendorsProcessor.h"
 #include "integrations/quickbooks/QuickBooks.h"
 #include "models/edit/QBRecordProcessor.h"
 #include "tools/timing/Timing.h"
@@ -160,6 +161,35 @@ private Q_SLOTS:
             uint(paying.id), QMap<QString, QString> { { awkwardId, "5" } }, IQBProcessor::CompleteOrder);
         QVERIFY(finished.count() > 0 || finished.wait(30000));
         checkLoggedRequests();
+    }
+
+    // The QuickBooks company's realm id, which the service hands out with
+    // its provider, is one segment of every QuickBooks Online address.
+    void aRealmIdIsOneSegmentOfTheQuickBooksAddress()
+    {
+        const qint64 realmCompany = add("companies", { { "name", "QB Realm Segment Freight" } });
+        QVERIFY(realmCompany);
+        QVERIFY(add("quickbooks-providers",
+            { { "companyId", realmCompany }, { "type", "Online" }, { "loggedIn", true },
+                { "realmId", awkwardId } }));
+        const qint64 vendor = add("vendors", { { "name", "Realm Segment Tire Shop" } });
+        QVERIFY(vendor);
+        server().clearRequestLog();
+        QBVendorsProcessor processor;
+        QVERIFY(run(processor, realmCompany, { QString::number(vendor) }));
+        QStringList failures;
+        int calls = 0;
+        for (const QVariant &entry : server().requestLog(QStringLiteral("/qbo*"))) {
+            const QString raw = entry.toMap().value(QStringLiteral("rawPath")).toString();
+            const QStringList segments = raw.split(QLatin1Char('/'));
+            const qsizetype company = segments.indexOf(QStringLiteral("company"));
+            if (company < 0 || company + 2 >= segments.size()
+                || QUrl::fromPercentEncoding(segments.at(company + 1).toLatin1()) != awkwardId)
+                failures << raw;
+            ++calls;
+        }
+        QVERIFY(calls > 0);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
 };
 
