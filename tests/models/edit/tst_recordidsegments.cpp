@@ -122,17 +122,22 @@ const PayRun payRuns[] = {
 // channels, members and messages and the trucks' planning notes are named
 // by numbers (their models keep them as such); a driver pay run's
 // preparation takes its driver's id as a number (a payee listed with
-// another id prepares nothing, which its row shows).
+// another id prepares nothing, which its row shows). The lists of the table
+// catalogue and the QuickBooks operations have sweeps of their own
+// (tst_listidsegments, tst_qbidsegments).
 
 } // namespace
 
 // Every record window the window factory makes a model for, opened on a
-// record whose id (and owner's id) holds "/", "?", "#", "%" and a blank:
-// every request the model sends, and every path its tabs' tables are given,
-// keeps the id as one path segment; so does every request of each action it
-// offers on a tab's record given such an id. The windows come from the
-// window table and the actions from the models' own methods, so a window
-// or an action that is added joins the sweep by itself.
+// record whose id (and owner's id) holds "/", "?", "#", "%", "_" and a
+// blank: every request the model sends, and every path its tabs' tables are
+// given, keeps the id as one path segment; so does every request of each
+// action it offers on a tab's record given such an id, and of its tabs'
+// lists (a page, a row's delete, a list's own actions, an export). The
+// windows come from the window table and the actions from the models' own
+// methods, so a window or an action that is added joins the sweep by
+// itself. Models of no record window (the pay runs, text messages, a
+// settlement's orders, ...) are listed in tables.
 class TestRecordIdSegments : public EditRecordTestCase
 {
     Q_OBJECT
