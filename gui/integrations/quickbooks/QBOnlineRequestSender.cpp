@@ -115,8 +115,9 @@ QUrl QBOnlineRequestSender::callUrl(IQBFieldRequest *request) const
     const QUrl base = ServiceEndpoint::url(apiHost(settings->isSandbox()), QString());
     if (!base.isValid())
         return {};
-    // Both values go in at once: a realm id never becomes part of the query.
-    const QString path = QStringLiteral("/v3/company/%1/%2").arg(settings->realmId(), request->toQuery());
+    // The realm id is one segment: whatever it holds, it can neither reach
+    // another address nor become part of the query that follows it.
+    const QString path = HttpPath::format(u"/v3/company/%1/", settings->realmId()) + request->toQuery();
     return QUrl(base.toString(QUrl::FullyEncoded) + path, QUrl::TolerantMode);
 }
 

@@ -27,7 +27,7 @@ bool GroupsTableListModel::removeRow(int row, const QModelIndex &)
     connect(
         request, &HttpRequest::finished, this,
         [this, id](const HttpResult &result) { handleWarning(id, result); }, Qt::QueuedConnection);
-    request->get(HttpPath::of(QString(m_path).replace(u'_', u'-'), id, "delete-warning"));
+    request->get(HttpPath::of(deletePath(), id, "delete-warning"));
     return true;
 }
 
@@ -64,7 +64,7 @@ void GroupsTableListModel::confirmDelete()
 
 void GroupsTableListModel::deleteById(const QString &id)
 {
-    removeResource(id, HttpPath::of(QString(m_path).replace(u'_', u'-'), id));
+    removeResource(id, HttpPath::of(deletePath(), id));
 }
 
 #include "moc_GroupsTableListModel.cpp"

@@ -156,6 +156,11 @@ protected:
     // emitted, for an id that names no record (empty or 0), so that no
     // request reaches the list's own path instead.
     QString rowResource(const QString &id, const QString &tail = QString());
+    // The path under which a row's record is deleted: the list's path with
+    // its table's name ("fuel_cards") spelt as the service's resource
+    // ("fuel-cards"). Only that first part is respelt: the ids after it
+    // stay as they are.
+    QString deletePath() const;
     // The row of the column with that key in columns(); -1 when none has it.
     int columnRowNamed(const QString &name) const;
     // The service's sort of the next loads, announced when it changes.

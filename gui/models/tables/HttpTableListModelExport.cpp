@@ -31,8 +31,15 @@ bool HttpTableListModel::removeRow(int row, const QModelIndex &)
     if (!DB::ForeignKey(id).isValid())
         return false;
 
-    removeResource(id, HttpPath::of(QString(m_path).replace(u'_', u'-'), id));
+    removeResource(id, HttpPath::of(deletePath(), id));
     return true;
+}
+
+QString HttpTableListModel::deletePath() const
+{
+    const qsizetype slash = m_path.indexOf(u'/');
+    const qsizetype end = slash < 0 ? m_path.size() : slash;
+    return m_path.left(end).replace(u'_', u'-') + m_path.mid(end);
 }
 
 QString HttpTableListModel::rowResource(const QString &id, const QString &tail)
