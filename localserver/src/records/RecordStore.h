@@ -176,6 +176,17 @@ private:
     void logChange(const ListScope &scope, std::int64_t id, const char *action, const ChangeAuthor *author);
     std::vector<nlohmann::json> rows(
         const ListScope &scope, const nlohmann::json &filter, const ListContext &context);
+    // What relation `name` of record `id` embeds, read() and readText()
+    // alike: the relation and the scope of the records it names; to many,
+    // also the filter of those records (none for an owned kind: the scope
+    // holds them). 400 for a name the kind lacks.
+    struct Embedded
+    {
+        const RelationSpec *relation = nullptr;
+        ListScope scope;
+        nlohmann::json filter;
+    };
+    Embedded embedded(const ListScope &scope, std::int64_t id, const std::string &name) const;
 
     Database &m_db;
     const KindRegistry &m_kinds;

@@ -34,6 +34,26 @@ std::vector<nlohmann::json> RecordStore::rows(
     return found;
 }
 
+RecordStore::Embedded RecordStore::embedded(
+    const ListScope &scope, std::int64_t id, const std::string &name) const
+{
+    const RelationSpec *relation = scope.kind->relation(name);
+    if (!relation)
+        throw HttpError::badRequest("Unknown relation \"" + name + "\" for " + scope.kind->path + ".");
+    const RecordKind *other
+        = relation->kind == "files" ? m_kinds.findOwned(*scope.kind, "files") : m_kinds.find(relation->kind);
+    Embedded embed { relation, { other, scope.tenantId, {}, 0 }, nlohmann::json() };
+    if (relation->many) {
+        embed.filter = { { relation->key, { { "$eq", id } } } };
+        if (other->owned) {
+            embed.scope.ownerKind = scope.kind->path;
+            embed.scope.ownerId = id;
+            embed.filter = nlohmann::json::object();
+        }
+    }
+    return embed;
+}
+
 std::optional<nlohmann::json> RecordStore::read(const ListScope &scope, std::int64_t id,
     const ListContext &context, const std::vector<std::string> &relations)
 {
@@ -43,25 +63,13 @@ std::optional<nlohmann::json> RecordStore::read(const ListScope &scope, std::int
         return std::nullopt;
     nlohmann::json record = std::move(found.front());
     for (const std::string &name : relations) {
-        const RelationSpec *relation = scope.kind->relation(name);
-        if (!relation)
-            throw HttpError::badRequest("Unknown relation \"" + name + "\" for " + scope.kind->path + ".");
-        const RecordKind *other = relation->kind == "files" ? m_kinds.findOwned(*scope.kind, "files")
-                                                            : m_kinds.find(relation->kind);
-        if (relation->many) {
-            ListScope childScope { other, scope.tenantId, {}, 0 };
-            nlohmann::json filter = { { relation->key, { { "$eq", id } } } };
-            if (other->owned) {
-                childScope.ownerKind = scope.kind->path;
-                childScope.ownerId = id;
-                filter = nlohmann::json::object();
-            }
-            record[name] = rows(childScope, filter, context);
+        const Embedded embed = embedded(scope, id, name);
+        if (embed.relation->many) {
+            record[name] = rows(embed.scope, embed.filter, context);
         } else {
-            const auto &key = record[relation->key];
-            const auto related = key.is_number_integer()
-                ? read({ other, scope.tenantId, {}, 0 }, key.get<std::int64_t>(), context)
-                : std::nullopt;
+            const auto &key = record[embed.relation->key];
+            const auto related = key.is_number_integer() ? read(embed.scope, key.get<std::int64_t>(), context)
+                                                         : std::nullopt;
             record[name] = related ? *related : nlohmann::json(nullptr);
         }
     }
@@ -80,22 +88,12 @@ std::optional<RecordText> RecordStore::readText(const ListScope &scope, std::int
         return std::nullopt;
     RecordText record = std::move(found.front());
     for (const std::string &name : relations) {
-        const RelationSpec *relation = scope.kind->relation(name);
-        if (!relation)
-            throw HttpError::badRequest("Unknown relation \"" + name + "\" for " + scope.kind->path + ".");
-        const RecordKind *other = relation->kind == "files" ? m_kinds.findOwned(*scope.kind, "files")
-                                                            : m_kinds.find(relation->kind);
-        if (relation->many) {
-            ListScope childScope { other, scope.tenantId, {}, 0 };
+        const Embedded embed = embedded(scope, id, name);
+        if (embed.relation->many) {
             ListRequest children;
-            children.search = { { relation->key, { { "$eq", id } } } };
-            if (other->owned) {
-                childScope.ownerKind = scope.kind->path;
-                childScope.ownerId = id;
-                children.search = nlohmann::json::object();
-            }
+            children.search = embed.filter;
             std::string array = "[";
-            for (const RecordText &child : m_lists.records(childScope, children, context)) {
+            for (const RecordText &child : m_lists.records(embed.scope, children, context)) {
                 if (array.size() > 1)
                     array += ',';
                 child.appendTo(array);
@@ -104,15 +102,15 @@ std::optional<RecordText> RecordStore::readText(const ListScope &scope, std::int
         } else {
             // A key the record lacks reads as null, and so it is answered;
             // an embedded record is no id.
-            const std::optional<std::string_view> text = record.find(relation->key);
-            if (!text && !record.object(relation->key))
-                record.set(relation->key, "null");
+            const std::optional<std::string_view> text = record.find(embed.relation->key);
+            if (!text && !record.object(embed.relation->key))
+                record.set(embed.relation->key, "null");
             // A whole number is written as its digits, with a minus sign when below zero.
             std::int64_t key = 0;
             const bool numbered = text && !text->empty()
                 && std::from_chars(text->data(), text->data() + text->size(), key).ptr
                     == text->data() + text->size();
-            auto related = numbered ? readText({ other, scope.tenantId, {}, 0 }, key, context) : std::nullopt;
+            auto related = numbered ? readText(embed.scope, key, context) : std::nullopt;
             if (related)
                 record.set(name, std::make_shared<const RecordText>(std::move(*related)));
             else
