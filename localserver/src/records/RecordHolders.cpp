@@ -27,15 +27,6 @@ std::string recordHoldersJsonNames(const std::string &column)
 
 } // namespace
 
-const RecordKind *RecordHolders::namedKind(const std::string &path) const
-{
-    if (const RecordKind *kind = m_kinds.find(path))
-        return kind;
-    const std::size_t slash = path.find('/');
-    const RecordKind *owner = slash == std::string::npos ? nullptr : m_kinds.find(path.substr(0, slash));
-    return owner ? m_kinds.findOwned(*owner, path.substr(slash + 1)) : nullptr;
-}
-
 bool RecordHolders::names(const std::string &kinds, const ListScope &scope, std::int64_t id) const
 {
     if (kinds.empty() || kinds == outsideIds)
@@ -43,7 +34,7 @@ bool RecordHolders::names(const std::string &kinds, const ListScope &scope, std:
     bool named = false;
     for (std::size_t at = 0; at <= kinds.size();) {
         const std::size_t bar = std::min(kinds.find('|', at), kinds.size());
-        const RecordKind *kind = namedKind(kinds.substr(at, bar - at));
+        const RecordKind *kind = m_kinds.findNamed(kinds.substr(at, bar - at));
         at = bar + 1;
         if (kind == scope.kind) {
             named = true;

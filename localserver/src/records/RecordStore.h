@@ -169,8 +169,6 @@ private:
         bool byUser = false, std::int64_t id = 0);
     // Whether the company holds its record of a singleton kind already.
     bool singletonHeld(const ListScope &scope);
-    // The kind an id field's `names` part stands for; null when none.
-    const RecordKind *namedKind(const std::string &path) const;
     std::optional<std::int64_t> naturalMatch(
         const ListScope &scope, const std::vector<std::pair<std::string, SqlValue>> &values);
     void logChange(const ListScope &scope, std::int64_t id, const char *action, const ChangeAuthor *author);

@@ -111,15 +111,6 @@ std::vector<std::pair<std::string, SqlValue>> RecordStore::values(
     return out;
 }
 
-const RecordKind *RecordStore::namedKind(const std::string &path) const
-{
-    if (const RecordKind *kind = m_kinds.find(path))
-        return kind;
-    const std::size_t slash = path.find('/');
-    const RecordKind *owner = slash == std::string::npos ? nullptr : m_kinds.find(path.substr(0, slash));
-    return owner ? m_kinds.findOwned(*owner, path.substr(slash + 1)) : nullptr;
-}
-
 void RecordStore::checkReferences(const ListScope &scope,
     const std::vector<std::pair<std::string, SqlValue>> &values, bool byUser, std::int64_t id)
 {
@@ -148,7 +139,7 @@ void RecordStore::checkReferences(const ListScope &scope,
             std::string first;
             for (std::size_t at = 0; at <= kinds.size() && !found;) {
                 const std::size_t bar = std::min(kinds.find('|', at), kinds.size());
-                const RecordKind *other = namedKind(kinds.substr(at, bar - at));
+                const RecordKind *other = m_kinds.findNamed(kinds.substr(at, bar - at));
                 if (other && first.empty())
                     first = other->path;
                 // An owned kind's records of any owner in the company.
