@@ -274,15 +274,8 @@ void Server::registerRoutes()
     });
     // The service's own staff sign in to a company as the sign-ins its
     // "serviceStaff" setting names.
-    m->records.setServiceStaff([&accounts](const Session &session) {
-        const auto user = accounts.userById(session.userId);
-        const auto tenant = accounts.tenant(session.tenantId);
-        if (!user || !tenant)
-            return false;
-        const auto staff = tenant->settings.find("serviceStaff");
-        return staff != tenant->settings.end() && staff->is_array()
-            && std::find(staff->begin(), staff->end(), nlohmann::json(user->email)) != staff->end();
-    });
+    m->records.setServiceStaff(
+        [&accounts](const Session &session) { return StaffAccounts::isServiceStaff(accounts, session); });
     // Last: the described kinds answer every service path nothing above took.
     m->records.registerOn(m->api);
 }
