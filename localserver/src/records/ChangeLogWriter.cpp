@@ -8,7 +8,6 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <vector>
 
 namespace localserver {
@@ -64,9 +63,7 @@ void ChangeLogWriter::write(const ListScope &scope, std::int64_t id, const char 
     std::string table;
     for (char c : scope.kind->path)
         table += (c == '-' || c == '/') ? '_' : c;
-    using namespace std::chrono;
-    const std::string now
-        = datetime::formatUtc(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    const std::string now = datetime::nowUtc();
     SqlFragment sql;
     sql.append("INSERT INTO " + scopesql::quoted(log->table())
         + " (tenant_id, created_at, updated_at, \"TableName\", \"RecordID\", \"Action\", \"UserID\", "

@@ -12,7 +12,6 @@
 #include "util/DateTimeText.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace localserver {
 namespace {
@@ -25,12 +24,6 @@ bool recordStoreHolds(Database &db, const ListScope &scope, std::int64_t id,
     for (const auto &[name, value] : values)
         sql.append(" AND " + scopesql::quoted(name) + " IS ").value(value);
     return prepared(db, sql).step();
-}
-
-std::string recordStoreNowUtc()
-{
-    using namespace std::chrono;
-    return datetime::formatUtc(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
 
 // Replaces what a body said of the author fields by the server's own values.
@@ -175,7 +168,7 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &s
         checkDomains(scope, given, shaped, rules != nullptr, none, context.codec);
     auto v = values(*scope.kind, body, context, true);
     if (author && scope.kind->authorStamps)
-        recordStoreStamp(v, { { "createdById", author->userId }, { "date", recordStoreNowUtc() } },
+        recordStoreStamp(v, { { "createdById", author->userId }, { "date", datetime::nowUtc() } },
             { "modifiedById", "modifiedDate" });
     checkReferences(scope, v, author != nullptr);
     if (const auto existing = naturalMatch(scope, v)) {
@@ -302,7 +295,7 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
     // A save that changes nothing leaves when and by whom it was changed.
     const bool changes = !recordStoreHolds(m_db, scope, id, v);
     if (author && scope.kind->authorStamps && changes)
-        recordStoreStamp(v, { { "modifiedById", author->userId }, { "modifiedDate", recordStoreNowUtc() } },
+        recordStoreStamp(v, { { "modifiedById", author->userId }, { "modifiedDate", datetime::nowUtc() } },
             { "createdById", "date" });
     checkReferences(scope, v, author != nullptr, id);
     const std::string before = m_changes.logs(scope, author) ? m_changes.stateOf(scope, id) : std::string();
