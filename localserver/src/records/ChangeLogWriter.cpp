@@ -38,7 +38,7 @@ std::string ChangeLogWriter::stateOf(const ListScope &scope, std::int64_t id) co
         return {};
     std::string list;
     for (const std::string &column : columns)
-        list += (list.empty() ? "" : ", ") + scopesql::quoted(column);
+        list += (list.empty() ? "" : ", ") + quotedName(column);
     auto row = prepared(m_db, scopesql::recordCondition("SELECT " + list + " FROM ", scope, id));
     if (!row.step())
         return {};
@@ -65,7 +65,7 @@ void ChangeLogWriter::write(const ListScope &scope, std::int64_t id, const char 
         table += (c == '-' || c == '/') ? '_' : c;
     const std::string now = datetime::nowUtc();
     SqlFragment sql;
-    sql.append("INSERT INTO " + scopesql::quoted(log->table())
+    sql.append("INSERT INTO " + quotedName(log->table())
         + " (tenant_id, created_at, updated_at, \"TableName\", \"RecordID\", \"Action\", \"UserID\", "
           "\"Email\", \"CreatedAt\", \"stateBefore\", \"stateAfter\") VALUES (");
     sql.value(scope.tenantId).append(", datetime('now'), datetime('now'), ");

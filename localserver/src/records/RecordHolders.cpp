@@ -2,16 +2,12 @@
 
 #include "database/Database.h"
 #include "records/KindRegistry.h"
+#include "records/SqlFragment.h"
 
 #include <algorithm>
 
 namespace localserver {
 namespace {
-
-std::string recordHoldersQuoted(const std::string &name)
-{
-    return "\"" + name + "\"";
-}
 
 // A JSON value (or a number's text) that holds the id ?2 (as text: ?3):
 // itself, an object with that "id", or a list of either.
@@ -42,8 +38,8 @@ bool RecordHolders::names(const std::string &kinds, const ListScope &scope, std:
         }
         // The id may be the other kind's record: the field may not name this one.
         if (kind
-            && m_db.prepare("SELECT 1 FROM " + recordHoldersQuoted(kind->table())
-                       + " WHERE tenant_id = ?1 AND id = ?2")
+            && m_db.prepare(
+                       "SELECT 1 FROM " + quotedName(kind->table()) + " WHERE tenant_id = ?1 AND id = ?2")
                    .bindAll(scope.tenantId, id)
                    .step())
             return false;
@@ -54,9 +50,9 @@ bool RecordHolders::names(const std::string &kinds, const ListScope &scope, std:
 std::optional<RecordHolders::Holder> RecordHolders::holderIn(const RecordKind &holder,
     const std::string &field, bool list, const ListScope &scope, std::int64_t id) const
 {
-    const std::string column = recordHoldersQuoted(field);
+    const std::string column = quotedName(field);
     std::string sql = "SELECT id" + std::string(holder.owned ? ", \"ownerKind\"" : "") + " FROM "
-        + recordHoldersQuoted(holder.table()) + " WHERE tenant_id = ?1 AND "
+        + quotedName(holder.table()) + " WHERE tenant_id = ?1 AND "
         + (list ? recordHoldersJsonNames(column) : column + " = ?2");
     // The record itself, and what goes with it, hold nothing.
     if (holder.table() == scope.kind->table())
@@ -111,8 +107,8 @@ void RecordHolders::letGo(const ListScope &scope, std::int64_t id) const
         for (const FieldSpec &field : kind->fields) {
             if (!field.membership || !names(field.names, scope, id))
                 continue;
-            const std::string column = recordHoldersQuoted(field.name);
-            const std::string table = recordHoldersQuoted(kind->table());
+            const std::string column = quotedName(field.name);
+            const std::string table = quotedName(kind->table());
             std::string sql;
             if (field.type == FieldType::Integer) {
                 sql = "UPDATE " + table + " SET " + column + " = NULL WHERE tenant_id = ?1 AND "

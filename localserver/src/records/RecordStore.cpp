@@ -22,7 +22,7 @@ bool recordStoreHolds(Database &db, const ListScope &scope, std::int64_t id,
 {
     SqlFragment sql = scopesql::recordCondition("SELECT 1 FROM ", scope, id);
     for (const auto &[name, value] : values)
-        sql.append(" AND " + scopesql::quoted(name) + " IS ").value(value);
+        sql.append(" AND " + quotedName(name) + " IS ").value(value);
     return prepared(db, sql).step();
 }
 
@@ -199,10 +199,10 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &s
         companyId = companyids::sharedNext(m_db, *scope.kind);
     }
     SqlFragment sql;
-    sql.append("INSERT INTO " + scopesql::quoted(scope.kind->table()) + " (" + (companyId ? "id, " : "")
+    sql.append("INSERT INTO " + quotedName(scope.kind->table()) + " (" + (companyId ? "id, " : "")
         + "tenant_id, created_at, updated_at");
     for (const auto &[name, value] : v)
-        sql.append(", " + scopesql::quoted(name));
+        sql.append(", " + quotedName(name));
     sql.append(") VALUES (");
     if (companyId)
         sql.value(*companyId).append(", ");
@@ -300,10 +300,10 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
     checkReferences(scope, v, author != nullptr, id);
     const std::string before = m_changes.logs(scope, author) ? m_changes.stateOf(scope, id) : std::string();
     SqlFragment sql;
-    sql.append("UPDATE " + scopesql::quoted(scope.kind->table())
+    sql.append("UPDATE " + quotedName(scope.kind->table())
         + " SET updated_at = " + (changes ? "datetime('now')" : "updated_at"));
     for (const auto &[name, value] : v)
-        sql.append(", " + scopesql::quoted(name) + " = ").value(value);
+        sql.append(", " + quotedName(name) + " = ").value(value);
     sql.append(scopesql::scopeCondition(scope)).append(" AND id = ").value(id);
     auto statement = prepared(m_db, sql);
     statement.run();

@@ -122,8 +122,8 @@ std::optional<RecordText> RecordStore::readText(const ListScope &scope, std::int
 
 bool RecordStore::singletonHeld(const ListScope &scope)
 {
-    auto statement = m_db.prepare(
-        "SELECT 1 FROM " + scopesql::quoted(scope.kind->table()) + " WHERE tenant_id = ?1 LIMIT 1");
+    auto statement
+        = m_db.prepare("SELECT 1 FROM " + quotedName(scope.kind->table()) + " WHERE tenant_id = ?1 LIMIT 1");
     statement.bind(1, scope.tenantId);
     return statement.step();
 }
@@ -131,8 +131,8 @@ bool RecordStore::singletonHeld(const ListScope &scope)
 std::int64_t RecordStore::singletonId(const ListScope &scope, const ListContext &context)
 {
     auto guard = m_db.lock();
-    auto statement = m_db.prepare("SELECT id FROM " + scopesql::quoted(scope.kind->table())
-        + " WHERE tenant_id = ?1 ORDER BY id LIMIT 1");
+    auto statement = m_db.prepare(
+        "SELECT id FROM " + quotedName(scope.kind->table()) + " WHERE tenant_id = ?1 ORDER BY id LIMIT 1");
     statement.bind(1, scope.tenantId);
     if (statement.step())
         return statement.integer(0);

@@ -42,8 +42,8 @@ void RecordStore::remove(const ListScope &scope, std::int64_t id, const WriteOpt
         rules->check(*write);
     }
     for (const auto &[kind, relation] : m_kinds.referencesTo(scope.kind->path)) {
-        auto used = m_db.prepare("SELECT 1 FROM " + scopesql::quoted(kind->table())
-            + " WHERE tenant_id = ?1 AND " + scopesql::quoted(relation->key) + " = ?2 LIMIT 1");
+        auto used = m_db.prepare("SELECT 1 FROM " + quotedName(kind->table()) + " WHERE tenant_id = ?1 AND "
+            + quotedName(relation->key) + " = ?2 LIMIT 1");
         used.bindAll(scope.tenantId, id);
         if (used.step())
             throw HttpError(409, "This " + scope.kind->path + " record is still used by " + kind->path + ".");
@@ -60,9 +60,9 @@ void RecordStore::remove(const ListScope &scope, std::int64_t id, const WriteOpt
         hook(scope, id);
     for (const std::string &child : scope.kind->children) {
         const RecordKind *owned = m_kinds.findOwned(*scope.kind, child);
-        m_db.prepare("DELETE FROM " + scopesql::quoted(owned->table()) + " WHERE tenant_id = ?1 AND "
-                + scopesql::quoted(KindRegistry::ownerKindField) + " = ?2 AND "
-                + scopesql::quoted(KindRegistry::ownerIdField) + " = ?3")
+        m_db.prepare("DELETE FROM " + quotedName(owned->table()) + " WHERE tenant_id = ?1 AND "
+                + quotedName(KindRegistry::ownerKindField) + " = ?2 AND "
+                + quotedName(KindRegistry::ownerIdField) + " = ?3")
             .bindAll(scope.tenantId, scope.kind->path, id)
             .run();
     }

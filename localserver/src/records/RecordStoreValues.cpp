@@ -124,8 +124,8 @@ void RecordStore::checkReferences(const ListScope &scope,
         if (named.empty())
             continue;
         if (id) {
-            auto stored = prepared(m_db,
-                scopesql::recordCondition("SELECT " + scopesql::quoted(field->name) + " FROM ", scope, id));
+            auto stored = prepared(
+                m_db, scopesql::recordCondition("SELECT " + quotedName(field->name) + " FROM ", scope, id));
             if (stored.step() && !stored.isNull(0)) {
                 const SqlValue held = stored.columnType(0) == SQLITE_INTEGER ? SqlValue(stored.integer(0))
                                                                              : SqlValue(stored.text(0));
@@ -172,13 +172,13 @@ std::optional<std::int64_t> RecordStore::naturalMatch(
     if (kind.naturalKey.empty())
         return std::nullopt;
     SqlFragment sql;
-    sql.append("SELECT id FROM " + scopesql::quoted(kind.table())).append(scopesql::scopeCondition(scope));
+    sql.append("SELECT id FROM " + quotedName(kind.table())).append(scopesql::scopeCondition(scope));
     for (const std::string &name : kind.naturalKey) {
         const auto it
             = std::find_if(values.begin(), values.end(), [&](const auto &v) { return v.first == name; });
         if (it == values.end())
             return std::nullopt;
-        sql.append(" AND " + scopesql::quoted(name) + " IS ").value(it->second);
+        sql.append(" AND " + quotedName(name) + " IS ").value(it->second);
     }
     auto statement = prepared(m_db, sql);
     if (statement.step())

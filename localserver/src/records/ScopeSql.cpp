@@ -4,18 +4,13 @@
 
 namespace localserver::scopesql {
 
-std::string quoted(const std::string &name)
-{
-    return "\"" + name + "\"";
-}
-
 SqlFragment scopeCondition(const ListScope &scope)
 {
     SqlFragment where;
     where.append(" WHERE tenant_id = ").value(scope.tenantId);
     if (!scope.ownerKind.empty()) {
-        where.append(" AND " + quoted(KindRegistry::ownerKindField) + " = ").value(scope.ownerKind);
-        where.append(" AND " + quoted(KindRegistry::ownerIdField) + " = ").value(scope.ownerId);
+        where.append(" AND " + quotedName(KindRegistry::ownerKindField) + " = ").value(scope.ownerKind);
+        where.append(" AND " + quotedName(KindRegistry::ownerIdField) + " = ").value(scope.ownerId);
     }
     return where;
 }
@@ -23,7 +18,7 @@ SqlFragment scopeCondition(const ListScope &scope)
 SqlFragment recordCondition(const std::string &verb, const ListScope &scope, std::int64_t id)
 {
     SqlFragment sql;
-    sql.append(verb + quoted(scope.kind->table()))
+    sql.append(verb + quotedName(scope.kind->table()))
         .append(scopeCondition(scope))
         .append(" AND id = ")
         .value(id);

@@ -8,8 +8,6 @@
 
 namespace localserver::scopesql {
 
-// A column or table name as SQL names it: in double quotes.
-std::string quoted(const std::string &name);
 // " WHERE <the scope>": the scope's company and, for an owned kind, its owner.
 SqlFragment scopeCondition(const ListScope &scope);
 // "<verb> <table> WHERE <the scope> AND id = ?"
