@@ -45,6 +45,10 @@ public:
 
 private:
     struct Parts;
+    // The steps of the constructor after the database is ready, in this order.
+    void installHandlers(const ServerOptions &options); // what every request meets
+    void wireServices();                                // the parts told of each other
+    void registerRoutes();                              // the paths, in the order they are tried
     std::unique_ptr<Parts> m;
 };
 

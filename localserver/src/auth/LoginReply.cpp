@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "packet/PacketCipher.h"
+#include "users/StaffAccounts.h"
 
 namespace localserver {
 namespace {
@@ -45,9 +46,7 @@ nlohmann::json LoginReply::build(
     }
 
     // The service's own staff sign in to a company as user 0.
-    bool staff = false;
-    if (const auto it = s.find("serviceStaff"); it != s.end() && it->is_array())
-        staff = std::find(it->begin(), it->end(), nlohmann::json(user.email)) != it->end();
+    const bool staff = StaffAccounts::namesServiceStaff(s, user.email);
 
     const std::int64_t record = m_staff ? m_staff(tenant.id, user.id) : 0;
 

@@ -8,16 +8,8 @@
 #include "records/KindRegistry.h"
 #include "util/DateTimeText.h"
 
-#include <chrono>
-
 namespace localserver {
 namespace {
-
-std::string fileStoreNowUtc()
-{
-    using namespace std::chrono;
-    return datetime::formatUtc(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-}
 
 std::string ownerCondition()
 {
@@ -85,14 +77,15 @@ nlohmann::json FileStore::add(const ListScope &files, const Upload &upload, cons
         = upload.contentType.empty() ? FileNames::contentTypeFor(upload.name) : upload.contentType;
     body["size"] = upload.bytes.size();
     body["uploadedBy"] = userId;
-    body["uploadedAt"] = fileStoreNowUtc();
+    body["uploadedAt"] = datetime::nowUtc();
     const std::string key = putUntilRollback(upload.bytes);
     try {
         std::int64_t id = 0;
         m_records.transaction([&] {
             // The upload's own: its name, type, size, uploader and time.
             id = m_records.create(files, body, context,
-                WriteOptions { author, {}, {}, { "name", "contentType", "size", "uploadedBy", "uploadedAt" } });
+                WriteOptions {
+                    author, {}, {}, { "name", "contentType", "size", "uploadedBy", "uploadedAt" } });
             setKeys(files, id, { key, {} });
         });
         return *m_records.read(files, id, context);
@@ -116,7 +109,7 @@ nlohmann::json FileStore::replace(const ListScope &files, std::int64_t id, const
                     upload.contentType.empty() ? FileNames::contentTypeFor(upload.name)
                                                : upload.contentType },
                 { "size", upload.bytes.size() }, { "uploadedBy", userId },
-                { "uploadedAt", fileStoreNowUtc() } },
+                { "uploadedAt", datetime::nowUtc() } },
             context,
             WriteOptions { author, {}, {}, { "name", "contentType", "size", "uploadedBy", "uploadedAt" } });
         setKeys(files, id, { key, {} });
@@ -170,8 +163,8 @@ nlohmann::json FileStore::setPhoto(const ListScope &photos, const Upload &upload
     return storePhoto(photos, photoId(photos), upload, nlohmann::json::object(), context);
 }
 
-nlohmann::json FileStore::addPhoto(const ListScope &photos, const Upload &upload, const nlohmann::json &fields,
-    const ListContext &context, const ChangeAuthor *author)
+nlohmann::json FileStore::addPhoto(const ListScope &photos, const Upload &upload,
+    const nlohmann::json &fields, const ListContext &context, const ChangeAuthor *author)
 {
     return storePhoto(photos, std::nullopt, upload, fields, context, author);
 }
@@ -185,7 +178,8 @@ nlohmann::json FileStore::replacePhoto(
 }
 
 nlohmann::json FileStore::storePhoto(const ListScope &photos, std::optional<std::int64_t> existing,
-    const Upload &upload, const nlohmann::json &fields, const ListContext &context, const ChangeAuthor *author)
+    const Upload &upload, const nlohmann::json &fields, const ListContext &context,
+    const ChangeAuthor *author)
 {
     const auto thumb = Thumbnailer::thumbnail(upload.bytes);
     if (!thumb)
@@ -198,7 +192,7 @@ nlohmann::json FileStore::storePhoto(const ListScope &photos, std::optional<std:
             nlohmann::json body = fields;
             body.update({ { "name", FileNames::clean(upload.name, "photo") },
                 { "contentType", imageType(upload.bytes) }, { "size", upload.bytes.size() },
-                { "uploadedAt", fileStoreNowUtc() } });
+                { "uploadedAt", datetime::nowUtc() } });
             if (existing) {
                 id = *existing;
                 old = keys(photos, id);

@@ -7,6 +7,7 @@
 #include "records/RecordQuery.h"
 #include "shapes/BodyReading.h"
 #include "tokens/TokenPair.h"
+#include "users/StaffAccounts.h"
 
 #include <httplib.h>
 
@@ -28,15 +29,7 @@ using members::textOf;
 // company's "serviceStaff" setting names.
 void requireOperator(const AccountStore &accounts, const Session &session, const char *what)
 {
-    const auto user = accounts.userById(session.userId);
-    const auto tenant = accounts.tenant(session.tenantId);
-    bool staff = false;
-    if (user && tenant) {
-        const auto it = tenant->settings.find("serviceStaff");
-        staff = it != tenant->settings.end() && it->is_array()
-            && std::find(it->begin(), it->end(), nlohmann::json(user->email)) != it->end();
-    }
-    if (!staff)
+    if (!StaffAccounts::isServiceStaff(accounts, session))
         throw HttpError::forbidden(std::string("Only the service operator may ") + what + ".");
 }
 

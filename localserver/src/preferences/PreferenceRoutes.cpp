@@ -14,6 +14,7 @@
 #include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
 #include "tokens/TokenPair.h"
+#include "users/StaffAccounts.h"
 
 #include <httplib.h>
 
@@ -166,23 +167,12 @@ void PreferenceRoutes::requireAdministrator(const Session &session) const
         throw HttpError::forbidden("Only an administrator may change the company's preferences.");
 }
 
-bool PreferenceRoutes::isServiceStaff(const Session &session) const
-{
-    const auto user = m_accounts.userById(session.userId);
-    const auto tenant = m_accounts.tenant(session.tenantId);
-    if (!user || !tenant)
-        return false;
-    const auto it = tenant->settings.find("serviceStaff");
-    return it != tenant->settings.end() && it->is_array()
-        && std::find(it->begin(), it->end(), nlohmann::json(user->email)) != it->end();
-}
-
 void PreferenceRoutes::saveBulk(const Session &session, const BodyReading &rows)
 {
     requireAdministrator(session);
     if (!rows.is_array())
         throw HttpError::badRequest("The body must be a list of settings.");
-    const bool staff = isServiceStaff(session);
+    const bool staff = StaffAccounts::isServiceStaff(m_accounts, session);
     const RecordKind *companies = m_store.kinds().find("companies");
     Database &db = m_store.database();
 

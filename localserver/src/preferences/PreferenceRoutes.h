@@ -43,7 +43,6 @@ public:
 
 private:
     void requireAdministrator(const Session &session) const;
-    bool isServiceStaff(const Session &session) const;
     void saveBulk(const Session &session, const BodyReading &rows);
     void setNextOrderId(const Session &session, const nlohmann::json &body);
 

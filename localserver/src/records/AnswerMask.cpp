@@ -14,15 +14,6 @@
 
 namespace localserver {
 
-const RecordKind *AnswerMask::kindNamed(const std::string &name) const
-{
-    const std::size_t slash = name.find('/');
-    if (slash == std::string::npos)
-        return m_store.kinds().find(name);
-    const RecordKind *owner = m_store.kinds().find(name.substr(0, slash));
-    return owner ? m_store.kinds().findOwned(*owner, name.substr(slash + 1)) : nullptr;
-}
-
 bool AnswerMask::masks(const Caller &caller, const RecordTarget &target, const AnswerShape &answers) const
 {
     if (caller.everything())
@@ -30,13 +21,14 @@ bool AnswerMask::masks(const Caller &caller, const RecordTarget &target, const A
     if (!answers.drawn.empty())
         return true;
     for (const AnswerShape::Held &held : answers.held)
-        if (const RecordKind *kind = kindNamed(held.kind);
+        if (const RecordKind *kind = m_store.kinds().findNamed(held.kind);
             kind && gate::masks(caller, m_store.kinds(), *kind))
             return true;
     if (answers.kinds.empty())
         return gate::masks(caller, m_store.kinds(), *target.scope.kind);
     for (const std::string &name : answers.kinds)
-        if (const RecordKind *kind = kindNamed(name); kind && gate::masks(caller, m_store.kinds(), *kind))
+        if (const RecordKind *kind = m_store.kinds().findNamed(name);
+            kind && gate::masks(caller, m_store.kinds(), *kind))
             return true;
     return false;
 }
@@ -58,10 +50,10 @@ void AnswerMask::applyTo(const Caller &caller, const std::string &tenantId, std:
     if (caller.everything())
         return;
     for (const std::string &name : answers.kinds)
-        if (const RecordKind *kind = kindNamed(name))
+        if (const RecordKind *kind = m_store.kinds().findNamed(name))
             gate::mask(caller, m_store.kinds(), *kind, answer);
     for (const AnswerShape::Held &held : answers.held) {
-        const RecordKind *kind = kindNamed(held.kind);
+        const RecordKind *kind = m_store.kinds().findNamed(held.kind);
         // The answer's member, or that of each row of an array answer.
         const auto maskHeld = [&](nlohmann::json &holder) {
             if (kind && holder.is_object() && holder.contains(held.member))
@@ -93,7 +85,7 @@ void AnswerMask::applyToAnswer(const Caller &caller, const std::string &tenantId
 void AnswerMask::applyDrawn(const Caller &caller, const std::string &tenantId, std::int64_t pathId,
     const AnswerShape::Drawn &drawn, nlohmann::json &answer) const
 {
-    const RecordKind *kind = kindNamed(drawn.kind);
+    const RecordKind *kind = m_store.kinds().findNamed(drawn.kind);
     const FieldSpec *field = kind ? kind->field(drawn.field) : nullptr;
     if (!field)
         return;

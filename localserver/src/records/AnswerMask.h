@@ -55,8 +55,6 @@ public:
 private:
     void applyDrawn(const Caller &caller, const std::string &tenantId, std::int64_t pathId,
         const AnswerShape::Drawn &drawn, nlohmann::json &answer) const;
-    // A kind by its name, an owned one as "<owner>/<owned>".
-    const RecordKind *kindNamed(const std::string &name) const;
 
     RecordStore &m_store;
     ListContext m_context;

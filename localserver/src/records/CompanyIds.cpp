@@ -4,17 +4,13 @@
 #include "http/HttpError.h"
 #include "records/RecordId.h"
 #include "records/RecordKind.h"
+#include "records/SqlFragment.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace localserver::companyids {
 namespace {
-
-std::string companyIdsTable(const RecordKind &kind)
-{
-    return "\"" + kind.table() + "\"";
-}
 
 // Where the highest id given is kept: the company's row for the kinds each
 // company counts, the row of no company ('') for the others.
@@ -42,8 +38,8 @@ void given(Database &db, const RecordKind &kind, const std::string &tenantId, st
 
 std::int64_t highest(Database &db, const RecordKind &kind, const std::string &tenantId)
 {
-    auto s
-        = db.prepare("SELECT COALESCE(MAX(id), 0) FROM " + companyIdsTable(kind) + " WHERE tenant_id = ?1");
+    auto s = db.prepare(
+        "SELECT COALESCE(MAX(id), 0) FROM " + quotedName(kind.table()) + " WHERE tenant_id = ?1");
     s.bindAll(tenantId);
     s.step();
     return s.integer(0);
@@ -65,7 +61,7 @@ std::optional<std::int64_t> next(Database &db, const RecordKind &kind, const std
     // above the end of the run of held ids that starts at it.
     if (first > recordid::highest)
         return std::nullopt;
-    const std::string table = companyIdsTable(kind);
+    const std::string table = quotedName(kind.table());
     auto held = db.prepare("SELECT 1 FROM " + table + " WHERE id = ?1");
     held.bindAll(first);
     if (!held.step())
@@ -84,7 +80,7 @@ std::optional<std::int64_t> next(Database &db, const RecordKind &kind, const std
 
 std::int64_t sharedNext(Database &db, const RecordKind &kind)
 {
-    const std::string table = companyIdsTable(kind);
+    const std::string table = quotedName(kind.table());
     auto top = db.prepare("SELECT COALESCE(MAX(id), 0) FROM " + table);
     top.step();
     const std::int64_t high = std::max(top.integer(0), highestGiven(db, kind, std::string()));

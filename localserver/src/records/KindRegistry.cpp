@@ -125,6 +125,15 @@ const RecordKind *KindRegistry::findOwned(const RecordKind &owner, std::string_v
     return it == m_byPath.end() ? nullptr : it->second;
 }
 
+const RecordKind *KindRegistry::findNamed(std::string_view path) const
+{
+    if (const RecordKind *kind = find(path))
+        return kind;
+    const std::size_t slash = path.find('/');
+    const RecordKind *owner = slash == std::string_view::npos ? nullptr : find(path.substr(0, slash));
+    return owner ? findOwned(*owner, path.substr(slash + 1)) : nullptr;
+}
+
 const RecordKind &KindRegistry::get(std::string_view path) const
 {
     const RecordKind *kind = find(path);

@@ -24,6 +24,10 @@ public:
 
     const RecordKind *find(std::string_view path) const; // top-level kinds
     const RecordKind *findOwned(const RecordKind &owner, std::string_view segment) const;
+    // A kind by the name an id field (FieldSpec::names, one of its "a|b")
+    // or an answer's shape gives it: a top-level kind, else an owned kind as
+    // "<owner>/<kind>"; null when none.
+    const RecordKind *findNamed(std::string_view path) const;
     const RecordKind &get(std::string_view path) const; // throws when absent
     const std::vector<std::unique_ptr<RecordKind>> &kinds() const { return m_kinds; }
 

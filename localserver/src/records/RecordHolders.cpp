@@ -2,16 +2,12 @@
 
 #include "database/Database.h"
 #include "records/KindRegistry.h"
+#include "records/SqlFragment.h"
 
 #include <algorithm>
 
 namespace localserver {
 namespace {
-
-std::string recordHoldersQuoted(const std::string &name)
-{
-    return "\"" + name + "\"";
-}
 
 // A JSON value (or a number's text) that holds the id ?2 (as text: ?3):
 // itself, an object with that "id", or a list of either.
@@ -27,15 +23,6 @@ std::string recordHoldersJsonNames(const std::string &column)
 
 } // namespace
 
-const RecordKind *RecordHolders::namedKind(const std::string &path) const
-{
-    if (const RecordKind *kind = m_kinds.find(path))
-        return kind;
-    const std::size_t slash = path.find('/');
-    const RecordKind *owner = slash == std::string::npos ? nullptr : m_kinds.find(path.substr(0, slash));
-    return owner ? m_kinds.findOwned(*owner, path.substr(slash + 1)) : nullptr;
-}
-
 bool RecordHolders::names(const std::string &kinds, const ListScope &scope, std::int64_t id) const
 {
     if (kinds.empty() || kinds == outsideIds)
@@ -43,7 +30,7 @@ bool RecordHolders::names(const std::string &kinds, const ListScope &scope, std:
     bool named = false;
     for (std::size_t at = 0; at <= kinds.size();) {
         const std::size_t bar = std::min(kinds.find('|', at), kinds.size());
-        const RecordKind *kind = namedKind(kinds.substr(at, bar - at));
+        const RecordKind *kind = m_kinds.findNamed(kinds.substr(at, bar - at));
         at = bar + 1;
         if (kind == scope.kind) {
             named = true;
@@ -51,8 +38,8 @@ bool RecordHolders::names(const std::string &kinds, const ListScope &scope, std:
         }
         // The id may be the other kind's record: the field may not name this one.
         if (kind
-            && m_db.prepare("SELECT 1 FROM " + recordHoldersQuoted(kind->table())
-                       + " WHERE tenant_id = ?1 AND id = ?2")
+            && m_db.prepare(
+                       "SELECT 1 FROM " + quotedName(kind->table()) + " WHERE tenant_id = ?1 AND id = ?2")
                    .bindAll(scope.tenantId, id)
                    .step())
             return false;
@@ -63,9 +50,9 @@ bool RecordHolders::names(const std::string &kinds, const ListScope &scope, std:
 std::optional<RecordHolders::Holder> RecordHolders::holderIn(const RecordKind &holder,
     const std::string &field, bool list, const ListScope &scope, std::int64_t id) const
 {
-    const std::string column = recordHoldersQuoted(field);
+    const std::string column = quotedName(field);
     std::string sql = "SELECT id" + std::string(holder.owned ? ", \"ownerKind\"" : "") + " FROM "
-        + recordHoldersQuoted(holder.table()) + " WHERE tenant_id = ?1 AND "
+        + quotedName(holder.table()) + " WHERE tenant_id = ?1 AND "
         + (list ? recordHoldersJsonNames(column) : column + " = ?2");
     // The record itself, and what goes with it, hold nothing.
     if (holder.table() == scope.kind->table())
@@ -120,8 +107,8 @@ void RecordHolders::letGo(const ListScope &scope, std::int64_t id) const
         for (const FieldSpec &field : kind->fields) {
             if (!field.membership || !names(field.names, scope, id))
                 continue;
-            const std::string column = recordHoldersQuoted(field.name);
-            const std::string table = recordHoldersQuoted(kind->table());
+            const std::string column = quotedName(field.name);
+            const std::string table = quotedName(kind->table());
             std::string sql;
             if (field.type == FieldType::Integer) {
                 sql = "UPDATE " + table + " SET " + column + " = NULL WHERE tenant_id = ?1 AND "

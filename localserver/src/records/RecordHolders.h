@@ -48,7 +48,6 @@ public:
 private:
     std::optional<Holder> holderIn(const RecordKind &holder, const std::string &field, bool list,
         const ListScope &scope, std::int64_t id) const;
-    const RecordKind *namedKind(const std::string &path) const;
     // Whether a field's kinds ("a|b") name the scope's kind, and none of the
     // others has a record of `id`.
     bool names(const std::string &kinds, const ListScope &scope, std::int64_t id) const;

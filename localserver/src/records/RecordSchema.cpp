@@ -2,6 +2,7 @@
 
 #include "database/Database.h"
 #include "records/KindRegistry.h"
+#include "records/SqlFragment.h"
 
 #include <map>
 #include <set>
@@ -20,11 +21,6 @@ const char *sqlType(FieldType type)
     default:
         return "TEXT";
     }
-}
-
-std::string recordSchemaQuoted(const std::string &name)
-{
-    return "\"" + name + "\"";
 }
 
 // The columns of every table the database holds, read in one query.
@@ -50,7 +46,7 @@ void RecordSchema::apply(Database &db, const KindRegistry &kinds)
         auto existing = existingColumns(db);
         std::string script;
         for (const auto &kind : kinds.kinds()) {
-            const std::string table = recordSchemaQuoted(kind->table());
+            const std::string table = quotedName(kind->table());
             const auto found = existing.find(kind->table());
             if (found == existing.end()) {
                 auto &columns = existing[kind->table()];
@@ -59,25 +55,25 @@ void RecordSchema::apply(Database &db, const KindRegistry &kinds)
                     + " (id INTEGER PRIMARY KEY, tenant_id TEXT NOT NULL, created_at TEXT, updated_at TEXT";
                 for (const FieldSpec &f : kind->fields) {
                     if (columns.insert(f.name).second)
-                        script += ", " + recordSchemaQuoted(f.name) + " " + sqlType(f.type);
+                        script += ", " + quotedName(f.name) + " " + sqlType(f.type);
                 }
                 script += ");\n";
             } else {
                 auto &columns = found->second;
                 for (const FieldSpec &f : kind->fields) {
                     if (columns.insert(f.name).second)
-                        script += "ALTER TABLE " + table + " ADD COLUMN " + recordSchemaQuoted(f.name) + " "
+                        script += "ALTER TABLE " + table + " ADD COLUMN " + quotedName(f.name) + " "
                             + sqlType(f.type) + ";\n";
                 }
             }
-            script += "CREATE INDEX IF NOT EXISTS " + recordSchemaQuoted(kind->table() + "_tenant") + " ON "
-                + table + " (tenant_id, id);\n";
+            script += "CREATE INDEX IF NOT EXISTS " + quotedName(kind->table() + "_tenant") + " ON " + table
+                + " (tenant_id, id);\n";
             for (const FieldSpec &f : kind->fields) {
                 if (!f.indexed)
                     continue;
                 const char *collation = f.type == FieldType::Text ? " COLLATE NOCASE" : "";
-                script += "CREATE INDEX IF NOT EXISTS " + recordSchemaQuoted(kind->table() + "_" + f.name)
-                    + " ON " + table + " (tenant_id, " + recordSchemaQuoted(f.name) + collation + ");\n";
+                script += "CREATE INDEX IF NOT EXISTS " + quotedName(kind->table() + "_" + f.name) + " ON "
+                    + table + " (tenant_id, " + quotedName(f.name) + collation + ");\n";
             }
             for (const auto &fields : kind->indexes) {
                 std::string suffix, columns = "tenant_id";
@@ -85,10 +81,10 @@ void RecordSchema::apply(Database &db, const KindRegistry &kinds)
                     const FieldSpec *f = kind->field(field);
                     suffix += "_" + field;
                     const bool text = f && f->type == FieldType::Text;
-                    columns += ", " + recordSchemaQuoted(field) + (text ? " COLLATE NOCASE" : "");
+                    columns += ", " + quotedName(field) + (text ? " COLLATE NOCASE" : "");
                 }
-                script += "CREATE INDEX IF NOT EXISTS " + recordSchemaQuoted(kind->table() + suffix) + " ON "
-                    + table + " (" + columns + ");\n";
+                script += "CREATE INDEX IF NOT EXISTS " + quotedName(kind->table() + suffix) + " ON " + table
+                    + " (" + columns + ");\n";
             }
         }
         db.exec(script);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/Database.h"
+#include "records/ChangeLogWriter.h"
 #include "records/KindRules.h"
 #include "records/ListEngine.h"
 
@@ -35,6 +36,7 @@ public:
         : m_db(db)
         , m_kinds(kinds)
         , m_lists(db, kinds)
+        , m_changes(db, kinds)
     { }
 
     // The one door every road that stores a row goes through: a user's
@@ -135,6 +137,9 @@ private:
     };
     // 409 while another record names the deleted record (RecordHolders).
     void requireUnnamed(const RemovedRecord &record);
+    // requireUnnamed() once this thread's outermost transaction is whole
+    // (CommitScope::beforeCommit), at once outside one.
+    void requireUnnamedAtEnd(const RemovedRecord &record);
     // 403 for a user's write that sets what its kind does not declare
     // writable, or a field whose rights its caller lacks; `stored` is the
     // record before it (null for a new one), read here when the body needs it.
@@ -146,8 +151,8 @@ private:
     // body (`given`) they dropped: a value is refused or stored, never left
     // out unchecked. `stored`: the record as it stands before an update
     // (null on a create); a value it already holds passes as stored.
-    static void checkDomains(const ListScope &scope, const nlohmann::json &given, const nlohmann::json &shaped,
-        bool ruled, const nlohmann::json &stored, const ValueCodec &codec);
+    static void checkDomains(const ListScope &scope, const nlohmann::json &given,
+        const nlohmann::json &shaped, bool ruled, const nlohmann::json &stored, const ValueCodec &codec);
     // Runs the delete rules of every record the removal of `id` takes with
     // it (its owned children), on the same behalf (options); `context` is
     // made on first need.
@@ -155,8 +160,8 @@ private:
         std::optional<ListContext> &context);
     // The kind's rules of a write, or null when it runs none.
     KindRules *rulesOf(const ListScope &scope, const WriteOptions &options) const;
-    std::vector<std::pair<std::string, SqlValue>> values(const RecordKind &kind, const nlohmann::json &body,
-        const ListContext &context, bool creating);
+    std::vector<std::pair<std::string, SqlValue>> values(
+        const RecordKind &kind, const nlohmann::json &body, const ListContext &context, bool creating);
     // A user's write (`byUser`; `id` the record it changes, 0 for a new one)
     // also checks the ids its id fields name (FieldSpec::names), save those
     // the record holds already.
@@ -164,17 +169,27 @@ private:
         bool byUser = false, std::int64_t id = 0);
     // Whether the company holds its record of a singleton kind already.
     bool singletonHeld(const ListScope &scope);
-    // The kind an id field's `names` part stands for; null when none.
-    const RecordKind *namedKind(const std::string &path) const;
     std::optional<std::int64_t> naturalMatch(
         const ListScope &scope, const std::vector<std::pair<std::string, SqlValue>> &values);
     void logChange(const ListScope &scope, std::int64_t id, const char *action, const ChangeAuthor *author);
     std::vector<nlohmann::json> rows(
         const ListScope &scope, const nlohmann::json &filter, const ListContext &context);
+    // What relation `name` of record `id` embeds, read() and readText()
+    // alike: the relation and the scope of the records it names; to many,
+    // also the filter of those records (none for an owned kind: the scope
+    // holds them). 400 for a name the kind lacks.
+    struct Embedded
+    {
+        const RelationSpec *relation = nullptr;
+        ListScope scope;
+        nlohmann::json filter;
+    };
+    Embedded embedded(const ListScope &scope, std::int64_t id, const std::string &name) const;
 
     Database &m_db;
     const KindRegistry &m_kinds;
     ListEngine m_lists;
+    ChangeLogWriter m_changes;
     std::vector<RemoveHook> m_removeHooks;
     KindRulesRegistry m_rules;
     std::function<ListContext(const std::string &)> m_contextOf;

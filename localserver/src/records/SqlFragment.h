@@ -11,6 +11,13 @@ namespace localserver {
 
 using SqlValue = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
 
+// A table or column name as SQL names it, in double quotes: the server's own
+// names only (a kind's description checks that they are identifiers).
+inline std::string quotedName(const std::string &name)
+{
+    return "\"" + name + "\"";
+}
+
 // A piece of SQL built by the server's own code with its values beside it:
 // request data only ever travels in `values`, bound to the "?" of `sql` in order.
 struct SqlFragment

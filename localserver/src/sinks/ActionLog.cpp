@@ -8,8 +8,6 @@
 #include "tokens/TokenPair.h"
 #include "util/DateTimeText.h"
 
-#include <chrono>
-
 namespace localserver {
 
 void ActionLog::check(const nlohmann::json &body) const
@@ -19,9 +17,7 @@ void ActionLog::check(const nlohmann::json &body) const
 
 void ActionLog::record(const Session &session, const nlohmann::json &actions)
 {
-    using namespace std::chrono;
-    const std::string now
-        = datetime::formatUtc(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    const std::string now = datetime::nowUtc();
     const ListScope scope { &m_store.kinds().get("main/analytics"), session.tenantId, {}, 0 };
     const auto company = m_companies.of(session.tenantId);
     m_store.transaction([&] {

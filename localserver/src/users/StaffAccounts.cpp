@@ -36,7 +36,8 @@ std::int64_t StaffAccounts::recordOf(Database &db, const std::string &tenantId, 
     if (!accountId)
         return 0;
     auto guard = db.lock();
-    auto s = db.prepare("SELECT id FROM rec_users WHERE accountId = ?1 AND tenant_id = ?2 ORDER BY id LIMIT 1");
+    auto s
+        = db.prepare("SELECT id FROM rec_users WHERE accountId = ?1 AND tenant_id = ?2 ORDER BY id LIMIT 1");
     s.bindAll(accountId, tenantId);
     return s.step() ? s.integer(0) : 0;
 }
@@ -63,6 +64,20 @@ bool StaffAccounts::mayEditSystemUsers(const AccountStore &accounts, const Sessi
 {
     const auto member = accounts.membership(session.userId, session.tenantId);
     return member && (member->userType == administrator || hasRight(member->rights, systemUserEditRight));
+}
+
+bool StaffAccounts::isServiceStaff(const AccountStore &accounts, const Session &session)
+{
+    const auto user = accounts.userById(session.userId);
+    const auto tenant = accounts.tenant(session.tenantId);
+    return user && tenant && namesServiceStaff(tenant->settings, user->email);
+}
+
+bool StaffAccounts::namesServiceStaff(const nlohmann::json &settings, const std::string &email)
+{
+    const auto staff = settings.find("serviceStaff");
+    return staff != settings.end() && staff->is_array()
+        && std::find(staff->begin(), staff->end(), nlohmann::json(email)) != staff->end();
 }
 
 bool StaffAccounts::isRightsText(std::string_view text)

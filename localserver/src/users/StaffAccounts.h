@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,6 +35,11 @@ public:
     // An administrator of the session's company, or a user with the right to edit system users.
     static bool mayEditSystemUsers(const AccountStore &accounts, const Session &session);
     static bool isRightsText(std::string_view text); // hexadecimal digits only
+    // The service's own staff, signed in to the session's company: a sign-in
+    // its "serviceStaff" setting names.
+    static bool isServiceStaff(const AccountStore &accounts, const Session &session);
+    // Whether a company's settings name `email` among the service's own staff.
+    static bool namesServiceStaff(const nlohmann::json &settings, const std::string &email);
 };
 
 } // namespace localserver

@@ -1,5 +1,6 @@
 #include "util/DateTimeText.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace localserver::datetime {
@@ -151,6 +152,12 @@ std::string formatUtc(std::int64_t epochMs)
     std::snprintf(text, sizeof text, "%sT%02d:%02d:%02d.%03dZ", civilFromDays(days).c_str(), int(rest / 3600),
         int(rest / 60 % 60), int(rest % 60), millis);
     return text;
+}
+
+std::string nowUtc()
+{
+    using namespace std::chrono;
+    return formatUtc(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
 
 } // namespace localserver::datetime
