@@ -115,7 +115,9 @@ struct AnswerShape
         // member is not drawn from one.
         std::string key;
         // The member of the answer whose array holds the rows ("movements");
-        // empty: the answer itself (or its "items").
+        // "a/b": the arrays each row of "a" holds in its member "b"; empty:
+        // the answer itself (or its "items"). A kind kept under another
+        // ("trucks/charges") is read with the right of its owner's tab.
         std::string rows = {};
     };
     std::vector<Drawn> drawn;
