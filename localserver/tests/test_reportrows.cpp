@@ -6,7 +6,6 @@
 // each demo user type who holds its right, over the demo's records.
 #include "DemoWorld.h"
 #include "DoorKinds.h"
-#include "RecordTest.h"
 
 #include "gate/Gate.h"
 #include "gate/RightsTable.h"
@@ -26,7 +25,35 @@
 namespace localserver::test {
 namespace {
 
-using ReportRowsWorld = TableWorld<struct ReportRowsTables, 4>;
+// The demo server of these tables, with a form's post as a demo user.
+class ReportRowsWorld : public DemoWorld
+{
+public:
+    static ReportRowsWorld &get()
+    {
+        static ReportRowsWorld world;
+        return world;
+    }
+
+    Reply sendForm(
+        const std::string &email, const std::string &path, const httplib::MultipartFormDataItems &items)
+    {
+        httplib::Client http("127.0.0.1", m_port);
+        const auto result = http.Post(("/api/app/" + path).c_str(), TestClient::bearer(as(email)), items);
+        Reply reply;
+        if (result) {
+            reply.status = result->status;
+            reply.body = result->body;
+            reply.json = nlohmann::json::parse(reply.body, nullptr, false);
+        }
+        return reply;
+    }
+
+private:
+    ReportRowsWorld()
+        : DemoWorld(4, true)
+    { }
+};
 
 // The records a report lists by their ids ("ids"), and the items its page
 // sends with them; a report of no row here takes the period alone.
@@ -235,49 +262,47 @@ TEST(ReportRows, NoRowShowsAFieldMaskedFromItsReader)
     EXPECT_GT(masked, 0);
 }
 
-class ReportSummaries : public RecordTest
+// The summary of a user's last report names a total as its column is
+// shown: not one drawn from what he may not read (a truck's profit, which
+// the drivers' pay makes, to whom may not read the drivers' pay), and every
+// other, for each report and each demo user type who opens it.
+TEST(ReportRows, TheSummaryNamesTheTotalsOfTheColumnsItsReaderReads)
 {
-protected:
-    // The summary of the last report the user ran, the trucks report of
-    // every truck over the demo's years.
-    std::string summaryOfTrucks(const Credentials &who)
-    {
-        httplib::Params query { { "dateFrom", client().day(-3 * 365) }, { "dateTo", client().day(365) } };
-        for (const nlohmann::json &truck :
-            DemoWorld::recordsOf(get("trucks/list", { { "limit", "1000" } }).json))
-            query.emplace("ids", std::to_string(truck.value("id", std::int64_t(0))));
-        const Reply started = client().get(
-            "reports/truck?" + httplib::detail::params_to_query_str(query), TestClient::bearer(who));
-        const nlohmann::json rows = client().reportResult(started, who);
-        EXPECT_TRUE(rows.is_object()) << rows.dump().substr(0, 300);
-        const std::string pdf = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
-                                "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
-                                "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 612 792]>>endobj\n"
-                                "trailer<</Root 1 0 R>>\n%%EOF\n";
-        httplib::Client http("127.0.0.1", port());
-        const auto result = http.Post("/api/app/reports/summary", TestClient::bearer(who),
-            httplib::MultipartFormDataItems { { "file", pdf, "report.pdf", "application/pdf" } });
-        EXPECT_TRUE(result && result->status == 200) << (result ? result->body : std::string("no answer"));
-        if (!result)
-            return {};
-        return nlohmann::json::parse(result->body, nullptr, false).value("summary", "");
+    ReportRowsWorld &world = ReportRowsWorld::get();
+    ReportRowsSweep sweep(world);
+    const std::string pdf = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+                            "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
+                            "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 612 792]>>endobj\n"
+                            "trailer<</Root 1 0 R>>\n%%EOF\n";
+    std::vector<std::string> users = { DemoWorld::northwindAdmin };
+    users.insert(users.end(), std::begin(doorUsers), std::end(doorUsers));
+    int named = 0, left = 0;
+    for (const ReportRoutes::Report &report : ReportRoutes::reports()) {
+        const ReportColumns *columns = reportColumnsOf(report.name);
+        ASSERT_TRUE(columns) << report.name;
+        for (const std::string &user : users) {
+            int status = 0;
+            sweep.run(user, report.name, status);
+            if (status == 403)
+                continue;
+            ASSERT_EQ(status, 200) << user << " " << report.name;
+            const Reply summary = world.sendForm(
+                user, "reports/summary", { { "file", pdf, "report.pdf", "application/pdf" } });
+            ASSERT_EQ(summary.status, 200) << summary.body;
+            const std::string text = summary.json.value("summary", "");
+            for (const ReportTotal &total : columns->totals) {
+                const ReportColumn *column = columns->column(total.table, total.member);
+                const bool hidden = column && sweep.hides(world.callerOf(user), *column);
+                const bool shown = text.find("| " + std::string(total.title) + " |") != std::string::npos;
+                (hidden ? left : named) += 1;
+                EXPECT_EQ(shown, !hidden)
+                    << user << "'s summary of " << report.name << " and its \"" << total.title << "\":\n"
+                    << text;
+            }
+        }
     }
-};
-
-// The summary names a total as its column is shown: the profit, which the
-// drivers' pay makes, to whom reads the drivers' pay, and the revenue and
-// the count of trucks to both.
-TEST_F(ReportSummaries, ATotalOfAMaskedColumnIsLeftOut)
-{
-    const Credentials trial = client().signIn("trial@northwind.example.com");
-    ASSERT_FALSE(trial.accessToken.empty());
-    const std::string own = summaryOfTrucks(admin);
-    const std::string his = summaryOfTrucks(trial);
-    for (const char *figure : { "| Trucks |", "| Revenue |", "| Profit |" })
-        EXPECT_NE(own.find(figure), std::string::npos) << figure << "\n" << own;
-    EXPECT_NE(his.find("| Trucks |"), std::string::npos) << his;
-    EXPECT_NE(his.find("| Revenue |"), std::string::npos) << his;
-    EXPECT_EQ(his.find("| Profit |"), std::string::npos) << his;
+    EXPECT_GT(named, 0);
+    EXPECT_GT(left, 0);
 }
 
 } // namespace
