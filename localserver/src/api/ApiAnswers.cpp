@@ -79,7 +79,8 @@ std::vector<ApiAnswer> apiAnswersTable()
         none("GET", "main/gpstab-view/(\\d+)",
             "the ELD provider's portal and the company's sign-in to it, which the ELD menu opens for its "
             "user"),
-        none("GET", "jobs/([^/]+)/([^/]+)/result", "a job's result, its user's own"),
+        none("GET", "jobs/([^/]+)/([^/]+)/result",
+            "a job's result, its user's own, masked as the work that made it declares (a report's rows)"),
         none("GET", "load-boards/company-providers", "the load boards a company posts to"),
         none("GET", "notifications/.*", "a notification path the service does not offer"),
         none("GET", "notifications/unread-count", "a count"),

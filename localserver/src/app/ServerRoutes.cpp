@@ -80,11 +80,13 @@ void Server::wireServices()
         });
     m->queries = queryDomains(m->store.kinds());
     m->api.setQueryShape(&m->queries);
-    m->api.setAnswerMask([&store = m->store, &companies = m->companies](
-                             const Session &session, const AnswerShape &answers, httplib::Response &res) {
+    const auto answerMask = [&store = m->store, &companies = m->companies](
+                                const Session &session, const AnswerShape &answers, httplib::Response &res) {
         AnswerMask(store, companies.of(session.tenantId).list())
             .applyToAnswer(Caller::current(), session.tenantId, answers, res);
-    });
+    };
+    m->api.setAnswerMask(answerMask);
+    m->jobRoutes.maskResultsWith(answerMask);
 }
 
 void Server::registerRoutes()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/RecordShape.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -25,6 +27,9 @@ struct JobResult
     std::string body;
     std::string contentType = "application/json";
     std::string fileName; // for the Content-Disposition of a file
+    // The records and drawn figures a JSON body carries (a report's rows),
+    // masked by its reader's field rights when it is read.
+    AnswerShape answers {};
 };
 
 // Given to the work of a job: progress reports and the cancellation check.

@@ -35,6 +35,12 @@ void JobRoutes::registerOn(Api &api)
             if (!result.fileName.empty())
                 res.set_header("Content-Disposition", FileNames::contentDisposition(result.fileName));
             res.set_content(result.body, result.contentType);
+            if (result.answers.declared()) {
+                // A declared result is never sent unmasked.
+                if (!m_mask)
+                    throw HttpError(500, "The job's result has no mask.");
+                m_mask(session, result.answers, res);
+            }
         });
     api.del("jobs/([^/]+)/([^/]+)",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {

@@ -2,6 +2,7 @@
 
 #include "gate/Caller.h"
 #include "gate/Gate.h"
+#include "gate/RightsTable.h"
 #include "records/KindRegistry.h"
 #include "records/RecordId.h"
 #include "records/RecordKind.h"
@@ -10,6 +11,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <map>
 
 namespace localserver {
@@ -82,6 +84,26 @@ void AnswerMask::applyToAnswer(const Caller &caller, const std::string &tenantId
     res.body = answer.dump();
 }
 
+bool AnswerMask::hides(const Caller &caller, const AnswerShape::Drawn &drawn) const
+{
+    if (caller.everything())
+        return false;
+    const RecordKind *kind = kindNamed(drawn.kind);
+    const FieldSpec *field = kind ? kind->field(drawn.field) : nullptr;
+    return field && (gate::hides(caller, *field) || missesTab(caller, drawn.kind));
+}
+
+bool AnswerMask::missesTab(const Caller &caller, const std::string &kindName) const
+{
+    // A record kept under another is read through its owner's tab, with
+    // that tab's right (a truck's charges).
+    const std::size_t slash = kindName.find('/');
+    if (slash == std::string::npos)
+        return false;
+    const int tab = gate::ownedViewRight(kindName.substr(0, slash), kindName.substr(slash + 1));
+    return tab != 0 && !caller.holds(tab);
+}
+
 void AnswerMask::applyDrawn(const Caller &caller, const std::string &tenantId, std::int64_t pathId,
     const AnswerShape::Drawn &drawn, nlohmann::json &answer) const
 {
@@ -90,6 +112,7 @@ void AnswerMask::applyDrawn(const Caller &caller, const std::string &tenantId, s
     if (!field)
         return;
     const ListScope scope { kind, tenantId, {}, 0 };
+    const bool tabMissed = missesTab(caller, drawn.kind);
     // Each record read once, whatever number of rows name it.
     std::map<std::int64_t, bool> hidden;
     const auto hides = [&](std::int64_t id) {
@@ -98,7 +121,8 @@ void AnswerMask::applyDrawn(const Caller &caller, const std::string &tenantId, s
             return known->second;
         const auto record = id > 0 && !kind->owned ? m_store.read(scope, id, m_context) : std::nullopt;
         // A record that is not there shows nothing: what it would show is kept from him.
-        const bool hides = record ? gate::hides(caller, *field, *record) : gate::hides(caller, *field);
+        const bool hides
+            = tabMissed || (record ? gate::hides(caller, *field, *record) : gate::hides(caller, *field));
         hidden.emplace(id, hides);
         return hides;
     };
@@ -117,19 +141,42 @@ void AnswerMask::applyDrawn(const Caller &caller, const std::string &tenantId, s
         if (hides(id))
             row.erase(drawn.member);
     };
-    nlohmann::json *rows = &answer;
-    if (!drawn.rows.empty()) {
-        if (!answer.is_object() || !answer.contains(drawn.rows))
-            return;
-        rows = &answer[drawn.rows];
-    } else if (answer.is_object() && answer.contains("items") && answer["items"].is_array()) {
-        rows = &answer["items"];
+    // The rows: the answer's own (or its "items"), else those of its member
+    // `rows`, and through "a/b" those each row of "a" holds in its "b".
+    std::vector<nlohmann::json *> holders;
+    if (drawn.rows.empty()) {
+        holders.push_back(answer.is_object() && answer.contains("items") && answer["items"].is_array()
+                ? &answer["items"]
+                : &answer);
+    } else {
+        std::vector<nlohmann::json *> at { &answer };
+        for (std::size_t start = 0; start <= drawn.rows.size();) {
+            const std::size_t slash = std::min(drawn.rows.find('/', start), drawn.rows.size());
+            const std::string member = drawn.rows.substr(start, slash - start);
+            start = slash + 1;
+            std::vector<nlohmann::json *> next;
+            for (nlohmann::json *node : at) {
+                const auto collect = [&](nlohmann::json &holder) {
+                    if (holder.is_object() && holder.contains(member))
+                        next.push_back(&holder[member]);
+                };
+                if (node->is_array())
+                    for (nlohmann::json &row : *node)
+                        collect(row);
+                else
+                    collect(*node);
+            }
+            at = std::move(next);
+        }
+        holders = std::move(at);
     }
-    if (rows->is_array())
-        for (nlohmann::json &row : *rows)
-            maskRow(row);
-    else
-        maskRow(*rows);
+    for (nlohmann::json *rows : holders) {
+        if (rows->is_array())
+            for (nlohmann::json &row : *rows)
+                maskRow(row);
+        else
+            maskRow(*rows);
+    }
 }
 
 } // namespace localserver

@@ -52,7 +52,14 @@ public:
     void applyToAnswer(const Caller &caller, const std::string &tenantId, const AnswerShape &answers,
         httplib::Response &res) const;
 
+    // Whether the caller misses the field a drawn member shows, of no one
+    // record: the field's own right (a record that picks its right is
+    // read with the field's) and, for a kind kept under another, the right
+    // of the owner's tab that lists it.
+    bool hides(const Caller &caller, const AnswerShape::Drawn &drawn) const;
+
 private:
+    bool missesTab(const Caller &caller, const std::string &kindName) const;
     void applyDrawn(const Caller &caller, const std::string &tenantId, std::int64_t pathId,
         const AnswerShape::Drawn &drawn, nlohmann::json &answer) const;
 

@@ -107,7 +107,9 @@ struct AnswerShape
     struct Drawn
     {
         std::string member;
-        std::string kind;  // the record's kind ("settlements")
+        // The record's kind ("settlements"); one kept under another
+        // ("trucks/charges") is read with the right of its owner's tab too.
+        std::string kind;
         std::string field; // its field the member shows ("vendorId")
         // The member of the row (else of the answer) that holds the
         // record's id; empty: the record the path names. A row and an
@@ -115,7 +117,8 @@ struct AnswerShape
         // member is not drawn from one.
         std::string key;
         // The member of the answer whose array holds the rows ("movements");
-        // empty: the answer itself (or its "items").
+        // "a/b": the arrays each row of "a" holds in its member "b"; empty:
+        // the answer itself (or its "items").
         std::string rows = {};
     };
     std::vector<Drawn> drawn;

@@ -7,14 +7,17 @@
 #include "reports/DriverChargesReport.h"
 #include "reports/DriversReport.h"
 #include "reports/MovementPeriods.h"
+#include "reports/ReportColumns.h"
 #include "reports/TrucksReport.h"
 
 #include "api/Api.h"
+#include "gate/Caller.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "jobs/JobQueue.h"
 #include "orders/OrderMiles.h"
+#include "records/AnswerMask.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
@@ -24,6 +27,8 @@
 #include "util/TimeZone.h"
 
 #include <httplib.h>
+
+#include <algorithm>
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -43,12 +48,7 @@ constexpr int driverChargesRight = 193;
 constexpr int driversRight = 57;
 constexpr int trucksRight = 60;
 
-struct Known
-{
-    const char *name;
-    int right;
-};
-constexpr Known known[] = {
+constexpr ReportRoutes::Report known[] = {
     { "movements-history", movementsHistoryRight },
     { "trailer/drop", dropTrailerRight },
     { "trailer/released", trailersRight },
@@ -129,6 +129,11 @@ std::string markdownCell(std::string text)
 
 } // namespace
 
+std::vector<ReportRoutes::Report> ReportRoutes::reports()
+{
+    return { std::begin(known), std::end(known) };
+}
+
 void ReportRoutes::registerOn(Api &api)
 {
     MovementPeriods::prepare(m_db);
@@ -154,13 +159,18 @@ void ReportRoutes::registerOn(Api &api)
 void ReportRoutes::start(
     const Session &session, const std::string &name, ReportInput input, httplib::Response &res)
 {
-    const Known *report = nullptr;
-    for (const Known &k : known)
+    const Report *report = nullptr;
+    for (const Report &k : known)
         if (name == k.name)
             report = &k;
     if (!report)
         throw HttpError::notFound("There is no report \"" + name + "\".");
     fleetright::require(m_accounts, session, report->right, "open this report");
+    // Its rows leave masked by what each column shows: a report that does
+    // not say is not run.
+    const ReportColumns *columns = reportColumnsOf(name);
+    if (!columns)
+        throw HttpError(500, "The report \"" + name + "\" declares no columns.");
     ReportScope scope;
     scope.tenantId = session.tenantId;
     scope.timeZone = m_companies.timeZone(session.tenantId);
@@ -198,7 +208,7 @@ void ReportRoutes::start(
         work = reports::trailerReleases(scope, input, name == "trailer/released");
 
     const auto key = std::make_pair(session.tenantId, session.userId);
-    auto job = [this, work = std::move(work), key](JobContext &context) {
+    auto job = [this, work = std::move(work), key, columns](JobContext &context) {
         context.progress(10);
         if (!context.proceed())
             return JobResult {};
@@ -207,8 +217,9 @@ void ReportRoutes::start(
             return JobResult {};
         JobResult result;
         result.body = outcome->rows.dump();
+        result.answers = columns->answers();
         std::lock_guard lock(m_mutex);
-        m_last[key] = { std::move(*outcome), m_clock.nowSeconds() };
+        m_last[key] = { std::move(*outcome), m_clock.nowSeconds(), columns };
         return result;
     };
     const auto started = m_jobs.start(session.tenantId, session.userId, queueName, std::move(job));
@@ -239,9 +250,29 @@ void ReportRoutes::summary(const Session &session, const httplib::Request &req, 
         text += "**Period:** " + markdownCell(o.period) + "\n\n";
     text += "The report holds **" + std::to_string(o.rowCount.value_or(o.rows.size())) + "** rows on "
         + std::to_string(pages) + (pages == 1 ? " page" : " pages") + ".\n\n";
-    if (!o.totals.empty()) {
+    // A figure is shown as the column it sums is: not to one who may not read it.
+    std::vector<std::pair<std::string, std::string>> shown;
+    const AnswerMask mask(m_store, m_companies.of(session.tenantId).list());
+    const auto hides = [&](const ReportColumn &column) {
+        return std::any_of(column.from.begin(), column.from.end(), [&](const ReportSource &from) {
+            return mask.hides(Caller::current(), { column.member, from.kind, from.field, {} });
+        });
+    };
+    for (const auto &[figure, value] : o.totals) {
+        const auto total = std::find_if(last.columns->totals.begin(), last.columns->totals.end(),
+            [&](const ReportTotal &t) { return t.title == figure; });
+        if (total == last.columns->totals.end())
+            continue;                 // a figure it does not declare is not shown
+        if (!total->member.empty()) { // else a count
+            const ReportColumn *column = last.columns->column(total->table, total->member);
+            if (!column || hides(*column))
+                continue;
+        }
+        shown.emplace_back(figure, value);
+    }
+    if (!shown.empty()) {
         text += "| Figure | Value |\n| --- | --- |\n";
-        for (const auto &[figure, value] : o.totals)
+        for (const auto &[figure, value] : shown)
             text += "| " + markdownCell(figure) + " | " + markdownCell(value) + " |\n";
     }
     sendJson(res, 200, { { "summary", text } });

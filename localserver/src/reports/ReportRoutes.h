@@ -7,11 +7,12 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace httplib {
 struct Request;
 struct Response;
-}
+} // namespace httplib
 
 namespace localserver {
 
@@ -44,15 +45,28 @@ struct Session;
 //   POST reports/summary (multipart "file", a PDF of at most 20 MB; else 422
 //     or 413): {"summary"}, Markdown of the caller's last report of the hour
 //     (title, period, rows, main totals) and the upload's page count.
+// A report's rows are declared column by column (reports/ReportColumns.h),
+// and leave the result's path masked by its reader's field rights; the
+// summary leaves out a total of a column he may not read.
+struct ReportColumns;
+
 class ReportRoutes
 {
 public:
+    // A report the paths start, by its name, with the menu right it needs.
+    struct Report
+    {
+        const char *name;
+        int right;
+    };
+    static std::vector<Report> reports();
+
     static constexpr const char *queueName = "reports";
     static constexpr std::int64_t keepSeconds = 3600;
     static constexpr std::size_t summaryMaxBytes = 20u * 1024u * 1024u;
 
-    ReportRoutes(Database &db, RecordStore &store, CompanyContext &companies, AccountStore &accounts, JobQueue &jobs,
-        const Clock &clock)
+    ReportRoutes(Database &db, RecordStore &store, CompanyContext &companies, AccountStore &accounts,
+        JobQueue &jobs, const Clock &clock)
         : m_db(db)
         , m_store(store)
         , m_companies(companies)
@@ -68,6 +82,7 @@ private:
     {
         ReportOutcome outcome;
         std::int64_t at = 0;
+        const ReportColumns *columns = nullptr; // what its rows show
     };
     void start(const Session &session, const std::string &name, ReportInput input, httplib::Response &res);
     void summary(const Session &session, const httplib::Request &req, httplib::Response &res);
