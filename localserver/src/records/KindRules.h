@@ -67,9 +67,11 @@ struct WriteOptions
     // The service's fields this road sets itself, by name (a dispatch's
     // status, a posting's figures, an upload's stamps): fields no client
     // writes (FieldSpec::writable), which the write may set on this road
-    // alone. Every other field of the body is checked as a client's write
-    // (gate::requireFieldWrites), so that what an action copies from its
-    // request meets the kind's declaration. A road that writes records of a
+    // alone, and a client's field the road fills from elsewhere than its
+    // request (bookingOf()). Every other field of the body is checked as a
+    // client's write (gate::requireFieldWrites), so that what an action
+    // copies from its request meets the kind's declaration, its rights and
+    // the caller's read mask. A road that writes records of a
     // kind no client writes names what it sets, and one that deletes them
     // names its operation.
     std::vector<std::string_view> sets = {};
