@@ -4,6 +4,12 @@
 // the field's rights as that user, so a user who may not read whom a
 // settlement pays neither names a vendor there nor has a payment file pay
 // one. Each road is sent as each demo user type with a vendor of the demo.
+//
+// The route table says which roads copy what: a member of a write's body
+// copied into a field guarded by a right of its own is declared as that
+// field. Every such declared copy is sent as each demo user type with a
+// value of its own: a user who may not write or read the field is refused,
+// or stores nothing of it; one who may stores it.
 #include "DemoWorld.h"
 #include "DoorKinds.h"
 
@@ -14,6 +20,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace localserver::test {
 namespace {
@@ -62,6 +73,16 @@ nlohmann::json copyMasksDriverRun(CopyMasksWorld &world, const std::string &last
     return { { "driverId", std::stoll(driver) }, { "date", "2026-12-01" }, { "cutoffDate", "2099-12-31" },
         { "paycheck", 300 }, { "total", 300 }, { "invoicingCompanyId", copyMasksCompany(world) },
         { "type", "Driver" }, { "driverCharges", { { { "id", owed.json.value("id", 0) } } } } };
+}
+
+// The administrator deletes what a post made (an owner's paired settlement
+// goes with its driver's), so that the payee's period is open to the next
+// post.
+void copyMasksUndoPost(CopyMasksWorld &world, const nlohmann::json &answer)
+{
+    const std::int64_t id = copyMasksId(answer.value("id", nlohmann::json()));
+    const Reply gone = world.send(copyMasksAdmin, "DELETE", "settlements/" + std::to_string(id));
+    EXPECT_TRUE(gone.status == 200 || gone.status == 204) << "settlement " << id << ": " << gone.body;
 }
 
 const CopyMasksRoad copyMasksRoads[] = {
@@ -150,9 +171,443 @@ TEST(CopyMasks, WhomAPostedSettlementPaysIsWrittenWithItsPayeesRight)
             if (!hidden) {
                 EXPECT_EQ(stored, khan) << what;
             }
+            copyMasksUndoPost(world, posted.json);
         }
     // accounting@ and trial@ post settlements without the driver's pay right.
     EXPECT_GT(refused, 0);
+}
+
+// The right that reads a kind's records (an owned kind's: its owner's).
+int copyMasksViewRight(const RecordKind &kind, const std::string &ownerKind)
+{
+    const auto own = gate::kindRights(ownerKind.empty() ? kind.path : ownerKind);
+    return own ? own->view : 0;
+}
+
+// Whether a field is guarded by a right of its own: one to write it, or one
+// to read it that a reader of its kind's records may lack. (A field every
+// reader of the records reads is guarded by the route's own rights.)
+bool copyMasksGuarded(const FieldSpec &field, int viewRight)
+{
+    return (field.readRight && field.readRight != viewRight) || !field.writeRights.empty()
+        || !field.recordRights.empty();
+}
+
+// A kind's field by its name or an alias of it.
+const FieldSpec *copyMasksFieldOf(const RecordKind &kind, const std::string &name)
+{
+    const FieldSpec *field = kind.field(name);
+    if (!field)
+        if (const AliasSpec *alias = kind.alias(name))
+            field = kind.field(alias->field);
+    return field && !field->internal ? field : nullptr;
+}
+
+// The kinds of the table by their doors' names ("orders/movements").
+std::map<std::string, const RecordKind *> copyMasksKinds(CopyMasksWorld &world)
+{
+    std::map<std::string, const RecordKind *> kinds;
+    for (const RecordDispatch::Entry &entry : world.table().entries())
+        if (entry.kind)
+            kinds.emplace(
+                entry.ownerKind.empty() ? entry.kind->path : entry.ownerKind + "/" + entry.kind->path,
+                entry.kind);
+    return kinds;
+}
+
+// One member of a body, anywhere inside it ("pairedSettlement.vendorId",
+// "stops[].grossPay").
+struct CopyMasksMember
+{
+    std::string path;
+    const BodyMember *member;
+};
+
+void copyMasksMembersOf(
+    const std::vector<BodyMember> &members, const std::string &at, std::vector<CopyMasksMember> &out)
+{
+    for (const BodyMember &member : members) {
+        const std::string path = at.empty() ? member.name : at + "." + member.name;
+        out.push_back({ path, &member });
+        if (member.domain.type == BodyDomain::Type::Object)
+            copyMasksMembersOf(member.domain.members, path, out);
+        if (member.domain.type == BodyDomain::Type::ObjectList)
+            copyMasksMembersOf(member.domain.members, path + "[]", out);
+    }
+}
+
+// The guarded field a Field member is declared as; null for another member.
+const FieldSpec *copyMasksDeclared(
+    const std::map<std::string, const RecordKind *> &kinds, const BodyMember &member)
+{
+    if (member.domain.type != BodyDomain::Type::Field)
+        return nullptr;
+    const std::string &named = member.domain.field;
+    const auto kind = kinds.find(named.substr(0, named.rfind('.')));
+    if (kind == kinds.end())
+        return nullptr;
+    const FieldSpec *field = copyMasksFieldOf(*kind->second, named.substr(named.rfind('.') + 1));
+    const std::string owner = named.find('/') < named.rfind('.') ? named.substr(0, named.find('/')) : "";
+    return field && copyMasksGuarded(*field, copyMasksViewRight(*kind->second, owner)) ? field : nullptr;
+}
+
+// Members of writes that bear the name of a guarded field of the route's
+// kind and are no copy into it, each with why.
+const std::map<std::string, std::string> copyMasksNoCopies = {
+    { "POST settlements/preview payToId", "prints the statement a post would make: it stores nothing" },
+};
+
+TEST(CopyMasks, EveryMemberCopiedIntoAGuardedFieldIsDeclaredAsThatField)
+{
+    CopyMasksWorld &world = CopyMasksWorld::get();
+    const auto kinds = copyMasksKinds(world);
+    std::set<std::string> seen;
+    for (const RecordDispatch::Entry &entry : world.table().entries()) {
+        if (entry.shape.method == "GET" || !entry.kind || entry.shape.body.form == BodyShape::Form::Record)
+            continue;
+        const std::string route = entry.shape.method + " " + entry.shape.shape;
+        std::vector<CopyMasksMember> members;
+        copyMasksMembersOf(entry.shape.body.members, "", members);
+        for (const CopyMasksMember &found : members) {
+            if (found.member->domain.type == BodyDomain::Type::Field
+                || found.member->domain.type == BodyDomain::Type::Object
+                || found.member->domain.type == BodyDomain::Type::ObjectList)
+                continue;
+            const FieldSpec *field = copyMasksFieldOf(*entry.kind, found.member->name);
+            if (!field || !copyMasksGuarded(*field, copyMasksViewRight(*entry.kind, entry.ownerKind)))
+                continue;
+            const std::string what = route + " " + found.path;
+            if (!seen.insert(what).second)
+                continue;
+            EXPECT_TRUE(copyMasksNoCopies.count(what))
+                << what << " bears the name of the guarded field " << entry.kind->path << "." << field->name
+                << ": declare it as the field it is copied into, or say why it is no copy";
+        }
+    }
+    for (const auto &[what, why] : copyMasksNoCopies)
+        EXPECT_TRUE(seen.count(what)) << what << " (" << why << ") is no member of a write any more";
+}
+
+// One request of a declared copy, made fresh by the administrator: sent as
+// a user with `value` in the copied member, it stores into the record its
+// answer (or its path) names.
+struct CopyMasksSent
+{
+    std::string method;
+    std::string path;
+    nlohmann::json body;
+    // The record the copy goes into, given the answer (0 for none), and
+    // where it is stored ("settlements", "orders/17/movements").
+    std::function<std::int64_t(const nlohmann::json &)> copiedIn;
+    std::string collection = "settlements";
+    // What the administrator takes back after a request answered 200.
+    std::function<void(CopyMasksWorld &, const nlohmann::json &)> undo = {};
+};
+
+// One case of a declared copy: a record of a type (which picks the field's
+// read right) and the request that copies `value` into it.
+struct CopyMasksCase
+{
+    std::string name;
+    const char *type;
+    std::function<CopyMasksSent(CopyMasksWorld &, const nlohmann::json &value)> request;
+};
+
+// The requests of each declared copy of a guarded field: the route, its
+// member and the cases it is sent in.
+struct CopyMasksCopy
+{
+    const char *route;
+    const char *member;
+    std::vector<CopyMasksCase> cases;
+};
+
+// A pay run's post of one of copyMasksRoads.
+CopyMasksCase copyMasksPost(const CopyMasksRoad &road)
+{
+    return { std::string("a post of ") + road.name, road.type,
+        [&road](CopyMasksWorld &world, const nlohmann::json &value) {
+            return CopyMasksSent { "POST", "settlements?sendImmediately=0",
+                road.body(world, copyMasksId(value)), road.copiedIn, "settlements", copyMasksUndoPost };
+        } };
+}
+
+// The settlement page's save of a stored settlement (the demo's, by its
+// payee), its payee set back to `before` by the administrator first.
+CopyMasksCase copyMasksSave(const char *method, const char *name, const char *type, const char *settlement)
+{
+    return { std::string(method) + " of " + name, type,
+        [=](CopyMasksWorld &world, const nlohmann::json &value) {
+            const std::string id = world.keyed(settlement);
+            const std::string before = world.keyed("{vendors:name=Kim Payroll Services}");
+            const nlohmann::json stored = world.stored("settlements", std::stoll(id));
+            const Reply reset = world.send(copyMasksAdmin, "PUT", "settlements/" + id,
+                nlohmann::json {
+                    { "date", stored.value("date", nlohmann::json()) }, { "payToId", std::stoll(before) } }
+                    .dump());
+            EXPECT_EQ(reset.status, 200) << reset.body;
+            return CopyMasksSent { method, "settlements/" + id,
+                { { "date", stored.value("date", nlohmann::json()) }, { "payToId", value } },
+                [id](const nlohmann::json &) { return std::stoll(id); } };
+        } };
+}
+
+// A request of a record the demo holds, its copied field set back to
+// another value by the administrator first: `path` and `body` name records
+// by their keys and the value as "$value".
+CopyMasksCase copyMasksRequest(const char *name, const char *method, const char *path, const char *body,
+    nlohmann::json before, const char *collection, const char *record)
+{
+    return { name, "", [=](CopyMasksWorld &world, const nlohmann::json &value) {
+                // A text of the body that is one key is the record's id; "$value" the value.
+                const auto filled = [&](const nlohmann::json &with) {
+                    nlohmann::json sent = nlohmann::json::parse(body);
+                    for (auto &[member, held] : sent.items())
+                        if (held == "$value")
+                            held = with;
+                        else if (held.is_string() && held.get_ref<const std::string &>().rfind('{', 0) == 0)
+                            held = std::stoll(world.keyed(held.get<std::string>()));
+                    return sent;
+                };
+                const std::string at = world.keyed(path);
+                const Reply reset = world.send(copyMasksAdmin, method, at, filled(before).dump());
+                EXPECT_EQ(reset.status, 200) << name << ": " << reset.body;
+                const std::int64_t id = std::stoll(world.keyed(record));
+                return CopyMasksSent { method, at, filled(value), [id](const nlohmann::json &) { return id; },
+                    world.keyed(collection) };
+            } };
+}
+
+// The dispatch of an order's first stop (NW-1020's) with the drop pay of an
+// LTL load of the order, the load made once through the test hooks; the
+// administrator takes the dispatch back and the load's gross pay is set
+// back first.
+CopyMasksCase copyMasksLtlDrop()
+{
+    return { "an LTL load's drop pay", "", [](CopyMasksWorld &world, const nlohmann::json &value) {
+                const std::string order = world.keyed("{orders:orderNumber=NW-1020}");
+                const std::string stop
+                    = world.keyed("{orders/{orders:orderNumber=NW-1020}/stops:stopNumber=1}");
+                static std::int64_t load = 0;
+                if (!load) {
+                    const Reply made = world.hook("POST", "/test/records?tenantId=northwind&path=orders",
+                        { { "orderNumber", "NW-LTL-COPY" }, { "status", "Unassigned" },
+                            { "generalOrderId", std::stoll(order) }, { "payUnit", 100 } });
+                    EXPECT_EQ(made.status, 201) << made.body;
+                    load = made.json.at(0).value("id", std::int64_t(0));
+                }
+                world.send(copyMasksAdmin, "POST", "orders/" + order + "/rollback",
+                    nlohmann::json { { "stopId", std::stoll(stop) } }.dump());
+                world.hook("POST", "/test/records?tenantId=northwind&path=orders",
+                    { { "id", load }, { "payUnit", 100 } });
+                const nlohmann::json body = { { "stops",
+                    { { { "id", std::stoll(stop) }, { "dateFrom", "2027-01-04T08:00:00Z" },
+                        { "dateTo", "2027-01-04T09:00:00Z" },
+                        { "ltlStopSplitDropData",
+                            { { { "ltlOrderId", load }, { "dropPayUnit", value } } } } } } } };
+                return CopyMasksSent { "POST", "orders/" + order + "/stops/dispatch", body,
+                    [](const nlohmann::json &) { return load; }, "orders" };
+            } };
+}
+
+// A value of the field unlike what the demo holds in it.
+nlohmann::json copyMasksValueFor(const FieldSpec &field, const nlohmann::json &vendor)
+{
+    if (field.names == "vendors")
+        return vendor;
+    if (field.type == FieldType::Text)
+        return "Copied by the sweep";
+    return 4321.5;
+}
+
+const CopyMasksCopy copyMasksCopies[] = {
+    { "POST orders/:id/stops/dispatch", "stops[].ltlStopSplitDropData[].dropPayUnit",
+        { copyMasksLtlDrop() } },
+    { "PUT trucks/:id/notes", "planningNotes",
+        { copyMasksRequest("a truck's planning notes", "PUT", "trucks/{trucks:unitNumber=101}/notes",
+            R"({"planningNotes":"$value"})", "Set back by the sweep", "trucks",
+            "{trucks:unitNumber=101}") } },
+    { "POST orders/:id/movements/:id/update-driver-pay-method", "payValue",
+        { copyMasksRequest("a leg's driver pay", "POST",
+            "orders/{orders:orderNumber=NW-1020}/movements/{orders/{orders:orderNumber=NW-1020}/movements}/"
+            "update-driver-pay-method",
+            R"({"driverId":"{drivers:lastName=Lopez}","payMethod":1,"payValue":"$value","payValue2":0})", 0.5,
+            "orders/{orders:orderNumber=NW-1020}/movements",
+            "{orders/{orders:orderNumber=NW-1020}/movements}") } },
+    { "POST orders/:id/movements/:id/update-driver-pay-method", "payValue2",
+        { copyMasksRequest("a leg's second driver pay", "POST",
+            "orders/{orders:orderNumber=NW-1020}/movements/{orders/{orders:orderNumber=NW-1020}/movements}/"
+            "update-driver-pay-method",
+            R"({"driverId":"{drivers:lastName=Lopez}","payMethod":1,"payValue2":"$value","payValue":0.5})", 0,
+            "orders/{orders:orderNumber=NW-1020}/movements",
+            "{orders/{orders:orderNumber=NW-1020}/movements}") } },
+    { "POST settlements", "vendorId",
+        { copyMasksPost(copyMasksRoads[0]), copyMasksPost(copyMasksRoads[2]),
+            copyMasksPost(copyMasksRoads[3]) } },
+    { "POST settlements", "pairedSettlement.vendorId", { copyMasksPost(copyMasksRoads[1]) } },
+    { "PUT settlements/:id", "payToId",
+        { copyMasksSave(
+              "PUT", "a driver's settlement", "Driver", "{settlements:driverId={drivers:lastName=Lopez}}"),
+            copyMasksSave(
+                "PUT", "a staff settlement", "Staff", "{settlements:UserID={users:name=Grace Kim}}") } },
+    { "PATCH settlements/:id", "payToId",
+        { copyMasksSave(
+              "PATCH", "a driver's settlement", "Driver", "{settlements:driverId={drivers:lastName=Lopez}}"),
+            copyMasksSave(
+                "PATCH", "a staff settlement", "Staff", "{settlements:UserID={users:name=Grace Kim}}") } },
+};
+
+TEST(CopyMasks, EveryDeclaredCopyOfAGuardedFieldIsWrittenWithItsRightsAsEachUser)
+{
+    CopyMasksWorld &world = CopyMasksWorld::get();
+    const auto kinds = copyMasksKinds(world);
+    const nlohmann::json khan = std::stoll(world.keyed("{vendors:name=Khan Trucking LLC}"));
+    // Whether the stored value is the one sent (an id or a number as its digits too).
+    const auto same = [](const nlohmann::json &stored, const nlohmann::json &sent) {
+        const auto numberOf = [](const nlohmann::json &v) -> std::optional<double> {
+            if (v.is_number())
+                return v.get<double>();
+            if (v.is_string() && !v.get_ref<const std::string &>().empty()
+                && v.get_ref<const std::string &>().find_first_not_of("0123456789.-") == std::string::npos)
+                return std::stod(v.get<std::string>());
+            return std::nullopt;
+        };
+        const auto a = numberOf(stored), b = numberOf(sent);
+        return a && b ? *a == *b : stored == sent;
+    };
+    std::set<std::string> declared;
+    for (const RecordDispatch::Entry &entry : world.table().entries()) {
+        if (entry.shape.method == "GET")
+            continue;
+        const std::string route = entry.shape.method + " " + entry.shape.shape;
+        std::vector<CopyMasksMember> members;
+        copyMasksMembersOf(entry.shape.body.members, "", members);
+        for (const CopyMasksMember &found : members) {
+            const FieldSpec *field = copyMasksDeclared(kinds, *found.member);
+            if (!field || !declared.insert(route + " " + found.path).second)
+                continue;
+            const CopyMasksCopy *copy = nullptr;
+            for (const CopyMasksCopy &candidate : copyMasksCopies)
+                if (route == candidate.route && found.path == candidate.member)
+                    copy = &candidate;
+            if (!copy) {
+                ADD_FAILURE() << route << " copies " << found.path << " into the guarded field "
+                              << found.member->domain.field << ": give the sweep a request of it";
+                continue;
+            }
+            // The field's own refusal, or the gate's naming the member or the field.
+            const auto refused = [&](const Reply &reply) {
+                const std::string said = reply.message();
+                return reply.status == 403
+                    && (said == field->writeRefusal
+                        || said.rfind(
+                               "You have no right to change the field \"" + found.member->name + "\" of ", 0)
+                            == 0
+                        || said.rfind("You have no right to change the field \"" + field->name + "\" of ", 0)
+                            == 0);
+            };
+            const nlohmann::json value = copyMasksValueFor(*field, khan);
+            for (const CopyMasksCase &sent : copy->cases) {
+                int stored = 0;
+                for (const char *user : doorUsers) {
+                    const Caller &caller = world.callerOf(user);
+                    const bool may = !gate::hides(caller, *field, nlohmann::json { { "type", sent.type } })
+                        && std::all_of(field->writeRights.begin(), field->writeRights.end(),
+                            [&](int right) { return caller.holds(right); });
+                    const CopyMasksSent request = sent.request(world, value);
+                    const std::string what
+                        = std::string(user) + " sending " + route + " " + found.path + " (" + sent.name + ")";
+                    const Reply reply = world.send(user, request.method, request.path, request.body.dump());
+                    if (refused(reply)) {
+                        EXPECT_FALSE(may) << what << " is refused a field he may write";
+                        continue;
+                    }
+                    // (A user without the route's own right is refused the request itself.)
+                    if (reply.status != 200)
+                        continue;
+                    const std::int64_t into = request.copiedIn(reply.json);
+                    ASSERT_TRUE(into) << what << ": " << reply.body;
+                    const nlohmann::json now
+                        = world.stored(request.collection, into).value(field->name, nlohmann::json());
+                    if (may) {
+                        EXPECT_TRUE(same(now, value)) << what << " stores " << now.dump();
+                        ++stored;
+                    } else {
+                        EXPECT_FALSE(same(now, value))
+                            << what << " is answered 200 and stores what he may not write";
+                    }
+                    if (request.undo)
+                        request.undo(world, reply.json);
+                }
+                EXPECT_GT(stored, 0) << route << " " << found.path << " (" << sent.name
+                                     << ") is stored by no demo user";
+            }
+        }
+    }
+    for (const CopyMasksCopy &copy : copyMasksCopies)
+        EXPECT_TRUE(declared.count(std::string(copy.route) + " " + copy.member))
+            << copy.route << " " << copy.member << " is no declared copy of a guarded field";
+}
+
+// The settlement page's save names its driver groups and whom it pays: the
+// router refuses a record of another company (Blue Canyon's) with its one
+// sentence, and the settlement keeps what it held; the company's own group
+// is kept with its name.
+TEST(CopyMasks, ASettlementsSaveNamesGroupsAndAPayeeOfItsOwnCompany)
+{
+    CopyMasksWorld &world = CopyMasksWorld::get();
+    const auto blueFirst = [&](const std::string &list) {
+        const Reply reply
+            = world.send("admin@bluecanyon.example.com", "GET", list + "/list?limit=1&sort=id%7C%7CASC");
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        return reply.json.value("items", nlohmann::json::array()).empty()
+            ? std::int64_t(0)
+            : reply.json["items"][0].value("id", std::int64_t(0));
+    };
+    const std::int64_t blueGroup = blueFirst("driver-groups");
+    const std::int64_t blueVendor = blueFirst("vendors");
+    ASSERT_TRUE(blueGroup && blueVendor);
+    const std::string id = world.keyed("{settlements:driverId={drivers:lastName=Lopez}}");
+    const nlohmann::json before = world.stored("settlements", std::stoll(id));
+    const nlohmann::json date = before.value("date", nlohmann::json());
+    const std::string blueGroupText = std::to_string(blueGroup), blueVendorText = std::to_string(blueVendor);
+    struct Case
+    {
+        const char *what;
+        nlohmann::json body;
+        std::string sentence;
+    };
+    const Case cases[] = {
+        { "another company's driver group",
+            { { "date", date }, { "driverGroups", { { { "id", blueGroup } } } } },
+            "The member \"driverGroups[0]\" names no driver-groups record of this company: " + blueGroupText
+                + "." },
+        { "another company's vendor", { { "date", date }, { "payToId", blueVendor } },
+            "The member \"payToId\" names no vendors record of this company: " + blueVendorText + "." },
+        { "another company's vendor by its digits", { { "date", date }, { "payToId", blueVendorText } },
+            "The member \"payToId\" names no vendors record of this company: " + blueVendorText + "." },
+    };
+    for (const Case &c : cases)
+        for (const char *method : { "PUT", "PATCH" }) {
+            const Reply reply = world.send(copyMasksAdmin, method, "settlements/" + id, c.body.dump());
+            EXPECT_EQ(reply.status, 400) << method << " " << c.what << ": " << reply.body;
+            EXPECT_EQ(reply.message(), c.sentence) << method << " " << c.what;
+            const nlohmann::json after = world.stored("settlements", std::stoll(id));
+            for (const char *field : { "driverGroups", "vendorId" })
+                EXPECT_EQ(after.value(field, nlohmann::json()), before.value(field, nlohmann::json()))
+                    << method << " " << c.what << " ." << field;
+        }
+    const std::int64_t regional = std::stoll(world.keyed("{driver-groups:name=Regional}"));
+    const Reply own = world.send(copyMasksAdmin, "PUT", "settlements/" + id,
+        nlohmann::json { { "date", date }, { "driverGroups", { { { "id", regional } } } } }.dump());
+    ASSERT_EQ(own.status, 200) << own.body;
+    nlohmann::json groups
+        = world.stored("settlements", std::stoll(id)).value("driverGroups", nlohmann::json());
+    if (groups.is_string())
+        groups = nlohmann::json::parse(groups.get<std::string>());
+    EXPECT_EQ(groups, (nlohmann::json { { { "id", regional }, { "name", "Regional" } } }));
+    world.send(copyMasksAdmin, "PUT", "settlements/" + id,
+        nlohmann::json { { "date", date }, { "driverGroups", nlohmann::json::array() } }.dump());
 }
 
 } // namespace

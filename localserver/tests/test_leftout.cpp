@@ -122,6 +122,7 @@ const std::map<std::string, std::string> leftOutOthers = {
     { "POST quickbooks/remove-item", "names the link it removes: it writes no field of a record" },
     { "POST quickbooks/*/:id", "sends documents: an invoice number left out is the document's own" },
     { "POST orders/:id/preplanning-miles", "plans the trip before its legs exist: the plan is stored whole" },
+    { "POST settlements", "posts a new settlement: whom it pays left out is its payee's own pay-to" },
 };
 
 std::string leftOutFilled(LeftOutWorld &world, std::string text)

@@ -255,8 +255,9 @@ WriteOptions MovementKindRules::booking(const ChangeAuthor &author)
 
 bool MovementKindRules::mayChangeDriverPay(const Caller &caller)
 {
-    return caller.everything() || caller.holds(settlementsRight)
-        || (caller.holds(driverPayViewRight) && caller.holds(driverPayEditRight));
+    return caller.everything()
+        || (caller.holds(driverPayViewRight)
+            && (caller.holds(settlementsRight) || caller.holds(driverPayEditRight)));
 }
 
 bool MovementKindRules::settled(const nlohmann::json &movement, const char *settlement, const char *mark)

@@ -13,9 +13,10 @@ class Caller;
 // The rules of an order's movement, on every write of one (its form, bulk
 // writes, the actions that plan an order's legs):
 // - rights: its gross pay needs "Orders: Edit Gross Pay", its distance (new
-//   or changed) the right to edit distances, save the router's measure, a driver's pay on it "Generate Settlements" or
-//   the driver's own pay rights ("Drivers: View Financial Data" and "Drivers:
-//   Edit Financial Data"), whatever road sets it (403);
+//   or changed) the right to edit distances, save the router's measure, a
+//   driver's pay on it the right that reads it ("Drivers: View Financial
+//   Data") with "Generate Settlements" or "Drivers: Edit Financial Data",
+//   whatever road sets it (403);
 // - locks: the legs of a Void or paid order no longer change, save what a
 //   pay run books on them (409, the order's sentence); what a generated
 //   settlement covers stays: the leg itself, the
@@ -52,8 +53,9 @@ public:
     // a client's body, so neither the fields' rights nor the order's locks.
     static WriteOptions booking(const ChangeAuthor &author);
 
-    // Whether the caller may set a driver's pay on a movement: the pay run's
-    // right, or the rights that read and write the driver's own pay.
+    // Whether the caller may set a driver's pay on a movement: he reads the
+    // driver's pay (what he may not read he does not write, on no road), and
+    // holds the pay run's right or the one that writes the driver's own pay.
     static bool mayChangeDriverPay(const Caller &caller);
     static constexpr const char *driverPayRefusal = "You have no right to change a driver's pay.";
 
@@ -63,13 +65,13 @@ public:
     // Each role's pay on the leg as its read answers it: the leg's own
     // method and values, else its driver's (0 for no driver), by the
     // leg's names ("driverPayMethod" ... "driver2PayValue2").
-    static nlohmann::json driverPayAsRead(
-        RecordStore &store, const std::string &tenantId, const nlohmann::json &movement, const ListContext &context);
+    static nlohmann::json driverPayAsRead(RecordStore &store, const std::string &tenantId,
+        const nlohmann::json &movement, const ListContext &context);
 
     void check(KindWrite &write) override;
     // The roles' pay the read fills from the drivers, sent back as read.
-    nlohmann::json readFills(RecordStore &store, const ListScope &scope, std::int64_t id, const nlohmann::json &body,
-        const ListContext &context) const override;
+    nlohmann::json readFills(RecordStore &store, const ListScope &scope, std::int64_t id,
+        const nlohmann::json &body, const ListContext &context) const override;
 };
 
 } // namespace localserver

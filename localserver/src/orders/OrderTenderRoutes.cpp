@@ -166,9 +166,13 @@ std::int64_t OrderRoutes::orderFromTender(
         { "fixedLoadedMiles", orderTenderValueOr(tender, "loadedMiles") },
         { "planningUserId", enteredByUser } };
     // The order is the tender's, booked whole by the acceptance (its
-    // planner, its miles, its notes); its history names the tender it came
-    // from.
-    WriteOptions booking = bookingOf(&target.author, *orders.kind, {});
+    // planner, its miles, its notes): every member is filled from the
+    // stored tender, none from the request. Its history names the tender it
+    // came from.
+    std::vector<std::string_view> fromTender;
+    for (const auto &member : body.items())
+        fromTender.push_back(member.key());
+    WriteOptions booking = bookingOf(&target.author, *orders.kind, {}, std::move(fromTender));
     booking.skip = { KindRule::History };
     const std::int64_t id = m_store.create(orders, body, company.list(), booking);
     writeHistory(
@@ -180,7 +184,8 @@ bool OrderRoutes::holdsTenderRight(const Session &session, int right) const
 {
     const auto member = m_accounts.membership(session.userId, session.tenantId);
     return member
-        && (member->userType == StaffAccounts::administrator || StaffAccounts::hasRight(member->rights, right));
+        && (member->userType == StaffAccounts::administrator
+            || StaffAccounts::hasRight(member->rights, right));
 }
 
 bool OrderRoutes::tenderOperation(

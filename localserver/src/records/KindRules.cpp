@@ -6,23 +6,15 @@
 #include "records/RecordStore.h"
 #include "util/DateTimeText.h"
 
-#include <algorithm>
-
 namespace localserver {
 
-WriteOptions bookingOf(const ChangeAuthor *author, const RecordKind &kind, std::string_view operation)
+WriteOptions bookingOf(const ChangeAuthor *author, const RecordKind &kind, std::string_view operation,
+    std::vector<std::string_view> fills)
 {
-    WriteOptions options { author, {}, operation };
+    WriteOptions options { author, {}, operation, std::move(fills) };
     for (const FieldSpec &field : kind.fields)
-        if (!field.internal)
+        if (!field.internal && !field.writable)
             options.sets.push_back(field.name);
-    return options;
-}
-
-WriteOptions copying(WriteOptions options, std::initializer_list<std::string_view> copied)
-{
-    std::erase_if(options.sets,
-        [&](std::string_view set) { return std::find(copied.begin(), copied.end(), set) != copied.end(); });
     return options;
 }
 

@@ -67,23 +67,27 @@ struct WriteOptions
     // The service's fields this road sets itself, by name (a dispatch's
     // status, a posting's figures, an upload's stamps): fields no client
     // writes (FieldSpec::writable), which the write may set on this road
-    // alone. Every other field of the body is checked as a client's write
-    // (gate::requireFieldWrites), so that what an action copies from its
-    // request meets the kind's declaration. A road that writes records of a
+    // alone, and a client's field the road fills from elsewhere than its
+    // request (bookingOf()). Every other field of the body is checked as a
+    // client's write (gate::requireFieldWrites), so that what an action
+    // copies from its request meets the kind's declaration, its rights and
+    // the caller's read mask. A road that writes records of a
     // kind no client writes names what it sets, and one that deletes them
     // names its operation.
     std::vector<std::string_view> sets = {};
 };
 
-// The options of a road that books a record of the kind whole, every field
-// its own (a settlement a pay run posts, a tender the EDI hub sent): each
-// of the kind's fields named in `sets`, for the operation named.
-WriteOptions bookingOf(const ChangeAuthor *author, const RecordKind &kind, std::string_view operation);
-// The same booking of a row some of whose fields the road copies from its
-// request (a post's "vendorId"): those are the caller's write, checked as
-// his plain write of them (gate::requireFieldWrites: their rights, and what
-// he may not read he does not write), not the road's.
-WriteOptions copying(WriteOptions options, std::initializer_list<std::string_view> copied);
+// The options of a road that books rows of the kind (a settlement a pay run
+// posts, a tender the EDI hub sent, an order's history line): the kind's
+// service fields, which no client writes (FieldSpec::writable), are the
+// road's to set, each named in `sets`, and so are the client's fields the
+// road `fills` itself from elsewhere than its request (a post's payee taken
+// from the driver's own pay-to, the figures a run counts). Every other field
+// the road writes it copies from its request: the caller's write of it,
+// checked as his plain write (gate::requireFieldWrites: its rights, and what
+// he may not read he does not write).
+WriteOptions bookingOf(const ChangeAuthor *author, const RecordKind &kind, std::string_view operation,
+    std::vector<std::string_view> fills = {});
 
 // One write of a row as its kind's rules see it.
 struct KindWrite

@@ -468,7 +468,9 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     // Whom a settlement pays, named in the request, is the caller's write of
     // it (his right to its payee's pay); the driver's own pay-to is the run's.
     const auto postingOf = [&](const BodyReading &object) {
-        return number(object, "vendorId") ? copying(posting, { "vendorId" }) : posting;
+        return number(object, "vendorId")
+            ? posting
+            : SettlementKindRules::posting(target.author, *settlements.kind, { "vendorId" });
     };
     std::int64_t driverSettlement = 0, ownerSettlement = 0;
     m_store.transaction([&] {

@@ -136,9 +136,9 @@ std::int64_t PayeePayRoutes::store(const RecordTarget &target, const nlohmann::j
         stored["scheduledJobId"] = jobId;
     // Whom it pays, named in the request, is the caller's write of it; the
     // payee's own pay-to is the run's.
-    WriteOptions posting = SettlementKindRules::posting(target.author, *settlements.kind);
-    if (number(stored, "vendorId"))
-        posting = copying(std::move(posting), { "vendorId" });
+    const WriteOptions posting = number(stored, "vendorId")
+        ? SettlementKindRules::posting(target.author, *settlements.kind)
+        : SettlementKindRules::posting(target.author, *settlements.kind, { "vendorId" });
     // Without a pay-to of its own, a staff user's settlement pays where the
     // user's pay goes, a carrier's (its page shows none to pick) where the
     // carrier's went before; the settlement names it, as its NACHA payment

@@ -116,7 +116,8 @@ void SettlementBalance::carry(RecordStore &store, const ListContext &context, co
 
     // The balance is the service's booking, past the charge's own rights
     // and locks; the settlement's link is one of its figures.
-    WriteOptions booking = bookingOf(author, *charges.kind, {});
+    WriteOptions booking = bookingOf(author, *charges.kind, {},
+        { "type", "date", "rate", "companyId", "description", "accountId", "ownerCharge", "carrierId" });
     booking.skip = { KindRule::Rights, KindRule::Locks };
     const WriteOptions linking
         = author ? SettlementKindRules::correcting(*author, *settlements.kind) : WriteOptions {};

@@ -78,14 +78,17 @@ void settlementKindStaffPaycheck(KindWrite &write)
 
 } // namespace
 
-WriteOptions SettlementKindRules::posting(const ChangeAuthor &author, const RecordKind &kind)
+WriteOptions SettlementKindRules::posting(
+    const ChangeAuthor &author, const RecordKind &kind, std::vector<std::string_view> fills)
 {
-    return bookingOf(&author, kind, postAction);
+    WriteOptions options = bookingOf(&author, kind, postAction, std::move(fills));
+    options.sets.insert(options.sets.end(), { "paycheck", "total" });
+    return options;
 }
 
 WriteOptions SettlementKindRules::correcting(const ChangeAuthor &author, const RecordKind &kind)
 {
-    return bookingOf(&author, kind, correctAction);
+    return bookingOf(&author, kind, correctAction, { "paycheck", "total" });
 }
 
 bool SettlementKindRules::figuresRoad(const KindWrite &write)

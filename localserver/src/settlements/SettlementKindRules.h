@@ -22,12 +22,15 @@ public:
     static constexpr const char *postAction = "settlement-post";
     static constexpr const char *correctAction = "settlement-correct";
 
-    // The pay run's post of a settlement, its items and its links: records
-    // of `kind` (the settlement, its movement rows, a carried charge) the
-    // run books whole, every field its own (bookingOf()).
-    static WriteOptions posting(const ChangeAuthor &author, const RecordKind &kind);
+    // The pay run's post of a settlement and its movement rows (records of
+    // `kind`): the service's fields, the figures the run counts (a
+    // settlement's paycheck and total) and what the road `fills` itself
+    // (bookingOf()). What the post copies from its request (its date, whom
+    // it pays) is the caller's write.
+    static WriteOptions posting(
+        const ChangeAuthor &author, const RecordKind &kind, std::vector<std::string_view> fills = {});
     // The settlement page's correction of its items, and the figures it
-    // recounts, booked as the post books them.
+    // recounts: the service's fields and the figures, as the post books them.
     static WriteOptions correcting(const ChangeAuthor &author, const RecordKind &kind);
     // Whether a write is one of the two roads that write a settlement's figures.
     static bool figuresRoad(const KindWrite &write);

@@ -1,4 +1,5 @@
 // The shapes the settlement routes answer, each with the right its page asks.
+#include "records/RecordId.h"
 #include "settlements/DriverPayRoutes.h"
 #include "settlements/PayeePayRoutes.h"
 #include "settlements/SettlementStatement.h"
@@ -87,7 +88,8 @@ std::vector<BodyMember> settlementShapesPost(const char *payee, const char *paye
     using namespace body;
     std::vector<BodyMember> members
         = { required(payee, id(payeeKind)), optional("date", date().orNull().orText()),
-              optional("vendorId", whole(0, 9007199254740991.0).orNull().orText()),
+              // Whom it pays, copied into the settlement (0: the payee's own pay-to).
+              optional("vendorId", field("settlements.vendorId").orNull()),
               optional("cutoffDate", date().orNull().orText()),
               optional("invoicingCompanyId", id("companies").orNull()),
               optional("type", oneOf({ "Driver", "Owner", "Carrier", "Staff" })) };
@@ -156,17 +158,37 @@ BodyShape settlementShapesPreview(const char *payee, const char *payeeKind, bool
     return BodyShape::of(std::move(members)).when(payee);
 }
 
-// The settlement page's save: its date, driver groups, whom it pays and,
-// for a staff user's, its paycheck and total.
+// The driver groups a settlement's save names ([{id, name}]), each a group
+// of the caller's company.
+std::vector<BodyNamed> settlementShapesGroups(const nlohmann::json &object, const std::string &)
+{
+    std::vector<BodyNamed> named;
+    const auto groups = object.find("driverGroups");
+    if (groups == object.end() || !groups->is_array())
+        return named;
+    for (std::size_t i = 0; i < groups->size(); ++i) {
+        const nlohmann::json &group = (*groups)[i];
+        const nlohmann::json id = group.is_object() ? group.value("id", nlohmann::json()) : group;
+        named.push_back(
+            { "driver-groups", recordid::ofValue(id), "driverGroups[" + std::to_string(i) + "]", {} });
+    }
+    return named;
+}
+
+// The settlement page's save: its date, driver groups, whom it pays (the
+// vendor, "payToId" under the page's name) and, for a staff user's, its
+// paycheck and total.
 BodyShape settlementShapesChange()
 {
     using namespace body;
     // The page saves the settlement with its date. (An empty one meets the
     // settlement's own rule and its sentence.)
     return BodyShape::of({ required("date", date().orNull().orText()),
-        optional("driverGroups", field("settlements.driverGroups")),
-        optional("payToId", whole(0, 9007199254740991.0).orNull().orText()),
-        optional("paycheck", field("settlements.paycheck")), optional("total", field("settlements.total")) });
+                             optional("driverGroups", field("settlements.driverGroups")),
+                             optional("payToId", field("settlements.vendorId").orNull()),
+                             optional("paycheck", field("settlements.paycheck")),
+                             optional("total", field("settlements.total")) })
+        .naming(settlementShapesGroups);
 }
 
 } // namespace

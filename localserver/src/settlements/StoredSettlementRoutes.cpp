@@ -9,6 +9,7 @@
 #include "http/Responses.h"
 #include "orders/MovementKindRules.h"
 #include "records/KindRegistry.h"
+#include "records/RecordId.h"
 #include "records/RecordQuery.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/FuelAmount.h"
@@ -200,20 +201,22 @@ void StoredSettlementRoutes::update(
     if (!body.contains("date") || !body["date"].is_string() || body["date"].get<std::string>().empty())
         throw HttpError::badRequest("The settlement date is required.");
     nlohmann::json change = { { "date", body["date"].json() } };
-    nlohmann::json groups = nlohmann::json::array();
+    // The groups and the vendor the body names are the company's: the
+    // router looked them up (settlementShapesChange()). A group is kept with
+    // its name.
     // (The groups the settlement holds already are no change of them: saved
     // as read, they stay, whatever an older write left there.)
     if (body.contains("driverGroups")
         && body["driverGroups"].json() != s.value("driverGroups", nlohmann::json())) {
         if (!body["driverGroups"].is_array())
             throw HttpError::badRequest("\"driverGroups\" must be a list.");
+        nlohmann::json groups = nlohmann::json::array();
         const ListScope driverGroups = scope("driver-groups", tenant);
         for (const auto &group : body["driverGroups"].json()) {
-            const std::int64_t groupId = group.is_object() ? number(group, "id") : 0;
-            const auto found = groupId ? m_store.read(driverGroups, groupId, context) : std::nullopt;
-            if (!found)
-                throw HttpError::badRequest("No driver group " + std::to_string(groupId) + ".");
-            groups.push_back({ { "id", groupId }, { "name", text(*found, "name") } });
+            const std::int64_t groupId
+                = recordid::ofValue(group.is_object() ? group.value("id", nlohmann::json()) : group);
+            const auto found = m_store.read(driverGroups, groupId, context);
+            groups.push_back({ { "id", groupId }, { "name", found ? text(*found, "name") : std::string() } });
         }
         // (The read answers none as an empty list: sent back, it stays none.)
         if (!groups.empty() || s.value("driverGroups", nlohmann::json()).is_array())
@@ -223,17 +226,11 @@ void StoredSettlementRoutes::update(
     // page's name) is changed only by who may read it: the kind's field
     // rights, which the store checks in the write's transaction.
     // (A carrier's settlement pays the carrier: the settlement's rules
-    // refuse another on every door.)
+    // refuse another on every door.) "No record" pays nobody.
     if (body.contains("payToId")) {
         const nlohmann::json &payTo = body["payToId"].json();
-        if (payTo.is_null()) {
-            change["payToId"] = nullptr;
-        } else {
-            const std::int64_t vendor = payTo.is_number_integer() ? payTo.get<std::int64_t>() : 0;
-            if (!vendor || !m_store.exists(scope("vendors", tenant), vendor))
-                throw HttpError::badRequest("\"payToId\" must name a vendor.");
-            change["payToId"] = std::to_string(vendor);
-        }
+        const std::int64_t vendor = payTo.is_null() ? 0 : recordid::ofValue(payTo);
+        change["payToId"] = vendor ? nlohmann::json(std::to_string(vendor)) : nlohmann::json();
     }
     // Named by the save of any settlement; only a staff member's takes them,
     // another's is refused as the service's (SettlementKindRules).

@@ -445,8 +445,14 @@ private:
         } catch (const HttpError &e) {
             throw HttpError(e.status(), "The member \"" + where + "\" is refused: " + e.what());
         }
+        // An id (a whole number, or its digits as a text) names a record of
+        // the caller's company; a nullable member's "no record" (0, "0", "")
+        // names none.
+        const bool digits = v.is_string() && !v.get_ref<const std::string &>().empty()
+            && v.get_ref<const std::string &>().find_first_not_of("0123456789") == std::string::npos;
         if (!spec->names.empty() && spec->names != outsideIds && spec->names.find('|') == std::string::npos
-            && (v.is_number_integer() || v.is_number_unsigned())) {
+            && (v.is_number_integer() || v.is_number_unsigned() || digits)
+            && !(d.nullable && recordid::isNone(v))) {
             const std::int64_t id = bodyShapeIdOf(v);
             if (!id)
                 bodyShapeRefuse(where, "must be the id of a " + spec->names + " record");
