@@ -562,9 +562,12 @@ void DemoAgreement::everyDropFollowsItsTrailersAndTrucksLegs()
                         && key(leg, "trailerId") == key(drop, "trailerId")
                         && city(text(leg, "destination")) == where && text(leg, "dateTo") <= at)
                         ended = &leg;
-                ASSERT_NE(ended, nullptr) << "no leg of the order it names ends there with it";
-                EXPECT_EQ(key(*ended, "truckId"), key(drop, "truckId")) << ended->dump();
-                EXPECT_LE(hoursBetween(text(*ended, "dateTo"), at), slackHours) << "after " << ended->dump();
+                EXPECT_NE(ended, nullptr) << "no leg of the order it names ends there with it";
+                if (ended) {
+                    EXPECT_EQ(key(*ended, "truckId"), key(drop, "truckId")) << ended->dump();
+                    EXPECT_LE(hoursBetween(text(*ended, "dateTo"), at), slackHours)
+                        << "after " << ended->dump();
+                }
                 ++named;
             }
             if (const auto own = trucks.find(key(drop, "truckId")); own != trucks.end()) {
