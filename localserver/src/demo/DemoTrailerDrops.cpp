@@ -53,13 +53,14 @@ std::string later(const std::string &time, int minutes)
 }
 
 // The vans of Fleet Yard D&H in Joliet, a short run from the Chicago
-// Cross-Dock, shuttled by trucks at home between their loads (no order's
-// leg pulls them): truck 102, in Chicago between NW-2126's run up from St.
-// Louis and its load out the next morning, left 5401 there empty before
-// noon, took it away in the afternoon and brought it back loaded that
-// evening, where it stands; truck
-// 101, home after NW-1010, left 5402 loaded, which Cora handed out two days
-// later. Each is dated from the end of the leg that brought its truck home.
+// Cross-Dock, shuttled by trucks at home between their loads while their
+// own trailers stand at the Cross-Dock (no order's leg pulls the vans):
+// truck 102, in Chicago between NW-2126's run up from St. Louis and its load
+// out the next morning, left 5401 there empty before noon, took it away in
+// the afternoon and brought it back loaded that evening, where it stands;
+// truck 101, home with NW-2125 before NW-1010, left 5402 loaded, which Cora
+// handed out two days later. Each is dated from the end of the leg that
+// brought its truck home.
 void writeYardDrops(DemoWriter &w)
 {
     const std::int64_t yard = w.find("locations", "name", "Fleet Yard D&H");
@@ -75,7 +76,7 @@ void writeYardDrops(DemoWriter &w)
     const YardDrop drops[] = {
         { "5401", "102", "NW-2126", 150, false, 7 * 60 },
         { "5401", "102", "NW-2126", 11 * 60 + 10, true },
-        { "5402", "101", "NW-1010", 4 * 60 + 50, true, 43 * 60 + 35 },
+        { "5402", "101", "NW-2125", 4 * 60, true, 43 * 60 + 35 },
     };
     for (const YardDrop &d : drops) {
         const std::int64_t trailer = w.find("trailers", "unitNumber", d.trailer);
