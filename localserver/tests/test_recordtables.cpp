@@ -250,7 +250,7 @@ TEST_F(RecordTables, TrailerPoolHoldsTheTrailersLastDroppedThere)
         }
         return units;
     };
-    // 5304 was dropped at Chicago and taken on by NW-1022's run, which left
+    // 5304 was dropped at Houston and taken on by NW-1022's run, which left
     // it at Omaha Cold Storage; 5301-5303 were
     // hooked again by their trucks (their drops released); reefer 5305
     // stands at Chicago since truck 104 delivered NW-1024 there. At Fleet

@@ -107,16 +107,17 @@ void tolls(DemoWriter &w)
 {
     const std::int64_t aisha = w.find("drivers", "lastName", "Khan");
     // Posted by the I-PASS account (the toll accounts are seeded before this
-    // set): its dates are the provider's.
+    // set): its dates are the provider's. On NW-1003's empty run by
+    // Rockford, and NW-2126's load out of Chicago by Gary.
     const std::int64_t provider = w.find("toll-providers", "name", "I-PASS Chicago");
     w.add("tolls",
         { { "driverId", aisha }, { "transponder", "EZ-4410-0021" },
-            { "transactionDate", w.at(-4, "06:20:00Z") }, { "postDate", w.at(-2, "00:00:00Z") },
+            { "transactionDate", w.at(-1, "07:20:00Z") }, { "postDate", w.at(-1, "22:00:00Z") },
             { "plaza", "Elgin Plaza 9" }, { "location", "I-90 Tollway" },
             { "facilityAgency", "Illinois Tollway" }, { "amount", 7.4 }, { "providerId", provider } });
     w.add("tolls",
-        { { "driverId", aisha }, { "transponder", "PP-2210" }, { "transactionDate", w.at(-6, "15:05:00Z") },
-            { "postDate", w.at(-5, "00:00:00Z") }, { "plaza", "Gary Toll Plaza" },
+        { { "driverId", aisha }, { "transponder", "PP-2210" }, { "transactionDate", w.at(-10, "17:05:00Z") },
+            { "postDate", w.at(-9, "00:00:00Z") }, { "plaza", "Gary Toll Plaza" },
             { "location", "I-90 Indiana" }, { "facilityAgency", "Indiana Toll Road" }, { "amount", 11.8 },
             { "payToOwner", true } });
 }
@@ -126,8 +127,9 @@ std::int64_t maintenance(DemoWriter &w)
     const std::int64_t truck = w.find("trucks", "unitNumber", "101");
     const std::int64_t maria = w.find("drivers", "lastName", "Lopez");
     const std::int64_t shop = w.add("vendors",
-        { { "name", "Midway Truck Repair" }, { "type", "NA" }, { "taxId", "36-5512900" }, { "address", "4800 S Pulaski Rd" },
-            { "city", "Chicago" }, { "state", "IL" }, { "zip", "60632" }, { "country", "USA" } });
+        { { "name", "Midway Truck Repair" }, { "type", "NA" }, { "taxId", "36-5512900" },
+            { "address", "4800 S Pulaski Rd" }, { "city", "Chicago" }, { "state", "IL" }, { "zip", "60632" },
+            { "country", "USA" } });
     const std::int64_t parts = w.find("accounts", "name", "Parts Cost");
     const std::int64_t id = w.add("maintenances",
         { { "truckId", truck }, { "driverId", maria }, { "shopId", shop }, { "accountId", parts },
@@ -149,8 +151,8 @@ void maintenanceFile(DemoWriter &w, FileStore &files, std::int64_t id)
 {
     const RecordKind &kind = w.store().kinds().get("maintenances");
     files.add({ w.store().kinds().findOwned(kind, "files"), w.tenant(), "maintenances", id },
-        { "MT-101-7 invoice.pdf", "application/pdf", DemoPdf::page("Invoice MT-101-7") }, { { "comments", "Shop invoice" } }, 0,
-        w.context());
+        { "MT-101-7 invoice.pdf", "application/pdf", DemoPdf::page("Invoice MT-101-7") },
+        { { "comments", "Shop invoice" } }, 0, w.context());
 }
 
 void textMessages(DemoWriter &w)

@@ -74,9 +74,10 @@ void demoDriverPayNorthwind(DemoWriter &w)
         { { "driverId", maria }, { "refNumber", "EC-7111" }, { "code", "EC7111" },
             { "accountId", moneyCodes }, { "issuedDate", w.day(-1) }, { "originalAmount", 60 },
             { "amountUsed", 0 }, { "fee", 1.5 }, { "status", "Active" }, { "comments", "Not drawn yet" } });
+    // On the morning truck 101 came home empty with NW-2125.
     w.add("tolls",
         { { "driverId", maria }, { "truckId", DemoWriter::keyOrNull(w.find("trucks", "unitNumber", "101")) },
-            { "transactionDate", w.at(-4, "16:40:00Z") }, { "postDate", w.at(-3, "09:00:00Z") },
+            { "transactionDate", w.at(-7, "14:10:00Z") }, { "postDate", w.at(-6, "09:00:00Z") },
             { "plaza", "Chicago Skyway" }, { "location", "I-90 Skyway" },
             { "facilityAgency", "Chicago Skyway" }, { "amount", 12.4 }, { "transponder", "TX-101" } });
     // Dana: a phone plan her weekly recurring charge books at the next

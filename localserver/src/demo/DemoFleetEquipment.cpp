@@ -41,7 +41,7 @@ void locations(DemoWriter &p)
     } trailers[]
         // The yard's own clock: the service reads a time without zone as the
         // company's. 5401 then stands where truck 102 dropped it four days
-        // ago, as the yard's pool tells (DemoReports.cpp); 5402 came in
+        // ago, as the yard's pool tells (DemoTrailerDrops.cpp); 5402 came in
         // yesterday afternoon, before any walk of the yard today.
         = { { "5401", yard, 0, "T08:00:00" }, { "5402", yard, -1, "T16:00:00" },
               { "5403", lot, 0, "T08:00:00" } };
@@ -63,11 +63,13 @@ void pickers(DemoWriter &p)
             { "amount", 318.45 }, { "fees", 0 }, { "discount", 0 }, { "total", 318.45 }, { "city", "Joliet" },
             { "state", "IL" } });
     // On Maria Lopez's own transponder, which no truck carries, on the truck
-    // she drives: hers, and deducted in her next pay run.
+    // she drives: hers, and deducted in her next pay run. Paid at 23:15 in
+    // Chicago on NW-1010's night run in from Peoria (05:15 the next morning
+    // in UTC), on the leg's first day.
     const std::int64_t maria = p.find("drivers", "lastName", "Lopez");
     const std::int64_t truck = p.find("trucks", "unitNumber", "101");
     p.add("tolls",
-        { { "transactionDate", p.day(-3) + "T05:15:00Z" }, { "postDate", p.day(-2) + "T00:00:00Z" },
+        { { "transactionDate", p.day(-6) + "T23:15:00" }, { "postDate", p.day(-4) + "T00:00:00Z" },
             { "amount", 12.75 }, { "transponder", "EZ-000120" }, { "driverId", DemoWriter::keyOrNull(maria) },
             { "truckId", DemoWriter::keyOrNull(truck) }, { "plaza", "Joliet Plaza 41" },
             { "location", "I-80 Tollway" }, { "facilityAgency", "Illinois Tollway" } });

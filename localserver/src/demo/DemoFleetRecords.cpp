@@ -216,8 +216,6 @@ bool DemoFleetRecords::seed(RecordStore &store, CompanyContext &companies)
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-fleet-records'").step())
             return;
         Fleet north(store, companies, "northwind");
-        // Where the trailers were dropped, by the drivers who dropped them.
-        demohistory::writeTrailerDrops(store, north.context(), "northwind");
         demoFleetRecordsNorthwind(north);
         Fleet blue(store, companies, "bluecanyon");
         demoFleetRecordsBlueCanyon(blue);

@@ -100,9 +100,10 @@ void transactions(DemoWriter &t)
                 { "quantity", 40 }, { "amount", 149.16 }, { "fees", 0 }, { "discount", 1.6 },
                 { "total", 147.56 }, { "truckId", truck101 }, { "driverId", maria },
                 { "settlementSkipped", "Paid" }, { "driverGroups", groups } });
+    // Truck 102 on NW-2126's load from Chicago to Columbus.
     t.add("fuel-card-transactions",
         { { "type", "Reefer" }, { "provider", "None" }, { "cardNumber", "7083050012340102" },
-            { "transactionDate", t.at(-4, "16:20:00Z") }, { "invoice", "NW-FC-1002" }, { "unit", "102" },
+            { "transactionDate", t.at(-9, "12:20:00Z") }, { "invoice", "NW-FC-1002" }, { "unit", "102" },
             { "locationName", "TA Travel Center" }, { "city", "Gary" }, { "state", "IN" }, { "item", "RFR" },
             { "retailUnitPrice", 3.75 }, { "yourUnitPrice", 3.75 }, { "quantity", 40 }, { "amount", 150 },
             { "fees", 0 }, { "discount", 0 }, { "total", 150 }, { "truckId", truck102 } });

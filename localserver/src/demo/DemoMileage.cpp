@@ -86,6 +86,8 @@ const std::vector<EmptyRun> &emptyRuns()
 {
     static const std::vector<EmptyRun> all = {
         { "Nashville, TN", "Dallas, TX", { { "TN", 210 }, { "AR", 283 }, { "TX", 170 } } },
+        // By Memphis, Little Rock and Texarkana.
+        { "Nashville, TN", "Houston, TX", { { "TN", 210 }, { "AR", 282 }, { "TX", 290 } } },
         { "Atlanta, GA", "Chicago, IL",
             { { "GA", 110 }, { "TN", 160 }, { "KY", 140 }, { "IN", 250 }, { "IL", 60 } } },
         // By way of the Dallas yard, where the team changed its paperwork.
@@ -489,7 +491,8 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
             fuel(w, bought, mpg, approachStates, w.day(pickup - DemoPastDispatch::approachDays + 1), serial);
         fuel(w, bought, mpg, outStates, TimeZone::dayOf(DemoWriter::text(loaded, "dateTo"), zone), serial);
         if (goesOn)
-            fuel(w, bought, mpg, backStates, TimeZone::dayOf(DemoWriter::text(empty, "dateTo"), zone), serial);
+            fuel(
+                w, bought, mpg, backStates, TimeZone::dayOf(DemoWriter::text(empty, "dateTo"), zone), serial);
         for (const StateLeg &leg : lane.loaded) {
             const Plaza *plaza = nullptr;
             for (const Plaza &p : plazas)

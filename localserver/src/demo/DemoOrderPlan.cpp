@@ -327,7 +327,8 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         o.group = "Retail";
         o.salesRep = mia;
     }
-    // TONU: Dana reached Houston with dry van 5304, the load (due in Dallas two days later)
+    // TONU: Dana came down to Houston with dry van 5304 after NW-2128 and
+    // left it at the steel yard; the load (due in Dallas two days later)
     // was not ready; the customer pays the truck order not used and Dana her
     // time. Marked TONU with Omaha as its last location: the loaded leg,
     // never driven, is gone, and the order holds the empty run from Houston

@@ -21,7 +21,8 @@ struct DemoPlace
 // How the past loads of Northwind's trucks were dispatched around the live
 // work the order story already drove: after a load a truck heads home on
 // empty to where the load began, or on to its next live leg when that sets
-// out within ten days of the delivery; a truck that stands elsewhere than a
+// out within two weeks of the delivery (truck 104 from Nashville down to
+// Houston, where it waits for NW-1022); a truck that stands elsewhere than a
 // load's shipper runs there empty first, over the two days before the
 // pickup (a day or more later when its previous leg ends too late). Each
 // load pulls a trailer that stands at its start, is on no other leg
@@ -67,8 +68,9 @@ public:
     static constexpr const char *approachFrom = "07:00:00.000Z";
     static constexpr const char *approachTo = "15:00:00.000Z";
     // A truck goes on to a live leg that sets out within these days of its
-    // delivery; later, it goes home first.
-    static constexpr int sentOnDays = 10;
+    // delivery; later, it goes home first (and the live leg would find it
+    // there, a run it has no leg for away).
+    static constexpr int sentOnDays = 14;
     static constexpr const char *emptyFrom = "07:00:00.000Z";
     static constexpr const char *emptyTo = "15:00:00.000Z";
 

@@ -130,7 +130,8 @@ void efs(DemoWriter &t)
                     { "useType", 1 } } } });
         t.update("fuel-card-transactions", soap, { { "fuelCardTransactionId", original } });
     }
-    const std::string day = t.day(-3);
+    // Truck 103 on NW-1009's load out to Omaha, west of Chicago.
+    const std::string day = t.day(-1);
     reported(t, "EfsIMAP",
         { { "id", 61207 }, { "cardNumber", "7083050012340103" }, { "transactionDate", day },
             { "invoice", "EFS-61207" }, { "unit", "103" }, { "locationName", "Petro Stopping Center" },
@@ -138,7 +139,7 @@ void efs(DemoWriter &t)
             { "unitPrice", 3.7 }, { "retailUnitPrice", 3.85 }, { "quantity", 40 }, { "amount", 148.0 },
             { "discount", 6.0 }, { "retailAmount", 0 }, { "useType", 2 } },
         { { "type", "Reefer" }, { "cardNumber", "7083050012340103" },
-            { "transactionDate", day + "T12:00:00Z" }, { "invoice", "EFS-61207" }, { "unit", "103" },
+            { "transactionDate", day + "T18:00:00Z" }, { "invoice", "EFS-61207" }, { "unit", "103" },
             { "locationName", "Petro Stopping Center" }, { "city", "Rochelle" }, { "state", "IL" },
             { "item", "RFR" }, { "retailUnitPrice", 3.85 }, { "yourUnitPrice", 3.7 }, { "quantity", 40 },
             { "amount", 148.0 }, { "fees", 2.0 }, { "discount", 6.0 } });
@@ -146,8 +147,9 @@ void efs(DemoWriter &t)
 
 void compass(DemoWriter &t)
 {
-    // Truck 104 coming home to Chicago with NW-2128.
-    const std::string date = t.at(-16, "14:10:00Z");
+    // Truck 104 coming in to Chicago with NW-1024, on the morning it
+    // delivers the load.
+    const std::string date = t.at(-1, "11:10:00Z");
     reported(t, "Compass",
         { { "id", 22190 }, { "transactionDate", date }, { "cardNumber", "60115523" },
             { "invoice", "CP-22190" }, { "unit", "104" }, { "city", "Peotone" }, { "state", "IL" },
@@ -216,8 +218,9 @@ void tcs(DemoWriter &t)
 
 void pilotFlyingJ(DemoWriter &t)
 {
-    // Truck 104 on its way home to Chicago with NW-2128.
-    const std::string date = t.at(-16, "15:45:00Z");
+    // Truck 104 on its way to Nashville with NW-2128, on the morning it
+    // delivers the load (the day its leg's diesel is booked on).
+    const std::string date = t.at(-18, "12:45:00Z");
     reported(t, "PilotFlyJ",
         { { "id", 66093 }, { "transactionDate", date }, { "cardNumber", "PFJ7712" },
             { "cardDescription", "Northwind Truck 104" }, { "storeCity", "Gary" }, { "storeState", "IN" },

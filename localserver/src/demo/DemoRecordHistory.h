@@ -6,6 +6,7 @@
 namespace localserver {
 
 class CompanyContext;
+class DemoWriter;
 class RecordStore;
 struct ListContext;
 
@@ -32,8 +33,9 @@ std::int64_t firstId(RecordStore &store, const std::string &path, const std::str
 void writePartLog(RecordStore &store, const ListContext &context, const std::string &tenant);
 // Aisha Khan's recurring charges, her settlements and the movements they pay.
 void writeOwnerOperatorPay(RecordStore &store, const ListContext &context, const std::string &tenant);
-// The trailers dropped at the Chicago Cross-Dock and at Peoria.
-void writeTrailerDrops(RecordStore &store, const ListContext &context, const std::string &tenant);
+// The trailers the trucks dropped after their legs (written once the past
+// loads and the live legs are).
+void writeTrailerDrops(DemoWriter &w);
 
 } // namespace demohistory
 

@@ -1,6 +1,7 @@
 #include "demo/DemoReports.h"
 
 #include "database/Database.h"
+#include "demo/DemoRecordHistory.h"
 #include "demo/DemoWriter.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
@@ -12,55 +13,6 @@
 
 namespace localserver {
 namespace {
-
-void trailerDrops(DemoWriter &w)
-{
-    const std::int64_t yard = w.find("locations", "name", "Fleet Yard D&H");
-    if (!yard)
-        return;
-    struct Drop
-    {
-        const char *trailer, *truck, *order;
-        int day;
-        const char *time;
-        bool loaded;
-        // When Cora hooked it again (no time: it stands there). A trailer
-        // stands at one drop at a time: 5401's first was released before
-        // truck 102 dropped it there again.
-        int releasedDay = 0;
-        const char *releasedTime = nullptr;
-    };
-    const Drop drops[] = {
-        { "5401", "102", "NW-1023", -12, "09:30:00.000Z", false, -5, "14:20:00.000Z" },
-        { "5401", "102", "NW-1003", -4, "18:10:00.000Z", true },
-        { "5402", "103", "NW-1016", -6, "16:20:00.000Z", true, -3, "11:05:00.000Z" },
-    };
-    for (const Drop &d : drops) {
-        const std::int64_t trailer = w.find("trailers", "unitNumber", d.trailer);
-        if (!trailer)
-            continue;
-        const std::int64_t truck = w.find("trucks", "unitNumber", d.truck);
-        const std::int64_t order = w.find("orders", "orderNumber", d.order);
-        const nlohmann::json driver
-            = truck ? w.read("trucks", truck).value("driverId", nlohmann::json()) : nlohmann::json();
-        nlohmann::json record = { { "trailerId", trailer }, { "locationId", yard },
-            { "truckId", truck ? nlohmann::json(truck) : nlohmann::json() }, { "driverId", driver },
-            { "orderId", order ? nlohmann::json(order) : nlohmann::json() },
-            { "dropDate", w.at(d.day, d.time) }, { "dropUser", "Cora Coordinator" },
-            { "coordinator", "Cora Coordinator" }, { "loaded", d.loaded } };
-        if (d.releasedTime) {
-            record["releasedAt"] = w.at(d.releasedDay, d.releasedTime);
-            record["releasedBy"] = "Cora Coordinator";
-        }
-        w.add("trailer-drops", record);
-        // A trailer dropped and still standing is where and since when its
-        // drop left it, on its page as in the yard's pool (the drops come
-        // oldest first).
-        if (!d.releasedTime)
-            w.update(
-                "trailers", trailer, { { "locationId", yard }, { "locationDate", w.at(d.day, d.time) } });
-    }
-}
 
 // Maria Lopez's trip of NW-1004 a month ago, paid by her stored
 // settlements: the loaded leg by the older one, the empty move to the steel
@@ -127,7 +79,7 @@ bool DemoReports::seed(RecordStore &store, CompanyContext &companies)
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-reports'").step())
             return;
         DemoWriter north(store, companies, "northwind");
-        trailerDrops(north);
+        demohistory::writeTrailerDrops(north);
         paidLegs(north);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-reports', '1')");
         seeded = true;

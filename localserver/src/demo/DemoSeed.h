@@ -22,7 +22,7 @@ class DemoSeed
 public:
     // Raised whenever a change to the demo story would leave an older folder
     // inconsistent with it.
-    static constexpr int version = 35;
+    static constexpr int version = 36;
     static constexpr std::string_view olderVersionMessage
         = "demo data of an older version: start with --reset-demo to seed it afresh";
 

@@ -44,9 +44,11 @@ void tabsOf101(Trucks &t, std::int64_t truck)
     // (DemoInspections.cpp), so that a work order of the days since counts
     // from there.
     t.add(t.owned("odometers", truck),
-        { { "date", t.day(-4) + "T10:00:00Z" }, { "odometer", 414100 }, { "comments", "Multipoint inspection" } });
+        { { "date", t.day(-4) + "T10:00:00Z" }, { "odometer", 414100 },
+            { "comments", "Multipoint inspection" } });
     t.add(t.owned("odometers", truck),
-        { { "date", t.day(-3) + "T07:30:00Z" }, { "odometer", 414385 }, { "comments", "Outbound inspection" } });
+        { { "date", t.day(-3) + "T07:30:00Z" }, { "odometer", 414385 },
+            { "comments", "Outbound inspection" } });
     t.add(t.owned("odometers", truck),
         { { "date", t.day(-1) + "T18:00:00Z" }, { "odometer", 415250 }, { "comments", "End of week" } });
     // Its charges are Northwind Freight Lines': the weekly insurance falls
@@ -55,8 +57,7 @@ void tabsOf101(Trucks &t, std::int64_t truck)
     t.add(t.owned("recurring-charges", truck),
         { { "truckId", truck }, { "type", "Deduction" }, { "rate", 150 }, { "dateFrom", t.day(-60) },
             { "recurring", "Weekly" }, { "recurringChargeDay", DemoWriter::weekDayOf(t.day(-5)) },
-            { "description", "Truck insurance" },
-            { "companyId", DemoWriter::keyOrNull(freightLines) } });
+            { "description", "Truck insurance" }, { "companyId", DemoWriter::keyOrNull(freightLines) } });
     t.add(t.owned("charges", truck),
         { { "truckId", truck }, { "type", "Deduction" }, { "rate", 150 }, { "date", t.day(-7) },
             { "description", "Truck insurance" }, { "companyId", DemoWriter::keyOrNull(freightLines) } });
@@ -66,12 +67,14 @@ void tabsOf101(Trucks &t, std::int64_t truck)
             { "amount", 640 }, { "description", "Oil change and brakes" } });
     // Its vehicle inspections come with the attachments: an outbound one and
     // the inbound after it; its ticket, claim and accident with the safety
-    // records, its fuel with the fuel cards. Maria's toll on the Tollway.
+    // records, its fuel with the fuel cards. Maria's toll on the Tollway,
+    // coming in to Chicago with NW-1010.
     t.add(t.scope("tolls"),
-        { { "truckId", truck }, { "driverId", DemoWriter::keyOrNull(t.driver("Lopez")) }, { "transponder", "EZ-000118" },
-            { "transactionDate", t.day(-3) + "T14:05:00Z" }, { "postDate", t.day(-2) + "T00:00:00Z" },
-            { "plaza", "Hinsdale Plaza 35" }, { "location", "I-294 Tri-State Tollway" },
-            { "facilityAgency", "Illinois Tollway" }, { "amount", 5.6 } });
+        { { "truckId", truck }, { "driverId", DemoWriter::keyOrNull(t.driver("Lopez")) },
+            { "transponder", "EZ-000118" }, { "transactionDate", t.day(-5) + "T14:05:00Z" },
+            { "postDate", t.day(-4) + "T00:00:00Z" }, { "plaza", "Hinsdale Plaza 35" },
+            { "location", "I-294 Tri-State Tollway" }, { "facilityAgency", "Illinois Tollway" },
+            { "amount", 5.6 } });
 }
 
 void demoTrucksNorthwind(Trucks &t)
@@ -116,16 +119,18 @@ void demoTrucksNorthwind(Trucks &t)
     tabsOf101(t, t101);
     // Some rows on the others.
     t.add(t.owned("odometers", t102),
-        { { "date", t.day(-6) + "T16:00:00Z" }, { "odometer", 287950 }, { "comments", "In for an oil change" } });
+        { { "date", t.day(-6) + "T16:00:00Z" }, { "odometer", 287950 },
+            { "comments", "In for an oil change" } });
     t.add(t.owned("odometers", t102), { { "date", t.day(-2) + "T07:30:00Z" }, { "odometer", 288400 } });
     t.add(t.scope("maintenances"),
         { { "truckId", t103 }, { "dateFrom", t.day(-12) + "T08:00:00Z" }, { "invoiceNumber", "M-103-1" },
             { "amount", 220 }, { "description", "Tyre rotation" } });
+    // Truck 102 on NW-1003's load from Green Bay to Indianapolis.
     t.add(t.scope("tolls"),
-        { { "truckId", t102 }, { "driverId", DemoWriter::keyOrNull(t.driver("Khan")) }, { "transponder", "EZ-000119" },
-            { "transactionDate", t.day(-2) + "T09:40:00Z" }, { "postDate", t.day(-1) + "T00:00:00Z" },
-            { "plaza", "Portage Plaza" }, { "location", "I-90 Indiana" }, { "facilityAgency", "Indiana Toll Road" },
-            { "amount", 11.8 } });
+        { { "truckId", t102 }, { "driverId", DemoWriter::keyOrNull(t.driver("Khan")) },
+            { "transponder", "EZ-000119" }, { "transactionDate", t.day(-1) + "T21:40:00Z" },
+            { "postDate", t.day(0) + "T00:00:00Z" }, { "plaza", "Portage Plaza" },
+            { "location", "I-90 Indiana" }, { "facilityAgency", "Indiana Toll Road" }, { "amount", 11.8 } });
 }
 
 void demoTrucksBlueCanyon(Trucks &t)
@@ -159,8 +164,10 @@ bool DemoTrucks::seed(RecordStore &store, CompanyContext &companies)
             auto firstCompany = db.prepare("SELECT id FROM \"" + store.kinds().find("companies")->table()
                 + "\" WHERE tenant_id = ?1 ORDER BY id LIMIT 1");
             firstCompany.bind(1, std::string(tenant));
-            const nlohmann::json company = firstCompany.step() ? nlohmann::json(firstCompany.integer(0)) : nlohmann::json();
-            auto rows = db.prepare("SELECT id FROM \"" + trucks.kind->table() + "\" WHERE tenant_id = ?1 ORDER BY id");
+            const nlohmann::json company
+                = firstCompany.step() ? nlohmann::json(firstCompany.integer(0)) : nlohmann::json();
+            auto rows = db.prepare(
+                "SELECT id FROM \"" + trucks.kind->table() + "\" WHERE tenant_id = ?1 ORDER BY id");
             rows.bind(1, std::string(tenant));
             std::vector<std::int64_t> ids;
             while (rows.step())
@@ -168,7 +175,8 @@ bool DemoTrucks::seed(RecordStore &store, CompanyContext &companies)
             const auto today = datetime::parseDateTime(context.today, 0);
             const std::string nextYear = datetime::civilFromDays(*today / 86400000 + 300);
             for (const std::int64_t id : ids) {
-                const nlohmann::json truck = store.read(trucks, id, context).value_or(nlohmann::json::object());
+                const nlohmann::json truck
+                    = store.read(trucks, id, context).value_or(nlohmann::json::object());
                 const auto missing = [&](const char *field) {
                     const nlohmann::json value = truck.value(field, nlohmann::json());
                     return value.is_null() || (value.is_string() && value.get<std::string>().empty());
