@@ -88,7 +88,7 @@ bool AnswerMask::hides(const Caller &caller, const AnswerShape::Drawn &drawn) co
 {
     if (caller.everything())
         return false;
-    const RecordKind *kind = kindNamed(drawn.kind);
+    const RecordKind *kind = m_store.kinds().findNamed(drawn.kind);
     const FieldSpec *field = kind ? kind->field(drawn.field) : nullptr;
     return field && (gate::hides(caller, *field) || missesTab(caller, drawn.kind));
 }
