@@ -115,17 +115,20 @@ public:
         return kind == m_kinds.end() ? nullptr : kind->second->field(source.field);
     }
 
-    // Whether the caller may not read a field the column is drawn from: the
-    // field's right, and for a record kept under another its owner's tab's.
+    // Whether the caller may not read a field the column is drawn from by
+    // a right the field has of its own (a driver's pay, whom a settlement
+    // pays): the report's right stands for the views of the records it
+    // sums up, its kinds' and its tabs'.
     bool hides(const Caller &caller, const ReportColumn &column) const
     {
         for (const ReportSource &source : column.from) {
+            const auto kind = m_kinds.find(source.kind);
             const FieldSpec *field = fieldOf(source);
-            const std::size_t slash = source.kind.find('/');
-            const int tab = slash == std::string::npos
-                ? 0
-                : gate::ownedViewRight(source.kind.substr(0, slash), source.kind.substr(slash + 1));
-            if ((field && gate::hides(caller, *field)) || (tab && !caller.holds(tab)))
+            if (!field)
+                continue;
+            const bool ownRight = !field->recordRights.rights.empty()
+                || (field->readRight && field->readRight != kind->second->viewRight);
+            if (ownRight && gate::hides(caller, *field))
                 return true;
         }
         return false;
@@ -260,6 +263,53 @@ TEST(ReportRows, NoRowShowsAFieldMaskedFromItsReader)
     EXPECT_GT(opened, 0);
     // Some report shows some user a column drawn from what he may not read.
     EXPECT_GT(masked, 0);
+}
+
+// A report's right shows what the report sums up of records its reader
+// opens nowhere else (the states' miles of the legs, a truck's tolls): an
+// administrator who gives the IFTA report to the safety desk gives it the
+// states' miles and taxes. A field guarded by a right of its own stays his
+// in every window: the truck report tells no one without the drivers' pay
+// data what the drivers were paid.
+TEST(ReportRows, AReportsRightShowsWhatItSumsUpAndNoFieldOfARightOfItsOwn)
+{
+    ReportRowsWorld &world = ReportRowsWorld::get();
+    ReportRowsSweep sweep(world);
+    const auto holds = [](const nlohmann::json &rows, const std::string &table, const std::string &member) {
+        std::set<ReportRowsPlace> places;
+        reportRowsMembers(rows, "", places);
+        return places.count({ table, member }) > 0;
+    };
+    struct Case
+    {
+        const char *user;
+        const char *report;
+        const char *table;
+        const char *member;
+        bool shown;
+    };
+    const Case cases[] = {
+        { "safety@northwind.example.com", "ifta", "fullReport/truckReport", "state", true },
+        { "safety@northwind.example.com", "ifta", "fullReport/truckReport", "distanceDriven", true },
+        { "safety@northwind.example.com", "ifta", "fullReport/truckReport", "tax", true },
+        { "trial@northwind.example.com", "truck", "shortReport", "tollsAll", true },
+        { "accounting@northwind.example.com", "truck", "fullReport", "paycheck", false },
+        { "accounting@northwind.example.com", "truck", "shortReport", "profit", false },
+    };
+    for (const Case &c : cases) {
+        int status = 0;
+        const nlohmann::json all = sweep.run(DemoWorld::northwindAdmin, c.report, status);
+        ASSERT_EQ(status, 200) << c.report;
+        ASSERT_TRUE(holds(all, c.table, c.member)) << c.report << " " << c.table << "." << c.member;
+        const nlohmann::json rows = sweep.run(c.user, c.report, status);
+        ASSERT_EQ(status, 200) << c.user << " " << c.report;
+        EXPECT_EQ(holds(rows, c.table, c.member), c.shown)
+            << c.user << " " << c.report << " " << c.table << "." << c.member;
+    }
+    // (The safety desk opens no leg of an order.)
+    const Reply legs = world.send("safety@northwind.example.com", "GET",
+        "orders/" + world.keyed("{orders:orderNumber=NW-1020}") + "/movements");
+    EXPECT_EQ(legs.status, 403) << legs.body.substr(0, 200);
 }
 
 // The summary of a user's last report names a total as its column is

@@ -90,7 +90,16 @@ bool AnswerMask::hides(const Caller &caller, const AnswerShape::Drawn &drawn) co
         return false;
     const RecordKind *kind = m_store.kinds().findNamed(drawn.kind);
     const FieldSpec *field = kind ? kind->field(drawn.field) : nullptr;
-    return field && (gate::hides(caller, *field) || missesTab(caller, drawn.kind));
+    if (!field)
+        return false;
+    if (drawn.reported)
+        return byOwnRight(*kind, *field) && gate::hides(caller, *field);
+    return gate::hides(caller, *field) || missesTab(caller, drawn.kind);
+}
+
+bool AnswerMask::byOwnRight(const RecordKind &kind, const FieldSpec &field)
+{
+    return !field.recordRights.rights.empty() || (field.readRight != 0 && field.readRight != kind.viewRight);
 }
 
 bool AnswerMask::missesTab(const Caller &caller, const std::string &kindName) const
@@ -112,7 +121,8 @@ void AnswerMask::applyDrawn(const Caller &caller, const std::string &tenantId, s
     if (!field)
         return;
     const ListScope scope { kind, tenantId, {}, 0 };
-    const bool tabMissed = missesTab(caller, drawn.kind);
+    const bool tabMissed = !drawn.reported && missesTab(caller, drawn.kind);
+    const bool ownRight = !drawn.reported || byOwnRight(*kind, *field);
     // Each record read once, whatever number of rows name it.
     std::map<std::int64_t, bool> hidden;
     const auto hides = [&](std::int64_t id) {
@@ -121,8 +131,8 @@ void AnswerMask::applyDrawn(const Caller &caller, const std::string &tenantId, s
             return known->second;
         const auto record = id > 0 && !kind->owned ? m_store.read(scope, id, m_context) : std::nullopt;
         // A record that is not there shows nothing: what it would show is kept from him.
-        const bool hides
-            = tabMissed || (record ? gate::hides(caller, *field, *record) : gate::hides(caller, *field));
+        const bool hides = tabMissed
+            || (ownRight && (record ? gate::hides(caller, *field, *record) : gate::hides(caller, *field)));
         hidden.emplace(id, hides);
         return hides;
     };

@@ -17,6 +17,7 @@ namespace localserver {
 
 class Caller;
 class RecordKind;
+struct FieldSpec;
 class RecordStore;
 struct RecordTarget;
 
@@ -55,8 +56,11 @@ public:
     // Whether the caller misses the field a drawn member shows, of no one
     // record: the field's own right (a record that picks its right is
     // read with the field's) and, for a kind kept under another, the right
-    // of the owner's tab that lists it.
+    // of the owner's tab that lists it; of a report's column, only a right
+    // the field has of its own (AnswerShape::Drawn::reported).
     bool hides(const Caller &caller, const AnswerShape::Drawn &drawn) const;
+    // Whether the field is guarded by a right of its own, beyond its kind's view.
+    static bool byOwnRight(const RecordKind &kind, const FieldSpec &field);
 
 private:
     bool missesTab(const Caller &caller, const std::string &kindName) const;

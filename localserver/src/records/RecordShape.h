@@ -120,6 +120,11 @@ struct AnswerShape
         // "a/b": the arrays each row of "a" holds in its member "b"; empty:
         // the answer itself (or its "items").
         std::string rows = {};
+        // Of a report's column: the report's own right stands for the views
+        // of the records it sums up (a kind's view right, an owned kind's
+        // tab), so only a right the field has of its own (a driver's pay,
+        // whom a settlement pays) hides it.
+        bool reported = false;
     };
     std::vector<Drawn> drawn;
     // Records of a kind held in an array member of the answer (a prepared

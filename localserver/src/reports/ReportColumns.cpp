@@ -344,7 +344,7 @@ AnswerShape ReportColumns::answers() const
     AnswerShape shape;
     for (const ReportColumn &c : columns)
         for (const ReportSource &from : c.from)
-            shape.drawn.push_back({ c.member, from.kind, from.field, {}, c.table });
+            shape.drawn.push_back({ c.member, from.kind, from.field, {}, c.table, true });
     return shape;
 }
 

@@ -255,7 +255,7 @@ void ReportRoutes::summary(const Session &session, const httplib::Request &req, 
     const AnswerMask mask(m_store, m_companies.of(session.tenantId).list());
     const auto hides = [&](const ReportColumn &column) {
         return std::any_of(column.from.begin(), column.from.end(), [&](const ReportSource &from) {
-            return mask.hides(Caller::current(), { column.member, from.kind, from.field, {} });
+            return mask.hides(Caller::current(), { column.member, from.kind, from.field, {}, {}, true });
         });
     };
     for (const auto &[figure, value] : o.totals) {
