@@ -13,6 +13,7 @@
 #include "DemoWorld.h"
 #include "DoorKinds.h"
 
+#include "api/ApiAnswers.h"
 #include "gate/Gate.h"
 #include "records/RecordDispatch.h"
 #include "records/RecordKind.h"
@@ -288,6 +289,134 @@ TEST(CopyMasks, EveryMemberCopiedIntoAGuardedFieldIsDeclaredAsThatField)
         EXPECT_TRUE(seen.count(what)) << what << " (" << why << ") is no member of a write any more";
 }
 
+// The writes outside the records' router whose answer carries no record of
+// a kind, as their handlers read: the kinds each stores, or why it stores
+// none (a provider's call, a job, a mail, the service's own tables).
+struct CopyMasksApiWrite
+{
+    const char *route;
+    std::vector<std::string> kinds;
+    const char *why = "";
+};
+
+const CopyMasksApiWrite copyMasksApiWrites[] = {
+    { "PUT edi-tender-stops/(\\d+)/appointment", { "orders/stops" } },
+    { "POST parts/(\\d+)/cross-reference-parts", { "part-cross-references" } },
+    { "POST send/sms", { "text-messages" } },
+    { "POST send/smsBulk", { "text-messages" } },
+    // (A truck's postings are kept in its record.)
+    { "POST load-boards/truck/post", { "trucks" } },
+    { "POST load-boards/truck/get", { "trucks" } },
+    { "POST load-boards/truck/refresh", { "trucks" } },
+    { "POST load-boards/truck/update", { "trucks" } },
+    { "POST load-boards/truck/delete", { "trucks" } },
+    { "POST auth/logout", {}, "ends the session" },
+    { "POST chat/channels", {}, "the chat's own channels and members" },
+    { "PUT chat/channels/(\\d+)", {}, "the chat's own channels" },
+    { "POST chat/channels/(\\d+)/members", {}, "the chat's own members" },
+    { "POST chat/channels/(\\d+)/messages", {}, "the chat's own messages" },
+    { "PUT chat/channels/(\\d+)/messages/(\\d+)", {}, "the chat's own messages" },
+    { "POST customers/parse", {}, "reads the user's file or the public registry" },
+    { "POST highlight-set-highlights/(\\d+)/bulk", {}, "a preset's rules, kept in the company's settings" },
+    { "POST preferences/bulk", {}, "the company's settings" },
+    { "POST preferences/default-order-id", {}, "the company's settings" },
+    { "POST load-boards/book", {}, "a job that books a load on the board" },
+    { "POST load-boards/cancel", {}, "cancels a booking's job" },
+    { "POST load-boards/search", {}, "the boards' loads" },
+    { "POST maps/distance", {}, "the miles between places" },
+    { "POST maps/reverse-geocode", {}, "the address nearest a point" },
+    { "POST reports/(.+)", {}, "a report's job" },
+    // (The account under test is the form's, saved or not: its members
+    // are declared as the account's fields for their domains.)
+    { "POST send/test-email", {}, "a mail" },
+    { "POST settlements/generate-nacha", {}, "a job that writes a payment file" },
+};
+
+const CopyMasksApiWrite *copyMasksApiWriteOf(const std::string &route)
+{
+    for (const CopyMasksApiWrite &write : copyMasksApiWrites)
+        if (route == write.route)
+            return &write;
+    return nullptr;
+}
+
+// The records' router's own paths, whose shapes the table's entries declare.
+bool copyMasksRecordsRouter(const Api::Route &route)
+{
+    return route.path == "(.+)";
+}
+
+// The kinds an `Api` write stores: its answer's, else the table's; null
+// where neither says.
+std::optional<std::vector<std::string>> copyMasksApiKinds(const Api::Route &route)
+{
+    const ApiAnswer *answer = apiAnswerOf(route.method, route.path);
+    if (answer && answer->none.empty()) {
+        std::vector<std::string> kinds = answer->answers.kinds;
+        for (const AnswerShape::Held &held : answer->answers.held)
+            kinds.push_back(held.kind);
+        return kinds;
+    }
+    if (const CopyMasksApiWrite *write = copyMasksApiWriteOf(route.method + " " + route.path))
+        return write->kinds;
+    return std::nullopt;
+}
+
+TEST(CopyMasks, EveryMemberAnApiWriteCopiesIntoAGuardedFieldIsDeclaredAsThatField)
+{
+    CopyMasksWorld &world = CopyMasksWorld::get();
+    const auto kinds = copyMasksKinds(world);
+    std::set<std::string> seen, tabled;
+    int checked = 0;
+    for (const Api::Route &route : world.apiRoutes()) {
+        if (route.method == "GET" || copyMasksRecordsRouter(route) || route.body.members.empty())
+            continue;
+        const std::string name = route.method + " " + route.path;
+        const ApiAnswer *answer = apiAnswerOf(route.method, route.path);
+        if (copyMasksApiWriteOf(name)) {
+            tabled.insert(name);
+            EXPECT_FALSE(answer && answer->none.empty())
+                << name << " declares the kinds of its answer: the table names them again";
+        }
+        const auto written = copyMasksApiKinds(route);
+        if (!written) {
+            ADD_FAILURE() << name << " answers no record of a kind: name the kinds it stores, or why none";
+            continue;
+        }
+        std::vector<CopyMasksMember> members;
+        copyMasksMembersOf(route.body.members, "", members);
+        for (const std::string &kindName : *written) {
+            const auto kind = kinds.find(kindName);
+            if (kind == kinds.end()) {
+                ADD_FAILURE() << name << " stores no kind " << kindName;
+                continue;
+            }
+            ++checked;
+            const std::string owner
+                = kindName.find('/') == std::string::npos ? "" : kindName.substr(0, kindName.find('/'));
+            for (const CopyMasksMember &found : members) {
+                if (found.member->domain.type == BodyDomain::Type::Field
+                    || found.member->domain.type == BodyDomain::Type::Object
+                    || found.member->domain.type == BodyDomain::Type::ObjectList)
+                    continue;
+                const FieldSpec *field = copyMasksFieldOf(*kind->second, found.member->name);
+                if (!field || !copyMasksGuarded(*field, copyMasksViewRight(*kind->second, owner)))
+                    continue;
+                const std::string what = name + " " + found.path;
+                if (!seen.insert(what).second)
+                    continue;
+                EXPECT_TRUE(copyMasksNoCopies.count(what))
+                    << what << " bears the name of the guarded field " << kindName << "." << field->name
+                    << ": declare it as the field it is copied into, or say why it is no copy";
+            }
+        }
+    }
+    // The work orders' and the stock orders' lines, the EDI appointment's stop, ...
+    EXPECT_GT(checked, 10);
+    for (const CopyMasksApiWrite &write : copyMasksApiWrites)
+        EXPECT_TRUE(tabled.count(write.route)) << write.route << " is no write with members any more";
+}
+
 // One request of a declared copy, made fresh by the administrator: sent as
 // a user with `value` in the copied member, it stores into the record its
 // answer (or its path) names.
@@ -457,6 +586,25 @@ const CopyMasksCopy copyMasksCopies[] = {
                 "PATCH", "a staff settlement", "Staff", "{settlements:UserID={users:name=Grace Kim}}") } },
 };
 
+// Every write's route ("PUT trucks/:id/notes", "PUT work-orders/(\\d+)") and
+// body: the records' router's shapes and the paths outside it that store a
+// record (a test mail's account, declared as the account's fields, is
+// stored nowhere).
+std::vector<std::pair<std::string, const BodyShape *>> copyMasksWrites(CopyMasksWorld &world)
+{
+    std::vector<std::pair<std::string, const BodyShape *>> writes;
+    for (const RecordDispatch::Entry &entry : world.table().entries())
+        if (entry.shape.method != "GET")
+            writes.emplace_back(entry.shape.method + " " + entry.shape.shape, &entry.shape.body);
+    for (const Api::Route &route : world.apiRoutes()) {
+        const std::string name = route.method + " " + route.path;
+        const CopyMasksApiWrite *write = copyMasksApiWriteOf(name);
+        if (route.method != "GET" && !copyMasksRecordsRouter(route) && !(write && write->kinds.empty()))
+            writes.emplace_back(name, &route.body);
+    }
+    return writes;
+}
+
 TEST(CopyMasks, EveryDeclaredCopyOfAGuardedFieldIsWrittenWithItsRightsAsEachUser)
 {
     CopyMasksWorld &world = CopyMasksWorld::get();
@@ -476,12 +624,9 @@ TEST(CopyMasks, EveryDeclaredCopyOfAGuardedFieldIsWrittenWithItsRightsAsEachUser
         return a && b ? *a == *b : stored == sent;
     };
     std::set<std::string> declared;
-    for (const RecordDispatch::Entry &entry : world.table().entries()) {
-        if (entry.shape.method == "GET")
-            continue;
-        const std::string route = entry.shape.method + " " + entry.shape.shape;
+    for (const auto &[route, body] : copyMasksWrites(world)) {
         std::vector<CopyMasksMember> members;
-        copyMasksMembersOf(entry.shape.body.members, "", members);
+        copyMasksMembersOf(body->members, "", members);
         for (const CopyMasksMember &found : members) {
             const FieldSpec *field = copyMasksDeclared(kinds, *found.member);
             if (!field || !declared.insert(route + " " + found.path).second)
