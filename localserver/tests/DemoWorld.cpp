@@ -49,6 +49,13 @@ Reply DemoWorld::hook(const std::string &method, const std::string &path, const 
     return method == "GET" ? m_client->get(path, {}) : m_client->post(path, body);
 }
 
+Reply DemoWorld::form(
+    const std::string &email, const std::string &path, const httplib::MultipartFormDataItems &items)
+{
+    httplib::Client http("127.0.0.1", m_port);
+    return replyOf(http.Post(("/api/app/" + path).c_str(), TestClient::bearer(as(email)), items));
+}
+
 const Caller &DemoWorld::callerOf(const std::string &email)
 {
     if (m_callers.empty()) {

@@ -51,6 +51,9 @@ public:
     nlohmann::json stored(const std::string &collection, std::int64_t id);
     // A call of the test hooks (no sign-in).
     Reply hook(const std::string &method, const std::string &path, const nlohmann::json &body = nullptr);
+    // A form posted to a path as the user, as the client uploads a file.
+    Reply form(
+        const std::string &email, const std::string &path, const httplib::MultipartFormDataItems &items);
     // The rights the demo user holds, as the administrator "admin@" reads
     // them on the users page (an administrator holds every right).
     const Caller &callerOf(const std::string &email);

@@ -47,13 +47,7 @@ Reply RecordTest::sendForm(const std::string &method, const std::string &path,
     const auto headers = TestClient::bearer(otherCompany ? blue : admin);
     const auto result = method == "PUT" ? http.Put(("/api/app/" + path).c_str(), headers, items)
                                         : http.Post(("/api/app/" + path).c_str(), headers, items);
-    Reply reply;
-    if (result) {
-        reply.status = result->status;
-        reply.body = result->body;
-        reply.json = nlohmann::json::parse(reply.body, nullptr, false);
-    }
-    return reply;
+    return replyOf(result);
 }
 
 namespace {

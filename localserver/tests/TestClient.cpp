@@ -47,6 +47,18 @@ Reply TestClient::send(const std::string &method, const std::string &path, const
     return reply;
 }
 
+Reply replyOf(const httplib::Result &result)
+{
+    Reply reply;
+    if (!result)
+        return reply;
+    reply.status = result->status;
+    reply.body = result->body;
+    reply.headers = result->headers;
+    reply.json = nlohmann::json::parse(reply.body, nullptr, false);
+    return reply;
+}
+
 Reply TestClient::post(const std::string &path, const nlohmann::json &body, httplib::Headers headers)
 {
     return send("POST", path, body.dump(), std::move(headers));

@@ -17,6 +17,11 @@ struct Reply
     std::string message() const { return json.is_object() ? json.value("message", "") : std::string(); }
 };
 
+// The answer of a request sent by hand (a form, a kept-alive client):
+// its status, body, heads and body as JSON (discarded when it is none);
+// no answer leaves the status 0.
+Reply replyOf(const httplib::Result &result);
+
 // A signed-in session as a client holds it.
 struct Credentials
 {

@@ -24,14 +24,7 @@ protected:
         const auto headers = TestClient::bearer(admin);
         const auto result = method == "PUT" ? http.Put(("/api/app/" + path).c_str(), headers, items)
                                             : http.Post(("/api/app/" + path).c_str(), headers, items);
-        Reply reply;
-        if (result) {
-            reply.status = result->status;
-            reply.body = result->body;
-            reply.headers = result->headers;
-            reply.json = nlohmann::json::parse(reply.body, nullptr, false);
-        }
-        return reply;
+        return replyOf(result);
     }
 
     std::string truck;
@@ -123,11 +116,12 @@ TEST_F(Attachments, PhotosListReplaceAndDelete)
 TEST_F(Attachments, CommentsNameTheirAuthorAndAverageTheScores)
 {
     // The author is who signed in, never a name the body gives.
-    const Reply posed = send("POST", truck + "/comments", { { "comments", "brakes" }, { "createdById", 99 } });
+    const Reply posed
+        = send("POST", truck + "/comments", { { "comments", "brakes" }, { "createdById", 99 } });
     EXPECT_EQ(posed.status, 403) << posed.body;
     EXPECT_EQ(posed.message(), "The field \"createdById\" of comments is written by the service alone.");
-    const Reply created
-        = send("POST", truck + "/comments", { { "comments", "brakes" }, { "score", 4 }, { "alertPopup", true } });
+    const Reply created = send(
+        "POST", truck + "/comments", { { "comments", "brakes" }, { "score", 4 }, { "alertPopup", true } });
     ASSERT_EQ(created.status, 201) << created.body;
     EXPECT_EQ(created.json["alert"], true);
     EXPECT_EQ(created.json["alertPopup"], true);
@@ -194,8 +188,8 @@ TEST_F(Attachments, OrderAndVehicleInspectionShowTheirTabs)
     };
     const std::string order = idOf("orders", R"({"orderNumber":{"$eq":"NW-1001"}})");
     // Truck 101's outbound inspection (truck 102 has one too, without attachments).
-    const std::string outbound = idOf(
-        "vehicle-inspections", R"({"$and":[{"type":{"$eq":"Outbound"}},{"truck.unitNumber":{"$eq":"101"}}]})");
+    const std::string outbound = idOf("vehicle-inspections",
+        R"({"$and":[{"type":{"$eq":"Outbound"}},{"truck.unitNumber":{"$eq":"101"}}]})");
     ASSERT_FALSE(order.empty());
     ASSERT_FALSE(outbound.empty());
     for (const std::string &owner : { "orders/" + order, "vehicle-inspections/" + outbound }) {

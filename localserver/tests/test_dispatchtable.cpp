@@ -93,13 +93,7 @@ public:
             req.body = body;
             req.set_header("Content-Type", "application/json");
         }
-        Reply reply;
-        if (const auto result = client->send(req)) {
-            reply.status = result->status;
-            reply.body = result->body;
-            reply.json = nlohmann::json::parse(reply.body, nullptr, false);
-        }
-        return reply;
+        return replyOf(client->send(req));
     }
 
 private:

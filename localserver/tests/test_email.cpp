@@ -28,13 +28,7 @@ protected:
     {
         httplib::Client http("127.0.0.1", port());
         const auto result = http.Post("/api/app/send/email", TestClient::bearer(admin), items);
-        Reply reply;
-        if (result) {
-            reply.status = result->status;
-            reply.body = result->body;
-            reply.json = nlohmann::json::parse(reply.body, nullptr, false);
-        }
-        return reply;
+        return replyOf(result);
     }
 
     nlohmann::json sink() { return client().get("/test/sinks/email").json["items"]; }

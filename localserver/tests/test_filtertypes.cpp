@@ -43,13 +43,7 @@ public:
         std::string target = "/api/app/" + path + "/list?" + more;
         if (!search.is_null())
             target += "&search=" + httplib::detail::encode_query_param(search.dump());
-        Reply reply;
-        if (const auto result = m_keptAlive->Get(target, TestClient::bearer(as(filterTypesAdmin)))) {
-            reply.status = result->status;
-            reply.body = result->body;
-            reply.json = nlohmann::json::parse(reply.body, nullptr, false);
-        }
-        return reply;
+        return replyOf(m_keptAlive->Get(target, TestClient::bearer(as(filterTypesAdmin))));
     }
 
 private:

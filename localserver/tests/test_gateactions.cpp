@@ -32,19 +32,6 @@ public:
         return world;
     }
 
-    Reply form(const std::string &email, const std::string &path, const httplib::MultipartFormDataItems &items)
-    {
-        httplib::Client http("127.0.0.1", m_port);
-        const auto result = http.Post(("/api/app/" + path).c_str(), TestClient::bearer(as(email)), items);
-        Reply reply;
-        if (result) {
-            reply.status = result->status;
-            reply.body = result->body;
-            reply.json = nlohmann::json::parse(reply.body, nullptr, false);
-        }
-        return reply;
-    }
-
 private:
     ActionWorld()
         : DemoWorld(16, true)
@@ -269,7 +256,8 @@ const ActionRowCase actionCases[] = {
 // clang-format on
 
 class GateActions : public ::testing::TestWithParam<ActionRowCase>
-{ };
+{
+};
 
 TEST_P(GateActions, AnswerAsTheirPagesAsk)
 {
@@ -401,7 +389,8 @@ TEST(GateActionJobs, AJobRunsAsItsAuthorOnTheCompanysOwnRecords)
     ASSERT_EQ(theirs.status, 200) << theirs.body;
     const auto &items
         = theirs.json.is_object() ? theirs.json.value("items", nlohmann::json::array()) : theirs.json;
-    const std::int64_t foreign = items.is_array() && !items.empty() ? items[0].value("id", std::int64_t(0)) : 999999;
+    const std::int64_t foreign
+        = items.is_array() && !items.empty() ? items[0].value("id", std::int64_t(0)) : 999999;
     const Reply refused = world.send(actionsAccounting, "POST", "scheduled-jobs",
         R"({"type":"Settlements","action":"SettlementsSending","scheduledDate":"2020-01-01T08:00:00.000Z","status":"Scheduled","jobParams":{"ids":[)"
             + std::to_string(foreign) + "]}}");
@@ -421,8 +410,8 @@ TEST(GateActionDeclarations, EveryRecordOfAnOrderDeclaresItsRights)
             EXPECT_EQ(gate::kindRights(child, "orders")->edit, orderEdit) << "orders/" << child;
         else
             EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
-            [&](const gate::KindRow &row) { return row.kind == "orders/" + child; }))
-            << "orders/" << child;
+                [&](const gate::KindRow &row) { return row.kind == "orders/" + child; }))
+                << "orders/" << child;
 }
 
 } // namespace

@@ -35,25 +35,19 @@ public:
     {
         return m_client->send(method, path, body, TestClient::bearer(as(email)));
     }
+    nlohmann::json read(const std::string &path) { return send(admin, "GET", path).json; }
     Reply form(const std::string &email, const std::string &path, const httplib::MultipartFormDataItems &items)
     {
         httplib::Client http("127.0.0.1", m_port);
-        const auto result = http.Post(("/api/app/" + path).c_str(), TestClient::bearer(as(email)), items);
-        Reply reply;
-        if (result) {
-            reply.status = result->status;
-            reply.body = result->body;
-            reply.json = nlohmann::json::parse(reply.body, nullptr, false);
-        }
-        return reply;
+        return replyOf(http.Post(("/api/app/" + path).c_str(), TestClient::bearer(as(email)), items));
     }
-    nlohmann::json read(const std::string &path) { return send(admin, "GET", path).json; }
 
     // The id of the administrator's first record of a kind that matches a filter.
     std::int64_t idOf(const std::string &kind, const nlohmann::json &search)
     {
-        const std::string filter
-            = search.is_null() ? std::string() : "&search=" + httplib::detail::encode_query_param(search.dump());
+        const std::string filter = search.is_null()
+            ? std::string()
+            : "&search=" + httplib::detail::encode_query_param(search.dump());
         const Reply reply = send(admin, "GET", kind + "/list?limit=1&sort=id||ASC" + filter);
         const auto &data
             = reply.json.is_object() ? reply.json.value("items", nlohmann::json::array()) : reply.json;
@@ -135,8 +129,9 @@ struct GateRow
     const char *path;
     const char *body;
     int status;
-    const char *kept = "";   // "<record path>#<pointer>": the stored value the request may not change
-    const char *absent = ""; // a pointer that must not be in the answer (in each of its "items", or each element)
+    const char *kept = ""; // "<record path>#<pointer>": the stored value the request may not change
+    const char *absent
+        = ""; // a pointer that must not be in the answer (in each of its "items", or each element)
     const char *marked = ""; // a pointer that the answer holds only as the credential marker
 };
 
@@ -215,7 +210,8 @@ std::vector<nlohmann::json> gateAnswerRecords(const nlohmann::json &answer)
 }
 
 class GateRights : public ::testing::TestWithParam<GateRow>
-{ };
+{
+};
 
 TEST_P(GateRights, AnswersAsTheRightsSay)
 {
@@ -238,7 +234,8 @@ TEST_P(GateRights, AnswersAsTheRightsSay)
     }
 
     if (*row.kept) {
-        EXPECT_EQ(world.read(keptPath).value(nlohmann::json::json_pointer(keptPointer), nlohmann::json()), before);
+        EXPECT_EQ(
+            world.read(keptPath).value(nlohmann::json::json_pointer(keptPointer), nlohmann::json()), before);
     }
     if (*row.absent) {
         const nlohmann::json::json_pointer pointer(row.absent);
@@ -246,7 +243,8 @@ TEST_P(GateRights, AnswersAsTheRightsSay)
         if (pointerText.rfind("/0/", 0) == 0) {
             ASSERT_TRUE(reply.json.is_array()) << reply.body.substr(0, 400);
             for (const auto &item : reply.json)
-                EXPECT_FALSE(item.contains(nlohmann::json::json_pointer(pointerText.substr(2)))) << reply.body.substr(0, 400);
+                EXPECT_FALSE(item.contains(nlohmann::json::json_pointer(pointerText.substr(2))))
+                    << reply.body.substr(0, 400);
         } else {
             const auto records = gateAnswerRecords(reply.json);
             ASSERT_FALSE(records.empty()) << reply.body.substr(0, 400);
@@ -270,20 +268,24 @@ TEST(GateRightsFiles, ShopNeitherUploadsNorDeletesDriverFilesAndLogos)
 {
     GateWorld &world = GateWorld::get();
     const std::string driverFiles = gateFilled("drivers/{maria}/files");
-    const Reply stored = world.form(gateAdmin, driverFiles, { { "file", "licence", "licence.txt", "text/plain" } });
+    const Reply stored
+        = world.form(gateAdmin, driverFiles, { { "file", "licence", "licence.txt", "text/plain" } });
     ASSERT_EQ(stored.status, 201) << stored.body;
     const nlohmann::json saved = stored.json.is_array() ? stored.json[0] : stored.json;
     const std::string file = driverFiles + "/" + std::to_string(saved.value("id", 0));
 
-    EXPECT_EQ(world.form(gateShop, driverFiles, { { "file", "mine", "mine.txt", "text/plain" } }).status, 403);
+    EXPECT_EQ(
+        world.form(gateShop, driverFiles, { { "file", "mine", "mine.txt", "text/plain" } }).status, 403);
     EXPECT_EQ(world.send(gateShop, "DELETE", file).status, 403);
     EXPECT_EQ(world.read(file).value("id", 0), saved.value("id", 0));
-    EXPECT_EQ(world.form(gateShop, gateFilled("companies/{company}/config-files/company-logo"),
-                  { { "file", greyPng(4, 4), "logo.png", "image/png" } })
+    EXPECT_EQ(world
+                  .form(gateShop, gateFilled("companies/{company}/config-files/company-logo"),
+                      { { "file", greyPng(4, 4), "logo.png", "image/png" } })
                   .status,
         403);
     // The coordinator edits drivers, and so their files.
-    EXPECT_EQ(world.form(gateCoordinator, driverFiles, { { "file", "medical", "medical.txt", "text/plain" } }).status,
+    EXPECT_EQ(world.form(gateCoordinator, driverFiles, { { "file", "medical", "medical.txt", "text/plain" } })
+                  .status,
         201);
 }
 
@@ -306,15 +308,16 @@ TEST_F(GateSharedLogin, OnlyItsOwnerOrEveryCompanyMovesASharedLogin)
     const Credentials owner = client().signIn("owner@example.com", "bluecanyon");
     ASSERT_FALSE(owner.accessToken.empty());
     const auto userId = [&](const std::string &name) {
-        const Reply list = client().get(
-            "users/list?fields=id,name&search=" + httplib::detail::encode_query_param(
-                nlohmann::json { { "name", { { "$eq", name } } } }.dump()),
+        const Reply list = client().get("users/list?fields=id,name&search="
+                + httplib::detail::encode_query_param(
+                    nlohmann::json { { "name", { { "$eq", name } } } }.dump()),
             TestClient::bearer(owner));
         return std::to_string(list.json["items"].at(0).value("id", 0));
     };
     // Blue Canyon gives its dispatcher the rights to edit staff and system users.
     const Reply granted = client().send("PUT", "users/" + userId("Blake Canyon"),
-        nlohmann::json { { "rights", gateRightsText({ 17, 18, 19, 253 }) } }.dump(), TestClient::bearer(owner));
+        nlohmann::json { { "rights", gateRightsText({ 17, 18, 19, 253 }) } }.dump(),
+        TestClient::bearer(owner));
     ASSERT_EQ(granted.status, 200) << granted.body;
 
     // The shared login of the owner (Administrator at Northwind) stays as it is.
@@ -371,9 +374,11 @@ using GateEvents = RecordTest;
 std::vector<nlohmann::json> gateStreamEvents(const std::string &text)
 {
     std::vector<nlohmann::json> events;
-    for (std::size_t at = text.find("\ndata: "); at != std::string::npos; at = text.find("\ndata: ", at + 1)) {
+    for (std::size_t at = text.find("\ndata: "); at != std::string::npos;
+         at = text.find("\ndata: ", at + 1)) {
         const std::size_t begin = at + 7;
-        events.push_back(nlohmann::json::parse(text.substr(begin, text.find('\n', begin) - begin), nullptr, false));
+        events.push_back(
+            nlohmann::json::parse(text.substr(begin, text.find('\n', begin) - begin), nullptr, false));
     }
     return events;
 }
@@ -416,9 +421,9 @@ TEST_F(GateEvents, AnotherUsersStreamCarriesOnlyWhatItsUserMayRead)
         ASSERT_EQ(send("PUT", "service-providers/maps", { { "avoidTolls", round % 2 == 0 } }).status, 200);
         ASSERT_TRUE(stream.waitFor([](const std::string &text) {
             const auto events = gateStreamEvents(text);
-            return std::count_if(events.begin(), events.end(),
-                       [](const nlohmann::json &e) { return e.value("action", 0) == 1004; })
-                >= 2;
+            return std::count_if(events.begin(), events.end(), [](const nlohmann::json &e) {
+                return e.value("action", 0) == 1004;
+            }) >= 2;
         })) << stream.text();
 
         const std::string text = stream.text();

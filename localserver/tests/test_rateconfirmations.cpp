@@ -14,13 +14,7 @@ protected:
         httplib::Client http("127.0.0.1", port());
         const httplib::MultipartFormDataItems items = { { part, bytes, "rc.pdf", "application/pdf" } };
         const auto result = http.Post("/api/app/orders/parse", TestClient::bearer(admin), items);
-        Reply reply;
-        if (result) {
-            reply.status = result->status;
-            reply.body = result->body;
-            reply.json = nlohmann::json::parse(reply.body, nullptr, false);
-        }
-        return reply;
+        return replyOf(result);
     }
 
     nlohmann::json sample(const std::string &fileName)

@@ -59,13 +59,7 @@ public:
             req.body = body;
             req.set_header("Content-Type", "application/json");
         }
-        Reply reply;
-        if (const auto result = m_keptAlive->send(req)) {
-            reply.status = result->status;
-            reply.body = result->body;
-            reply.json = nlohmann::json::parse(reply.body, nullptr, false);
-        }
-        return reply;
+        return replyOf(m_keptAlive->send(req));
     }
 
 private:

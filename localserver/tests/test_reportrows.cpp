@@ -35,20 +35,6 @@ public:
         return world;
     }
 
-    Reply sendForm(
-        const std::string &email, const std::string &path, const httplib::MultipartFormDataItems &items)
-    {
-        httplib::Client http("127.0.0.1", m_port);
-        const auto result = http.Post(("/api/app/" + path).c_str(), TestClient::bearer(as(email)), items);
-        Reply reply;
-        if (result) {
-            reply.status = result->status;
-            reply.body = result->body;
-            reply.json = nlohmann::json::parse(reply.body, nullptr, false);
-        }
-        return reply;
-    }
-
 private:
     ReportRowsWorld()
         : DemoWorld(4, true)
@@ -336,8 +322,8 @@ TEST(ReportRows, TheSummaryNamesTheTotalsOfTheColumnsItsReaderReads)
             if (status == 403)
                 continue;
             ASSERT_EQ(status, 200) << user << " " << report.name;
-            const Reply summary = world.sendForm(
-                user, "reports/summary", { { "file", pdf, "report.pdf", "application/pdf" } });
+            const Reply summary
+                = world.form(user, "reports/summary", { { "file", pdf, "report.pdf", "application/pdf" } });
             ASSERT_EQ(summary.status, 200) << summary.body;
             const std::string text = summary.json.value("summary", "");
             for (const ReportTotal &total : columns->totals) {
