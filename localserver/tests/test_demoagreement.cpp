@@ -20,6 +20,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <utility>
 #include <string>
 
 namespace localserver::test {
@@ -135,6 +136,27 @@ protected:
     {
         const auto it = row.find(name);
         return it != row.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+    }
+
+    // Of the legs that pull a dropped trailer (a carrier's left out where
+    // `ownTrucksOnly`), the one that ended last by `at` and the one that set
+    // out first from then on; none is on the road at `at`.
+    static std::pair<const nlohmann::json *, const nlohmann::json *> legsAround(
+        const std::vector<nlohmann::json> &legs, const nlohmann::json &drop, const std::string &at,
+        bool ownTrucksOnly)
+    {
+        const nlohmann::json *before = nullptr, *after = nullptr;
+        for (const auto &leg : legs) {
+            if (key(leg, "trailerId") != key(drop, "trailerId") || (ownTrucksOnly && key(leg, "carrierId")))
+                continue;
+            EXPECT_FALSE(text(leg, "dateFrom") < at && at < text(leg, "dateTo"))
+                << "the trailer is on the road with " << text(leg, "orderNumber");
+            if (text(leg, "dateTo") <= at && (!before || text(leg, "dateTo") > text(*before, "dateTo")))
+                before = &leg;
+            if (text(leg, "dateFrom") >= at && (!after || text(leg, "dateFrom") < text(*after, "dateFrom")))
+                after = &leg;
+        }
+        return { before, after };
     }
 };
 
@@ -453,18 +475,7 @@ TEST_F(DemoAgreement, AnUnreleasedDropStandsWhereTheTrailersLastLegLeftIt)
             const std::string at = text(drop, "dropDate");
             const std::string where = cityOf[key(drop, "locationId")];
             SCOPED_TRACE(text(drop, "trailerUnitNumber") + " dropped in " + where + " at " + at);
-            const nlohmann::json *before = nullptr, *after = nullptr;
-            for (const auto &leg : legs) {
-                if (key(leg, "trailerId") != key(drop, "trailerId"))
-                    continue;
-                EXPECT_FALSE(text(leg, "dateFrom") < at && at < text(leg, "dateTo"))
-                    << "on the road with " << text(leg, "orderNumber");
-                if (text(leg, "dateTo") <= at && (!before || text(leg, "dateTo") > text(*before, "dateTo")))
-                    before = &leg;
-                if (text(leg, "dateFrom") >= at
-                    && (!after || text(leg, "dateFrom") < text(*after, "dateFrom")))
-                    after = &leg;
-            }
+            const auto [before, after] = legsAround(legs, drop, at, false);
             if (before) {
                 EXPECT_EQ(city(text(*before, "destination")), where)
                     << "after " << text(*before, "orderNumber");
@@ -586,18 +597,7 @@ void DemoAgreement::everyDropFollowsItsTrailersAndTrucksLegs()
                         << "the truck stands in " << stood << " after " << text(*last, "orderNumber");
                 }
             }
-            const nlohmann::json *before = nullptr, *after = nullptr;
-            for (const auto &leg : legs) {
-                if (key(leg, "trailerId") != key(drop, "trailerId") || key(leg, "carrierId"))
-                    continue;
-                EXPECT_FALSE(text(leg, "dateFrom") < at && at < text(leg, "dateTo"))
-                    << "the trailer is on the road with " << text(leg, "orderNumber");
-                if (text(leg, "dateTo") <= at && (!before || text(leg, "dateTo") > text(*before, "dateTo")))
-                    before = &leg;
-                if (text(leg, "dateFrom") >= at
-                    && (!after || text(leg, "dateFrom") < text(*after, "dateFrom")))
-                    after = &leg;
-            }
+            const auto [before, after] = legsAround(legs, drop, at, true);
             if (before) {
                 EXPECT_EQ(city(text(*before, "destination")), where)
                     << "after " << text(*before, "orderNumber");
