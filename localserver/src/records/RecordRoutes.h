@@ -150,6 +150,9 @@ private:
         const httplib::Request &req, bool routeWords = false) const;
     void requireFieldWrites(
         const RecordTarget &target, const httplib::Request &req, gate::Action action) const;
+    // The kinds of Preferences (accounts with outside services, API keys,
+    // message templates), which only an administrator changes.
+    static bool isPreferencesKind(std::string_view path);
     void declareGeneric();
     void declareGenericOf(const RecordKind &kind, const std::string &base, const std::string &ownerKind);
     // The kind a declared shape names, and its owner's path.
