@@ -11,6 +11,27 @@
 #include <iterator>
 
 namespace localserver {
+namespace {
+
+// The kind a declared shape names: the longest prefix of its parts that is
+// a kind, then an owned kind under ":id" ("orders/:id/movements").
+struct RecordRoutesShapeKind
+{
+    const RecordKind *kind = nullptr;
+    const RecordKind *owner = nullptr; // set for an owned kind
+    std::size_t used = 0;              // the parts that name the kind
+};
+
+RecordRoutesShapeKind recordRoutesShapeKind(const KindRegistry &kinds, const std::vector<std::string> &parts)
+{
+    const auto [kind, used] = kinds.longestPrefix(parts);
+    if (kind && parts.size() >= used + 2 && parts[used] == ":id")
+        if (const RecordKind *owned = kinds.findOwned(*kind, parts[used + 1]))
+            return { owned, kind, used + 2 };
+    return { kind, nullptr, used };
+}
+
+} // namespace
 
 std::int64_t RecordRoutes::parseId(const std::string &text)
 {
@@ -40,34 +61,30 @@ void RecordRoutes::addShapes(std::vector<RecordShape> shapes)
     }
 }
 
-std::pair<const RecordKind *, std::string> RecordRoutes::kindOfShape(const std::string &shape) const
+std::vector<std::string> RecordRoutes::pathParts(const std::string &path)
 {
     std::vector<std::string> parts;
-    for (std::size_t start = 0; start <= shape.size();) {
-        const std::size_t slash = std::min(shape.find('/', start), shape.size());
-        parts.push_back(shape.substr(start, slash - start));
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        parts.push_back(path.substr(start, slash - start));
         start = slash + 1;
     }
-    const auto [kind, used] = m_store.kinds().longestPrefix(parts);
-    if (kind && parts.size() >= used + 2 && parts[used] == ":id")
-        if (const RecordKind *owned = m_store.kinds().findOwned(*kind, parts[used + 1]))
-            return { owned, kind->path };
-    return { kind, {} };
+    return parts;
+}
+
+std::pair<const RecordKind *, std::string> RecordRoutes::kindOfShape(const std::string &shape) const
+{
+    const RecordRoutesShapeKind found = recordRoutesShapeKind(m_store.kinds(), pathParts(shape));
+    return { found.kind, found.owner ? found.owner->path : std::string() };
 }
 
 bool RecordRoutes::isRecordPath(const std::string &shape) const
 {
-    std::vector<std::string> parts;
-    for (std::size_t start = 0; start <= shape.size();) {
-        const std::size_t slash = std::min(shape.find('/', start), shape.size());
-        parts.push_back(shape.substr(start, slash - start));
-        start = slash + 1;
-    }
-    auto [kind, used] = m_store.kinds().longestPrefix(parts);
-    if (!kind)
+    const std::vector<std::string> parts = pathParts(shape);
+    const RecordRoutesShapeKind found = recordRoutesShapeKind(m_store.kinds(), parts);
+    if (!found.kind)
         return false;
-    if (parts.size() >= used + 2 && parts[used] == ":id" && m_store.kinds().findOwned(*kind, parts[used + 1]))
-        used += 2;
+    const std::size_t used = found.used;
     return parts.size() == used || (parts.size() == used + 1 && parts[used] == ":id");
 }
 

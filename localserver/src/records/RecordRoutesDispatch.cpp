@@ -14,32 +14,14 @@
 #include <algorithm>
 
 namespace localserver {
-namespace {
-
-std::vector<std::string> recordRoutesSegments(const std::string &path)
-{
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t slash = path.find('/', start);
-        const std::string part = path.substr(start, slash == std::string::npos ? slash : slash - start);
-        if (part.empty())
-            throw HttpError::notFound("Not found.");
-        out.push_back(part);
-        if (slash == std::string::npos)
-            break;
-        start = slash + 1;
-    }
-    return out;
-}
-
-} // namespace
 
 RecordTarget RecordRoutes::resolve(const Session &session, const std::string &path, bool &ownerMissing)
 {
     // One trailing slash names the same resource ("drivers/1/files/").
     const bool slash = path.size() > 1 && path.back() == '/';
-    const auto parts = recordRoutesSegments(slash ? path.substr(0, path.size() - 1) : path);
+    const auto parts = pathParts(slash ? path.substr(0, path.size() - 1) : path);
+    if (std::any_of(parts.begin(), parts.end(), [](const std::string &part) { return part.empty(); }))
+        throw HttpError::notFound("Not found.");
     const auto [kind, used] = m_store.kinds().longestPrefix(parts);
     if (!kind)
         throw HttpError::notFound("Not found.");

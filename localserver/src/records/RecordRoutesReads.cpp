@@ -18,6 +18,11 @@
 namespace localserver {
 namespace {
 
+HttpError recordRoutesNoRecord(const RecordKind &kind, std::int64_t id)
+{
+    return HttpError::notFound("No " + kind.path + " record " + std::to_string(id) + ".");
+}
+
 // A record tree as the text readText() gives, embedded records as records.
 RecordText recordRoutesTextOf(const nlohmann::json &tree)
 {
@@ -107,7 +112,7 @@ nlohmann::json RecordRoutes::readTree(
 {
     auto record = m_store.read(target.scope, id, m_companies.of(target.scope.tenantId).list(), relations);
     if (!record)
-        throw HttpError::notFound("No " + target.scope.kind->path + " record " + std::to_string(id) + ".");
+        throw recordRoutesNoRecord(*target.scope.kind, id);
     return std::move(*record);
 }
 
@@ -128,7 +133,7 @@ RecordText RecordRoutes::readRecordText(const RecordTarget &target, std::int64_t
     const std::vector<std::string> relations = relationsOf(kind, req, unnamed);
     auto record = m_store.readText(target.scope, id, m_companies.of(target.scope.tenantId).list(), relations);
     if (!record)
-        throw HttpError::notFound("No " + kind.path + " record " + std::to_string(id) + ".");
+        throw recordRoutesNoRecord(kind, id);
     if (!masksCredentials(target))
         return std::move(*record);
     for (const FieldSpec &field : kind.fields) {
@@ -156,7 +161,7 @@ nlohmann::json RecordRoutes::countersOf(
 {
     const RecordKind &kind = *target.scope.kind;
     if (!m_store.exists(target.scope, id))
-        throw HttpError::notFound("No " + kind.path + " record " + std::to_string(id) + ".");
+        throw recordRoutesNoRecord(kind, id);
     const auto company = m_companies.of(target.scope.tenantId);
     nlohmann::json answer = nlohmann::json::object();
     std::string tabs = QueryReading::of(req).value("tabs");

@@ -91,17 +91,15 @@ void RecordRoutes::requireShape(const Session &session, const RecordDispatch::En
         gate::requireView(caller, m_store.kinds(), target);
         return requireNames();
     case ShapeRights::Rule::KindAdd:
-        gate::requireWrite(caller, kind, owner, gate::Action::Add);
+    case ShapeRights::Rule::KindEdit: {
+        const gate::Action action
+            = rights.rule == ShapeRights::Rule::KindAdd ? gate::Action::Add : gate::Action::Edit;
+        gate::requireWrite(caller, kind, owner, action);
         requireNames();
         if (recordRoutesBodyIsRecord(target, rights))
-            requireFieldWrites(target, req, gate::Action::Add);
+            requireFieldWrites(target, req, action);
         return;
-    case ShapeRights::Rule::KindEdit:
-        gate::requireWrite(caller, kind, owner, gate::Action::Edit);
-        requireNames();
-        if (recordRoutesBodyIsRecord(target, rights))
-            requireFieldWrites(target, req, gate::Action::Edit);
-        return;
+    }
     case ShapeRights::Rule::KindRemove:
         gate::requireWrite(caller, kind, owner, gate::Action::Remove);
         return requireNames();
