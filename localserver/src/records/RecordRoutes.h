@@ -150,8 +150,13 @@ private:
         const httplib::Request &req, bool routeWords = false) const;
     void requireFieldWrites(
         const RecordTarget &target, const httplib::Request &req, gate::Action action) const;
+    // The kinds of Preferences (accounts with outside services, API keys,
+    // message templates), which only an administrator changes.
+    static bool isPreferencesKind(std::string_view path);
     void declareGeneric();
     void declareGenericOf(const RecordKind &kind, const std::string &base, const std::string &ownerKind);
+    // The parts of a path between its slashes, empty ones too ("a//b" has three).
+    static std::vector<std::string> pathParts(const std::string &path);
     // The kind a declared shape names, and its owner's path.
     std::pair<const RecordKind *, std::string> kindOfShape(const std::string &shape) const;
     // Whether a declared shape is a record's own path ("<kind>", "<kind>/:id").
