@@ -16,7 +16,7 @@ struct Response;
 namespace localserver {
 
 class Caller;
-class RecordKind;
+struct RecordKind;
 struct FieldSpec;
 class RecordStore;
 struct RecordTarget;

@@ -258,7 +258,8 @@ void ReportRoutes::summary(const Session &session, const httplib::Request &req, 
             return mask.hides(Caller::current(), { column.member, from.kind, from.field, {}, {}, true });
         });
     };
-    for (const auto &[figure, value] : o.totals) {
+    for (const auto &named : o.totals) {
+        const std::string &figure = named.first;
         const auto total = std::find_if(last.columns->totals.begin(), last.columns->totals.end(),
             [&](const ReportTotal &t) { return t.title == figure; });
         if (total == last.columns->totals.end())
@@ -268,7 +269,7 @@ void ReportRoutes::summary(const Session &session, const httplib::Request &req, 
             if (!column || hides(*column))
                 continue;
         }
-        shown.emplace_back(figure, value);
+        shown.emplace_back(figure, named.second);
     }
     if (!shown.empty()) {
         text += "| Figure | Value |\n| --- | --- |\n";
