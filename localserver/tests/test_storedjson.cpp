@@ -240,14 +240,50 @@ std::vector<nlohmann::json> storedJsonOddValues(const nlohmann::json &held)
     return values;
 }
 
-class StoredJsonKinds : public ::testing::TestWithParam<DoorKind>
+// The odd values of a kind's case that one part takes: every `parts`-th
+// from `part`. After each value every route under the record is opened,
+// and a kind of many fields has many (the order's case took five minutes
+// under the sanitizers whole): a kind runs in a part for each this many of
+// its fields.
+struct StoredJsonPart
+{
+    DoorKind kind;
+    std::size_t part = 0;
+    std::size_t parts = 1;
+};
+
+void PrintTo(const StoredJsonPart &part, std::ostream *out)
+{
+    *out << part.kind.name() << " " << part.part + 1 << "/" << part.parts;
+}
+
+constexpr std::size_t storedJsonFieldsPerPart = 50;
+
+std::vector<StoredJsonPart> storedJsonParts()
+{
+    std::vector<StoredJsonPart> out;
+    for (const DoorKind &kind : doorKindsWhere([](const DoorKind &, const RecordKind *described) {
+             return described && !described->singleton
+                 && std::any_of(described->fields.begin(), described->fields.end(),
+                     [](const FieldSpec &field) { return field.type == FieldType::Json; });
+         })) {
+        const RecordKind *described = describedKindOf(kind);
+        const std::size_t parts = std::max<std::size_t>(
+            (described->fields.size() + storedJsonFieldsPerPart - 1) / storedJsonFieldsPerPart, 1);
+        for (std::size_t part = 0; part < parts; ++part)
+            out.push_back({ kind, part, parts });
+    }
+    return out;
+}
+
+class StoredJsonKinds : public ::testing::TestWithParam<StoredJsonPart>
 {
 };
 
 TEST_P(StoredJsonKinds, OddJsonInAnyMemberLeavesTheRecordReadableAndSavable)
 {
     StoredJsonKindsWorld &world = StoredJsonKindsWorld::get();
-    const DoorKind &kind = GetParam();
+    const DoorKind &kind = GetParam().kind;
     const KindDoors doors = kindDoors(world.table(), kind);
     const RecordKind *described = doors.described;
     if (!described || described->singleton)
@@ -287,9 +323,12 @@ TEST_P(StoredJsonKinds, OddJsonInAnyMemberLeavesTheRecordReadableAndSavable)
         asItWas = world.send(DemoWorld::northwindAdmin, "PUT", record, read.body).status;
         world.hook("POST", hook, original);
     }
+    std::size_t round = 0;
     for (const FieldSpec *field : json) {
         const nlohmann::json held = original.value(field->name, nlohmann::json());
         for (const nlohmann::json &value : storedJsonOddValues(held)) {
+            if (round++ % GetParam().parts != GetParam().part)
+                continue; // another part's
             SCOPED_TRACE(record + " " + field->name + " " + value.dump().substr(0, 200));
             if (world.hook("POST", hook, { { "id", newest.id }, { field->name, value } }).status != 201)
                 continue; // the store keeps no such value there
@@ -311,13 +350,13 @@ TEST_P(StoredJsonKinds, OddJsonInAnyMemberLeavesTheRecordReadableAndSavable)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, StoredJsonKinds,
-    ::testing::ValuesIn(doorKindsWhere([](const DoorKind &, const RecordKind *described) {
-        return described && !described->singleton
-            && std::any_of(described->fields.begin(), described->fields.end(),
-                [](const FieldSpec &field) { return field.type == FieldType::Json; });
-    })),
-    [](const ::testing::TestParamInfo<DoorKind> &info) { return doorKindTestName(info); });
+INSTANTIATE_TEST_SUITE_P(EveryKind, StoredJsonKinds, ::testing::ValuesIn(storedJsonParts()),
+    [](const ::testing::TestParamInfo<StoredJsonPart> &info) {
+        const std::string kind = doorKindTestName({ info.param.kind, info.index });
+        return info.param.parts == 1
+            ? kind
+            : kind + "_" + std::to_string(info.param.part + 1) + "of" + std::to_string(info.param.parts);
+    });
 
 } // namespace
 } // namespace localserver::test
